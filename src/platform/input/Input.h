@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/math/Vec.h"
+
+namespace platform {
+
+// The pointer and keys as the game sees them this frame. A backend (SDL events, or the script
+// driver when headless) feeds it between frames; game code only queries. Positions are viewport
+// pixels from the top-left corner, y down.
+class Input {
+ public:
+  Vec2 PointerPosition() const { return pointer_; }
+  bool IsPointerPressed() const { return pressed_; }
+  bool PointerPressedThisFrame() const { return pressedThisFrame_; }
+  bool PrimaryPointerReleasedThisFrame() const { return releasedThisFrame_; }
+  bool BackPressedThisFrame() const { return backThisFrame_; }
+  // A mouse reports hover motion; a touch screen does not.
+  bool PointerIsHovering() const { return !pressed_; }
+
+  // Backend side.
+  void BeginFrame() {
+    pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = false;
+  }
+  void PointerMoved(Vec2 position) { pointer_ = position; }
+  void PointerDown(Vec2 position) {
+    pointer_ = position;
+    pressed_ = true;
+    pressedThisFrame_ = true;
+  }
+  void PointerUp(Vec2 position) {
+    pointer_ = position;
+    if (pressed_) releasedThisFrame_ = true;
+    pressed_ = false;
+  }
+  void BackPressed() { backThisFrame_ = true; }
+
+ private:
+  Vec2 pointer_{-1, -1};
+  bool pressed_ = false;
+  bool pressedThisFrame_ = false;
+  bool releasedThisFrame_ = false;
+  bool backThisFrame_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/Vec.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/Mesh.h"
+
+namespace platform {
+
+class RenderContext;
+
+// Anything the canvas draws. It builds a mesh in local space when marked dirty; the colour
+// (alpha included) tints the whole mesh, so fades never rebuild geometry.
+class Graphic : public Component {
+ public:
+  Color color() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  float alpha() const { return color_.a; }
+  void SetAlpha(float alpha) { color_.a = alpha; }
+
+  // Whether pointer raycasts may hit this graphic.
+  bool raycastTarget = true;
+
+  // Draw side: rebuilds the cached mesh when needed and returns it with its texture.
+  const Mesh& GetMesh(RenderContext& context);
+  virtual TextureId Texture(RenderContext& context);
+  void SetVerticesDirty() { dirty_ = true; }
+
+ protected:
+  // Build the mesh in local space with white vertices; the colour is applied at draw time.
+  virtual void PopulateMesh(Mesh& mesh, RenderContext& context) = 0;
+  void OnRectChanged() override { SetVerticesDirty(); }
+
+ private:
+  Color color_{};
+  Mesh mesh_;
+  bool dirty_ = true;
+};
+
+}  // namespace platform
