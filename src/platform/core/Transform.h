@@ -38,6 +38,7 @@ class Transform {
 
  private:
   friend class RectTransform;
+  friend class GameObject;
   GameObject& owner_;
   Vec3 position_{};  // x, y unused on UI nodes (see RectTransform::anchoredPosition)
   float rotation_ = 0;

@@ -14,7 +14,8 @@ struct TextStyle {
   float size = 32;  // pixels
   FontWeight weight = FontWeight::Regular;
   TextAlign align = TextAlign::Center;
-  // Lines wider than this wrap at spaces (0: no wrapping; explicit '\n' always breaks).
+  // Lines wider than this wrap at spaces (0: no wrapping, negative: the label's rect width);
+  // an explicit newline always breaks.
   int wrapWidth = 0;
   float lineSpacing = 1.0f;
   bool operator==(const TextStyle&) const = default;

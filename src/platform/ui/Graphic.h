@@ -34,6 +34,7 @@ class Graphic : public Component {
  private:
   Color color_{};
   Mesh mesh_;
+  Rect lastRect_{};
   bool dirty_ = true;
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Vec.h"
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+class GameObject;
+class Graphic;
+class RenderContext;
+
+// Root of a UI tree. Scales its reference resolution (720 wide) to the viewport width, maps its
+// world (pixels, y up) to viewport pixels (y down), lays out, draws and raycasts its subtree.
+class Canvas : public Component {
+ public:
+  static constexpr Vec2 kReferenceResolution{720, 1280};
+
+  // Higher orders draw later (on top) and are hit first.
+  int sortingOrder = 0;
+  // Where the world origin sits on screen, as a fraction of the viewport (0,0 top-left).
+  Vec2 worldOriginOnScreen{0.5f, 0.5f};
+
+  // Sizes the root rect to the viewport and sets its scale. Called by the engine every frame.
+  void Fit(Vec2 viewport);
+  float ScaleFactor() const { return scale_; }
+  Vec2 viewport() const { return viewport_; }
+  Vec2 WorldToScreen(Vec2 world) const;
+  Vec2 ScreenToWorld(Vec2 screen) const;
+
+  // Runs every active layout controller of the subtree, parents first.
+  void UpdateLayout();
+  void BuildDrawList(DrawList& list, RenderContext& context);
+
+  struct Hit {
+    Graphic* graphic = nullptr;
+    Vec2 world;
+  };
+  // Topmost raycast-target graphic under the screen point, honouring clipping.
+  std::optional<Hit> Raycast(Vec2 screen) const;
+
+ private:
+  float scale_ = 1;
+  Vec2 viewport_{kReferenceResolution};
+};
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+namespace {
+
+// First node from `node` up whose active component implements H.
+template <class H>
+GameObject* FindHandlerNode(GameObject* node) {
+  for (; node; node = node->parent())
+    for (const auto& c : node->components())
+      if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return node;
+  return nullptr;
+}
+
+// Calls `f` on every active handler H of the node; the list is copied so handlers can add or
+// remove components.
+template <class H, class F>
+void Each(GameObject* node, F f) {
+  if (!node) return;
+  std::vector<WeakRef<Component>> handlers;
+  for (const auto& c : node->components())
+    if (dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
+  for (auto& ref : handlers)
+    if (Component* c = ref.get(); c && c->IsActiveAndEnabled()) f(*dynamic_cast<H*>(c));
+}
+
+}  // namespace
+
+void EventSystem::Reset() {
+  hover_ = {};
+  entered_.clear();
+  pressTarget_ = clickTarget_ = dragTarget_ = {};
+  dragging_ = eligibleForClick_ = false;
+}
+
+void EventSystem::SendEnterExit(GameObject* newHover, const PointerEventData& e) {
+  std::vector<GameObject*> chain;
+  for (GameObject* n = newHover; n; n = n->parent()) chain.push_back(n);
+  // Exit nodes no longer under the pointer, innermost first.
+  for (auto& ref : entered_) {
+    GameObject* old = ref.get();
+    if (old && std::find(chain.begin(), chain.end(), old) == chain.end())
+      Each<IPointerExitHandler>(old, [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
+  }
+  std::vector<WeakRef<GameObject>> now;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    GameObject* n = *it;
+    const bool was = std::any_of(entered_.begin(), entered_.end(),
+                                 [n](const WeakRef<GameObject>& r) { return r.get() == n; });
+    now.emplace_back(n);
+    if (!was) Each<IPointerEnterHandler>(n, [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+  }
+  entered_ = std::move(now);
+  hover_ = newHover;
+}
+
+void EventSystem::Process(const Input& input, const std::vector<Canvas*>& canvases) {
+  const Vec2 screen = input.PointerPosition();
+  GameObject* hit = nullptr;
+  Vec2 world{};
+  for (auto it = canvases.rbegin(); it != canvases.rend() && !hit; ++it) {
+    if (!(*it)->IsActiveAndEnabled()) continue;
+    if (auto h = (*it)->Raycast(screen)) {
+      hit = &h->graphic->gameObject();
+      world = h->world;
+    }
+  }
+  if (!hit && !canvases.empty()) world = canvases.back()->ScreenToWorld(screen);
+
+  PointerEventData e;
+  e.screenPosition = screen;
+  e.worldPosition = world;
+  e.delta = world - lastWorld_;
+  e.pressTarget = pressTarget_.get();
+  e.dragging = dragging_;
+
+  if (hit != hover_.get() || entered_.size() != static_cast<std::size_t>(std::count_if(
+                                 entered_.begin(), entered_.end(), [](auto& r) { return r.get(); })))
+    SendEnterExit(hit, e);
+
+  if (input.PointerPressedThisFrame()) {
+    pressScreen_ = screen;
+    dragging_ = false;
+    pressTarget_ = FindHandlerNode<IPointerDownHandler>(hit);
+    clickTarget_ = FindHandlerNode<IPointerClickHandler>(hit);
+    dragTarget_ = FindHandlerNode<IDragHandler>(hit);
+    eligibleForClick_ = true;
+    e.pressTarget = pressTarget_.get();
+    Each<IPointerDownHandler>(pressTarget_.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+  }
+
+  if (input.IsPointerPressed() && dragTarget_.get()) {
+    if (!dragging_ && (screen - pressScreen_).Length() >= kDragThreshold) {
+      dragging_ = true;
+      eligibleForClick_ = false;
+      e.dragging = true;
+      Each<IDragHandler>(dragTarget_.get(), [&](IDragHandler& h) { h.OnBeginDrag(e); });
+    } else if (dragging_) {
+      Each<IDragHandler>(dragTarget_.get(), [&](IDragHandler& h) { h.OnDrag(e); });
+    }
+  }
+
+  if (input.PrimaryPointerReleasedThisFrame()) {
+    Each<IPointerUpHandler>(pressTarget_.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+    if (dragging_)
+      Each<IDragHandler>(dragTarget_.get(), [&](IDragHandler& h) { h.OnEndDrag(e); });
+    GameObject* clickNow = FindHandlerNode<IPointerClickHandler>(hit);
+    if (eligibleForClick_ && clickNow && clickNow == clickTarget_.get())
+      Each<IPointerClickHandler>(clickNow, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    pressTarget_ = clickTarget_ = dragTarget_ = {};
+    dragging_ = eligibleForClick_ = false;
+  }
+  lastWorld_ = world;
+}
+
+}  // namespace platform

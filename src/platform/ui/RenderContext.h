@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextRasterizer.h"
+
+namespace platform {
+
+// What graphics need from the backend while they build meshes: textures and text pixels.
+// Either service may be missing (unit tests without a renderer); graphics then draw nothing
+// textured but still lay out.
+class RenderContext {
+ public:
+  RenderContext(IRenderer* renderer, ITextRasterizer* text) : renderer_(renderer), text_(text) {}
+
+  TextureId TextureFor(const Sprite& sprite) {
+    if (!sprite.texture && renderer_ && sprite.bitmap && !sprite.bitmap->empty())
+      sprite.texture = renderer_->CreateTexture(*sprite.bitmap);
+    return sprite.texture;
+  }
+  TextureId CreateTexture(const Bitmap& bitmap) {
+    return renderer_ && !bitmap.empty() ? renderer_->CreateTexture(bitmap) : 0;
+  }
+  void DestroyTexture(TextureId id) {
+    if (renderer_ && id) renderer_->DestroyTexture(id);
+  }
+  Bitmap RenderText(const std::string& text, const TextStyle& style) {
+    return text_ ? text_->Render(text, style) : Bitmap{};
+  }
+  Vec2 MeasureText(const std::string& text, const TextStyle& style) {
+    if (text_) return text_->Measure(text, style);
+    // Rough fallback so layout still has a size without a font backend.
+    return {static_cast<float>(text.size()) * style.size * 0.5f, style.size * 1.3f};
+  }
+  bool HasText() const { return text_ != nullptr; }
+  IRenderer* renderer() const { return renderer_; }
+
+ private:
+  IRenderer* renderer_;
+  ITextRasterizer* text_;
+};
+
+}  // namespace platform
