@@ -1,0 +1,95 @@
+#include "platform/store/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const std::filesystem::path& file, int error) {
+  throw FileError("Cannot " + std::string(action) + " '" + file.string() +
+                  "': " + std::generic_category().message(error));
+}
+
+// Closes on every path out, so a failed write never leaks the descriptor.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::string ReadFile(const std::filesystem::path& file) {
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0) Fail("read", file, errno);
+  std::string bytes;
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) == 0 && info.st_size > 0)
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      Fail("read", file, errno);
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  return bytes;
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+  const std::filesystem::path folder =
+      file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) Fail("create the folder for", file, error.value());
+
+  std::string temp = file.string() + ".XXXXXX";
+  Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+  if (fd.Get() < 0) Fail("create a temporary file for", file, errno);
+  try {
+    // mkstemp makes the file private; saves should look like any other file.
+    ::fchmod(fd.Get(), 0644);
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t put = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        Fail("write", temp, errno);
+      }
+      done += static_cast<std::size_t>(put);
+    }
+    if (::fsync(fd.Get()) != 0) Fail("flush", temp, errno);
+    if (::close(fd.Release()) != 0) Fail("close", temp, errno);
+    if (::rename(temp.c_str(), file.c_str()) != 0) Fail("replace", file, errno);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
+  // Make the rename itself durable; failing here loses nothing already written.
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Get() >= 0) ::fsync(dir.Get());
+}
+
+bool FileExists(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(file, error);
+}
+
+}  // namespace platform
