@@ -1,1 +1,138 @@
-int main() { return 0; }
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "app/Options.h"
+#include "platform/app/DesktopApplication.h"
+#include "platform/app/DesktopNotifications.h"
+#include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/ScriptDriver.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlImageDecoder.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/store/KeyValueStore.h"
+#include "scenes/Scenes.h"
+#include "shell/ProjectContext.h"
+#include "shell/SceneNames.h"
+
+namespace {
+
+#ifndef QW_DEFAULT_RESOURCES
+#define QW_DEFAULT_RESOURCES "resources"
+#endif
+
+int Run(const Options& options) {
+  using namespace platform;
+  log::SetLevel(options.verbose ? log::Level::Debug : log::Level::Info);
+  if (options.seed) Random::Seed(*options.seed);
+
+  DesktopApplication app(options.dataDir);
+  log::Debug("player data in ", app.PersistentDataPath().string());
+  SqliteKeyValueStore prefs(app.PersistentDataPath() / "player.db");
+  Prefs::Install(&prefs);
+  struct PrefsGuard {
+    ~PrefsGuard() { Prefs::Install(nullptr); }
+  } prefsGuard;
+
+  sdl::SdlContext sdl(options.headless ? sdl::SdlContext::kNone : sdl::SdlContext::kVideo);
+  std::unique_ptr<sdl::SdlWindow> window;
+  std::unique_ptr<sdl::SdlRenderer> offscreen;
+  IRenderer* renderer = nullptr;
+  if (options.headless) {
+    offscreen = sdl::SdlRenderer::Offscreen(options.width, options.height);
+    renderer = offscreen.get();
+  } else {
+    window = std::make_unique<sdl::SdlWindow>();
+    renderer = &window->renderer();
+  }
+  sdl::SdlTextRasterizer text;
+  sdl::SdlImageDecoder images;
+  DesktopNotifications notifications;
+
+  const std::filesystem::path resources =
+      options.resources.empty() ? std::filesystem::path(QW_DEFAULT_RESOURCES) : options.resources;
+  Engine engine({&app, renderer, &text, &images, &notifications}, resources);
+  engine.project().BindInstance<IKeyValueStore>(prefs);
+  engine.InstallProject(ProjectContext::Install);
+  RegisterScenes(engine.scenes());
+  engine.scenes().LoadNow(SceneNames::kStart);
+
+  std::unique_ptr<ScriptDriver> driver;
+  if (!options.script.empty()) {
+    driver = std::make_unique<ScriptDriver>(engine, [&](const std::filesystem::path& path) {
+      sdl::SavePng(renderer->ReadPixels(), path);
+      log::Info("screenshot ", path.string());
+    });
+    driver->Load(options.script);
+  }
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  long frames = 0;
+  std::vector<sdl::AppEvent> events;
+  while (!app.QuitRequested()) {
+    if (options.frames && frames >= *options.frames) break;
+    float dt = 1.0f / 60.0f;
+    if (window) {
+      events.clear();
+      window->PollEvents(engine.input(), events);
+      for (const auto& e : events) {
+        if (e.kind == sdl::AppEvent::Quit) app.Quit();
+        if (e.kind == sdl::AppEvent::Focus) engine.NotifyFocus(e.value);
+        if (e.kind == sdl::AppEvent::Pause) engine.NotifyPause(e.value);
+      }
+      if (app.QuitRequested()) break;
+      const auto now = Clock::now();
+      dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+      last = now;
+    }
+    if (driver) {
+      driver->BeforeFrame();
+      if (driver->finished() && options.headless) break;
+    }
+    engine.Frame(dt);
+    ++frames;
+    if (window) {
+      // Sleep off the rest of the frame; the renderer does not wait for vsync.
+      const int fps = std::max(1, app.TargetFrameRate());
+      const auto budget = std::chrono::duration<double>(1.0 / fps);
+      const auto spent = Clock::now() - last;
+      if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+  }
+  engine.NotifyQuit();
+  prefs.Save();
+  return driver ? driver->exitCode() : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  try {
+    options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quorvel-words: %s\n%s", e.what(), Options::Usage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(Options::Usage(), stdout);
+    return 0;
+  }
+  try {
+    return Run(options);
+  } catch (const std::exception& e) {
+    platform::log::Error(e.what());
+    return 1;
+  }
+}

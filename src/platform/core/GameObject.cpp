@@ -24,15 +24,14 @@ GameObject* GameObject::CreateChild(std::string name) {
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
-  const bool wasActive = child->activeInHierarchy();
   child->parent_ = this;
   child->SetSceneRecursive(scene_);
   if (index < 0 || index > static_cast<int>(children_.size())) {
     children_.push_back(std::move(child));
-    children_.back()->PropagateActivity(wasActive);
+    children_.back()->PropagateActivity();
   } else {
     auto it = children_.insert(children_.begin() + index, std::move(child));
-    (*it)->PropagateActivity(wasActive);
+    (*it)->PropagateActivity();
   }
 }
 
@@ -57,7 +56,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   const Vec3 worldPos = transform_.Position();
   const float worldRot = transform_.Rotation();
   const Vec3 worldScale = transform_.LossyScale();
-  const bool wasActive = activeInHierarchy();
   Scene* scene = parent ? parent->scene_ : scene_;
   std::unique_ptr<GameObject> self = DetachFromParent();
   if (!self) throw std::logic_error("SetParent on '" + name_ + "', which no one owns");
@@ -74,7 +72,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
                               ps.y ? worldScale.y / ps.y : worldScale.y,
                               ps.z ? worldScale.z / ps.z : worldScale.z});
   }
-  PropagateActivity(wasActive);
+  PropagateActivity();
 }
 
 int GameObject::SiblingIndex() const {
@@ -126,6 +124,7 @@ bool GameObject::IsDescendantOf(const GameObject* ancestor) const {
 }
 
 bool GameObject::activeInHierarchy() const {
+  if (scene_ && scene_->loading()) return false;
   for (const GameObject* node = this; node; node = node->parent_)
     if (!node->active_) return false;
   return true;
@@ -133,14 +132,12 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
-  const bool wasActive = activeInHierarchy();
   active_ = active;
-  PropagateActivity(wasActive);
+  PropagateActivity();
 }
 
-void GameObject::PropagateActivity(bool wasActive) {
+void GameObject::PropagateActivity() {
   const bool nowActive = activeInHierarchy();
-  if (wasActive == nowActive) return;
   // Components may add components or children from their hooks: index, don't iterate.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
@@ -160,7 +157,7 @@ void GameObject::PropagateActivity(bool wasActive) {
   }
   for (std::size_t i = 0; i < children_.size(); ++i) {
     GameObject* child = children_[i].get();
-    if (child->active_) child->PropagateActivity(wasActive);
+    if (child->active_) child->PropagateActivity();
   }
 }
 

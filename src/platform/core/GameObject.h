@@ -111,8 +111,9 @@ class GameObject : public Object {
   std::unique_ptr<GameObject> DetachFromParent();
   void AdoptChild(std::unique_ptr<GameObject> child, int index = -1);
   void SetSceneRecursive(Scene* scene);
-  // Runs Awake/OnEnable or OnDisable for the subtree after an activity change.
-  void PropagateActivity(bool wasActive);
+  // Brings the hooks of the subtree in line with its activity: Awake/OnEnable where it is
+  // active and they have not run, OnDisable where it is not. Safe to call again.
+  void PropagateActivity();
   // Immediately runs OnDisable/OnDestroy for the subtree (children first) and detaches nothing.
   void RunDestroyHooks();
   void RunRectChanged();

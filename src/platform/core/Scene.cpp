@@ -14,7 +14,6 @@ GameObject* Scene::CreateRoot(std::string name) {
 }
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> root, int index) {
-  const bool wasActive = root->activeInHierarchy();
   root->parent_ = nullptr;
   root->SetSceneRecursive(this);
   GameObject* raw = root.get();
@@ -22,7 +21,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> root, int index) {
     roots_.push_back(std::move(root));
   else
     roots_.insert(roots_.begin() + index, std::move(root));
-  raw->PropagateActivity(wasActive);
+  raw->PropagateActivity();
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* root) {
@@ -63,6 +62,12 @@ void Visit(GameObject& node, const std::function<void(GameObject&)>& visit) {
 
 void Scene::ForEach(const std::function<void(GameObject&)>& visit) const {
   for (std::size_t i = 0; i < roots_.size(); ++i) Visit(*roots_[i], visit);
+}
+
+void Scene::EndLoading() {
+  if (!loading_) return;
+  loading_ = false;
+  for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->PropagateActivity();
 }
 
 void Scene::QueueDestroy(GameObject* node) { pendingNodes_.emplace_back(node); }

@@ -35,6 +35,12 @@ class Scene {
 
   void QueueDestroy(GameObject* node);
   void QueueDestroy(Component* component);
+  // While a scene is being built its nodes count as inactive, so that Awake and OnEnable run
+  // only after the container has injected every component (EndLoading).
+  void BeginLoading() { loading_ = true; }
+  void EndLoading();
+  bool loading() const { return loading_; }
+
   // Destroys everything queued this frame (and whatever their hooks queue in turn).
   void FlushDestroyed();
   // Destroys every node now, children before parents, running their hooks.
@@ -42,6 +48,7 @@ class Scene {
 
  private:
   std::string name_;
+  bool loading_ = false;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<WeakRef<GameObject>> pendingNodes_;
   std::vector<WeakRef<Component>> pendingComponents_;

@@ -1,0 +1,58 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace {
+template <class T>
+T ParseNumber(const std::string& flag, const std::string& text) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size())
+    throw std::invalid_argument(flag + " expects a number, got '" + text + "'");
+  return value;
+}
+}  // namespace
+
+const char* Options::Usage() {
+  return "usage: quorvel-words [options]\n"
+         "  --headless          run without a window (offscreen software rendering)\n"
+         "  --data-dir DIR      keep player data in DIR (default: XDG data folder)\n"
+         "  --resources DIR     load game content from DIR\n"
+         "  --seed N            fix the random seed\n"
+         "  --script FILE       drive the game from a script (see docs/automation.md)\n"
+         "  --size WxH          headless viewport in pixels (default 720x1280)\n"
+         "  --frames N          stop after N frames\n"
+         "  --verbose           log debug messages\n"
+         "  --help              show this text\n";
+}
+
+Options Options::Parse(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw std::invalid_argument(a + " expects a value");
+      return args[++i];
+    };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--verbose") o.verbose = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--data-dir") o.dataDir = value();
+    else if (a == "--resources") o.resources = value();
+    else if (a == "--script") o.script = value();
+    else if (a == "--seed") o.seed = ParseNumber<std::uint64_t>(a, value());
+    else if (a == "--frames") o.frames = ParseNumber<long>(a, value());
+    else if (a == "--size") {
+      const std::string& s = value();
+      const auto x = s.find('x');
+      if (x == std::string::npos) throw std::invalid_argument("--size expects WxH, got '" + s + "'");
+      o.width = ParseNumber<int>(a, s.substr(0, x));
+      o.height = ParseNumber<int>(a, s.substr(x + 1));
+      if (o.width < 64 || o.height < 64) throw std::invalid_argument("--size is too small: " + s);
+    } else {
+      throw std::invalid_argument("unknown option '" + a + "'");
+    }
+  }
+  return o;
+}

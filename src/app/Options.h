@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Command-line settings of the game executable.
+struct Options {
+  bool headless = false;
+  bool verbose = false;
+  bool help = false;
+  std::filesystem::path dataDir;
+  std::filesystem::path resources;
+  std::filesystem::path script;
+  std::optional<std::uint64_t> seed;
+  int width = 720;  // headless viewport
+  int height = 1280;
+  std::optional<long> frames;  // stop after this many frames
+
+  // Throws std::invalid_argument with a message naming the bad argument.
+  static Options Parse(const std::vector<std::string>& args);
+  static const char* Usage();
+};

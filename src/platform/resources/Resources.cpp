@@ -1,0 +1,63 @@
+#include "platform/resources/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+Resources::Resources(std::filesystem::path root, IImageDecoder* decoder)
+    : root_(std::move(root)), decoder_(decoder) {}
+
+namespace {
+bool SafeName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t slash = name.find('/', start);
+    const std::string_view part = name.substr(start, slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (part.find('\0') != std::string_view::npos) return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+}  // namespace
+
+std::optional<std::filesystem::path> Resources::Locate(std::string_view name) const {
+  if (!SafeName(name)) throw ResourceError("resource name '" + std::string(name) + "' is not allowed");
+  for (const char* ext : kExtensions) {
+    std::filesystem::path p = root_ / (std::string(name) + ext);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+std::string Resources::LoadText(std::string_view name) const {
+  const auto path = Locate(name);
+  if (!path) throw ResourceError("resource '" + std::string(name) + "' not found in " + root_.string());
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) throw ResourceError("cannot read " + path->string());
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+SpritePtr Resources::LoadSprite(std::string_view name) {
+  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  if (!decoder_) throw ResourceError("no image decoder to load '" + std::string(name) + "'");
+  const auto path = Locate(name);
+  if (!path) throw ResourceError("picture '" + std::string(name) + "' not found in " + root_.string());
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = std::string(name);
+  sprite->bitmap = std::make_shared<Bitmap>(decoder_->Decode(LoadText(name), path->string()));
+  sprites_.emplace(std::string(name), sprite);
+  return sprite;
+}
+
+void Resources::AddSprite(std::string name, SpritePtr sprite) {
+  sprites_[std::move(name)] = std::move(sprite);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Sprite.h"
+
+namespace platform {
+
+class ResourceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Decodes picture bytes (PNG, JPEG, SVG); the SDL backend provides it.
+class IImageDecoder {
+ public:
+  virtual ~IImageDecoder() = default;
+  virtual Bitmap Decode(const std::string& bytes, std::string_view name) = 0;
+};
+
+// Content loaded by name from the resources folder, e.g. "wengine", "Image/A", "audio/cat".
+// The extension is found by probing; names never leave the folder.
+class Resources {
+ public:
+  static constexpr const char* kExtensions[] = {"", ".json", ".txt", ".svg", ".png", ".ogg", ".wav"};
+
+  Resources(std::filesystem::path root, IImageDecoder* decoder);
+
+  const std::filesystem::path& root() const { return root_; }
+  // The file a name resolves to, if any. Throws ResourceError for names that try to escape.
+  std::optional<std::filesystem::path> Locate(std::string_view name) const;
+  bool Exists(std::string_view name) const { return Locate(name).has_value(); }
+  // Whole file as bytes; throws ResourceError naming the resource when it is missing.
+  std::string LoadText(std::string_view name) const;
+  // Decoded and cached picture.
+  SpritePtr LoadSprite(std::string_view name);
+  // Registers a sprite made in code (generated art) under a name.
+  void AddSprite(std::string name, SpritePtr sprite);
+  void SetImageDecoder(IImageDecoder* decoder) { decoder_ = decoder; }
+
+ private:
+  std::filesystem::path root_;
+  IImageDecoder* decoder_;
+  std::map<std::string, SpritePtr, std::less<>> sprites_;
+};
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#include "scenes/Scenes.h"
+
+#include "platform/scene/SceneManager.h"
+#include "shell/SceneNames.h"
+
+void RegisterScenes(platform::SceneManager& scenes) {
+  scenes.Register(SceneNames::kStart, BuildStartScene);
+  scenes.Register(SceneNames::kMainMenu, BuildMainMenuScene);
+  scenes.Register(SceneNames::kGame, BuildGameScene);
+}

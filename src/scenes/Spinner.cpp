@@ -1,0 +1,9 @@
+#include "scenes/Spinner.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+void Spinner::Update() {
+  auto& t = transform();
+  t.SetLocalRotation(t.LocalRotation() + degreesPerSecond * platform::Time::UnscaledDeltaTime());
+}

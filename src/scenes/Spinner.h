@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+// Turns its node steadily on unscaled time: the loading screen's sign of life.
+class Spinner : public platform::Component {
+ public:
+  float degreesPerSecond = -240;
+
+ protected:
+  void Update() override;
+};

@@ -1,0 +1,51 @@
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RoundedRect.h"
+#include "platform/ui/Text.h"
+#include "scenes/Scenes.h"
+#include "scenes/Spinner.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
+#include "shell/Initilazer.h"
+
+namespace {
+
+void BuildSpinner(platform::GameObject& parent) {
+  platform::GameObject* spinner = parent.CreateChild("Spinner");
+  spinner->EnsureRectTransform().Place({0.5f, 0.3f}, {0, 0}, {120, 120});
+  spinner->AddComponent<Spinner>();
+  constexpr int kDots = 8;
+  for (int i = 0; i < kDots; ++i) {
+    const float a = 2 * platform::kPi * i / kDots;
+    auto& dot = Widgets::MakePanel(*spinner, "Dot", Theme::kCream.WithAlpha(0.25f + 0.75f * i / kDots), 9);
+    dot.rectTransform()->Place({0.5f, 0.5f}, {std::cos(a) * 48, std::sin(a) * 48}, {18, 18});
+    dot.raycastTarget = false;
+  }
+}
+
+}  // namespace
+
+void BuildStartScene(platform::SceneContext& context) {
+  platform::Scene& scene = context.scene();
+  auto& canvas = Widgets::MakeCanvas(scene, "Canvas");
+  platform::GameObject& root = canvas.gameObject();
+  Widgets::MakeBackground(root);
+
+  auto& logo = Widgets::MakePanel(root, "Logo", Theme::kCream, 40);
+  logo.rectTransform()->Place({0.5f, 0.62f}, {0, 0}, {220, 220});
+  auto& letter = Widgets::MakeLabel(logo.gameObject(), "Letter", "Q", 150, Theme::kInk,
+                                    platform::FontWeight::Bold);
+  letter.rectTransform()->Stretch();
+
+  auto& title = Widgets::MakeLabel(root, "Title", "Quorvel Words", 64, Theme::kWhite,
+                                   platform::FontWeight::Bold);
+  title.rectTransform()->Place({0.5f, 0.47f}, {0, 0}, {680, 90});
+  auto& loading = Widgets::MakeLabel(root, "Loading", "در حال بارگذاری…", 34, Theme::kSoftWhite);
+  loading.rectTransform()->Place({0.5f, 0.22f}, {0, 0}, {680, 60});
+  BuildSpinner(root);
+
+  scene.CreateRoot("Initilazer")->AddComponent<Initilazer>();
+}

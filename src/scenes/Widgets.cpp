@@ -1,0 +1,68 @@
+#include "scenes/Widgets.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RoundedRect.h"
+#include "platform/ui/Text.h"
+#include "scenes/Theme.h"
+
+namespace Widgets {
+
+platform::Canvas& MakeCanvas(platform::Scene& scene, std::string name, int sortingOrder) {
+  platform::GameObject* root = scene.CreateRoot(std::move(name));
+  root->EnsureRectTransform();
+  auto& canvas = root->AddComponent<platform::Canvas>();
+  canvas.sortingOrder = sortingOrder;
+  return canvas;
+}
+
+platform::RoundedRect& MakeBackground(platform::GameObject& parent) {
+  platform::GameObject* node = parent.CreateChild("Background");
+  node->EnsureRectTransform().Stretch();
+  auto& sky = node->AddComponent<platform::RoundedRect>();
+  sky.SetGradient(Theme::kSkyTop, Theme::kSkyBottom);
+  sky.raycastTarget = false;
+  return sky;
+}
+
+platform::RoundedRect& MakePanel(platform::GameObject& parent, std::string name, platform::Color color,
+                                 float cornerRadius) {
+  platform::GameObject* node = parent.CreateChild(std::move(name));
+  node->EnsureRectTransform();
+  auto& panel = node->AddComponent<platform::RoundedRect>();
+  panel.SetColor(color);
+  panel.SetCornerRadius(cornerRadius);
+  return panel;
+}
+
+platform::Text& MakeLabel(platform::GameObject& parent, std::string name, std::string text, float size,
+                          platform::Color color, platform::FontWeight weight) {
+  platform::GameObject* node = parent.CreateChild(std::move(name));
+  node->EnsureRectTransform();
+  auto& label = node->AddComponent<platform::Text>();
+  platform::TextStyle style;
+  style.size = size;
+  style.weight = weight;
+  style.wrapWidth = -1;
+  label.SetStyle(style);
+  label.SetText(std::move(text));
+  label.SetColor(color);
+  label.raycastTarget = false;
+  return label;
+}
+
+platform::Button& MakeButton(platform::GameObject& parent, std::string name, std::string label,
+                             platform::Color color, std::function<void()> onClick) {
+  auto& body = MakePanel(parent, std::move(name), color, 48);
+  platform::GameObject& node = body.gameObject();
+  node.rectTransform()->SetSizeDelta({360, 96});
+  auto& text = MakeLabel(node, "Label", std::move(label), 40, Theme::kWhite, platform::FontWeight::Bold);
+  text.rectTransform()->Stretch();
+  auto& button = node.AddComponent<platform::Button>();
+  button.AddListener(std::move(onClick));
+  return button;
+}
+
+}  // namespace Widgets

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/math/Vec.h"
+#include "platform/render/TextRasterizer.h"
+
+namespace platform {
+class Button;
+class Canvas;
+class GameObject;
+class RoundedRect;
+class Scene;
+class Text;
+}  // namespace platform
+
+// Small builders for the pieces every screen is made of, so scene code reads as layout.
+namespace Widgets {
+
+// A root canvas filling the viewport.
+platform::Canvas& MakeCanvas(platform::Scene& scene, std::string name, int sortingOrder = 0);
+// The night-sky gradient behind a screen.
+platform::RoundedRect& MakeBackground(platform::GameObject& parent);
+platform::RoundedRect& MakePanel(platform::GameObject& parent, std::string name, platform::Color color,
+                                 float cornerRadius);
+platform::Text& MakeLabel(platform::GameObject& parent, std::string name, std::string text, float size,
+                          platform::Color color,
+                          platform::FontWeight weight = platform::FontWeight::Regular);
+// A pill-shaped button with a label; `onClick` runs on release over it.
+platform::Button& MakeButton(platform::GameObject& parent, std::string name, std::string label,
+                             platform::Color color, std::function<void()> onClick);
+
+}  // namespace Widgets

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/di/Container.h"
+#include "platform/scene/SceneManager.h"
+
+namespace platform {
+class IApplication;
+class INotificationService;
+}  // namespace platform
+
+// Start-up component of the first scene: default request headers, frame rate, notifications,
+// and the main menu loaded behind the loading screen.
+class Initilazer : public platform::Component, public platform::di::IInjectable {
+ public:
+  // The loading screen stays at least this long, so it reads as a screen and not a flicker.
+  float minimumLoadingSeconds = 0.8f;
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void LoadGame();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  platform::IApplication* app_ = nullptr;
+  platform::SceneManager* scenes_ = nullptr;
+  platform::INotificationService* notifications_ = nullptr;
+  std::shared_ptr<platform::SceneManager::AsyncLoad> load_;
+  double shownSince_ = 0;
+};

@@ -1,0 +1,5 @@
+#include "shell/LevelDataInstaller.h"
+
+#include "platform/di/Container.h"
+
+void LevelDataInstaller::InstallBindings(platform::di::Container&) {}

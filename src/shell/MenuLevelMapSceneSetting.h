@@ -1,0 +1,7 @@
+#pragma once
+
+// Handed to the main menu when a level is left through the win flow.
+class MenuLevelMapSceneSetting {
+ public:
+  bool OpenSeasonList = false;
+};

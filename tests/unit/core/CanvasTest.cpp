@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RenderContext.h"
+#include "platform/ui/RoundedRect.h"
+
+using namespace platform;
+
+namespace {
+
+class Recorder : public Component,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler {
+ public:
+  std::vector<std::string> calls;
+  void OnPointerEnter(const PointerEventData&) override { calls.push_back("enter"); }
+  void OnPointerExit(const PointerEventData&) override { calls.push_back("exit"); }
+  void OnPointerDown(const PointerEventData&) override { calls.push_back("down"); }
+  void OnPointerUp(const PointerEventData&) override { calls.push_back("up"); }
+  void OnPointerClick(const PointerEventData&) override { calls.push_back("click"); }
+};
+
+struct Fixture : ::testing::Test {
+  Scene scene{"ui"};
+  Canvas* canvas = nullptr;
+  void SetUp() override {
+    GameObject* root = scene.CreateRoot("Canvas");
+    root->EnsureRectTransform();
+    canvas = &root->AddComponent<Canvas>();
+    canvas->Fit({360, 640});  // half the reference size: scale 0.5
+  }
+  RoundedRect& Box(GameObject& parent, std::string name, Vec2 anchor, Vec2 size) {
+    GameObject* node = parent.CreateChild(std::move(name));
+    node->rectTransform()->Place(anchor, {0, 0}, size);
+    return node->AddComponent<RoundedRect>();
+  }
+};
+
+TEST_F(Fixture, FitScalesTheReferenceWidthToTheViewport) {
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+  EXPECT_EQ(canvas->gameObject().rectTransform()->Size(), Vec2(720, 1280));
+  EXPECT_EQ(canvas->WorldToScreen({0, 0}), Vec2(180, 320));
+  EXPECT_EQ(canvas->ScreenToWorld({0, 0}), Vec2(-180, 320));
+}
+
+TEST_F(Fixture, RaycastFindsTheTopmostTargetAndHonoursClippingAndActivity) {
+  auto& back = Box(canvas->gameObject(), "back", {0.5f, 0.5f}, {400, 400});
+  auto& front = Box(back.gameObject(), "front", {0.5f, 0.5f}, {100, 100});
+  EXPECT_EQ(canvas->Raycast({180, 320})->graphic, &front);
+  EXPECT_EQ(canvas->Raycast({180 + 80, 320})->graphic, &back) << "outside front, inside back";
+  front.raycastTarget = false;
+  EXPECT_EQ(canvas->Raycast({180, 320})->graphic, &back);
+  back.gameObject().SetActive(false);
+  EXPECT_FALSE(canvas->Raycast({180, 320}).has_value());
+}
+
+TEST_F(Fixture, DrawListTintsAndSkipsTransparentGraphics) {
+  auto& a = Box(canvas->gameObject(), "a", {0.5f, 0.5f}, {100, 100});
+  auto& b = Box(canvas->gameObject(), "b", {0.5f, 0.5f}, {100, 100});
+  a.SetColor({1, 0, 0, 0.5f});
+  b.SetAlpha(0);
+  RenderContext context(nullptr, nullptr);
+  DrawList list;
+  canvas->BuildDrawList(list, context);
+  ASSERT_EQ(list.commands.size(), 1u);
+  EXPECT_FLOAT_EQ(list.vertices.front().color.a, 0.5f);
+  // A 100-unit box at scale 0.5 spans 50 pixels around the centre.
+  float minX = 1e9f, maxX = -1e9f;
+  for (const Vertex& v : list.vertices) {
+    minX = std::min(minX, v.position.x);
+    maxX = std::max(maxX, v.position.x);
+  }
+  EXPECT_NEAR(minX, 155, 1e-3);
+  EXPECT_NEAR(maxX, 205, 1e-3);
+}
+
+TEST_F(Fixture, ClickNeedsPressAndReleaseOnTheSameHandler) {
+  auto& a = Box(canvas->gameObject(), "a", {0.25f, 0.5f}, {200, 200});
+  auto& b = Box(canvas->gameObject(), "b", {0.75f, 0.5f}, {200, 200});
+  auto& ra = a.gameObject().AddComponent<Recorder>();
+  auto& rb = b.gameObject().AddComponent<Recorder>();
+  EventSystem events;
+  Input input;
+  const std::vector<Canvas*> canvases{canvas};
+  auto frame = [&] {
+    events.Process(input, canvases);
+    input.BeginFrame();
+  };
+  // Canvas units are half a pixel here: the boxes stand 90 pixels left and right of the centre.
+  const Vec2 overA = canvas->WorldToScreen({-90, 0}), overB = canvas->WorldToScreen({90, 0});
+
+  input.PointerMoved(overA);
+  frame();
+  input.PointerDown(overA);
+  frame();
+  input.PointerUp(overA);
+  frame();
+  EXPECT_EQ(ra.calls, (std::vector<std::string>{"enter", "down", "up", "click"}));
+
+  ra.calls.clear();
+  input.PointerDown(overA);
+  frame();
+  input.PointerMoved(overB);
+  frame();
+  input.PointerUp(overB);
+  frame();
+  EXPECT_EQ(ra.calls, (std::vector<std::string>{"down", "exit", "up"})) << "no click when released elsewhere";
+  EXPECT_EQ(rb.calls, (std::vector<std::string>{"enter"}));
+}
+
+TEST_F(Fixture, HandlersMayDestroyTheirNodeWhileCalled) {
+  auto& a = Box(canvas->gameObject(), "a", {0.5f, 0.5f}, {200, 200});
+  struct Destroyer : Component, IPointerDownHandler {
+    void OnPointerDown(const PointerEventData&) override { gameObject().Destroy(); }
+  };
+  a.gameObject().AddComponent<Destroyer>();
+  EventSystem events;
+  Input input;
+  input.PointerDown(canvas->WorldToScreen({0, 0}));
+  events.Process(input, {canvas});
+  scene.FlushDestroyed();
+  input.BeginFrame();
+  input.PointerUp(canvas->WorldToScreen({0, 0}));
+  events.Process(input, {canvas});  // must not touch the destroyed node
+  EXPECT_EQ(canvas->gameObject().ChildCount(), 0u);
+}
+
+}  // namespace
