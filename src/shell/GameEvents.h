@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/signals/SignalBus.h"
+#include "play/SaveWordModel.h"
+#include "words/Word.h"
+
+namespace platform {
+class GameObject;
+}
+
+class SymbolPlace;
+class WCSymbolPlace;
+class AnswerSymbolGroupSpawner;
+class ResourceManager;
+class InputCodeButton;
+
+// Every record the game announces on the bus. Pointers and lists belong to the publisher;
+// listeners only read them.
+struct GameEvents {
+  struct SubmitEvent {
+    std::vector<std::string> imageIds;
+    std::vector<char> answer;
+  };
+  struct SubmitSuccess {
+    int index = 0;
+    std::vector<char> answer;
+    bool isCompleteByHint = false;
+  };
+  struct SubmitFail {
+    std::vector<std::string> imageIds;
+  };
+  struct SubmitTranslationHint {
+    std::vector<char> hint;
+  };
+  struct SubmitLetterHint {
+    SaveWordModel hint;
+  };
+  // symbol = true: the hint starts and tiles become pickable; false: a tile was picked.
+  struct ShowPartOfText {
+    bool symbol = false;
+    std::string symbolId;
+    std::vector<std::string> symbolCompleted;
+    AnswerSymbolGroupSpawner* symbolGroup = nullptr;
+  };
+  struct CancelPartOfText {};
+  struct ShowText {
+    ResourceManager* resourceManager = nullptr;
+    int coin = 0;
+  };
+  struct ShowAnswerComplete {};
+  struct ShowAdIconInAnswer {};
+  struct ResetWrongAnswer {};
+  struct WinLevel {};
+  struct Shuffle {};
+  struct CreatSymbolComplete {
+    std::vector<SymbolPlace*> list;
+  };
+  struct SpawnSymbolComplete {
+    std::vector<SymbolPlace*> SymbolPlaces;
+  };
+  struct AddSymbolForZoom {
+    WCSymbolPlace* symbol = nullptr;
+  };
+  struct RemoveSymbolFromZoom {
+    WCSymbolPlace* symbol = nullptr;
+  };
+  struct ClearSymbolsFromZoom {};
+  struct ClearButtonClick {};
+  struct UpdateCoin {
+    int value = 0;
+    bool hasAnimation = false;
+  };
+  struct NewWordFound {
+    ::Word word;
+  };
+  struct ClickOnStar {
+    ::Word Word;
+    bool IsFavorite = false;
+  };
+  struct ClickOnNavigationButton {
+    platform::GameObject* buttonTransform = nullptr;
+    int buttonId = 0;
+  };
+  struct ClickOnNavigationWordTab {
+    platform::GameObject* buttonTransform = nullptr;
+    int buttonId = 0;
+  };
+  struct FinishTutorialLevel1Part1 {};
+  struct InputCodeButtonCreated {
+    InputCodeButton* button = nullptr;
+  };
+  struct OnServicesDependencyCheckComplete {};
+
+  using All = platform::SignalList<
+      SubmitEvent, SubmitSuccess, SubmitFail, SubmitTranslationHint, SubmitLetterHint,
+      ShowPartOfText, CancelPartOfText, ShowText, ShowAnswerComplete, ShowAdIconInAnswer,
+      ResetWrongAnswer, WinLevel, Shuffle, CreatSymbolComplete, SpawnSymbolComplete,
+      AddSymbolForZoom, RemoveSymbolFromZoom, ClearSymbolsFromZoom, ClearButtonClick, UpdateCoin,
+      NewWordFound, ClickOnStar, ClickOnNavigationButton, ClickOnNavigationWordTab,
+      FinishTutorialLevel1Part1, InputCodeButtonCreated, OnServicesDependencyCheckComplete>;
+};
+
+inline void DeclareGameEvents(platform::SignalBus& bus) {
+  bus.DeclareSignals(GameEvents::All{});
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// A found word as the player's collection keeps it (lower case).
+struct Word {
+  std::string name;
+  int level = 0;
+  bool isFavorite = false;
+};

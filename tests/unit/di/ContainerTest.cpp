@@ -1,0 +1,322 @@
+#include "platform/di/Container.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::di;
+using Log = std::vector<std::string>;
+
+struct Plain {
+  int value = 0;
+};
+struct NoDefault {
+  explicit NoDefault(int v) : value(v) {}
+  int value;
+};
+
+class IGreeter {
+ public:
+  virtual ~IGreeter() = default;
+  virtual std::string Greet() const = 0;
+};
+class IOther {
+ public:
+  virtual ~IOther() = default;
+  int other = 42;
+};
+
+// Records every lifecycle call and its own destruction.
+class Service : public IOther,
+                public IGreeter,
+                public IInitializable,
+                public ITickable,
+                public ILateTickable,
+                public IDisposable,
+                public ILateDisposable {
+ public:
+  Service(Log& log, std::string name) : log_(log), name_(std::move(name)) {
+    log_.push_back("new " + name_);
+  }
+  ~Service() override { log_.push_back("~" + name_); }
+  std::string Greet() const override { return name_; }
+  void Initialize() override { log_.push_back("init " + name_); }
+  void Tick() override { log_.push_back("tick " + name_); }
+  void LateTick() override { log_.push_back("late tick " + name_); }
+  void Dispose() override { log_.push_back("dispose " + name_); }
+  void LateDispose() override { log_.push_back("late dispose " + name_); }
+
+ private:
+  Log& log_;
+  std::string name_;
+};
+
+class ContainerTest : public ::testing::Test {
+ protected:
+  auto Make(std::string name) {
+    return [this, name](Container&) { return std::make_unique<Service>(log, name); };
+  }
+  Log log;
+};
+
+TEST_F(ContainerTest, ScopesAndSources) {
+  Container c(nullptr, "Game");
+  Plain external{5};
+  auto shared = std::make_shared<Plain>(Plain{6});
+  c.Bind<Plain>().AsSingle();
+  c.Bind<IGreeter>().To<Service>().AsTransient().FromFactory(Make("t"));
+  c.Bind<NoDefault>().FromFactory([](Container&) { return std::make_shared<NoDefault>(3); });
+  c.BindInstance(external).WithId("external");
+  c.BindInstance(shared).WithId("shared");
+  c.BindValue<int>("LevelNumber", 12);
+
+  EXPECT_EQ(&c.Resolve<Plain>(), &c.Resolve<Plain>());
+  EXPECT_NE(&c.Resolve<IGreeter>(), &c.Resolve<IGreeter>());
+  EXPECT_EQ(c.Resolve<NoDefault>().value, 3);
+  EXPECT_EQ(&c.ResolveId<Plain>("external"), &external);
+  EXPECT_EQ(&c.ResolveId<Plain>("shared"), shared.get());
+  EXPECT_EQ(c.ResolveId<int>("LevelNumber"), 12);
+  EXPECT_EQ(c.TryResolveId<int>("Other"), nullptr);
+  EXPECT_EQ(c.TryResolve<int>(), nullptr);
+}
+
+TEST_F(ContainerTest, ChildScopesFallBackToTheParentChain) {
+  Container project(nullptr, "Project");
+  project.Bind<Plain>();
+  project.BindValue<int>("n", 1);
+  std::unique_ptr<Container> scene = project.CreateSubContainer("Scene");
+  scene->BindValue<int>("n", 2);  // a child may answer the same need itself
+  std::unique_ptr<Container> tile = scene->CreateSubContainer("Tile");
+
+  EXPECT_EQ(&tile->Resolve<Plain>(), &project.Resolve<Plain>());
+  EXPECT_EQ(tile->ResolveId<int>("n"), 2);
+  EXPECT_EQ(project.ResolveId<int>("n"), 1);
+  EXPECT_EQ(tile->parent(), scene.get());
+  EXPECT_EQ(project.ResolveAll<int>().size(), 0u);  // named values only answer by name
+}
+
+TEST_F(ContainerTest, InterfacesAndSelfShareOneObject) {
+  Container c;
+  c.BindInterfacesAndSelfTo<Service, IGreeter>().FromFactory(Make("s"));
+  c.BindInterfacesTo<Service, IOther>().FromFactory(Make("hidden")).WithId("h");
+
+  Service& self = c.Resolve<Service>();
+  EXPECT_EQ(&c.Resolve<IGreeter>(), static_cast<IGreeter*>(&self));
+  EXPECT_EQ(c.ResolveAll<ITickable>(), (std::vector<ITickable*>{&self}));
+  EXPECT_EQ(c.TryResolve<IOther>(), nullptr);  // not listed for the self binding
+  EXPECT_EQ(c.ResolveId<IOther>("h").other, 42);
+  EXPECT_EQ(c.TryResolveId<Service>("h"), nullptr);  // interfaces only
+}
+
+TEST_F(ContainerTest, BuildCreatesEagerBindingsThenInitialisesInBindingOrder) {
+  Container c;
+  c.Bind<Service>().FromFactory(Make("lazy"));
+  c.Bind<Plain>().NonLazy().OnInstantiated([&](Container&, Plain&) { log.push_back("plain"); });
+  // First needs second, so second is made first; initialisation still follows the table.
+  c.BindInterfacesTo<Service>().WithId("first").FromFactory([&](Container& c) {
+    c.ResolveId<IGreeter>("second");
+    return std::make_unique<Service>(log, "first");
+  });
+  c.BindInterfacesTo<Service, IGreeter>().WithId("second").FromFactory(Make("second"));
+
+  c.Build();
+  EXPECT_EQ(log, (Log{"plain", "new second", "new first", "init first", "init second"}));
+  EXPECT_THROW(c.Build(), BindError);
+}
+
+TEST_F(ContainerTest, TicksInBindingOrderAndDisposesInTwoPhasesAcrossObjects) {
+  Container c;
+  c.BindInterfacesTo<Service>().WithId("a").FromFactory(Make("a"));
+  c.BindInterfacesTo<Service>().WithId("b").FromFactory(Make("b"));
+  c.Build();
+  log.clear();
+
+  c.Tick();
+  c.BindInterfacesAndSelfTo<Service>().FromFactory(Make("late"));
+  c.Resolve<Service>();  // made after Build: joins the lists as it appears
+  c.LateTick();
+  c.Dispose();
+  c.Dispose();
+  EXPECT_EQ(log, (Log{"tick a", "tick b", "new late", "init late", "late tick a", "late tick b",
+                      "late tick late", "dispose a", "dispose b", "dispose late", "late dispose a",
+                      "late dispose b", "late dispose late", "~late", "~b", "~a"}));
+  EXPECT_THROW(c.Resolve<Service>(), ResolveError);
+}
+
+TEST_F(ContainerTest, HookRunsOncePerNewObjectWithItsContainer) {
+  Container c(nullptr, "Game");
+  int singles = 0, transients = 0;
+  c.Bind<Plain>().OnInstantiated([&](Container& from, Plain& p) {
+    EXPECT_EQ(&from, &c);
+    p.value = ++singles;
+  });
+  c.Bind<NoDefault>()
+      .AsTransient()
+      .FromFactory([](Container&) { return std::make_unique<NoDefault>(0); })
+      .OnInstantiated([&](Container&, NoDefault&) { ++transients; });
+  auto child = c.CreateSubContainer("child");
+
+  EXPECT_EQ(child->Resolve<Plain>().value, 1);
+  EXPECT_EQ(c.Resolve<Plain>().value, 1);
+  child->Resolve<NoDefault>();
+  c.Resolve<NoDefault>();
+  EXPECT_EQ(singles, 1);
+  EXPECT_EQ(transients, 2);
+}
+
+struct CycleA;
+struct CycleB {
+  CycleA* a;
+};
+struct CycleA {
+  CycleB* b;
+};
+
+TEST_F(ContainerTest, ErrorsNameTheTypeAndContainer) {
+  struct Case {
+    const char* name;
+    std::function<void(Container&)> misuse;
+    std::vector<std::string> inMessage;
+    bool bindError;
+  };
+  const Case cases[] = {
+      {"nothing answers",
+       [](Container& c) { c.Resolve<Plain>(); },
+       {"Plain", "'Scene'", "'Project'"},
+       false},
+      {"nothing answers the id",
+       [](Container& c) { c.ResolveId<int>("LevelNumber"); },
+       {"int", "LevelNumber"},
+       false},
+      {"cycle",
+       [](Container& c) {
+         c.Bind<CycleA>().FromFactory(
+             [](Container& c) { return std::make_unique<CycleA>(CycleA{&c.Resolve<CycleB>()}); });
+         c.Bind<CycleB>().FromFactory(
+             [](Container& c) { return std::make_unique<CycleB>(CycleB{&c.Resolve<CycleA>()}); });
+         c.Resolve<CycleA>();
+       },
+       {"cycle", "CycleA -> ", "CycleB -> ", "CycleA"},
+       false},
+      {"two answers for one interface",
+       [](Container& c) {
+         c.BindInterfacesTo<Service, IGreeter>().FromFactory(
+             [](Container&) -> std::unique_ptr<Service> { return nullptr; });
+         c.BindInterfacesTo<Service, IGreeter>().FromFactory(
+             [](Container&) -> std::unique_ptr<Service> { return nullptr; });
+         c.Resolve<IGreeter>();
+       },
+       {"IGreeter", "'Scene'"},
+       false},
+      {"factory gives nothing",
+       [](Container& c) {
+         c.Bind<Plain>().FromFactory([](Container&) -> std::unique_ptr<Plain> { return nullptr; });
+         c.Resolve<Plain>();
+       },
+       {"Plain"},
+       false},
+      {"duplicate",
+       [](Container& c) {
+         c.Bind<Plain>();
+         c.Bind<Plain>();
+         c.Build();
+       },
+       {"Plain", "already bound", "'Scene'"},
+       true},
+      {"duplicate id",
+       [](Container& c) {
+         c.BindValue<int>("n", 1);
+         c.BindValue<int>("n", 2);
+         c.Build();
+       },
+       {"int", "'n'"},
+       true},
+      {"no default constructor",
+       [](Container& c) {
+         c.Bind<NoDefault>();
+         c.Build();
+       },
+       {"NoDefault", "FromFactory"},
+       true},
+      {"abstract without a class",
+       [](Container& c) {
+         c.Bind<IGreeter>();
+         c.TryResolve<int>();
+       },
+       {"IGreeter"},
+       true},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    Container project(nullptr, "Project");
+    Container scene(&project, "Scene");
+    try {
+      tc.misuse(scene);
+      ADD_FAILURE() << "no error";
+    } catch (const DiError& e) {
+      EXPECT_EQ(dynamic_cast<const BindError*>(&e) != nullptr, tc.bindError) << e.what();
+      for (const std::string& part : tc.inMessage)
+        EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+    }
+    // The failed binding is gone: the container is still usable.
+    scene.BindValue<int>("after", 1);
+    EXPECT_EQ(scene.ResolveId<int>("after"), 1);
+  }
+}
+
+TEST_F(ContainerTest, InitializeAndDisposeErrorsPropagate) {
+  struct Failing : IInitializable, IDisposable {
+    void Initialize() override { throw std::runtime_error("init"); }
+    void Dispose() override { throw std::runtime_error("dispose"); }
+  };
+  Container c;
+  c.BindInterfacesTo<Failing>();
+  EXPECT_THROW(c.Build(), std::runtime_error);
+  EXPECT_THROW(c.Dispose(), std::runtime_error);
+  EXPECT_NO_THROW(c.Dispose());
+}
+
+struct Tile {
+  std::string sprite;
+  int index;
+  std::int16_t id;
+  Plain* shared;
+};
+
+struct TileInstaller : Installer {
+  explicit TileInstaller(int& installs) : installs(installs) {}
+  void InstallBindings(Container& c) override {
+    ++installs;
+    c.BindFactory<std::unique_ptr<Tile>(std::string, int, std::int16_t)>(
+        [](Container& c, std::string sprite, int index, std::int16_t id) {
+          return std::make_unique<Tile>(Tile{std::move(sprite), index, id, &c.Resolve<Plain>()});
+        });
+  }
+  int& installs;
+};
+
+TEST_F(ContainerTest, FactoriesAndInstallersAfterHandedOverBindings) {
+  Container project(nullptr, "Project");
+  Container scene(&project, "Scene");
+  Plain handedOver;
+  scene.BindInstance(handedOver);  // added by the loader before the scene's installers
+  int installs = 0;
+  scene.Install<TileInstaller>(installs);
+  scene.Build();
+
+  using TileFactory = Factory<std::unique_ptr<Tile>(std::string, int, std::int16_t)>;
+  std::unique_ptr<Tile> tile = scene.Resolve<TileFactory>().Create("A", 3, std::int16_t{-2});
+  EXPECT_EQ(installs, 1);
+  EXPECT_EQ(tile->sprite, "A");
+  EXPECT_EQ(tile->index, 3);
+  EXPECT_EQ(tile->id, -2);
+  EXPECT_EQ(tile->shared, &handedOver);
+}
+
+}  // namespace
