@@ -1,0 +1,417 @@
+#include "platform/sdl/SdlTextRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <fribidi.h>
+
+#include <strings.h>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/sdl/SdlImageDecoder.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr std::size_t kMaxFonts = 48;  // a few sizes of four faces; beyond that start over
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Invalid or truncated sequences become U+FFFD, one per bad byte.
+std::vector<char32_t> DecodeUtf8(std::string_view s) {
+  std::vector<char32_t> out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t c = 0, min = 0;
+    if (b < 0x80) {
+      c = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      extra = 1, c = b & 0x1F, min = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+      extra = 2, c = b & 0x0F, min = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+      extra = 3, c = b & 0x07, min = 0x10000;
+    } else {
+      out.push_back(kReplacement);
+      ++i;
+      continue;
+    }
+    bool ok = i + static_cast<std::size_t>(extra) < s.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+      const auto cont = static_cast<unsigned char>(s[i + k]);
+      if ((cont & 0xC0) != 0x80) ok = false;
+      c = (c << 6) | (cont & 0x3F);
+    }
+    if (!ok || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      out.push_back(kReplacement);
+      ++i;
+      continue;
+    }
+    out.push_back(c);
+    i += 1 + extra;
+  }
+  return out;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool IsArabicScript(char32_t c) {
+  return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+         (c >= 0x0870 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
+         (c >= 0xFE70 && c <= 0xFEFC);
+}
+
+std::vector<FriBidiCharType> BidiTypes(const std::vector<char32_t>& text) {
+  std::vector<FriBidiChar> chars(text.begin(), text.end());
+  std::vector<FriBidiCharType> types(text.size());
+  fribidi_get_bidi_types(chars.data(), static_cast<FriBidiStrIndex>(chars.size()), types.data());
+  return types;
+}
+
+bool IsRtlParagraph(const std::vector<char32_t>& text) {
+  const auto types = BidiTypes(text);
+  return fribidi_get_par_direction(types.data(), static_cast<FriBidiStrIndex>(types.size())) ==
+         FRIBIDI_PAR_RTL;
+}
+
+bool IsAllSpace(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+void Prepare(TTF_Font* font, const TextRun& run) {
+  TTF_SetFontDirection(font, run.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  TTF_SetFontScriptName(font, run.arabicScript ? "Arab" : "Latn");
+}
+
+struct LogicalRun {
+  std::size_t begin, end;
+  FriBidiLevel level;
+  bool arabic;
+};
+
+// Rule L2 over whole runs: from the highest level down to the lowest odd one, reverse every
+// stretch of runs at that level or above.
+void ReorderVisually(std::vector<LogicalRun>& runs) {
+  if (runs.empty()) return;
+  int highest = 0, lowestOdd = 1000;
+  for (const auto& r : runs) {
+    highest = std::max(highest, static_cast<int>(r.level));
+    if (r.level % 2) lowestOdd = std::min(lowestOdd, static_cast<int>(r.level));
+  }
+  for (int level = highest; level >= lowestOdd && level > 0; --level) {
+    for (std::size_t i = 0; i < runs.size();) {
+      if (runs[i].level < level) {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < runs.size() && runs[j].level >= level) ++j;
+      std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i),
+                   runs.begin() + static_cast<std::ptrdiff_t>(j));
+      i = j;
+    }
+  }
+}
+
+}  // namespace
+
+void SdlTextRasterizer::FontCloser::operator()(TTF_Font* font) const {
+  TTF_CloseFont(font);
+}
+
+SdlTextRasterizer::SdlTextRasterizer() {
+  if (!TTF_WasInit())
+    throw std::logic_error("SdlTextRasterizer needs SDL_ttf initialised (create an SdlContext)");
+  fontconfig_ = FcInitLoadConfigAndFonts();
+  if (!fontconfig_) throw std::runtime_error("fontconfig could not load its configuration");
+}
+
+SdlTextRasterizer::~SdlTextRasterizer() {
+  fonts_.clear();
+  FcConfigDestroy(fontconfig_);
+}
+
+const SdlTextRasterizer::FontFile& SdlTextRasterizer::Locate(const char* family,
+                                                             FontWeight weight) {
+  const auto key = std::make_tuple(std::string(family), weight);
+  if (auto it = files_.find(key); it != files_.end()) return it->second;
+
+  const bool bold = weight == FontWeight::Bold;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(fontconfig_, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(fontconfig_, pattern, &result);
+  FcPatternDestroy(pattern);
+  const std::string hint = " (the game needs fonts-noto-core)";
+  if (!match)
+    throw std::runtime_error("font family '" + std::string(family) + "' not found" + hint);
+
+  // fontconfig always offers something; only the family we asked for will do.
+  bool familyMatches = false;
+  std::string offered;
+  FcChar8* value = nullptr;
+  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
+    const char* name = reinterpret_cast<const char*>(value);
+    if (i == 0) offered = name;
+    if (strcasecmp(name, family) == 0) familyMatches = true;
+  }
+  FcChar8* file = nullptr;
+  int index = 0, matchedWeight = FC_WEIGHT_REGULAR;
+  const bool hasFile = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+  FcPatternGetInteger(match, FC_INDEX, 0, &index);
+  FcPatternGetInteger(match, FC_WEIGHT, 0, &matchedWeight);
+  FontFile found;
+  if (hasFile) found.path = reinterpret_cast<const char*>(file);
+  FcPatternDestroy(match);
+  if (!familyMatches || !hasFile)
+    throw std::runtime_error("font family '" + std::string(family) +
+                             "' not found; fontconfig offers '" + offered + "' instead" + hint);
+  found.index = index;
+  found.needsFakeBold = bold && matchedWeight < FC_WEIGHT_DEMIBOLD;
+  return files_.emplace(key, std::move(found)).first->second;
+}
+
+TTF_Font* SdlTextRasterizer::Font(const char* family, FontWeight weight, int pixels) {
+  const auto key = std::make_tuple(std::string(family), weight, pixels);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  const FontFile& file = Locate(family, weight);
+  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixels, file.index);
+  if (!font)
+    throw std::runtime_error("cannot open font " + file.path + " for '" + family +
+                             "': " + TTF_GetError());
+  std::unique_ptr<TTF_Font, FontCloser> owned(font);
+  if (TTF_SetFontDirection(font, TTF_DIRECTION_LTR) != 0)
+    throw std::runtime_error("SDL_ttf was built without HarfBuzz, so Persian text can't be shaped");
+  if (file.needsFakeBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  return fonts_.emplace(key, std::move(owned)).first->second.get();
+}
+
+SdlTextRasterizer::Fonts SdlTextRasterizer::FontsFor(const TextStyle& style) {
+  const int pixels = std::max(1, static_cast<int>(std::lround(style.size)));
+  // Both faces must survive the call, so any trimming happens before either is looked up.
+  const std::size_t missing = !fonts_.count({kLatinFamily, style.weight, pixels}) +
+                              !fonts_.count({kArabicFamily, style.weight, pixels});
+  if (fonts_.size() + missing > kMaxFonts) fonts_.clear();
+  return {Font(kLatinFamily, style.weight, pixels), Font(kArabicFamily, style.weight, pixels)};
+}
+
+TextLine SdlTextRasterizer::LayoutLine(const std::vector<char32_t>& text, bool rtlParagraph,
+                                       const Fonts& fonts) {
+  TextLine line;
+  const std::size_t n = text.size();
+  auto useMetrics = [&line](TTF_Font* font) {
+    line.ascent = std::max(line.ascent, TTF_FontAscent(font));
+    line.height = std::max(line.height - line.ascent, -TTF_FontDescent(font)) + line.ascent;
+  };
+  if (n == 0) {
+    useMetrics(fonts.For(rtlParagraph));
+    return line;
+  }
+
+  std::vector<FriBidiChar> chars(text.begin(), text.end());
+  const auto types = BidiTypes(text);
+  std::vector<FriBidiBracketType> brackets(n);
+  const auto len = static_cast<FriBidiStrIndex>(n);
+  fribidi_get_bracket_types(chars.data(), len, types.data(), brackets.data());
+  std::vector<FriBidiLevel> levels(n);
+  FriBidiParType direction = rtlParagraph ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+  if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &direction,
+                                           levels.data()))
+    throw std::runtime_error("FriBidi could not resolve the text's directions");
+
+  // Joiners and other format characters take their neighbour's level, so a ZWNJ stays inside
+  // its word's run and HarfBuzz sees it between the letters it separates.
+  std::size_t firstStrong = 0;
+  while (firstStrong < n && FRIBIDI_IS_EXPLICIT_OR_BN(types[firstStrong])) ++firstStrong;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!FRIBIDI_IS_EXPLICIT_OR_BN(types[i])) continue;
+    if (i > 0)
+      levels[i] = levels[i - 1];
+    else if (firstStrong < n)
+      levels[i] = levels[firstStrong];
+  }
+
+  // Font per character: Arabic-script letters and digits use the Arabic face, other letters and
+  // digits the Latin one; spaces and punctuation follow their neighbours at the same level.
+  enum : signed char { kInherit = -1, kLatin = 0, kArabic = 1 };
+  std::vector<signed char> script(n, kInherit);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (IsArabicScript(text[i]))
+      script[i] = kArabic;
+    else if (FRIBIDI_IS_LETTER(types[i]) || FRIBIDI_IS_NUMBER(types[i]))
+      script[i] = kLatin;
+  }
+  for (std::size_t i = 1; i < n; ++i)
+    if (script[i] == kInherit && levels[i - 1] == levels[i]) script[i] = script[i - 1];
+  for (std::size_t i = n - 1; i-- > 0;)
+    if (script[i] == kInherit && levels[i + 1] == levels[i]) script[i] = script[i + 1];
+  for (std::size_t i = 0; i < n; ++i) {
+    if (script[i] == kInherit) script[i] = (levels[i] % 2) ? kArabic : kLatin;
+    if (FRIBIDI_IS_EXPLICIT_OR_BN(types[i])) continue;
+    // Punctuation the chosen face lacks comes from the other one.
+    TTF_Font* chosen = fonts.For(script[i] == kArabic);
+    TTF_Font* other = fonts.For(script[i] != kArabic);
+    if (!TTF_GlyphIsProvided32(chosen, text[i]) && TTF_GlyphIsProvided32(other, text[i]))
+      script[i] = script[i] == kArabic ? kLatin : kArabic;
+  }
+
+  std::vector<LogicalRun> runs;
+  for (std::size_t i = 0; i < n;) {
+    std::size_t j = i + 1;
+    while (j < n && levels[j] == levels[i] && script[j] == script[i]) ++j;
+    runs.push_back({i, j, levels[i], script[i] == kArabic});
+    i = j;
+  }
+  ReorderVisually(runs);
+
+  for (const LogicalRun& r : runs) {
+    TextRun run;
+    for (std::size_t i = r.begin; i < r.end; ++i) AppendUtf8(run.utf8, text[i]);
+    run.rtl = r.level % 2 != 0;
+    run.arabicScript = r.arabic;
+    TTF_Font* font = fonts.For(r.arabic);
+    Prepare(font, run);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, run.utf8.c_str(), &w, &h) != 0)
+      throw std::runtime_error("cannot measure text '" + run.utf8 + "': " + TTF_GetError());
+    run.x = line.width;
+    run.width = w;
+    line.width += w;
+    useMetrics(font);
+    line.runs.push_back(std::move(run));
+  }
+  return line;
+}
+
+TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& style) {
+  TextLayout layout;
+  if (utf8.empty()) return layout;
+  const Fonts fonts = FontsFor(style);
+  const std::vector<char32_t> text = DecodeUtf8(utf8);
+
+  std::vector<std::vector<char32_t>> paragraphs(1);
+  for (char32_t c : text) {
+    if (c == U'\n')
+      paragraphs.emplace_back();
+    else if (c != U'\r')
+      paragraphs.back().push_back(c);
+  }
+
+  for (const auto& paragraph : paragraphs) {
+    // Wrapped lines keep the paragraph's direction, not their own first strong letter's.
+    const bool rtl = IsRtlParagraph(paragraph);
+    if (style.wrapWidth <= 0) {
+      layout.lines.push_back(LayoutLine(paragraph, rtl, fonts));
+      continue;
+    }
+    std::vector<std::vector<char32_t>> words(1);
+    for (char32_t c : paragraph) {
+      if (c == U' ')
+        words.emplace_back();
+      else
+        words.back().push_back(c);
+    }
+    std::vector<char32_t> current = words.front();
+    TextLine currentLine = LayoutLine(current, rtl, fonts);
+    for (std::size_t w = 1; w < words.size(); ++w) {
+      std::vector<char32_t> candidate = current;
+      candidate.push_back(U' ');
+      candidate.insert(candidate.end(), words[w].begin(), words[w].end());
+      TextLine candidateLine = LayoutLine(candidate, rtl, fonts);
+      if (candidateLine.width <= style.wrapWidth) {
+        current = std::move(candidate);
+        currentLine = std::move(candidateLine);
+      } else {
+        layout.lines.push_back(std::move(currentLine));
+        current = words[w];
+        currentLine = LayoutLine(current, rtl, fonts);
+      }
+    }
+    layout.lines.push_back(std::move(currentLine));
+  }
+
+  int y = 0;
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    TextLine& line = layout.lines[i];
+    if (i > 0) {
+      const TextLine& previous = layout.lines[i - 1];
+      y += std::max(1, static_cast<int>(std::lround(previous.height * style.lineSpacing)));
+    }
+    line.y = y;
+    layout.width = std::max(layout.width, line.width);
+    layout.height = std::max(layout.height, line.y + line.height);
+  }
+  for (TextLine& line : layout.lines) {
+    if (style.align == TextAlign::Center) line.x = (layout.width - line.width) / 2;
+    if (style.align == TextAlign::Right) line.x = layout.width - line.width;
+  }
+  return layout;
+}
+
+Vec2 SdlTextRasterizer::Measure(const std::string& utf8, const TextStyle& style) {
+  const TextLayout layout = Layout(utf8, style);
+  return {static_cast<float>(layout.width), static_cast<float>(layout.height)};
+}
+
+Bitmap SdlTextRasterizer::Render(const std::string& utf8, const TextStyle& style) {
+  const TextLayout layout = Layout(utf8, style);
+  Bitmap out;
+  if (layout.width <= 0 || layout.height <= 0) return out;
+  out.width = layout.width;
+  out.height = layout.height;
+  // Transparent white, so filtering at glyph edges never pulls in a dark fringe.
+  out.pixels.assign(static_cast<std::size_t>(out.width) * out.height * 4, 255);
+  for (std::size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 0;
+
+  const Fonts fonts = FontsFor(style);
+  for (const TextLine& line : layout.lines) {
+    for (const TextRun& run : line.runs) {
+      if (IsAllSpace(run.utf8)) continue;
+      TTF_Font* font = fonts.For(run.arabicScript);
+      Prepare(font, run);
+      SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), {255, 255, 255, 255});
+      if (!surface)
+        throw std::runtime_error("cannot render text '" + run.utf8 + "': " + TTF_GetError());
+      const Bitmap glyphs = SurfaceToBitmap(surface);
+      SDL_FreeSurface(surface);
+      const int left = line.x + run.x;
+      const int top = line.y + line.ascent - TTF_FontAscent(font);
+      for (int y = std::max(0, -top); y < glyphs.height && top + y < out.height; ++y) {
+        for (int x = std::max(0, -left); x < glyphs.width && left + x < out.width; ++x) {
+          const unsigned a = glyphs.Pixel(x, y)[3];
+          std::uint8_t& dst = out.Pixel(left + x, top + y)[3];
+          dst = static_cast<std::uint8_t>(a + dst * (255 - a) / 255);
+        }
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace platform::sdl

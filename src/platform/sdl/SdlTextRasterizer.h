@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/TextRasterizer.h"
+
+typedef struct _TTF_Font TTF_Font;
+typedef struct _FcConfig FcConfig;
+
+namespace platform::sdl {
+
+// A piece of a line shaped in one direction with one font, placed in visual order.
+struct TextRun {
+  std::string utf8;  // logical order
+  bool rtl = false;
+  bool arabicScript = false;  // shaped with the Arabic font
+  int x = 0;                  // from the line's left edge
+  int width = 0;
+};
+
+struct TextLine {
+  std::vector<TextRun> runs;  // left to right
+  int x = 0, y = 0;           // inside the block
+  int width = 0, height = 0;
+  int ascent = 0;  // baseline below the line's top
+};
+
+struct TextLayout {
+  std::vector<TextLine> lines;
+  int width = 0, height = 0;
+};
+
+// Text with SDL_ttf + HarfBuzz and FriBidi: Persian in "Noto Sans Arabic", everything else in
+// "Noto Sans", both found through fontconfig. Needs TTF_Init (an SdlContext) for its lifetime.
+class SdlTextRasterizer : public ITextRasterizer {
+ public:
+  SdlTextRasterizer();
+  ~SdlTextRasterizer() override;
+  SdlTextRasterizer(const SdlTextRasterizer&) = delete;
+  SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
+
+  Bitmap Render(const std::string& utf8, const TextStyle& style) override;
+  Vec2 Measure(const std::string& utf8, const TextStyle& style) override;
+  TextLayout Layout(const std::string& utf8, const TextStyle& style);
+  // The font file fontconfig picks; throws naming the family when it isn't installed.
+  std::string FontPath(const std::string& family, FontWeight weight) {
+    return Locate(family.c_str(), weight).path;
+  }
+
+  static constexpr const char* kArabicFamily = "Noto Sans Arabic";
+  static constexpr const char* kLatinFamily = "Noto Sans";
+
+ private:
+  struct Fonts {
+    TTF_Font* latin;
+    TTF_Font* arabic;
+    TTF_Font* For(bool arabicScript) const { return arabicScript ? arabic : latin; }
+  };
+  struct FontFile {
+    std::string path;
+    int index = 0;
+    bool needsFakeBold = false;
+  };
+  struct FontCloser {
+    void operator()(TTF_Font* font) const;
+  };
+
+  Fonts FontsFor(const TextStyle& style);
+  TTF_Font* Font(const char* family, FontWeight weight, int pixels);
+  const FontFile& Locate(const char* family, FontWeight weight);
+  TextLine LayoutLine(const std::vector<char32_t>& text, bool rtlParagraph, const Fonts& fonts);
+  int LineWidth(const std::vector<char32_t>& text, bool rtlParagraph, const Fonts& fonts);
+
+  FcConfig* fontconfig_ = nullptr;
+  std::map<std::tuple<std::string, FontWeight>, FontFile> files_;
+  std::map<std::tuple<std::string, FontWeight, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,126 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace platform::sdl {
+
+SdlWindow::SdlWindow(const WindowOptions& options) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO))
+    throw std::logic_error("SdlWindow needs the video subsystem (SdlContext with kVideo)");
+  // Touches arrive as finger events; the mouse events SDL derives from them would double them.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_)
+    throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
+  try {
+    renderer_ = SdlRenderer::ForWindow(window_);
+  } catch (...) {
+    SDL_DestroyWindow(window_);
+    throw;
+  }
+}
+
+SdlWindow::~SdlWindow() {
+  renderer_.reset();
+  SDL_DestroyWindow(window_);
+}
+
+Vec2 SdlWindow::WindowToViewport(float x, float y) const {
+  const Vec2 scale = renderer_->PixelScale();
+  const ClipRect vp = renderer_->Viewport();
+  return {x * scale.x - static_cast<float>(vp.x), y * scale.y - static_cast<float>(vp.y)};
+}
+
+Vec2 SdlWindow::NormalizedToViewport(float x, float y) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return WindowToViewport(x * static_cast<float>(w), y * static_cast<float>(h));
+}
+
+void SdlWindow::PollEvents(Input& input, std::vector<AppEvent>& events) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event, input, events);
+}
+
+void SdlWindow::HandleEvent(const SDL_Event& event, Input& input, std::vector<AppEvent>& events) {
+  switch (event.type) {
+    case SDL_QUIT:
+      events.push_back({AppEvent::Quit, true});
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      events.push_back({AppEvent::Pause, true});
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      events.push_back({AppEvent::Pause, false});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.type == SDL_MOUSEBUTTONDOWN)
+        input.PointerDown(WindowToViewport(static_cast<float>(event.button.x),
+                                           static_cast<float>(event.button.y)));
+      else
+        input.PointerUp(WindowToViewport(static_cast<float>(event.button.x),
+                                         static_cast<float>(event.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.PointerMoved(
+          WindowToViewport(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      break;
+    case SDL_FINGERDOWN:
+      if (finger_) break;
+      finger_ = event.tfinger.fingerId;
+      input.PointerDown(NormalizedToViewport(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      if (finger_ != event.tfinger.fingerId) break;
+      input.PointerMoved(NormalizedToViewport(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (finger_ != event.tfinger.fingerId) break;
+      finger_.reset();
+      input.PointerUp(NormalizedToViewport(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat &&
+          (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+        input.BackPressed();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.windowID != SDL_GetWindowID(window_)) break;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          renderer_->UpdateViewport();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          events.push_back({AppEvent::Focus, true});
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          events.push_back({AppEvent::Focus, false});
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (!minimized_) events.push_back({AppEvent::Pause, true});
+          minimized_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          // Also sent when leaving maximised; only a return from minimised resumes.
+          if (minimized_) events.push_back({AppEvent::Pause, false});
+          minimized_ = false;
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace platform::sdl

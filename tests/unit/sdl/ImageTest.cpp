@@ -1,0 +1,128 @@
+#include "platform/sdl/SdlImageDecoder.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "SdlFixture.h"
+
+namespace {
+
+using platform::Bitmap;
+using platform::ResourceError;
+namespace sdl = platform::sdl;
+
+using ImageTest = sdltest::SdlSuite<>;
+
+Bitmap Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  Bitmap bm{w, h, {}};
+  for (int i = 0; i < w * h; ++i) bm.pixels.insert(bm.pixels.end(), {r, g, b, a});
+  return bm;
+}
+
+TEST_F(ImageTest, SurfaceBytesComeOutAsRgbaWhateverTheSourceFormat) {
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888,
+                        SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGBA8888}) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, format);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 40));
+    const Bitmap bm = sdl::SurfaceToBitmap(s);
+    SDL_FreeSurface(s);
+    ASSERT_EQ(bm.width, 3);
+    ASSERT_EQ(bm.height, 2);
+    const std::uint8_t* p = bm.Pixel(2, 1);
+    EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{10, 20, 30, 40}))
+        << SDL_GetPixelFormatName(format);
+  }
+}
+
+TEST_F(ImageTest, PngRoundTripKeepsStraightAlphaAndRowOrder) {
+  Bitmap bm{3, 2, {}};
+  bm.pixels = {255, 0,  0,  255, 0,   255, 0,  128, 0,  0,  255, 1,
+               10,  20, 30, 0,   200, 100, 50, 255, 90, 80, 70,  60};
+  const std::string png = sdl::EncodePng(bm);
+  ASSERT_EQ(png.substr(1, 3), "PNG");
+  const Bitmap back = sdl::DecodeImage(png, "roundtrip.png");
+  EXPECT_EQ(back.width, 3);
+  EXPECT_EQ(back.height, 2);
+  EXPECT_EQ(back.pixels, bm.pixels);
+}
+
+TEST_F(ImageTest, SvgDecodesAtOwnSizeOrRequestedSize) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6">)"
+                          R"(<rect width="8" height="6" fill="#3366cc"/></svg>)";
+  const Bitmap own = sdl::DecodeImage(svg, "rect.svg");
+  ASSERT_EQ(own.width, 8);
+  ASSERT_EQ(own.height, 6);
+  const std::uint8_t* p = own.Pixel(4, 3);
+  EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{0x33, 0x66, 0xcc, 255}));
+
+  const Bitmap big = sdl::DecodeImage(svg, "rect.svg", 32, 24);
+  EXPECT_EQ(big.width, 32);
+  EXPECT_EQ(big.height, 24);
+  EXPECT_EQ(big.Pixel(31, 23)[2], 0xcc);
+}
+
+TEST_F(ImageTest, JpegDecodesOpaque) {
+  const Bitmap grey = Solid(16, 16, 120, 120, 120, 255);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(grey.pixels.data()),
+                                                      16, 16, 32, 64, SDL_PIXELFORMAT_RGBA32);
+  const std::string path = ::testing::TempDir() + "qw_sdl_grey.jpg";
+  ASSERT_EQ(IMG_SaveJPG(s, path.c_str(), 90), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const Bitmap bm = sdl::DecodeImage(bytes, "grey.jpg");
+  ASSERT_EQ(bm.width, 16);
+  EXPECT_NEAR(bm.Pixel(8, 8)[0], 120, 3);
+  EXPECT_EQ(bm.Pixel(8, 8)[3], 255);
+}
+
+TEST_F(ImageTest, BadBytesNameTheResource) {
+  const std::string png = sdl::EncodePng(Solid(4, 4, 1, 2, 3, 4));
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "Image/empty"},
+      {"definitely not a picture", "Image/text"},
+      {png.substr(0, 40), "Image/truncated"},
+  };
+  for (const auto& [bytes, name] : cases) {
+    try {
+      sdl::DecodeImage(bytes, name);
+      ADD_FAILURE() << name << " decoded";
+    } catch (const ResourceError& e) {
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Also leaves a Persian sample in /tmp for a human look at the shaping.
+TEST_F(ImageTest, SavedPngReadsBackAsTheSameBitmap) {
+  sdl::SdlTextRasterizer text;
+  platform::TextStyle style;
+  style.size = 48;
+  Bitmap sample = text.Render(
+      "سلام 123 HI\nمی‌خواهم ۱۲۳ بخوانم\nLevel 5: سطح (آسان)", style);
+  ASSERT_FALSE(sample.empty());
+  // Dark ink on white, so any viewer shows it.
+  for (std::size_t i = 0; i < sample.pixels.size(); i += 4) {
+    const auto ink = static_cast<std::uint8_t>(255 - sample.pixels[i + 3]);
+    sample.pixels[i] = sample.pixels[i + 1] = sample.pixels[i + 2] = ink;
+    sample.pixels[i + 3] = 255;
+  }
+  const std::string path = "/tmp/quorvel-persian-sample.png";
+  sdl::SavePng(sample, path);
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const Bitmap back = sdl::DecodeImage(bytes, path);
+  EXPECT_EQ(back.width, sample.width);
+  EXPECT_EQ(back.pixels, sample.pixels);
+
+  EXPECT_THROW(sdl::SavePng(sample, "/nonexistent-dir/x.png"), std::runtime_error);
+}
+
+}  // namespace

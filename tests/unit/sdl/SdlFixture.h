@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/sdl/SdlContext.h"
+
+namespace sdltest {
+
+// One SDL initialisation per suite; the dummy drivers keep tests off any real display or sound
+// card even when the binary runs outside CTest.
+template <unsigned kSubsystems = platform::sdl::SdlContext::kNone>
+class SdlSuite : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    context_ = std::make_unique<platform::sdl::SdlContext>(kSubsystems);
+  }
+  static void TearDownTestSuite() { context_.reset(); }
+
+  static inline std::unique_ptr<platform::sdl::SdlContext> context_;
+};
+
+}  // namespace sdltest

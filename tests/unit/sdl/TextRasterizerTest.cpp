@@ -1,0 +1,273 @@
+#include "platform/sdl/SdlTextRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SdlFixture.h"
+
+namespace {
+
+using platform::Bitmap;
+using platform::TextAlign;
+using platform::TextStyle;
+using platform::sdl::SdlTextRasterizer;
+using platform::sdl::TextLayout;
+using platform::sdl::TextRun;
+
+class TextRasterizerTest : public sdltest::SdlSuite<> {
+ protected:
+  static void SetUpTestSuite() {
+    SdlSuite::SetUpTestSuite();
+    text_ = std::make_unique<SdlTextRasterizer>();
+  }
+  static void TearDownTestSuite() {
+    text_.reset();
+    SdlSuite::TearDownTestSuite();
+  }
+  static TextStyle Style(TextAlign align = TextAlign::Left, int wrap = 0) {
+    TextStyle s;
+    s.size = 40;
+    s.align = align;
+    s.wrapWidth = wrap;
+    return s;
+  }
+
+  static inline std::unique_ptr<SdlTextRasterizer> text_;
+};
+
+// The alpha of a column range trimmed to its ink, so glyphs compare wherever they sit.
+struct Ink {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> alpha;
+  bool operator==(const Ink&) const = default;
+};
+
+Ink InkOf(const Bitmap& bm, int x0, int x1) {
+  int minX = x1, maxX = x0 - 1, minY = bm.height, maxY = -1;
+  for (int y = 0; y < bm.height; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (bm.Pixel(x, y)[3]) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+  Ink ink;
+  if (maxX < minX) return ink;
+  ink.width = maxX - minX + 1;
+  ink.height = maxY - minY + 1;
+  for (int y = minY; y <= maxY; ++y)
+    for (int x = minX; x <= maxX; ++x) ink.alpha.push_back(bm.Pixel(x, y)[3]);
+  return ink;
+}
+
+const TextRun* RunContaining(const TextLayout& layout, const std::string& token) {
+  for (const auto& run : layout.lines.at(0).runs)
+    if (run.utf8.find(token) != std::string::npos) return &run;
+  return nullptr;
+}
+
+TEST_F(TextRasterizerTest, FontsComeFromFontconfigByFamilyAndWeight) {
+  using platform::FontWeight;
+  EXPECT_NE(text_->FontPath(SdlTextRasterizer::kArabicFamily, FontWeight::Regular)
+                .find("NotoSansArabic-Regular"),
+            std::string::npos);
+  EXPECT_NE(text_->FontPath(SdlTextRasterizer::kArabicFamily, FontWeight::Bold)
+                .find("NotoSansArabic-Bold"),
+            std::string::npos);
+  EXPECT_NE(
+      text_->FontPath(SdlTextRasterizer::kLatinFamily, FontWeight::Bold).find("NotoSans-Bold"),
+      std::string::npos);
+  try {
+    text_->FontPath("Quorvel Missing Sans", FontWeight::Regular);
+    ADD_FAILURE() << "an absent family resolved";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("Quorvel Missing Sans"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(TextRasterizerTest, MixedLinesPlaceRunsInVisualOrder) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> leftToRight;
+  };
+  const Case cases[] = {
+      {"سلام 123 HI", {"HI", "123", "سلام"}},
+      {"سلام ۱۲۳", {"۱۲۳", "سلام"}},
+      {"من English می‌خوانم", {"می‌خوانم", "English", "من"}},
+      {"Level 5: سطح یک", {"Level 5", "سطح یک"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TextLayout layout = text_->Layout(c.text, Style());
+    ASSERT_EQ(layout.lines.size(), 1u);
+    int previousX = -1;
+    for (const std::string& token : c.leftToRight) {
+      const TextRun* run = RunContaining(layout, token);
+      ASSERT_NE(run, nullptr) << token;
+      EXPECT_GT(run->x, previousX) << token;
+      previousX = run->x;
+      const bool persian = token.find("\xd8") != std::string::npos ||
+                           token.find("\xd9") != std::string::npos ||
+                           token.find("\xdb") != std::string::npos;
+      EXPECT_EQ(run->arabicScript, persian) << token;
+    }
+  }
+}
+
+TEST_F(TextRasterizerTest, NumbersInsidePersianReadLeftToRight) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"سلام 123 HI", "123"},
+      {"سلام ۱۲۳", "۱۲۳"},
+      {"قیمت ۴۵۶ تومان", "۴۵۶"},
+  };
+  for (const auto& [line, number] : cases) {
+    SCOPED_TRACE(line);
+    const TextLayout layout = text_->Layout(line, Style());
+    const TextRun* run = RunContaining(layout, number);
+    ASSERT_NE(run, nullptr);
+    EXPECT_FALSE(run->rtl);
+    const Bitmap pixels = text_->Render(line, Style());
+    const Ink inLine = InkOf(pixels, run->x, run->x + run->width);
+    EXPECT_EQ(inLine, InkOf(text_->Render(number, Style()), 0, run->width));
+    std::string reversed = number;  // each digit here is one UTF-8 unit or two bytes
+    if (reversed.size() == 3)
+      std::reverse(reversed.begin(), reversed.end());
+    else
+      reversed = reversed.substr(4, 2) + reversed.substr(2, 2) + reversed.substr(0, 2);
+    EXPECT_NE(inLine, InkOf(text_->Render(reversed, Style()), 0, run->width));
+  }
+}
+
+TEST_F(TextRasterizerTest, FirstLogicalGlyphSitsOnTheParagraphsLeadingSide) {
+  struct Case {
+    const char* text;
+    const char* left;
+    const char* right;
+  };
+  const Case cases[] = {{"ب ا", "ا", "ب"}, {"a b", "a", "b"}, {"۱ ب", "ب", "۱"}, {"b ا", "b", "ا"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Bitmap bm = text_->Render(c.text, Style());
+    // Split at the blank columns of the space between the two glyphs.
+    auto inked = [&](int x) {
+      for (int y = 0; y < bm.height; ++y)
+        if (bm.Pixel(x, y)[3]) return true;
+      return false;
+    };
+    int gap = 0;
+    while (gap < bm.width && !inked(gap)) ++gap;
+    while (gap < bm.width && inked(gap)) ++gap;
+    ASSERT_LT(gap, bm.width);
+    const Bitmap left = text_->Render(c.left, Style());
+    const Bitmap right = text_->Render(c.right, Style());
+    EXPECT_EQ(InkOf(bm, 0, gap), InkOf(left, 0, left.width));
+    EXPECT_EQ(InkOf(bm, gap, bm.width), InkOf(right, 0, right.width));
+  }
+}
+
+TEST_F(TextRasterizerTest, PersianLettersJoin) {
+  // Joined forms are narrower than the isolated letters laid side by side.
+  const Bitmap word = text_->Render("سلام", Style());
+  int isolated = 0;
+  for (const char* letter : {"س", "ل", "ا", "م"})
+    isolated += static_cast<int>(text_->Measure(letter, Style()).x);
+  EXPECT_LT(word.width, isolated * 9 / 10);
+}
+
+TEST_F(TextRasterizerTest, ZeroWidthNonJoinerBreaksTheJoin) {
+  const std::string withZwnj = "می\u200Cخواهم";
+  const std::string without = "میخواهم";
+  const TextLayout layout = text_->Layout(withZwnj, Style());
+  ASSERT_EQ(layout.lines.at(0).runs.size(), 1u);
+  EXPECT_EQ(layout.lines[0].runs[0].utf8, withZwnj);
+  const Bitmap a = text_->Render(withZwnj, Style());
+  const Bitmap b = text_->Render(without, Style());
+  EXPECT_GT(a.width, b.width);
+  EXPECT_NE(InkOf(a, 0, a.width), InkOf(b, 0, b.width));
+}
+
+TEST_F(TextRasterizerTest, RendersWhiteGlyphsAtMeasuredSize) {
+  for (const char* s :
+       {"Hello", "سلام دنیا", "Score: ۱۲۳ امتیاز", "two\nlines", "bad \xff\xc3 utf8"}) {
+    SCOPED_TRACE(s);
+    const Bitmap bm = text_->Render(s, Style(TextAlign::Center));
+    const platform::Vec2 size = text_->Measure(s, Style(TextAlign::Center));
+    ASSERT_FALSE(bm.empty());
+    EXPECT_EQ(bm.width, static_cast<int>(size.x));
+    EXPECT_EQ(bm.height, static_cast<int>(size.y));
+    bool opaque = false, allWhite = true;
+    for (int y = 0; y < bm.height; ++y)
+      for (int x = 0; x < bm.width; ++x) {
+        const std::uint8_t* p = bm.Pixel(x, y);
+        opaque |= p[3] == 255;
+        allWhite &= p[0] == 255 && p[1] == 255 && p[2] == 255;
+      }
+    EXPECT_TRUE(opaque);
+    EXPECT_TRUE(allWhite);
+  }
+}
+
+TEST_F(TextRasterizerTest, EmptyTextIsAnEmptyBitmap) {
+  EXPECT_TRUE(text_->Render("", Style()).empty());
+  EXPECT_EQ(text_->Measure("", Style()), platform::Vec2(0, 0));
+  EXPECT_TRUE(text_->Render("\n", Style()).empty());
+}
+
+TEST_F(TextRasterizerTest, WrapsAtSpacesAndAlignsEachLine) {
+  const std::string sentence = "این یک جمله طولانی است که باید در چند خط بشکند";
+  const TextLayout one = text_->Layout(sentence, Style());
+  ASSERT_EQ(one.lines.size(), 1u);
+  const int wrap = one.width / 3;
+  for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+    const TextLayout wrapped = text_->Layout(sentence, Style(align, wrap));
+    ASSERT_GE(wrapped.lines.size(), 3u);
+    std::string rejoined;
+    for (const auto& line : wrapped.lines) {
+      EXPECT_LE(line.width, wrap);
+      EXPECT_GE(line.x, 0);
+      EXPECT_LE(line.x + line.width, wrapped.width);
+      const int slack = wrapped.width - line.width;
+      const int expected = align == TextAlign::Left    ? 0
+                           : align == TextAlign::Right ? slack
+                                                       : slack / 2;
+      EXPECT_EQ(line.x, expected);
+      // Runs of an RTL line come back in visual order; reading them right to left restores it.
+      std::string text;
+      for (auto it = line.runs.rbegin(); it != line.runs.rend(); ++it) text += it->utf8;
+      rejoined += (rejoined.empty() ? "" : " ") + text;
+    }
+    EXPECT_EQ(rejoined, sentence);
+    EXPECT_GT(text_->Render(sentence, Style(align, wrap)).height, 2 * one.height);
+  }
+
+  // A word longer than the wrap width keeps its own line rather than breaking.
+  EXPECT_EQ(text_->Layout("a verylongword b", Style(TextAlign::Left, 10)).lines.size(), 3u);
+}
+
+TEST_F(TextRasterizerTest, NewlinesAndLineSpacingStackLines) {
+  TextStyle tight = Style();
+  TextStyle loose = Style();
+  loose.lineSpacing = 2.0f;
+  const TextLayout a = text_->Layout("one\nدو\nthree", tight);
+  const TextLayout b = text_->Layout("one\nدو\nthree", loose);
+  ASSERT_EQ(a.lines.size(), 3u);
+  EXPECT_EQ(a.lines[1].y, a.lines[0].height);
+  EXPECT_EQ(b.lines[1].y, 2 * b.lines[0].height);
+  EXPECT_GT(b.height, a.height);
+}
+
+TEST_F(TextRasterizerTest, BoldAndSizeChangeTheGlyphs) {
+  TextStyle bold = Style();
+  bold.weight = platform::FontWeight::Bold;
+  TextStyle big = Style();
+  big.size = 80;
+  for (const char* s : {"Words", "واژه‌ها"}) {
+    const platform::Vec2 regular = text_->Measure(s, Style());
+    EXPECT_GT(text_->Measure(s, bold).x, regular.x) << s;
+    EXPECT_GT(text_->Measure(s, big).y, regular.y * 1.8f) << s;
+  }
+}
+
+}  // namespace
