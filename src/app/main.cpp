@@ -10,6 +10,7 @@
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
 #include "platform/core/Random.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/ScriptDriver.h"

@@ -30,13 +30,13 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   title.rectTransform()->Place({0.5f, 0.78f}, {0, 0}, {680, 100});
 
   auto& card = Widgets::MakePanel(root, "Card", Theme::kWhite.WithAlpha(0.12f), 36);
-  card.rectTransform()->Place({0.5f, 0.6f}, {0, 0}, {620, 200});
+  card.rectTransform()->Place({0.5f, 0.6f}, {0, 0}, {640, 250});
   auto& about = Widgets::MakeLabel(card.gameObject(), "About",
-                                   "بیش از 3000 واژه‌ی انگلیسی در 500 مرحله", 36, Theme::kCream);
-  about.rectTransform()->Stretch(24, 100, 24, 24);
+                                   "بیش از 3000 واژه‌ی انگلیسی در 500 مرحله", 32, Theme::kCream);
+  about.rectTransform()->Stretch(24, 90, 24, 20);
   auto& hint = Widgets::MakeLabel(card.gameObject(), "Hint", "حروف را به هم وصل کن و کلمه بساز",
-                                  30, Theme::kSoftWhite);
-  hint.rectTransform()->Stretch(24, 24, 24, 100);
+                                  28, Theme::kSoftWhite);
+  hint.rectTransform()->Stretch(24, 20, 24, 160);
 
   auto& play = Widgets::MakeButton(root, "PlayButton", "بازی", Theme::kTeal,
                                    [scenes] { scenes->LoadScene(SceneNames::kGame); });

@@ -61,7 +61,8 @@ platform::Button& MakeButton(platform::GameObject& parent, std::string name, std
   auto& text = MakeLabel(node, "Label", std::move(label), 40, Theme::kWhite, platform::FontWeight::Bold);
   text.rectTransform()->Stretch();
   auto& button = node.AddComponent<platform::Button>();
-  button.AddListener(std::move(onClick));
+  button.onClick.AddListener(std::move(onClick));
+  button.pressedScale = 0.96f;
   return button;
 }
 

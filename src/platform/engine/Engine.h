@@ -7,6 +7,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Notifications.h"
+#include "platform/core/Component.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"

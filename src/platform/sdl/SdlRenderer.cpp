@@ -144,6 +144,8 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
   SDL_RenderSetViewport(renderer_, &viewport);
   SetDrawColor(renderer_, clear);
   SDL_RenderFillRect(renderer_, nullptr);
+  // Untextured geometry blends by the draw mode, textured by each texture's.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   static_assert(sizeof(int) == sizeof(decltype(list.indices)::value_type));
   std::vector<SDL_Vertex> vertices;

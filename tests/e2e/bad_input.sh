@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Bad input stops with an error naming the file and the problem, and leaves player data alone.
+set -euo pipefail
+game=$1
+root=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+expect_failure() {  # description, expected text in stderr, command...
+  local what=$1 text=$2
+  shift 2
+  if "$@" >"$work/out" 2>&1; then echo "FAIL: $what succeeded"; exit 1; fi
+  grep -qF -- "$text" "$work/out" || { echo "FAIL: $what: no '$text' in:"; cat "$work/out"; exit 1; }
+}
+
+printf 'frames 1\nfly away\n' >"$work/bad.qws"
+expect_failure "unknown script command" "bad.qws:2: unknown command 'fly'" \
+  "$game" --headless --data-dir "$work/d1" --resources "$root/resources" --script "$work/bad.qws"
+expect_failure "missing script" "missing.qws" \
+  "$game" --headless --data-dir "$work/d1" --resources "$root/resources" --script "$work/missing.qws"
+expect_failure "unknown flag" "unknown option '--fly'" "$game" --fly
+
+mkdir -p "$work/d2"
+printf 'this is not a database, it is the player'"'"'s file' >"$work/d2/player.db"
+cp "$work/d2/player.db" "$work/before.db"
+printf 'quit\n' >"$work/quit.qws"
+expect_failure "damaged player database" "player.db" \
+  "$game" --headless --data-dir "$work/d2" --resources "$root/resources" --script "$work/quit.qws"
+cmp -s "$work/d2/player.db" "$work/before.db" || { echo "FAIL: the damaged file was changed"; exit 1; }
+echo "4 passed, 0 failed"

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/app/DesktopApplication.h"
+#include "platform/app/DesktopNotifications.h"
+#include "platform/core/Time.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/signals/SignalBus.h"
+#include "scenes/Scenes.h"
+#include "services/Http.h"
+#include "shell/CustomLifeCycle.h"
+#include "shell/GameEvents.h"
+#include "shell/MenuLevelMapSceneSetting.h"
+#include "shell/ProjectContext.h"
+#include "shell/SceneNames.h"
+
+namespace {
+
+class Startup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Time::Reset();
+    Http::ClearDefaultHeaders();
+    dir = std::filesystem::temp_directory_path() /
+          ("qw-startup-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    app = std::make_unique<platform::DesktopApplication>(dir);
+    app->SetTargetFrameRate(30);
+    engine = std::make_unique<platform::Engine>(
+        platform::EngineServices{app.get(), nullptr, nullptr, nullptr, &notifications}, dir);
+    engine->InstallProject(ProjectContext::Install);
+    RegisterScenes(engine->scenes());
+  }
+  void TearDown() override {
+    engine.reset();
+    app.reset();
+    std::filesystem::remove_all(dir);
+  }
+  void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Frame(1.0f / 60.0f);
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<platform::DesktopApplication> app;
+  platform::DesktopNotifications notifications;
+  std::unique_ptr<platform::Engine> engine;
+};
+
+TEST_F(Startup, StartSceneSetsUpAndLoadsTheMenuBehindTheLoadingScreen) {
+  engine->scenes().LoadNow(SceneNames::kStart);
+  ASSERT_EQ(Http::Headers().size(), 2u) << "headers are added on wake, before any request";
+  EXPECT_EQ(Http::Headers()[0].Key, "App-Version");
+  EXPECT_EQ(Http::Headers()[0].Value, app->Version());
+  EXPECT_EQ(Http::Headers()[1].Key, "Device-Id");
+  EXPECT_EQ(Http::Headers()[1].Value, app->DeviceUniqueIdentifier());
+
+  Run(0.5f);
+  EXPECT_EQ(app->TargetFrameRate(), 60);
+  EXPECT_EQ(notifications.clears(), 1);
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kStart) << "the loading screen shows first";
+  Run(0.5f);
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
+}
+
+TEST_F(Startup, ProjectScopeDeclaresEveryEventAndForwardsLifecycle) {
+  auto& bus = engine->project().Resolve<platform::SignalBus>();
+  EXPECT_TRUE(bus.IsDeclared<GameEvents::SubmitSuccess>());
+  EXPECT_TRUE(bus.IsDeclared<GameEvents::OnServicesDependencyCheckComplete>());
+  // The invoker lives in the persistent scene and watches scene changes from the start.
+  EXPECT_NE(engine->scenes().persistent().FindRoot("CustomLifeCycleInvoker"), nullptr);
+}
+
+TEST_F(Startup, TheMenuReadsAHandedOverSetting) {
+  MenuLevelMapSceneSetting setting;
+  setting.OpenSeasonList = true;
+  engine->scenes().LoadNow(SceneNames::kMainMenu,
+                           [&](platform::di::Container& c) { c.BindInstance(setting); });
+  const auto dump = platform::StateDump::Capture(*engine);
+  EXPECT_EQ(dump["state"]["menu"]["openSeasonList"], true);
+  engine->scenes().LoadNow(SceneNames::kGame);
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["menu"]["openSeasonList"], false);
+}
+
+}  // namespace
