@@ -5,6 +5,9 @@
 namespace platform {
 
 class GameObject;
+class Graphic;
+class ILayoutController;
+class IClipper;
 class Transform;
 class RectTransform;
 
@@ -22,6 +25,12 @@ class Component : public Object {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
+
+  // What the canvas needs to know of a component, found once when it is attached rather than
+  // by a cast per node per frame.
+  Graphic* AsGraphic() const { return graphic_; }
+  ILayoutController* AsLayoutController() const { return layout_; }
+  bool IsClipper() const { return clipper_; }
 
   // Engine notifications that every component may receive.
   virtual void OnApplicationPause(bool /*pause*/) {}
@@ -43,6 +52,9 @@ class Component : public Object {
   friend class GameObject;
   friend class ComponentRunner;
   GameObject* owner_ = nullptr;
+  Graphic* graphic_ = nullptr;
+  ILayoutController* layout_ = nullptr;
+  bool clipper_ = false;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

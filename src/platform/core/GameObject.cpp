@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/core/Scene.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerEvents.h"
 
 namespace platform {
 
@@ -164,6 +166,9 @@ void GameObject::PropagateActivity() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
+  c->graphic_ = dynamic_cast<Graphic*>(c);
+  c->layout_ = dynamic_cast<ILayoutController*>(c);
+  c->clipper_ = dynamic_cast<IClipper*>(c) != nullptr;
   components_.push_back(std::move(component));
   if (activeInHierarchy()) {
     c->awoken_ = true;

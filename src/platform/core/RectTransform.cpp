@@ -46,10 +46,24 @@ void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot) {
 Vec2 RectTransform::Size() const {
   if (rootSize_.x > 0 || rootSize_.y > 0) return rootSize_;
   const RectTransform* parent = ParentRect();
-  if (!parent) return sizeDelta_;
-  const Vec2 ps = parent->Size();
+  return parent ? SizeIn(parent->Size()) : sizeDelta_;
+}
+
+Vec2 RectTransform::SizeIn(Vec2 ps) const {
+  if (rootSize_.x > 0 || rootSize_.y > 0) return rootSize_;
   return {sizeDelta_.x + (anchorMax_.x - anchorMin_.x) * ps.x,
           sizeDelta_.y + (anchorMax_.y - anchorMin_.y) * ps.y};
+}
+
+Rect RectTransform::LocalRectIn(Vec2 parentSize) const {
+  const Vec2 s = SizeIn(parentSize);
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::PivotIn(const Rect& pr) const {
+  const Vec2 anchorRef{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+                       anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+  return Vec2{pr.x + anchorRef.x * pr.width, pr.y + anchorRef.y * pr.height} + anchoredPosition_;
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -64,12 +78,7 @@ Rect RectTransform::LocalRect() const {
 
 Vec2 RectTransform::PivotInParent() const {
   const RectTransform* parent = ParentRect();
-  if (!parent) return anchoredPosition_;
-  const Rect pr = parent->LocalRect();
-  const Vec2 anchorRef = Lerp(anchorMin_, anchorMax_, 0.0f) +
-                         Vec2{(anchorMax_.x - anchorMin_.x) * pivot_.x,
-                              (anchorMax_.y - anchorMin_.y) * pivot_.y};
-  return Vec2{pr.x + anchorRef.x * pr.width, pr.y + anchorRef.y * pr.height} + anchoredPosition_;
+  return parent ? PivotIn(parent->LocalRect()) : anchoredPosition_;
 }
 
 std::array<Vec2, 4> RectTransform::WorldCorners() const {

@@ -36,6 +36,10 @@ class RectTransform {
 
   // Size in this node's local units.
   Vec2 Size() const;
+  // The same, given the parent's size (tree walks pass it down instead of asking upwards).
+  Vec2 SizeIn(Vec2 parentSize) const;
+  Rect LocalRectIn(Vec2 parentSize) const;
+  Vec2 PivotIn(const Rect& parentRect) const;
   void SetSize(Vec2 size);  // keeps anchors, adjusts sizeDelta
   // The rect in local coordinates (pivot at the origin).
   Rect LocalRect() const;

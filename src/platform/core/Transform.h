@@ -31,6 +31,8 @@ class Transform {
   Vec3 LossyScale() const;
 
   Affine LocalMatrix() const;
+  // The local matrix with the x/y position already known (tree walks).
+  Affine LocalMatrixAt(Vec2 position) const { return Affine::Trs(position, rotation_, scale_.xy()); }
   Affine LocalToWorld() const;
   Affine WorldToLocal() const { return LocalToWorld().Inverse(); }
   Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }

@@ -37,7 +37,7 @@ void Layout(GameObject& node) {
   if (!node.activeSelf()) return;
   for (std::size_t i = 0; i < node.components().size(); ++i) {
     Component* c = node.components()[i].get();
-    if (auto* layout = dynamic_cast<ILayoutController*>(c); layout && c->Enabled()) layout->SetLayout();
+    if (ILayoutController* layout = c->AsLayoutController(); layout && c->Enabled()) layout->SetLayout();
   }
   for (std::size_t i = 0; i < node.ChildCount(); ++i) Layout(*node.Child(i));
 }
@@ -50,10 +50,10 @@ std::optional<ClipRect> Intersect(const std::optional<ClipRect>& a, const ClipRe
   return ClipRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-ClipRect ScreenBounds(const Canvas& canvas, const RectTransform& rect) {
+ClipRect ScreenBounds(const Canvas& canvas, const Affine& m, const Rect& r) {
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  for (Vec2 corner : rect.WorldCorners()) {
-    const Vec2 s = canvas.WorldToScreen(corner);
+  for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.yMax()}, Vec2{r.xMax(), r.y}}) {
+    const Vec2 s = canvas.WorldToScreen(m.Apply(corner));
     minX = std::min(minX, s.x);
     minY = std::min(minY, s.y);
     maxX = std::max(maxX, s.x);
@@ -65,78 +65,103 @@ ClipRect ScreenBounds(const Canvas& canvas, const RectTransform& rect) {
 
 bool IsClipper(const GameObject& node) {
   for (const auto& c : node.components())
-    if (c->Enabled() && dynamic_cast<const IClipper*>(c.get())) return true;
+    if (c->Enabled() && c->IsClipper()) return true;
   return false;
+}
+
+// Where a node stands, worked out from its parent's so a walk never climbs back up the tree.
+struct Placement {
+  Affine matrix;
+  Rect rect;  // local rect; empty for nodes without a rect transform
+  bool hasRect = false;
+};
+
+Placement Place(const GameObject& node, const Placement& parent, bool isRoot) {
+  Placement out;
+  const RectTransform* rt = node.rectTransform();
+  if (rt && parent.hasRect && !isRoot) {
+    out.matrix = parent.matrix * node.transform().LocalMatrixAt(rt->PivotIn(parent.rect));
+    out.rect = rt->LocalRectIn({parent.rect.width, parent.rect.height});
+  } else {
+    out.matrix = parent.matrix * node.transform().LocalMatrix();
+    if (rt) out.rect = rt->LocalRect();
+  }
+  out.hasRect = rt != nullptr;
+  return out;
 }
 
 struct DrawWalker {
   const Canvas& canvas;
   DrawList& list;
   RenderContext& context;
-  std::vector<Vertex> scratch;
 
-  void Walk(GameObject& node, const Affine& parentMatrix, std::optional<ClipRect> clip) {
+  void Walk(GameObject& node, const Placement& parent, bool isRoot, std::optional<ClipRect> clip) {
     if (!node.activeSelf()) return;
-    const Affine m = parentMatrix * node.transform().LocalMatrix();
-    if (node.rectTransform() && IsClipper(node)) {
-      clip = Intersect(clip, ScreenBounds(canvas, *node.rectTransform()));
+    const Placement here = Place(node, parent, isRoot);
+    if (here.hasRect && IsClipper(node)) {
+      clip = Intersect(clip, ScreenBounds(canvas, here.matrix, here.rect));
       if (clip->width <= 0 || clip->height <= 0) return;
     }
+    const Vec2 origin{canvas.worldOriginOnScreen.x * canvas.viewport().x,
+                      canvas.worldOriginOnScreen.y * canvas.viewport().y};
+    const Affine& m = here.matrix;
     for (std::size_t i = 0; i < node.components().size(); ++i) {
-      auto* g = dynamic_cast<Graphic*>(node.components()[i].get());
+      Graphic* g = node.components()[i]->AsGraphic();
       if (!g || !g->Enabled()) continue;
-      const Mesh& mesh = g->GetMesh(context);
       const Color tint = g->color();
-      if (mesh.indices.empty() || tint.a <= 0) continue;
-      scratch.clear();
+      if (tint.a <= 0) continue;
+      const Mesh& mesh = g->GetMesh(context, here.rect);
+      if (mesh.indices.empty()) continue;
+      Vertex* out = list.AppendMesh(g->Texture(context), clip, mesh.vertices.size(), mesh.indices);
       for (const MeshVertex& v : mesh.vertices) {
-        const Vec2 screen = canvas.WorldToScreen(m.Apply(v.position));
-        scratch.push_back({screen,
-                           {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a},
-                           v.uv});
+        const Vec2 w = m.Apply(v.position);
+        *out++ = {{origin.x + w.x, origin.y - w.y},
+                  {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a},
+                  v.uv};
       }
-      list.AddMesh(g->Texture(context), clip, scratch, mesh.indices);
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) Walk(*node.Child(i), m, clip);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) Walk(*node.Child(i), here, false, clip);
   }
 };
 
 struct RayWalker {
-  const Canvas& canvas;
-  Vec2 screen;
   Vec2 world;
   Graphic* hit = nullptr;
 
-  void Walk(GameObject& node, bool clippedOut) {
+  void Walk(GameObject& node, const Placement& parent, bool isRoot, bool clippedOut) {
     if (!node.activeSelf()) return;
-    if (node.rectTransform() && IsClipper(node) && !node.rectTransform()->ContainsWorldPoint(world))
-      clippedOut = true;
-    if (!clippedOut) {
+    const Placement here = Place(node, parent, isRoot);
+    const bool inside = here.hasRect && here.rect.Contains(here.matrix.Inverse().Apply(world));
+    if (here.hasRect && IsClipper(node) && !inside) clippedOut = true;
+    if (!clippedOut && inside) {
       for (const auto& c : node.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->Enabled() && g->raycastTarget && node.rectTransform() &&
-            node.rectTransform()->ContainsWorldPoint(world))
-          hit = g;  // later in draw order wins
+        Graphic* g = c->AsGraphic();
+        if (g && g->Enabled() && g->raycastTarget) hit = g;  // later in draw order wins
       }
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) Walk(*node.Child(i), clippedOut);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) Walk(*node.Child(i), here, false, clippedOut);
   }
 };
+
+Placement RootParent(const GameObject& root) {
+  Placement p;
+  if (root.parent()) p.matrix = root.parent()->transform().LocalToWorld();
+  return p;
+}
 
 }  // namespace
 
 void Canvas::UpdateLayout() { Layout(gameObject()); }
 
 void Canvas::BuildDrawList(DrawList& list, RenderContext& context) {
-  DrawWalker walker{*this, list, context, {}};
+  DrawWalker walker{*this, list, context};
   GameObject& root = gameObject();
-  const Affine parent = root.parent() ? root.parent()->transform().LocalToWorld() : Affine{};
-  walker.Walk(root, parent, std::nullopt);
+  walker.Walk(root, RootParent(root), true, std::nullopt);
 }
 
 std::optional<Canvas::Hit> Canvas::Raycast(Vec2 screen) const {
-  RayWalker walker{*this, screen, ScreenToWorld(screen)};
-  walker.Walk(gameObject(), false);
+  RayWalker walker{ScreenToWorld(screen)};
+  walker.Walk(gameObject(), RootParent(gameObject()), true, false);
   if (!walker.hit) return std::nullopt;
   return Hit{walker.hit, walker.world};
 }

@@ -6,7 +6,10 @@ namespace platform {
 
 const Mesh& Graphic::GetMesh(RenderContext& context) {
   const RectTransform* rect = rectTransform();
-  const Rect now = rect ? rect->LocalRect() : Rect{};
+  return GetMesh(context, rect ? rect->LocalRect() : Rect{});
+}
+
+const Mesh& Graphic::GetMesh(RenderContext& context, const Rect& now) {
   if (dirty_ || !(now == lastRect_)) {
     mesh_.Clear();
     PopulateMesh(mesh_, context);

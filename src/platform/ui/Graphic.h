@@ -23,6 +23,7 @@ class Graphic : public Component {
 
   // Draw side: rebuilds the cached mesh when needed and returns it with its texture.
   const Mesh& GetMesh(RenderContext& context);
+  const Mesh& GetMesh(RenderContext& context, const Rect& localRect);
   virtual TextureId Texture(RenderContext& context);
   void SetVerticesDirty() { dirty_ = true; }
 
