@@ -2,6 +2,8 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -62,6 +64,8 @@ int Run(const Options& options) {
 
   const std::filesystem::path resources =
       options.resources.empty() ? std::filesystem::path(QW_DEFAULT_RESOURCES) : options.resources;
+  if (!std::filesystem::is_directory(resources))
+    throw std::runtime_error("the resources folder " + resources.string() + " does not exist");
   Engine engine({&app, renderer, &text, &images, &notifications}, resources);
   engine.project().BindInstance<IKeyValueStore>(prefs);
   engine.InstallProject(ProjectContext::Install);

@@ -19,6 +19,8 @@ expect_failure "unknown script command" "bad.qws:2: unknown command 'fly'" \
 expect_failure "missing script" "missing.qws" \
   "$game" --headless --data-dir "$work/d1" --resources "$root/resources" --script "$work/missing.qws"
 expect_failure "unknown flag" "unknown option '--fly'" "$game" --fly
+expect_failure "missing resources" "$work/nowhere does not exist" \
+  "$game" --headless --data-dir "$work/d1" --resources "$work/nowhere" --script "$work/bad.qws"
 
 mkdir -p "$work/d2"
 printf 'this is not a database, it is the player'"'"'s file' >"$work/d2/player.db"
@@ -27,4 +29,4 @@ printf 'quit\n' >"$work/quit.qws"
 expect_failure "damaged player database" "player.db" \
   "$game" --headless --data-dir "$work/d2" --resources "$root/resources" --script "$work/quit.qws"
 cmp -s "$work/d2/player.db" "$work/before.db" || { echo "FAIL: the damaged file was changed"; exit 1; }
-echo "4 passed, 0 failed"
+echo "5 passed, 0 failed"
