@@ -1,0 +1,137 @@
+#include "content/DictionaryData.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
+#include <simdjson.h>
+
+namespace {
+
+bool KeyIs(std::string_view key, std::string_view name) {
+  if (key.size() != name.size()) return false;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    char a = key[i];
+    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+    if (a != name[i]) return false;
+  }
+  return true;
+}
+
+struct State {
+  DictionaryData::Loader loader;
+  std::string source = "dictionary";
+  std::optional<std::vector<WordModel>> words;
+  DictionaryIndex index;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+[[noreturn]] void Fail(std::string_view source, const std::string& where, simdjson::error_code e) {
+  throw platform::json::JsonError(std::string(source) + ": " + where + simdjson::error_message(e));
+}
+
+}  // namespace
+
+DictionaryIndex::DictionaryIndex(const std::vector<WordModel>& words) : words_(&words) {
+  first_.reserve(words.size());
+  for (std::size_t i = 0; i < words.size(); ++i) first_.try_emplace(ToUpper(words[i].english), i);
+}
+
+const WordModel* DictionaryIndex::Find(std::string_view upperWord) const {
+  if (!words_) return nullptr;
+  const auto it = first_.find(upperWord);
+  return it == first_.end() ? nullptr : &(*words_)[it->second];
+}
+
+const WordModel* DictionaryIndex::LinearFind(const std::vector<WordModel>& words,
+                                             std::string_view upperWord) {
+  for (const WordModel& w : words) {
+    if (w.english.size() != upperWord.size()) continue;
+    if (ToUpper(w.english) == upperWord) return &w;
+  }
+  return nullptr;
+}
+
+std::string DictionaryIndex::ToUpper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+std::vector<WordModel> DictionaryData::Parse(std::string_view text, std::string_view source,
+                                             bool* hadData) {
+  if (hadData) *hadData = false;
+  // simdjson for speed (the dictionary is the largest file the game reads); on a syntax error
+  // the record reader parses again to say where.
+  simdjson::padded_string padded(text);
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  if (parser.parse(padded).get(root) != simdjson::SUCCESS) {
+    platform::json::Parse<WordModelList>(text, source);
+    throw platform::json::JsonError(std::string(source) + ": not valid JSON");
+  }
+  simdjson::dom::object object;
+  if (auto e = root.get_object().get(object)) Fail(source, "top level: expected an object: ", e);
+  std::vector<WordModel> words;
+  for (auto field : object) {
+    if (!KeyIs(field.key, "data")) continue;
+    if (hadData) *hadData = true;
+    simdjson::dom::array array;
+    if (auto e = field.value.get_array().get(array)) Fail(source, "data: ", e);
+    words.reserve(array.size());
+    std::size_t i = 0;
+    for (simdjson::dom::element item : array) {
+      const std::string where = "data[" + std::to_string(i++) + "]";
+      simdjson::dom::object entry;
+      if (auto e = item.get_object().get(entry)) Fail(source, where + ": ", e);
+      WordModel& w = words.emplace_back();
+      for (auto f : entry) {
+        std::string* target = KeyIs(f.key, "english") ? &w.english : KeyIs(f.key, "persian") ? &w.persian : nullptr;
+        if (!target) continue;
+        std::string_view value;
+        if (auto e = f.value.get_string().get(value))
+          Fail(source, where + "." + std::string(f.key) + ": ", e);
+        target->assign(value);
+      }
+    }
+  }
+  return words;
+}
+
+void DictionaryData::SetSource(Loader loader, std::string sourceName) {
+  State& s = state();
+  s.loader = std::move(loader);
+  s.source = std::move(sourceName);
+  s.words.reset();
+  s.index = {};
+}
+
+const std::vector<WordModel>& DictionaryData::GetWordModels() {
+  State& s = state();
+  if (!s.words) {
+    if (!s.loader) throw std::logic_error("the dictionary has no source");
+    bool hadData = false;
+    std::vector<WordModel> words = Parse(s.loader(), s.source, &hadData);
+    // A file without a data list is read again on the next use.
+    if (!hadData) {
+      static const std::vector<WordModel> none;
+      return none;
+    }
+    s.words = std::move(words);
+    s.index = DictionaryIndex(*s.words);
+  }
+  return *s.words;
+}
+
+const WordModel* DictionaryData::Find(std::string_view upperWord) {
+  GetWordModels();
+  return state().index.Find(upperWord);
+}
+
+void DictionaryData::Reset() { SetSource({}, "dictionary"); }

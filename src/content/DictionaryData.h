@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "content/WordModel.h"
+
+// Upper-cased English text to the first entry (in file order) that has it, so a lookup does not
+// walk the list and still gives the same answer as the walk.
+class DictionaryIndex {
+ public:
+  DictionaryIndex() = default;
+  explicit DictionaryIndex(const std::vector<WordModel>& words);
+  const WordModel* Find(std::string_view upperWord) const;
+  std::size_t size() const { return first_.size(); }
+
+  // The walk the index replaces; kept for benchmarks and as the rule's reference.
+  static const WordModel* LinearFind(const std::vector<WordModel>& words, std::string_view upperWord);
+  static std::string ToUpper(std::string_view text);
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  const std::vector<WordModel>* words_ = nullptr;
+  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> first_;
+};
+
+// The game's one dictionary, read from its source on first use and kept for the whole run.
+class DictionaryData {
+ public:
+  using Loader = std::function<std::string()>;
+
+  // Where the text comes from (the "dictionary" resource in the game); forgets what was read.
+  static void SetSource(Loader loader, std::string sourceName);
+  static const std::vector<WordModel>& GetWordModels();
+  // The entry whose English text, upper-cased, is exactly `upperWord` (first in file order).
+  static const WordModel* Find(std::string_view upperWord);
+  static void Reset();
+
+  // Reads the dictionary JSON; errors name `source` and the entry. `hadData` tells whether the
+  // file had a data list at all.
+  static std::vector<WordModel> Parse(std::string_view text, std::string_view source,
+                                      bool* hadData = nullptr);
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/json/Json.h"
+
+namespace Brisola {
+
+// One level: the letters of its tiles (upper-case, file order, repeats allowed) and one word
+// length per word to find.
+struct LevelModel {
+  std::vector<std::string> letters;
+  std::vector<std::int32_t> phrases;
+};
+QW_JSON_RECORD(LevelModel, letters, phrases)
+
+}  // namespace Brisola
+
+// The level list ("wengine"): entry 0 is level 1.
+struct LevelModels {
+  std::vector<Brisola::LevelModel> levelModels;
+};
+QW_JSON_RECORD(LevelModels, levelModels)
+
+namespace Content {
+// Parses a level list and checks what the readers rely on: one upper-case letter A-Z per tile,
+// lengths of at least 1. Errors name `source` and the level.
+LevelModels ParseLevelList(std::string_view text, std::string_view source);
+}  // namespace Content
