@@ -23,6 +23,7 @@ const char* Options::Usage() {
          "  --script FILE       drive the game from a script (see docs/automation.md)\n"
          "  --size WxH          headless viewport in pixels (default 720x1280)\n"
          "  --frames N          stop after N frames\n"
+         "  --dev               show the developer panel on the main menu\n"
          "  --verbose           log debug messages\n"
          "  --help              show this text\n";
 }
@@ -37,6 +38,7 @@ Options Options::Parse(const std::vector<std::string>& args) {
     };
     if (a == "--headless") o.headless = true;
     else if (a == "--verbose") o.verbose = true;
+    else if (a == "--dev") o.developer = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--data-dir") o.dataDir = value();
     else if (a == "--resources") o.resources = value();

@@ -11,6 +11,7 @@ struct Options {
   bool headless = false;
   bool verbose = false;
   bool help = false;
+  bool developer = false;  // developer panels (level setter)
   std::filesystem::path dataDir;
   std::filesystem::path resources;
   std::filesystem::path script;

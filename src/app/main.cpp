@@ -68,6 +68,7 @@ int Run(const Options& options) {
     throw std::runtime_error("the resources folder " + resources.string() + " does not exist");
   Engine engine({&app, renderer, &text, &images, &notifications}, resources);
   engine.project().BindInstance<IKeyValueStore>(prefs);
+  engine.project().BindValue<bool>("DeveloperMode", options.developer);
   engine.InstallProject(ProjectContext::Install);
   RegisterScenes(engine.scenes());
   engine.scenes().LoadNow(SceneNames::kStart);

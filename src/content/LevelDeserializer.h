@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "content/LevelModels.h"
 
 namespace platform {
@@ -14,12 +16,15 @@ class LevelDeserializer {
   static constexpr const char* kResourceName = "wengine";
 
   explicit LevelDeserializer(const platform::Resources& resources);
-  const LevelModels& GetLevelList() const { return levels_; }
-  // The model of level `levelNumber` (1-based); a number outside the list is a clear error.
-  const LevelModel& Level(int levelNumber) const;
+  const LevelModels& GetLevelList() const { return *levels_; }
+  // Shared so scene bindings can keep the list alive.
+  std::shared_ptr<LevelModels> Models() const { return levels_; }
+  // The model of level `levelNumber` (1-based), sharing the list's lifetime; a number outside
+  // the list is a clear error.
+  std::shared_ptr<LevelModel> Level(int levelNumber) const;
 
  private:
-  LevelModels levels_;
+  std::shared_ptr<LevelModels> levels_;
   std::string source_;
 };
 

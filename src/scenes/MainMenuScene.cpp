@@ -1,9 +1,18 @@
+#include <memory>
+#include <string>
+
+#include "content/LevelMapDataHandler.h"
+#include "menus/ContinueButton.h"
+#include "menus/LevelMapData.h"
+#include "menus/LevelSetterOnMainMenu.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
@@ -12,17 +21,61 @@
 #include "shell/MenuLevelMapSceneSetting.h"
 #include "shell/SceneNames.h"
 
+namespace {
+
+// Bottom-corner developer panel: type a level number, open every level up to it.
+void BuildDeveloperPanel(platform::GameObject& root) {
+  auto& toggle = Widgets::MakeButton(root, "DevToggle", "dev", Theme::kDisabled, {});
+  toggle.gameObject().rectTransform()->Place({1, 0}, {-70, 50}, {110, 60});
+  toggle.gameObject().GetComponentInChildren<platform::Text>(true)->SetFontSize(28);
+
+  auto& panel = Widgets::MakePanel(root, "DevPanel", Theme::kInk.WithAlpha(0.95f), 24);
+  panel.rectTransform()->Place({0.5f, 0}, {0, 170}, {640, 140});
+  auto& setter = panel.gameObject().AddComponent<LevelSetterOnMainMenu>();
+  setter.panel = &panel.gameObject();
+
+  auto& field = Widgets::MakePanel(panel.gameObject(), "LevelNumberField", Theme::kWhite, 16);
+  field.rectTransform()->Place({0, 0.5f}, {200, 0}, {360, 80});
+  auto& fieldText = Widgets::MakeLabel(field.gameObject(), "Text", "", 36, Theme::kInk);
+  fieldText.rectTransform()->Stretch(16, 0, 16, 0);
+  auto& input = field.gameObject().AddComponent<platform::InputField>();
+  input.placeholder = "شماره‌ی مرحله";
+  input.characterLimit = 10;
+  input.SetTextComponent(&fieldText);
+  setter.levelNumber = &input;
+
+  auto* setterPtr = &setter;
+  auto& unlock = Widgets::MakeButton(panel.gameObject(), "UnlockButton", "باز کن", Theme::kGold,
+                                     [setterPtr] { setterPtr->OnUnlockButton(); });
+  unlock.gameObject().rectTransform()->Place({1, 0.5f}, {-120, 0}, {200, 80});
+  toggle.onClick.AddListener([setterPtr, &panel] {
+    if (panel.gameObject().activeSelf()) setterPtr->OnDeActiveUnlocker();
+    else setterPtr->OnActiveUnlocker();
+  });
+  panel.gameObject().SetActive(false);
+}
+
+}  // namespace
+
 // The menu until the season map exists: the title, a line about the game and the way to play.
 void BuildMainMenuScene(platform::SceneContext& context) {
-  auto* scenes = &context.container().Resolve<platform::SceneManager>();
-  const auto* setting = context.container().TryResolve<MenuLevelMapSceneSetting>();
+  auto& c = context.container();
+  c.BindInterfacesAndSelfTo<LevelMapData>().FromFactory([](platform::di::Container& c) {
+    return std::make_unique<LevelMapData>(c.Resolve<platform::IKeyValueStore>(),
+                                          c.Resolve<platform::SceneManager>());
+  });
+  const auto* setting = c.TryResolve<MenuLevelMapSceneSetting>();
   const bool openSeasonList = setting && setting->OpenSeasonList;
+  const bool developer = c.HasBinding<bool>("DeveloperMode") && c.ResolveId<bool>("DeveloperMode");
+  auto* mapData = &c.Resolve<LevelMapData>();
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
   platform::GameObject& root = canvas.gameObject();
   Widgets::MakeBackground(root);
-  root.AddComponent<platform::StateSection>("menu", [openSeasonList] {
-    return nlohmann::json{{"openSeasonList", openSeasonList}};
+  root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData] {
+    return nlohmann::json{{"openSeasonList", openSeasonList},
+                          {"lastUnlockedLevel", mapData->LastLevelUnlocked()},
+                          {"selectedLevel", mapData->SelectedLevelNumber()}};
   });
 
   auto& title = Widgets::MakeLabel(root, "Title", "Quorvel Words", 72, Theme::kWhite,
@@ -38,7 +91,15 @@ void BuildMainMenuScene(platform::SceneContext& context) {
                                   28, Theme::kSoftWhite);
   hint.rectTransform()->Stretch(24, 20, 24, 160);
 
-  auto& play = Widgets::MakeButton(root, "PlayButton", "بازی", Theme::kTeal,
-                                   [scenes] { scenes->LoadScene(SceneNames::kGame); });
+  auto& play = Widgets::MakeButton(root, "ContinueButton", "ادامه", Theme::kTeal, {});
   play.gameObject().rectTransform()->Place({0.5f, 0.32f}, {0, 0}, {360, 110});
+  auto& next = Widgets::MakeLabel(root, "ContinueLevel",
+                                  "مرحله‌ی " + std::to_string(mapData->SelectedLevelNumber()), 30,
+                                  Theme::kSoftWhite);
+  next.rectTransform()->Place({0.5f, 0.32f}, {0, -95}, {400, 50});
+  auto& continueButton = play.gameObject().AddComponent<ContinueButton>();
+  auto* continuePtr = &continueButton;
+  play.onClick.AddListener([continuePtr] { continuePtr->OnClick(); });
+
+  if (developer) BuildDeveloperPanel(root);
 }

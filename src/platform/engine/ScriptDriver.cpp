@@ -61,8 +61,8 @@ void ScriptDriver::Load(const std::filesystem::path& file) {
 }
 
 void ScriptDriver::LoadText(const std::string& text, const std::string& source) {
-  static const char* known[] = {"pointer", "drag", "tap", "back", "wait", "frames",
-                                "screenshot", "dump", "expect", "quit"};
+  static const char* known[] = {"pointer", "drag", "tap", "back", "type", "key", "wait",
+                                "frames", "screenshot", "dump", "expect", "quit"};
   source_ = source;
   commands_.clear();
   std::istringstream in(text);
@@ -78,6 +78,7 @@ void ScriptDriver::LoadText(const std::string& text, const std::string& source) 
       // Keep the expected text whole.
       words = {words[0], words[1], words[2], Rest(line, 3)};
     }
+    if (words[0] == "type" && words.size() >= 2) words = {words[0], Rest(line, 1)};
     if (words[0] == "expect" && words.size() >= 3 && words[1] == "state") {
       words = {words[0], words[1], words[2], Rest(line, 3)};
     }
@@ -233,6 +234,17 @@ bool ScriptDriver::Run(const Command& c) {
   }
   if (verb == "back") {
     input.BackPressed();
+    return false;
+  }
+  if (verb == "type") {
+    if (w.size() != 2) throw std::runtime_error("usage: type TEXT");
+    input.TextEntered(w[1]);
+    return false;
+  }
+  if (verb == "key") {
+    if (w.size() == 2 && w[1] == "backspace") input.BackspacePressed();
+    else if (w.size() == 2 && w[1] == "enter") input.SubmitPressed();
+    else throw std::runtime_error("usage: key backspace|enter");
     return false;
   }
   if (verb == "wait") {

@@ -19,6 +19,7 @@ class GameObject;
 //   drag NODE|X,Y ... [frames N] press on the first point, glide through the rest, release
 //   tap NODE | tap X Y           press and release (one frame each)
 //   back                         the back key
+//   type TEXT | key backspace|enter   typing into the focused text field
 //   wait SECONDS                 game time passes
 //   frames N                     N frames pass
 //   screenshot FILE.png | dump FILE.json

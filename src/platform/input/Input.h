@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/math/Vec.h"
 
 namespace platform {
@@ -16,11 +19,20 @@ class Input {
   bool BackPressedThisFrame() const { return backThisFrame_; }
   // A mouse reports hover motion; a touch screen does not.
   bool PointerIsHovering() const { return !pressed_; }
+  // Text typed this frame (UTF-8) and the editing keys, for the focused text field.
+  const std::string& TypedText() const { return typed_; }
+  bool BackspacePressedThisFrame() const { return backspace_; }
+  bool SubmitPressedThisFrame() const { return submit_; }
 
   // Backend side.
   void BeginFrame() {
     pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = false;
+    backspace_ = submit_ = false;
+    typed_.clear();
   }
+  void TextEntered(std::string_view text) { typed_ += text; }
+  void BackspacePressed() { backspace_ = true; }
+  void SubmitPressed() { submit_ = true; }
   void PointerMoved(Vec2 position) { pointer_ = position; }
   void PointerDown(Vec2 position) {
     pointer_ = position;
@@ -40,6 +52,9 @@ class Input {
   bool pressedThisFrame_ = false;
   bool releasedThisFrame_ = false;
   bool backThisFrame_ = false;
+  bool backspace_ = false;
+  bool submit_ = false;
+  std::string typed_;
 };
 
 }  // namespace platform

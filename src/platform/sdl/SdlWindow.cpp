@@ -92,6 +92,12 @@ void SdlWindow::HandleEvent(const SDL_Event& event, Input& input, std::vector<Ap
       if (!event.key.repeat &&
           (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
         input.BackPressed();
+      if (event.key.keysym.sym == SDLK_BACKSPACE) input.BackspacePressed();
+      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+        input.SubmitPressed();
+      break;
+    case SDL_TEXTINPUT:
+      input.TextEntered(event.text.text);
       break;
     case SDL_WINDOWEVENT:
       if (event.window.windowID != SDL_GetWindowID(window_)) break;

@@ -10,6 +10,8 @@
 #include "platform/engine/StateDump.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/engine/Prefs.h"
 #include "scenes/Scenes.h"
 #include "services/Http.h"
 #include "shell/CustomLifeCycle.h"
@@ -30,13 +32,17 @@ class Startup : public ::testing::Test {
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     app = std::make_unique<platform::DesktopApplication>(dir);
     app->SetTargetFrameRate(30);
+    platform::Prefs::Install(&store);
     engine = std::make_unique<platform::Engine>(
-        platform::EngineServices{app.get(), nullptr, nullptr, nullptr, &notifications}, dir);
+        platform::EngineServices{app.get(), nullptr, nullptr, nullptr, &notifications},
+        std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
+    engine->project().BindInstance<platform::IKeyValueStore>(store);
     engine->InstallProject(ProjectContext::Install);
     RegisterScenes(engine->scenes());
   }
   void TearDown() override {
     engine.reset();
+    platform::Prefs::Install(nullptr);
     app.reset();
     std::filesystem::remove_all(dir);
   }
@@ -46,6 +52,7 @@ class Startup : public ::testing::Test {
 
   std::filesystem::path dir;
   std::unique_ptr<platform::DesktopApplication> app;
+  platform::SqliteKeyValueStore store{":memory:"};
   platform::DesktopNotifications notifications;
   std::unique_ptr<platform::Engine> engine;
 };
@@ -81,7 +88,6 @@ TEST_F(Startup, TheMenuReadsAHandedOverSetting) {
                            [&](platform::di::Container& c) { c.BindInstance(setting); });
   const auto dump = platform::StateDump::Capture(*engine);
   EXPECT_EQ(dump["state"]["menu"]["openSeasonList"], true);
-  engine->scenes().LoadNow(SceneNames::kGame);
   engine->scenes().LoadNow(SceneNames::kMainMenu);
   EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["menu"]["openSeasonList"], false);
 }

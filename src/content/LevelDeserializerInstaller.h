@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace Brisola {
+
+// Level scene: the level list and the model of the level being played (the handed-over level
+// handler says which).
+class LevelDeserializerInstaller : public platform::di::Installer {
+ public:
+  void InstallBindings(platform::di::Container& container) override;
+};
+
+}  // namespace Brisola

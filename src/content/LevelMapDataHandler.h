@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class SeasonList;
+namespace platform {
+class SceneManager;
+}
+
+namespace LevelMap {
+
+// Holds the number of the level being played or about to be played, derives its place in the
+// seasons, and loads the level scene with itself handed over. Lives in the project scope.
+class LevelDataHandler {
+ public:
+  static constexpr const char* NewModelSceneName = "Game(New Input)";
+  static constexpr const char* MainMenuSceneName = "MainMenu";
+
+  // Every field is fixed when made.
+  class LevelData {
+   public:
+    LevelData(int levelNumber, SeasonList& seasonList);
+    int LevelNumber;
+    int SeasonNumber = 0;
+    int LevelNumberInSeason = 0;
+    bool IsLastLevelInSeason = false;
+    bool IsLastLevel = false;
+    std::string ToString() const;
+  };
+
+  LevelDataHandler(platform::SceneManager& sceneLoader, SeasonList& seasonList)
+      : sceneLoader_(&sceneLoader), seasonList_(&seasonList) {}
+
+  void SetLevelNumber(int levelNumber) { data_.emplace(levelNumber, *seasonList_); }
+  // Loads the level scene unless the level number is 0 or less.
+  void LoadLevel();
+  // Reading it before the first SetLevelNumber is a programming error.
+  const LevelData& Data() const;
+  bool HasData() const { return data_.has_value(); }
+
+ private:
+  platform::SceneManager* sceneLoader_;
+  SeasonList* seasonList_;
+  std::optional<LevelData> data_;
+};
+
+}  // namespace LevelMap

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class IKeyValueStore;
+class Resources;
+}  // namespace platform
+
+// One season block of the map as far as the level arithmetic cares: how many level buttons it
+// holds. The map's artwork for it is built by the scene material.
+struct SeasonTemplate {
+  int levelButtonCount = 0;
+  bool mirrored = false;
+};
+
+// The season list asset: the shipped season count, levels per season and the two templates
+// (plain and mirrored) that alternate on the map.
+class SeasonList {
+ public:
+  struct SeasonData {
+    SeasonTemplate seasonTemplate;
+    SeasonTemplate seasonReversTemplate;
+    int seasonCount = 0;
+    int levelInSeasonCount = 0;
+  };
+
+  SeasonList(SeasonData data, platform::IKeyValueStore& store) : seasonData(data), store_(&store) {}
+  // Reads the asset "SeasonList" ({"seasonCount":50,"levelInSeasonCount":10}); each template has
+  // levelInSeasonCount buttons.
+  static SeasonList Load(const platform::Resources& resources, platform::IKeyValueStore& store);
+
+  // Rebuilt at every read: a stored non-zero "seasonCount" replaces the asset's count; even
+  // seasons (counting from 0) use the plain template, odd ones the mirrored one.
+  const std::vector<SeasonTemplate>& SeasonTemplateList();
+  const std::vector<SeasonTemplate>& GetSeasonsTemplates() { return SeasonTemplateList(); }
+  int SeasonCount() const { return seasonCount_; }
+  int GetLevelCount();
+
+  SeasonData seasonData;
+
+ private:
+  platform::IKeyValueStore* store_;
+  std::vector<SeasonTemplate> list_;
+  int seasonCount_ = 0;
+};

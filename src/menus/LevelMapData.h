@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/di/Lifecycle.h"
+
+namespace platform {
+class IKeyValueStore;
+class SceneManager;
+}  // namespace platform
+
+// The player's way through the levels: the highest open level and the level chosen last, kept in
+// the persistent store. Each scene has its own instance, loaded when built and saved when the
+// scene ends; the highest open level is saved at once whenever it changes.
+class LevelMapData : public platform::di::IDisposable {
+ public:
+  static constexpr const char* LastUnlockedLevelNumberKey = "LastUnlockedLevelNumber";
+  static constexpr const char* SelectedLevelNumberKey = "SelectedLevelNumber";
+  static constexpr const char* SelectedLevelSeasonNumberKey = "selectedLevelSeasonNumber";
+
+  LevelMapData(platform::IKeyValueStore& store, platform::SceneManager& scenes);
+
+  void Load();
+  void Save();
+  void Dispose() override { Save(); }
+
+  void UnlockNextLevel();
+  // Read straight from the store, without an instance.
+  static std::uint32_t GetLastLevel();
+  std::uint32_t LastLevelUnlocked() const { return lastUnlockedLevelNumber; }
+  bool IsLevelLock(std::int64_t levelNumber) const;
+  bool IsLevelSelected(std::int64_t levelNumber) const;
+  std::uint32_t SelectedLevelNumber() const { return selectedLevelNumber; }
+  std::uint32_t SelectedLevelSeasonNumber() const { return selectedLevelSeasonNumber; }
+  // In memory only until the next Save().
+  void ChangeSelectedLevel(std::uint32_t levelNumber, std::uint32_t seasonNumber);
+  // Saves and reloads the active scene, so the map shows the new state.
+  void SetLastLevelUnlock(std::uint32_t lastLevel);
+
+  std::uint32_t lastUnlockedLevelNumber = 1;
+  std::uint32_t selectedLevelNumber = 1;
+  std::uint32_t selectedLevelSeasonNumber = 1;
+
+ private:
+  platform::IKeyValueStore& store_;
+  platform::SceneManager& scenes_;
+};

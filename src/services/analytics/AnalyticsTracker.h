@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/app/Analytics.h"
+#include "services/analytics/ITracker.h"
+
+// Forwards events to the analytics service. Nothing it does may stop the game: every failure
+// is logged and the event dropped.
+class AnalyticsTracker : public ITracker {
+ public:
+  explicit AnalyticsTracker(platform::IAnalyticsService& service) : service_(service) {}
+
+  void Send(const std::string& name, const std::vector<TrackerData>& parameters) override;
+  void Send(const std::string& name) override;
+
+ private:
+  platform::IAnalyticsService& service_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/app/Analytics.h"
+#include "services/analytics/ITracker.h"
+#include "services/analytics/Item.h"
+#include "services/analytics/TrackerData.h"
+
+// The one place the game reports what players do. Each operation names its event and
+// parameters and hands them to every tracker in order. Main thread only.
+class EventTracker {
+ public:
+  using TrackerData = ::TrackerData;
+
+  explicit EventTracker(platform::IAnalyticsService& service) : service_(service) {}
+
+  // Created on first use with a single AnalyticsTracker.
+  std::vector<std::unique_ptr<ITracker>>& Trackers();
+  void InitializeTRackers();
+
+  void ScreenView(const std::string& screenName, const std::string& screenClass);
+  void OpenLevel(int level);
+  void LevelUp(int level);
+  void EndLevel(int level, double time, int wrongCount);
+  void EarnVirtualCurrency(int coin, const std::string& type);
+  void SpendVirtualCurrency(int coin, const std::string& type);
+  void SendSelectContent(const std::string& type, const std::string& id);
+  void SelectItems(const Item& item);
+  void UpdateVersion(const std::string& previousVersion, const std::string& currentVersion);
+
+  // A signed change of the coin balance: positive is earned, anything else spent by its size.
+  void ReportCoinChange(int change, const std::string& type);
+
+ private:
+  void Currency(const char* event, std::int64_t coin, const std::string& type);
+  void Send(const std::string& name, const std::vector<TrackerData>& parameters);
+  void Send(const std::string& name);
+
+  platform::IAnalyticsService& service_;
+  std::optional<std::vector<std::unique_ptr<ITracker>>> trackers_;
+};

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content/LevelMapDataHandler.h"
+#include "menus/ContinueButton.h"
+#include "menus/LevelMapData.h"
+#include "menus/LevelSetterOnMainMenu.h"
+#include "platform/app/DesktopApplication.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/StateDump.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/InputField.h"
+#include "scenes/Scenes.h"
+#include "shell/ProjectContext.h"
+#include "shell/SceneNames.h"
+
+namespace {
+
+class MapProgress : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("qw-map-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    Open();
+  }
+  void TearDown() override {
+    Close();
+    std::filesystem::remove_all(dir);
+  }
+  // A whole game over a store file, so a test can quit and start again.
+  void Open(bool developer = false) {
+    store = std::make_unique<platform::SqliteKeyValueStore>(dir / "player.db");
+    platform::Prefs::Install(store.get());
+    app = std::make_unique<platform::DesktopApplication>(dir);
+    engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()},
+                                                std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
+    engine->project().BindInstance<platform::IKeyValueStore>(*store);
+    engine->project().BindValue<bool>("DeveloperMode", developer);
+    engine->InstallProject(ProjectContext::Install);
+    RegisterScenes(engine->scenes());
+  }
+  void Close() {
+    engine.reset();
+    app.reset();
+    platform::Prefs::Install(nullptr);
+    store.reset();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
+  }
+  LevelMapData& MapData() { return engine->scenes().active()->container().Resolve<LevelMapData>(); }
+
+  std::filesystem::path dir;
+  std::unique_ptr<platform::SqliteKeyValueStore> store;
+  std::unique_ptr<platform::DesktopApplication> app;
+  std::unique_ptr<platform::Engine> engine;
+};
+
+TEST_F(MapProgress, FreshInstallOpensOnlyLevelOne) {
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  EXPECT_FALSE(MapData().IsLevelLock(1));
+  EXPECT_TRUE(MapData().IsLevelLock(2));
+  EXPECT_FALSE(MapData().IsLevelLock(0)) << "zero and below are never locked";
+  EXPECT_EQ(MapData().SelectedLevelNumber(), 1u);
+  EXPECT_EQ(LevelMapData::GetLastLevel(), 1u);
+}
+
+TEST_F(MapProgress, UnlockingSavesAtOnceSelectionWaitsForTheSceneToEnd) {
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  MapData().UnlockNextLevel();
+  MapData().ChangeSelectedLevel(7, 2);
+  EXPECT_EQ(LevelMapData::GetLastLevel(), 2u);
+  EXPECT_EQ(store->GetInt("SelectedLevelNumber", 1), 1) << "not before the scene ends";
+  engine->scenes().UnloadActive();
+  EXPECT_EQ(store->GetInt("SelectedLevelNumber", 1), 7);
+  EXPECT_EQ(store->GetInt("selectedLevelSeasonNumber", 1), 2);
+}
+
+TEST_F(MapProgress, SetLastLevelUnlockSavesAndReloadsTheScene) {
+  store->SetInt("LastUnlockedLevelNumber", 900);  // beyond the list: accepted as it is
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  EXPECT_EQ(MapData().LastLevelUnlocked(), 900u);
+  const auto* before = engine->scenes().active();
+  MapData().SetLastLevelUnlock(900);
+  Frames(1);
+  EXPECT_NE(engine->scenes().active(), before) << "a fresh copy of the menu";
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
+}
+
+TEST_F(MapProgress, ContinuePlaysTheSelectedLevelWithTheProjectHandler) {
+  store->SetInt("SelectedLevelNumber", 4);
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  auto* button = engine->scenes().ActiveScene()->FindDeep("ContinueButton")->GetComponent<ContinueButton>();
+  button->OnClick();
+  Frames(1);
+  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
+  auto& handed = engine->scenes().active()->container().Resolve<LevelMap::LevelDataHandler>();
+  EXPECT_EQ(&handed, &engine->project().Resolve<LevelMap::LevelDataHandler>());
+  EXPECT_EQ(handed.Data().LevelNumber, 4);
+  EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["level"]["number"], 4);
+}
+
+TEST_F(MapProgress, LoadLevelIgnoresLevelZero) {
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  auto& handler = engine->project().Resolve<LevelMap::LevelDataHandler>();
+  handler.SetLevelNumber(0);
+  handler.LoadLevel();
+  Frames(1);
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
+}
+
+TEST_F(MapProgress, DeveloperPanelTakesOnlyUnsignedNumbers) {
+  struct Case {
+    const char* text;
+    std::optional<std::uint32_t> value;
+  };
+  const Case cases[] = {{"12", 12u},         {"0", 0u},        {"4294967295", 4294967295u},
+                        {"4294967296", {}},  {"", {}},         {"-3", {}},
+                        {"+3", {}},          {"12a", {}},      {" 12", {}}};
+  for (const Case& c : cases) EXPECT_EQ(LevelSetterOnMainMenu::ParseLevelNumber(c.text), c.value) << c.text;
+
+  Close();
+  Open(/*developer=*/true);
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  auto* panel = engine->scenes().ActiveScene()->FindDeep("DevPanel");
+  ASSERT_NE(panel, nullptr);
+  auto* setter = panel->GetComponent<LevelSetterOnMainMenu>();
+  setter->levelNumber->SetText("abc");
+  setter->OnUnlockButton();
+  Frames(1);
+  EXPECT_EQ(LevelMapData::GetLastLevel(), 1u) << "not a number: nothing stored";
+  setter->levelNumber->SetText("5");
+  setter->OnUnlockButton();
+  Frames(1);
+  EXPECT_EQ(LevelMapData::GetLastLevel(), 5u);
+  EXPECT_EQ(MapData().LastLevelUnlocked(), 5u) << "the reloaded menu reads the new value";
+}
+
+TEST_F(MapProgress, PlayersWithoutTheFlagGetNoDeveloperPanel) {
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  EXPECT_EQ(engine->scenes().ActiveScene()->FindDeep("DevPanel"), nullptr);
+}
+
+}  // namespace
