@@ -3,8 +3,8 @@
 // busy frame is compared with.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "platform/app/DesktopApplication.h"
 #include "platform/core/GameObject.h"
@@ -23,8 +23,8 @@ constexpr int kNodes = 2000;
 constexpr int kTweens = 500;
 
 struct World {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("qw-bench-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("qw-bench-" + std::to_string(::getpid()));
   platform::DesktopApplication app{dir};
   platform::Engine engine{platform::EngineServices{&app}, dir};
 
@@ -45,7 +45,8 @@ struct World {
         ++made;
         for (int i = 0; i < 49 && made < kNodes; ++i, ++made) {
           platform::GameObject* n = panel->CreateChild("Cell");
-          n->rectTransform()->Place({0.5f, 0.5f}, {float(i * 14 - 340), float(p * 30 - 600)}, {12, 12});
+          n->rectTransform()->Place({0.5f, 0.5f}, {float(i * 14 - 340), float(p * 30 - 600)},
+                                    {12, 12});
           n->AddComponent<platform::RoundedRect>().SetCornerRadius(4);
         }
       }
@@ -57,7 +58,8 @@ struct World {
       ++started;
       auto* g = node.GetComponent<platform::RoundedRect>();
       if (started % 2) {
-        platform::Tween::Move(node.transform(), node.transform().Position() + platform::Vec3{40, 20}, 0.8f)
+        platform::Tween::Move(node.transform(),
+                              node.transform().Position() + platform::Vec3{40, 20}, 0.8f)
             .SetLoops(-1, platform::LoopType::Yoyo);
       } else {
         platform::Tween::Fade(*g, 0.2f, 0.6f).SetLoops(-1, platform::LoopType::Yoyo);
@@ -78,8 +80,12 @@ void Frame(benchmark::State& state, int tweens) {
   state.counters["tweens"] = static_cast<double>(world.engine.tweens().Count());
 }
 
-void BM_FrameStatic(benchmark::State& state) { Frame(state, 0); }
-void BM_FrameBusy(benchmark::State& state) { Frame(state, kTweens); }
+void BM_FrameStatic(benchmark::State& state) {
+  Frame(state, 0);
+}
+void BM_FrameBusy(benchmark::State& state) {
+  Frame(state, kTweens);
+}
 
 BENCHMARK(BM_FrameStatic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameBusy)->Unit(benchmark::kMicrosecond);

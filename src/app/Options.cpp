@@ -36,19 +36,29 @@ Options Options::Parse(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw std::invalid_argument(a + " expects a value");
       return args[++i];
     };
-    if (a == "--headless") o.headless = true;
-    else if (a == "--verbose") o.verbose = true;
-    else if (a == "--dev") o.developer = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--data-dir") o.dataDir = value();
-    else if (a == "--resources") o.resources = value();
-    else if (a == "--script") o.script = value();
-    else if (a == "--seed") o.seed = ParseNumber<std::uint64_t>(a, value());
-    else if (a == "--frames") o.frames = ParseNumber<long>(a, value());
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--verbose")
+      o.verbose = true;
+    else if (a == "--dev")
+      o.developer = true;
+    else if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--data-dir")
+      o.dataDir = value();
+    else if (a == "--resources")
+      o.resources = value();
+    else if (a == "--script")
+      o.script = value();
+    else if (a == "--seed")
+      o.seed = ParseNumber<std::uint64_t>(a, value());
+    else if (a == "--frames")
+      o.frames = ParseNumber<long>(a, value());
     else if (a == "--size") {
       const std::string& s = value();
       const auto x = s.find('x');
-      if (x == std::string::npos) throw std::invalid_argument("--size expects WxH, got '" + s + "'");
+      if (x == std::string::npos)
+        throw std::invalid_argument("--size expects WxH, got '" + s + "'");
       o.width = ParseNumber<int>(a, s.substr(0, x));
       o.height = ParseNumber<int>(a, s.substr(x + 1));
       if (o.width < 64 || o.height < 64) throw std::invalid_argument("--size is too small: " + s);

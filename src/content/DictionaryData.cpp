@@ -92,7 +92,9 @@ std::vector<WordModel> DictionaryData::Parse(std::string_view text, std::string_
       if (auto e = item.get_object().get(entry)) Fail(source, where + ": ", e);
       WordModel& w = words.emplace_back();
       for (auto f : entry) {
-        std::string* target = KeyIs(f.key, "english") ? &w.english : KeyIs(f.key, "persian") ? &w.persian : nullptr;
+        std::string* target = KeyIs(f.key, "english")   ? &w.english
+                              : KeyIs(f.key, "persian") ? &w.persian
+                                                        : nullptr;
         if (!target) continue;
         std::string_view value;
         if (auto e = f.value.get_string().get(value))
@@ -134,4 +136,6 @@ const WordModel* DictionaryData::Find(std::string_view upperWord) {
   return state().index.Find(upperWord);
 }
 
-void DictionaryData::Reset() { SetSource({}, "dictionary"); }
+void DictionaryData::Reset() {
+  SetSource({}, "dictionary");
+}

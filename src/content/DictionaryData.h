@@ -18,7 +18,8 @@ class DictionaryIndex {
   std::size_t size() const { return first_.size(); }
 
   // The walk the index replaces; kept for benchmarks and as the rule's reference.
-  static const WordModel* LinearFind(const std::vector<WordModel>& words, std::string_view upperWord);
+  static const WordModel* LinearFind(const std::vector<WordModel>& words,
+                                     std::string_view upperWord);
   static std::string ToUpper(std::string_view text);
 
  private:

@@ -32,16 +32,18 @@ LevelDataHandler::LevelData::LevelData(int levelNumber, SeasonList& seasonList)
 
 std::string LevelDataHandler::LevelData::ToString() const {
   auto flag = [](bool b) { return b ? "True" : "False"; };
-  return "LevelNumber=" + std::to_string(LevelNumber) + "," + " SeasonNumber=" +
-         std::to_string(SeasonNumber) + "," + " LevelNumberInSeason=" +
-         std::to_string(LevelNumberInSeason) + "," + " IsLastLevelInSeason=" +
-         flag(IsLastLevelInSeason) + "," + " IsLastLevel=" + flag(IsLastLevel);
+  return "LevelNumber=" + std::to_string(LevelNumber) + "," +
+         " SeasonNumber=" + std::to_string(SeasonNumber) + "," +
+         " LevelNumberInSeason=" + std::to_string(LevelNumberInSeason) + "," +
+         " IsLastLevelInSeason=" + flag(IsLastLevelInSeason) + "," +
+         " IsLastLevel=" + flag(IsLastLevel);
 }
 
 void LevelDataHandler::LoadLevel() {
   if (Data().LevelNumber <= 0) return;
-  sceneLoader_->LoadScene(NewModelSceneName,
-                          [this](platform::di::Container& c) { c.BindInstance<LevelDataHandler>(*this); });
+  sceneLoader_->LoadScene(NewModelSceneName, [this](platform::di::Container& c) {
+    c.BindInstance<LevelDataHandler>(*this);
+  });
 }
 
 const LevelDataHandler::LevelData& LevelDataHandler::Data() const {

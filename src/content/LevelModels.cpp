@@ -13,7 +13,9 @@ LevelModels ParseLevelList(std::string_view text, std::string_view source) {
       if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z')
         throw platform::json::JsonError(where + "letter \"" + letter + "\" is not one of A to Z");
     for (std::int32_t length : level.phrases)
-      if (length < 1) throw platform::json::JsonError(where + "word length " + std::to_string(length) + " is below 1");
+      if (length < 1)
+        throw platform::json::JsonError(where + "word length " + std::to_string(length) +
+                                        " is below 1");
   }
   return list;
 }

@@ -15,9 +15,11 @@ QW_JSON_RECORD(SeasonListAsset, seasonCount, levelInSeasonCount)
 SeasonList SeasonList::Load(const platform::Resources& resources, platform::IKeyValueStore& store) {
   const auto path = resources.Locate("SeasonList");
   const std::string source = path ? path->string() : "SeasonList";
-  const auto asset = platform::json::Parse<SeasonListAsset>(resources.LoadText("SeasonList"), source);
+  const auto asset =
+      platform::json::Parse<SeasonListAsset>(resources.LoadText("SeasonList"), source);
   if (asset.seasonCount < 1 || asset.levelInSeasonCount < 1)
-    throw platform::json::JsonError(source + ": seasonCount and levelInSeasonCount must be at least 1");
+    throw platform::json::JsonError(source +
+                                    ": seasonCount and levelInSeasonCount must be at least 1");
   SeasonData data;
   data.seasonTemplate = {asset.levelInSeasonCount, false};
   data.seasonReversTemplate = {asset.levelInSeasonCount, true};

@@ -4,7 +4,8 @@
 #include "menus/LevelMapData.h"
 #include "platform/di/Container.h"
 
-void ContinueButton::Construct(LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler) {
+void ContinueButton::Construct(LevelMapData& levelMapData,
+                               LevelMap::LevelDataHandler& levelDataHandler) {
   levelMapData_ = &levelMapData;
   levelDataHandler_ = &levelDataHandler;
 }

@@ -24,9 +24,10 @@
 void BuildGameScene(platform::SceneContext& context) {
   auto& c = context.container();
   Brisola::LevelDeserializerInstaller().InstallBindings(c);
-  c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory([](platform::di::Container& c) {
-    return std::make_unique<Brisola::LevelDataHandler>(c.Resolve<Brisola::LevelModel>());
-  });
+  c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory(
+      [](platform::di::Container& c) {
+        return std::make_unique<Brisola::LevelDataHandler>(c.Resolve<Brisola::LevelModel>());
+      });
   c.BindInterfacesAndSelfTo<LevelMapData>().FromFactory([](platform::di::Container& c) {
     return std::make_unique<LevelMapData>(c.Resolve<platform::IKeyValueStore>(),
                                           c.Resolve<platform::SceneManager>());
@@ -43,15 +44,17 @@ void BuildGameScene(platform::SceneContext& context) {
     return nlohmann::json{{"number", levelNumber}};
   });
 
-  auto& title = Widgets::MakeLabel(root, "LevelTitle", "مرحله‌ی " + std::to_string(levelNumber), 48,
-                                   Theme::kWhite, platform::FontWeight::Bold);
+  auto& title =
+      Widgets::MakeLabel(root, "LevelTitle", "مرحله‌ی " + std::to_string(levelNumber), 48,
+                         Theme::kWhite, platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1.0f}, {0, -90}, {600, 80});
 
   auto& ring = Widgets::MakePanel(root, "Board", Theme::kWhite.WithAlpha(0.10f), 260);
   ring.rectTransform()->Place({0.5f, 0.3f}, {0, 0}, {520, 520});
   ring.raycastTarget = false;
   std::string letters;
-  for (const std::string& letter : level.GetSymbolName()) letters += (letters.empty() ? "" : " ") + letter;
+  for (const std::string& letter : level.GetSymbolName())
+    letters += (letters.empty() ? "" : " ") + letter;
   auto& shown = Widgets::MakeLabel(ring.gameObject(), "Letters", letters, 64, Theme::kCream,
                                    platform::FontWeight::Bold);
   shown.rectTransform()->Stretch();

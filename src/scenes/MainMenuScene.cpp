@@ -49,8 +49,10 @@ void BuildDeveloperPanel(platform::GameObject& root) {
                                      [setterPtr] { setterPtr->OnUnlockButton(); });
   unlock.gameObject().rectTransform()->Place({1, 0.5f}, {-120, 0}, {200, 80});
   toggle.onClick.AddListener([setterPtr, &panel] {
-    if (panel.gameObject().activeSelf()) setterPtr->OnDeActiveUnlocker();
-    else setterPtr->OnActiveUnlocker();
+    if (panel.gameObject().activeSelf())
+      setterPtr->OnDeActiveUnlocker();
+    else
+      setterPtr->OnActiveUnlocker();
   });
   panel.gameObject().SetActive(false);
 }
@@ -84,18 +86,19 @@ void BuildMainMenuScene(platform::SceneContext& context) {
 
   auto& card = Widgets::MakePanel(root, "Card", Theme::kWhite.WithAlpha(0.12f), 36);
   card.rectTransform()->Place({0.5f, 0.6f}, {0, 0}, {640, 250});
-  auto& about = Widgets::MakeLabel(card.gameObject(), "About",
-                                   "بیش از 3000 واژه‌ی انگلیسی در 500 مرحله", 32, Theme::kCream);
+  auto& about = Widgets::MakeLabel(
+      card.gameObject(), "About",
+      "بیش از 3000 واژه‌ی انگلیسی در 500 مرحله", 32, Theme::kCream);
   about.rectTransform()->Stretch(24, 90, 24, 20);
-  auto& hint = Widgets::MakeLabel(card.gameObject(), "Hint", "حروف را به هم وصل کن و کلمه بساز",
-                                  28, Theme::kSoftWhite);
+  auto& hint = Widgets::MakeLabel(card.gameObject(), "Hint", "حروف را به هم وصل کن و کلمه بساز", 28,
+                                  Theme::kSoftWhite);
   hint.rectTransform()->Stretch(24, 20, 24, 160);
 
   auto& play = Widgets::MakeButton(root, "ContinueButton", "ادامه", Theme::kTeal, {});
   play.gameObject().rectTransform()->Place({0.5f, 0.32f}, {0, 0}, {360, 110});
-  auto& next = Widgets::MakeLabel(root, "ContinueLevel",
-                                  "مرحله‌ی " + std::to_string(mapData->SelectedLevelNumber()), 30,
-                                  Theme::kSoftWhite);
+  auto& next = Widgets::MakeLabel(
+      root, "ContinueLevel", "مرحله‌ی " + std::to_string(mapData->SelectedLevelNumber()),
+      30, Theme::kSoftWhite);
   next.rectTransform()->Place({0.5f, 0.32f}, {0, -95}, {400, 50});
   auto& continueButton = play.gameObject().AddComponent<ContinueButton>();
   auto* continuePtr = &continueButton;

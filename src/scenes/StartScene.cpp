@@ -20,7 +20,8 @@ void BuildSpinner(platform::GameObject& parent) {
   constexpr int kDots = 8;
   for (int i = 0; i < kDots; ++i) {
     const float a = 2 * platform::kPi * i / kDots;
-    auto& dot = Widgets::MakePanel(*spinner, "Dot", Theme::kCream.WithAlpha(0.25f + 0.75f * i / kDots), 9);
+    auto& dot =
+        Widgets::MakePanel(*spinner, "Dot", Theme::kCream.WithAlpha(0.25f + 0.75f * i / kDots), 9);
     dot.rectTransform()->Place({0.5f, 0.5f}, {std::cos(a) * 48, std::sin(a) * 48}, {18, 18});
     dot.raycastTarget = false;
   }

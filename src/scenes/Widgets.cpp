@@ -27,8 +27,8 @@ platform::RoundedRect& MakeBackground(platform::GameObject& parent) {
   return sky;
 }
 
-platform::RoundedRect& MakePanel(platform::GameObject& parent, std::string name, platform::Color color,
-                                 float cornerRadius) {
+platform::RoundedRect& MakePanel(platform::GameObject& parent, std::string name,
+                                 platform::Color color, float cornerRadius) {
   platform::GameObject* node = parent.CreateChild(std::move(name));
   node->EnsureRectTransform();
   auto& panel = node->AddComponent<platform::RoundedRect>();
@@ -37,8 +37,8 @@ platform::RoundedRect& MakePanel(platform::GameObject& parent, std::string name,
   return panel;
 }
 
-platform::Text& MakeLabel(platform::GameObject& parent, std::string name, std::string text, float size,
-                          platform::Color color, platform::FontWeight weight) {
+platform::Text& MakeLabel(platform::GameObject& parent, std::string name, std::string text,
+                          float size, platform::Color color, platform::FontWeight weight) {
   platform::GameObject* node = parent.CreateChild(std::move(name));
   node->EnsureRectTransform();
   auto& label = node->AddComponent<platform::Text>();
@@ -58,7 +58,8 @@ platform::Button& MakeButton(platform::GameObject& parent, std::string name, std
   auto& body = MakePanel(parent, std::move(name), color, 48);
   platform::GameObject& node = body.gameObject();
   node.rectTransform()->SetSizeDelta({360, 96});
-  auto& text = MakeLabel(node, "Label", std::move(label), 40, Theme::kWhite, platform::FontWeight::Bold);
+  auto& text =
+      MakeLabel(node, "Label", std::move(label), 40, Theme::kWhite, platform::FontWeight::Bold);
   text.rectTransform()->Stretch();
   auto& button = node.AddComponent<platform::Button>();
   button.onClick.AddListener(std::move(onClick));

@@ -22,10 +22,10 @@ namespace Widgets {
 platform::Canvas& MakeCanvas(platform::Scene& scene, std::string name, int sortingOrder = 0);
 // The night-sky gradient behind a screen.
 platform::RoundedRect& MakeBackground(platform::GameObject& parent);
-platform::RoundedRect& MakePanel(platform::GameObject& parent, std::string name, platform::Color color,
-                                 float cornerRadius);
-platform::Text& MakeLabel(platform::GameObject& parent, std::string name, std::string text, float size,
-                          platform::Color color,
+platform::RoundedRect& MakePanel(platform::GameObject& parent, std::string name,
+                                 platform::Color color, float cornerRadius);
+platform::Text& MakeLabel(platform::GameObject& parent, std::string name, std::string text,
+                          float size, platform::Color color,
                           platform::FontWeight weight = platform::FontWeight::Regular);
 // A pill-shaped button with a label; `onClick` runs on release over it.
 platform::Button& MakeButton(platform::GameObject& parent, std::string name, std::string label,

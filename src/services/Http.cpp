@@ -11,5 +11,9 @@ void Http::AddDefaultHeader(std::string key, std::string value) {
   headers().push_back({std::move(key), std::move(value)});
 }
 
-const std::vector<Header>& Http::Headers() { return headers(); }
-void Http::ClearDefaultHeaders() { headers().clear(); }
+const std::vector<Header>& Http::Headers() {
+  return headers();
+}
+void Http::ClearDefaultHeaders() {
+  headers().clear();
+}

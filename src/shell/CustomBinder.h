@@ -18,9 +18,9 @@ class CustomBinder {
 
   // A single answering needs for its interfaces and itself.
   template <class T>
-  static platform::di::Binder<T> BindCustomInterfaceAndSelf(
-      platform::di::Container& container, std::function<void(T&)> onInstantiated,
-      std::string sceneName) {
+  static platform::di::Binder<T> BindCustomInterfaceAndSelf(platform::di::Container& container,
+                                                            std::function<void(T&)> onInstantiated,
+                                                            std::string sceneName) {
     auto binder = container.BindInterfacesAndSelfTo<T>();
     binder.AsSingle().OnInstantiated(Register<T>(std::move(onInstantiated), std::move(sceneName)));
     return binder;
@@ -40,9 +40,10 @@ class CustomBinder {
   template <class T>
   static std::function<void(platform::di::Container&, T&)> Register(std::function<void(T&)> hook,
                                                                     std::string scene) {
-    return [hook = std::move(hook), scene = std::move(scene)](platform::di::Container&, T& instance) {
-      CustomLifeCycle::AddToLists(&instance, CanDisposeAfterChangeScene(instance), scene);
-      if (hook) hook(instance);
-    };
+    return
+        [hook = std::move(hook), scene = std::move(scene)](platform::di::Container&, T& instance) {
+          CustomLifeCycle::AddToLists(&instance, CanDisposeAfterChangeScene(instance), scene);
+          if (hook) hook(instance);
+        };
   }
 };

@@ -40,10 +40,14 @@ List Choose(const CustomLifeCycle::Interfaces& i) {
 
 std::vector<Entry>* ListFor(List list) {
   switch (list) {
-    case List::Pause: return &registry().applicationPauses;
-    case List::Focus: return &registry().applicationFocus;
-    case List::Quit: return &registry().applicationQuits;
-    case List::None: break;
+    case List::Pause:
+      return &registry().applicationPauses;
+    case List::Focus:
+      return &registry().applicationFocus;
+    case List::Quit:
+      return &registry().applicationQuits;
+    case List::None:
+      break;
   }
   return nullptr;
 }
@@ -59,8 +63,8 @@ template <class Call>
 void Dispatch(std::vector<Entry>& list, const char* what, Call call) {
   const std::vector<Entry> snapshot = list;
   for (const Entry& e : snapshot) {
-    const bool stillThere = std::any_of(list.begin(), list.end(),
-                                        [&](const Entry& x) { return x.object == e.object; });
+    const bool stillThere =
+        std::any_of(list.begin(), list.end(), [&](const Entry& x) { return x.object == e.object; });
     if (!stillThere) continue;
     try {
       call(e.interfaces);
@@ -96,7 +100,8 @@ void CustomLifeCycle::OnApplicationFocus(bool focus) {
 }
 
 void CustomLifeCycle::OnApplicationQuit() {
-  Dispatch(registry().applicationQuits, "quit", [](const Interfaces& i) { i.quit->OnApplicationQuit(); });
+  Dispatch(registry().applicationQuits, "quit",
+           [](const Interfaces& i) { i.quit->OnApplicationQuit(); });
 }
 
 void CustomLifeCycle::WatchScenes(platform::SceneManager& scenes) {
@@ -122,9 +127,15 @@ void CustomLifeCycle::StopWatchingScenes() {
   r.scenes = nullptr;
 }
 
-std::size_t CustomLifeCycle::PauseCount() { return registry().applicationPauses.size(); }
-std::size_t CustomLifeCycle::FocusCount() { return registry().applicationFocus.size(); }
-std::size_t CustomLifeCycle::QuitCount() { return registry().applicationQuits.size(); }
+std::size_t CustomLifeCycle::PauseCount() {
+  return registry().applicationPauses.size();
+}
+std::size_t CustomLifeCycle::FocusCount() {
+  return registry().applicationFocus.size();
+}
+std::size_t CustomLifeCycle::QuitCount() {
+  return registry().applicationQuits.size();
+}
 
 void CustomLifeCycle::Clear() {
   StopWatchingScenes();

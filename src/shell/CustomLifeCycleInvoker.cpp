@@ -7,7 +7,15 @@ void CustomLifeCycleInvoker::InjectDependencies(platform::di::Container& contain
   CustomLifeCycle::WatchScenes(container.Resolve<platform::SceneManager>());
 }
 
-void CustomLifeCycleInvoker::OnApplicationPause(bool pause) { CustomLifeCycle::OnApplicationPause(pause); }
-void CustomLifeCycleInvoker::OnApplicationFocus(bool focus) { CustomLifeCycle::OnApplicationFocus(focus); }
-void CustomLifeCycleInvoker::OnApplicationQuit() { CustomLifeCycle::OnApplicationQuit(); }
-void CustomLifeCycleInvoker::OnDestroy() { CustomLifeCycle::StopWatchingScenes(); }
+void CustomLifeCycleInvoker::OnApplicationPause(bool pause) {
+  CustomLifeCycle::OnApplicationPause(pause);
+}
+void CustomLifeCycleInvoker::OnApplicationFocus(bool focus) {
+  CustomLifeCycle::OnApplicationFocus(focus);
+}
+void CustomLifeCycleInvoker::OnApplicationQuit() {
+  CustomLifeCycle::OnApplicationQuit();
+}
+void CustomLifeCycleInvoker::OnDestroy() {
+  CustomLifeCycle::StopWatchingScenes();
+}

@@ -41,7 +41,8 @@ TimeManager::Duration TimeManager::GetDeltaTime(std::string_view key) {
 
 TimeManager::Duration TimeManager::GetDeltaTime(std::string_view key, DateTime defaultValue) {
   const auto& store = platform::Prefs::Store();
-  const DateTime then = store.HasKey(key) ? FromStored(store.GetDateTime(key, Stored::min())) : defaultValue;
+  const DateTime then =
+      store.HasKey(key) ? FromStored(store.GetDateTime(key, Stored::min())) : defaultValue;
   return Now() - then;
 }
 

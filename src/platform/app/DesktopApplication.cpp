@@ -33,7 +33,9 @@ DesktopApplication::DesktopApplication(std::filesystem::path dataDir)
     : dataDir_(dataDir.empty() ? DefaultDataDir() : std::move(dataDir)) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
-  if (ec) throw std::runtime_error("cannot create data folder " + dataDir_.string() + ": " + ec.message());
+  if (ec)
+    throw std::runtime_error("cannot create data folder " + dataDir_.string() + ": " +
+                             ec.message());
   const auto idFile = dataDir_ / "device-id";
   std::ifstream in(idFile);
   std::getline(in, deviceId_);

@@ -4,8 +4,12 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return owner_->transform(); }
-RectTransform* Component::rectTransform() const { return owner_->rectTransform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+RectTransform* Component::rectTransform() const {
+  return owner_->rectTransform();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && owner_ && owner_->activeInHierarchy();

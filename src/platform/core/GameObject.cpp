@@ -87,7 +87,8 @@ int GameObject::SiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& list = parent_->children_;
-  auto it = std::find_if(list.begin(), list.end(), [this](const auto& c) { return c.get() == this; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [this](const auto& c) { return c.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
   list.erase(it);
   if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());

@@ -24,7 +24,8 @@ template <class T>
 class WeakRef {
  public:
   WeakRef() = default;
-  WeakRef(T* object) : object_(object), token_(object ? object->LifeToken() : std::weak_ptr<const void>{}) {}
+  WeakRef(T* object)
+      : object_(object), token_(object ? object->LifeToken() : std::weak_ptr<const void>{}) {}
   T* get() const { return token_.expired() ? nullptr : object_; }
   T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }

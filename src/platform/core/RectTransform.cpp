@@ -93,6 +93,8 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
   return LocalRect().Contains(local);
 }
 
-void RectTransform::NotifyChanged() { owner_.RunRectChanged(); }
+void RectTransform::NotifyChanged() {
+  owner_.RunRectChanged();
+}
 
 }  // namespace platform

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+  DestroyAll();
+}
 
 GameObject* Scene::CreateRoot(std::string name) {
   auto root = std::make_unique<GameObject>(std::move(name));
@@ -25,7 +27,8 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> root, int index) {
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* root) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == root; });
+  auto it =
+      std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == root; });
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<GameObject> out = std::move(*it);
   roots_.erase(it);
@@ -70,8 +73,12 @@ void Scene::EndLoading() {
   for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->PropagateActivity();
 }
 
-void Scene::QueueDestroy(GameObject* node) { pendingNodes_.emplace_back(node); }
-void Scene::QueueDestroy(Component* component) { pendingComponents_.emplace_back(component); }
+void Scene::QueueDestroy(GameObject* node) {
+  pendingNodes_.emplace_back(node);
+}
+void Scene::QueueDestroy(Component* component) {
+  pendingComponents_.emplace_back(component);
+}
 
 void Scene::FlushDestroyed() {
   // Hooks may queue more; loop until quiet.

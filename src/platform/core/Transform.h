@@ -32,7 +32,9 @@ class Transform {
 
   Affine LocalMatrix() const;
   // The local matrix with the x/y position already known (tree walks).
-  Affine LocalMatrixAt(Vec2 position) const { return Affine::Trs(position, rotation_, scale_.xy()); }
+  Affine LocalMatrixAt(Vec2 position) const {
+    return Affine::Trs(position, rotation_, scale_.xy());
+  }
   Affine LocalToWorld() const;
   Affine WorldToLocal() const { return LocalToWorld().Inverse(); }
   Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }

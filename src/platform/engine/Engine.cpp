@@ -20,7 +20,8 @@ Engine::Engine(EngineServices services, std::filesystem::path resourcesDir)
   project_->BindInstance<Input>(input_);
   project_->BindInstance<Resources>(resources_);
   project_->BindInstance<SceneManager>(*scenes_);
-  if (services_.notifications) project_->BindInstance<INotificationService>(*services_.notifications);
+  if (services_.notifications)
+    project_->BindInstance<INotificationService>(*services_.notifications);
 }
 
 Engine::~Engine() {
@@ -44,12 +45,14 @@ std::vector<Canvas*> Engine::Canvases() const {
   std::vector<Canvas*> out;
   auto add = [&](const Scene& scene) {
     for (const auto& root : scene.roots())
-      if (auto* canvas = root->GetComponent<Canvas>(); canvas && root->activeSelf()) out.push_back(canvas);
+      if (auto* canvas = root->GetComponent<Canvas>(); canvas && root->activeSelf())
+        out.push_back(canvas);
   };
   add(scenes_->persistent());
   if (Scene* active = scenes_->ActiveScene()) add(*active);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   return out;
 }
 

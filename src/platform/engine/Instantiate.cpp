@@ -37,7 +37,8 @@ GameObject& InstantiateRoot(const Template& build, std::string name, Scene& scen
 GameObject& Instantiate(const Template& build, std::string name, GameObject& parent,
                         di::Container& container) {
   GameObject* raw = nullptr;
-  parent.AdoptChild(BuildAside(build, std::move(name), parent.rectTransform() != nullptr, container, raw));
+  parent.AdoptChild(
+      BuildAside(build, std::move(name), parent.rectTransform() != nullptr, container, raw));
   return *raw;
 }
 

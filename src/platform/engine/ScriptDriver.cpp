@@ -61,8 +61,8 @@ void ScriptDriver::Load(const std::filesystem::path& file) {
 }
 
 void ScriptDriver::LoadText(const std::string& text, const std::string& source) {
-  static const char* known[] = {"pointer", "drag", "tap", "back", "type", "key", "wait",
-                                "frames", "screenshot", "dump", "expect", "quit"};
+  static const char* known[] = {"pointer", "drag",   "tap",        "back", "type",   "key",
+                                "wait",    "frames", "screenshot", "dump", "expect", "quit"};
   source_ = source;
   commands_.clear();
   std::istringstream in(text);
@@ -73,7 +73,9 @@ void ScriptDriver::LoadText(const std::string& text, const std::string& source) 
     if (words.empty() || words[0][0] == '#') continue;
     bool ok = false;
     for (const char* k : known) ok = ok || words[0] == k;
-    if (!ok) throw std::runtime_error(source + ":" + std::to_string(n) + ": unknown command '" + words[0] + "'");
+    if (!ok)
+      throw std::runtime_error(source + ":" + std::to_string(n) + ": unknown command '" + words[0] +
+                               "'");
     if (words[0] == "expect" && words.size() >= 3 && words[1] == "text") {
       // Keep the expected text whole.
       words = {words[0], words[1], words[2], Rest(line, 3)};
@@ -196,10 +198,14 @@ bool ScriptDriver::Run(const Command& c) {
     if (w.size() < 3) throw std::runtime_error("usage: pointer down|move|up X Y | NODE");
     std::size_t i = 2;
     const Vec2 p = PointArg(c, i);
-    if (w[1] == "down") input.PointerDown(p);
-    else if (w[1] == "move") input.PointerMoved(p);
-    else if (w[1] == "up") input.PointerUp(p);
-    else throw std::runtime_error("pointer takes down, move or up");
+    if (w[1] == "down")
+      input.PointerDown(p);
+    else if (w[1] == "move")
+      input.PointerMoved(p);
+    else if (w[1] == "up")
+      input.PointerUp(p);
+    else
+      throw std::runtime_error("pointer takes down, move or up");
     return false;  // one frame sees each pointer change
   }
   if (verb == "tap") {
@@ -242,9 +248,12 @@ bool ScriptDriver::Run(const Command& c) {
     return false;
   }
   if (verb == "key") {
-    if (w.size() == 2 && w[1] == "backspace") input.BackspacePressed();
-    else if (w.size() == 2 && w[1] == "enter") input.SubmitPressed();
-    else throw std::runtime_error("usage: key backspace|enter");
+    if (w.size() == 2 && w[1] == "backspace")
+      input.BackspacePressed();
+    else if (w.size() == 2 && w[1] == "enter")
+      input.SubmitPressed();
+    else
+      throw std::runtime_error("usage: key backspace|enter");
     return false;
   }
   if (verb == "wait") {

@@ -22,7 +22,9 @@ int StateDump::AddProvider(std::string name, Provider provider) {
   return next++;
 }
 
-void StateDump::RemoveProvider(int id) { providers().erase(id); }
+void StateDump::RemoveProvider(int id) {
+  providers().erase(id);
+}
 
 nlohmann::json StateDump::Node(const GameObject& node) {
   nlohmann::json j;

@@ -10,19 +10,30 @@ std::atomic<Level> g_level{Level::Info};
 std::mutex g_mutex;
 const char* Tag(Level level) {
   switch (level) {
-    case Level::Debug: return "debug";
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
-    case Level::Off: break;
+    case Level::Debug:
+      return "debug";
+    case Level::Info:
+      return "info";
+    case Level::Warning:
+      return "warning";
+    case Level::Error:
+      return "error";
+    case Level::Off:
+      break;
   }
   return "";
 }
 }  // namespace
 
-void SetLevel(Level level) { g_level = level; }
-Level GetLevel() { return g_level; }
-bool Enabled(Level level) { return level >= g_level.load() && level != Level::Off; }
+void SetLevel(Level level) {
+  g_level = level;
+}
+Level GetLevel() {
+  return g_level;
+}
+bool Enabled(Level level) {
+  return level >= g_level.load() && level != Level::Off;
+}
 
 void Write(Level level, std::string_view message) {
   std::lock_guard lock(g_mutex);

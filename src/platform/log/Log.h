@@ -22,9 +22,21 @@ void Emit(Level level, const Args&... args) {
   Write(level, out.str());
 }
 
-template <class... Args> void Debug(const Args&... a) { Emit(Level::Debug, a...); }
-template <class... Args> void Info(const Args&... a) { Emit(Level::Info, a...); }
-template <class... Args> void Warning(const Args&... a) { Emit(Level::Warning, a...); }
-template <class... Args> void Error(const Args&... a) { Emit(Level::Error, a...); }
+template <class... Args>
+void Debug(const Args&... a) {
+  Emit(Level::Debug, a...);
+}
+template <class... Args>
+void Info(const Args&... a) {
+  Emit(Level::Info, a...);
+}
+template <class... Args>
+void Warning(const Args&... a) {
+  Emit(Level::Warning, a...);
+}
+template <class... Args>
+void Error(const Args&... a) {
+  Emit(Level::Error, a...);
+}
 
 }  // namespace platform::log

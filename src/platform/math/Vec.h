@@ -32,9 +32,15 @@ struct Vec3 {
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
-constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
+constexpr Vec3 Scale(Vec3 a, Vec3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+constexpr float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+  return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)};
+}
 constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
   return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
 }
@@ -60,7 +66,9 @@ struct Rect {
   constexpr float xMax() const { return x + width; }
   constexpr float yMax() const { return y + height; }
   constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
-  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+  constexpr bool Contains(Vec2 p) const {
+    return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax();
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -43,8 +43,8 @@ class DrawList {
   void AddMesh(TextureId texture, const std::optional<ClipRect>& clip,
                const std::vector<Vertex>& meshVertices, const std::vector<int>& meshIndices);
   // The same without a staging copy: returns where the caller writes `vertexCount` vertices.
-  Vertex* AppendMesh(TextureId texture, const std::optional<ClipRect>& clip, std::size_t vertexCount,
-                     const std::vector<int>& meshIndices);
+  Vertex* AppendMesh(TextureId texture, const std::optional<ClipRect>& clip,
+                     std::size_t vertexCount, const std::vector<int>& meshIndices);
 
   std::vector<Vertex> vertices;
   std::vector<int> indices;

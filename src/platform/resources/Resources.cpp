@@ -10,7 +10,8 @@ Resources::Resources(std::filesystem::path root, IImageDecoder* decoder)
 
 namespace {
 bool SafeName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos)
+    return false;
   std::size_t start = 0;
   while (start <= name.size()) {
     const std::size_t slash = name.find('/', start);
@@ -25,7 +26,8 @@ bool SafeName(std::string_view name) {
 }  // namespace
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view name) const {
-  if (!SafeName(name)) throw ResourceError("resource name '" + std::string(name) + "' is not allowed");
+  if (!SafeName(name))
+    throw ResourceError("resource name '" + std::string(name) + "' is not allowed");
   for (const char* ext : kExtensions) {
     std::filesystem::path p = root_ / (std::string(name) + ext);
     std::error_code ec;
@@ -36,7 +38,8 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view name) co
 
 std::string Resources::LoadText(std::string_view name) const {
   const auto path = Locate(name);
-  if (!path) throw ResourceError("resource '" + std::string(name) + "' not found in " + root_.string());
+  if (!path)
+    throw ResourceError("resource '" + std::string(name) + "' not found in " + root_.string());
   std::ifstream in(*path, std::ios::binary);
   if (!in) throw ResourceError("cannot read " + path->string());
   std::ostringstream out;
@@ -48,7 +51,8 @@ SpritePtr Resources::LoadSprite(std::string_view name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   if (!decoder_) throw ResourceError("no image decoder to load '" + std::string(name) + "'");
   const auto path = Locate(name);
-  if (!path) throw ResourceError("picture '" + std::string(name) + "' not found in " + root_.string());
+  if (!path)
+    throw ResourceError("picture '" + std::string(name) + "' not found in " + root_.string());
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::string(name);
   sprite->bitmap = std::make_shared<Bitmap>(decoder_->Decode(LoadText(name), path->string()));

@@ -28,7 +28,8 @@ class IImageDecoder {
 // The extension is found by probing; names never leave the folder.
 class Resources {
  public:
-  static constexpr const char* kExtensions[] = {"", ".json", ".txt", ".svg", ".png", ".ogg", ".wav"};
+  static constexpr const char* kExtensions[] = {"",     ".json", ".txt", ".svg",
+                                                ".png", ".ogg",  ".wav"};
 
   Resources(std::filesystem::path root, IImageDecoder* decoder);
 

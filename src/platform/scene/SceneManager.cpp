@@ -18,7 +18,9 @@ SceneContext::SceneContext(std::string name, di::Container& project)
   container_->BindInstance<Scene>(*scene_);
 }
 
-SceneContext::~SceneContext() { Unload(); }
+SceneContext::~SceneContext() {
+  Unload();
+}
 
 void SceneContext::Unload() {
   if (unloaded_) return;
@@ -44,7 +46,7 @@ void SceneManager::LoadScene(std::string name, HandOver handOver) {
 }
 
 std::shared_ptr<SceneManager::AsyncLoad> SceneManager::LoadSceneAsync(std::string name,
-                                                                     HandOver handOver) {
+                                                                      HandOver handOver) {
   auto async = std::make_shared<AsyncLoad>();
   pending_ = Pending{std::move(name), std::move(handOver), async, 1};
   return async;
@@ -87,7 +89,8 @@ void SceneManager::UnloadActive() {
 
 void SceneManager::LoadNow(const std::string& name, const HandOver& handOver) {
   auto it = builders_.find(name);
-  if (it == builders_.end()) throw std::runtime_error("no scene named '" + name + "' is registered");
+  if (it == builders_.end())
+    throw std::runtime_error("no scene named '" + name + "' is registered");
   const std::string previous = ActiveSceneName();
   UnloadActive();
 

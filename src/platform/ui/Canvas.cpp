@@ -24,11 +24,13 @@ void Canvas::Fit(Vec2 viewport) {
 }
 
 Vec2 Canvas::WorldToScreen(Vec2 world) const {
-  return {worldOriginOnScreen.x * viewport_.x + world.x, worldOriginOnScreen.y * viewport_.y - world.y};
+  return {worldOriginOnScreen.x * viewport_.x + world.x,
+          worldOriginOnScreen.y * viewport_.y - world.y};
 }
 
 Vec2 Canvas::ScreenToWorld(Vec2 screen) const {
-  return {screen.x - worldOriginOnScreen.x * viewport_.x, worldOriginOnScreen.y * viewport_.y - screen.y};
+  return {screen.x - worldOriginOnScreen.x * viewport_.x,
+          worldOriginOnScreen.y * viewport_.y - screen.y};
 }
 
 namespace {
@@ -37,7 +39,8 @@ void Layout(GameObject& node) {
   if (!node.activeSelf()) return;
   for (std::size_t i = 0; i < node.components().size(); ++i) {
     Component* c = node.components()[i].get();
-    if (ILayoutController* layout = c->AsLayoutController(); layout && c->Enabled()) layout->SetLayout();
+    if (ILayoutController* layout = c->AsLayoutController(); layout && c->Enabled())
+      layout->SetLayout();
   }
   for (std::size_t i = 0; i < node.ChildCount(); ++i) Layout(*node.Child(i));
 }
@@ -52,7 +55,8 @@ std::optional<ClipRect> Intersect(const std::optional<ClipRect>& a, const ClipRe
 
 ClipRect ScreenBounds(const Canvas& canvas, const Affine& m, const Rect& r) {
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.yMax()}, Vec2{r.xMax(), r.y}}) {
+  for (Vec2 corner :
+       {Vec2{r.x, r.y}, Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.yMax()}, Vec2{r.xMax(), r.y}}) {
     const Vec2 s = canvas.WorldToScreen(m.Apply(corner));
     minX = std::min(minX, s.x);
     minY = std::min(minY, s.y);
@@ -139,7 +143,8 @@ struct RayWalker {
         if (g && g->Enabled() && g->raycastTarget) hit = g;  // later in draw order wins
       }
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) Walk(*node.Child(i), here, false, clippedOut);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+      Walk(*node.Child(i), here, false, clippedOut);
   }
 };
 
@@ -151,7 +156,9 @@ Placement RootParent(const GameObject& root) {
 
 }  // namespace
 
-void Canvas::UpdateLayout() { Layout(gameObject()); }
+void Canvas::UpdateLayout() {
+  Layout(gameObject());
+}
 
 void Canvas::BuildDrawList(DrawList& list, RenderContext& context) {
   DrawWalker walker{*this, list, context};

@@ -81,8 +81,9 @@ void EventSystem::Process(const Input& input, const std::vector<Canvas*>& canvas
   e.pressTarget = pressTarget_.get();
   e.dragging = dragging_;
 
-  if (hit != hover_.get() || entered_.size() != static_cast<std::size_t>(std::count_if(
-                                 entered_.begin(), entered_.end(), [](auto& r) { return r.get(); })))
+  if (hit != hover_.get() ||
+      entered_.size() != static_cast<std::size_t>(std::count_if(entered_.begin(), entered_.end(),
+                                                                [](auto& r) { return r.get(); })))
     SendEnterExit(hit, e);
 
   if (input.PointerPressedThisFrame()) {
@@ -93,7 +94,8 @@ void EventSystem::Process(const Input& input, const std::vector<Canvas*>& canvas
     dragTarget_ = FindHandlerNode<IDragHandler>(hit);
     eligibleForClick_ = true;
     e.pressTarget = pressTarget_.get();
-    Each<IPointerDownHandler>(pressTarget_.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    Each<IPointerDownHandler>(pressTarget_.get(),
+                              [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
   }
 
   if (input.IsPointerPressed() && dragTarget_.get()) {
@@ -109,8 +111,7 @@ void EventSystem::Process(const Input& input, const std::vector<Canvas*>& canvas
 
   if (input.PrimaryPointerReleasedThisFrame()) {
     Each<IPointerUpHandler>(pressTarget_.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-    if (dragging_)
-      Each<IDragHandler>(dragTarget_.get(), [&](IDragHandler& h) { h.OnEndDrag(e); });
+    if (dragging_) Each<IDragHandler>(dragTarget_.get(), [&](IDragHandler& h) { h.OnEndDrag(e); });
     GameObject* clickNow = FindHandlerNode<IPointerClickHandler>(hit);
     if (eligibleForClick_ && clickNow && clickNow == clickTarget_.get())
       Each<IPointerClickHandler>(clickNow, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });

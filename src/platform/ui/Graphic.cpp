@@ -19,6 +19,8 @@ const Mesh& Graphic::GetMesh(RenderContext& context, const Rect& now) {
   return mesh_;
 }
 
-TextureId Graphic::Texture(RenderContext&) { return 0; }
+TextureId Graphic::Texture(RenderContext&) {
+  return 0;
+}
 
 }  // namespace platform

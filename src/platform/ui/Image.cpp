@@ -86,10 +86,14 @@ void Image::PopulateMesh(Mesh& mesh, RenderContext&) {
   if (type_ == Type::Sliced && sprite_ && sprite_->HasBorder()) {
     const Vec2 s = sprite_->Size();
     // Borders shrink together when the rect is smaller than both borders.
-    const float kx = std::min(1.0f, r.width / std::max(1.0f, sprite_->borderLeft + sprite_->borderRight));
-    const float ky = std::min(1.0f, r.height / std::max(1.0f, sprite_->borderBottom + sprite_->borderTop));
-    const float xs[4] = {r.x, r.x + sprite_->borderLeft * kx, r.xMax() - sprite_->borderRight * kx, r.xMax()};
-    const float ys[4] = {r.y, r.y + sprite_->borderBottom * ky, r.yMax() - sprite_->borderTop * ky, r.yMax()};
+    const float kx =
+        std::min(1.0f, r.width / std::max(1.0f, sprite_->borderLeft + sprite_->borderRight));
+    const float ky =
+        std::min(1.0f, r.height / std::max(1.0f, sprite_->borderBottom + sprite_->borderTop));
+    const float xs[4] = {r.x, r.x + sprite_->borderLeft * kx, r.xMax() - sprite_->borderRight * kx,
+                         r.xMax()};
+    const float ys[4] = {r.y, r.y + sprite_->borderBottom * ky, r.yMax() - sprite_->borderTop * ky,
+                         r.yMax()};
     const float us[4] = {0, sprite_->borderLeft / s.x, 1 - sprite_->borderRight / s.x, 1};
     const float vs[4] = {1, 1 - sprite_->borderBottom / s.y, sprite_->borderTop / s.y, 0};
     for (int j = 0; j < 3; ++j)

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-void InputField::InjectDependencies(di::Container& container) { input_ = &container.Resolve<Input>(); }
+void InputField::InjectDependencies(di::Container& container) {
+  input_ = &container.Resolve<Input>();
+}
 
 void InputField::SetText(std::string text) {
   text_ = Utf8Sanitize(text);
@@ -20,7 +22,9 @@ void InputField::SetText(std::string text) {
   Refresh();
 }
 
-void InputField::OnPointerClick(const PointerEventData&) { SetFocused(true); }
+void InputField::OnPointerClick(const PointerEventData&) {
+  SetFocused(true);
+}
 
 void InputField::Update() {
   if (!focused_ || !input_) return;

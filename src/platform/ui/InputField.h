@@ -17,13 +17,19 @@ class Text;
 class InputField : public Component, public IPointerClickHandler, public di::IInjectable {
  public:
   void InjectDependencies(di::Container& container) override;
-  void SetTextComponent(Text* text) { label_ = text; Refresh(); }
+  void SetTextComponent(Text* text) {
+    label_ = text;
+    Refresh();
+  }
   const std::string& text() const { return text_; }
   void SetText(std::string text);
   std::string placeholder;
   std::size_t characterLimit = 0;  // 0: no limit (counted in characters, not bytes)
   bool focused() const { return focused_; }
-  void SetFocused(bool focused) { focused_ = focused; Refresh(); }
+  void SetFocused(bool focused) {
+    focused_ = focused;
+    Refresh();
+  }
 
   UiEvent<const std::string&> onEndEdit;
 

@@ -38,7 +38,9 @@ void Text::SetAlign(TextAlign align) {
   SetStyle(s);
 }
 
-TextureId Text::Texture(RenderContext&) { return texture_; }
+TextureId Text::Texture(RenderContext&) {
+  return texture_;
+}
 
 namespace {
 // Scale of the canvas root: text is rasterized at screen resolution, not reference pixels.

@@ -32,8 +32,8 @@ TEST(LevelData, SeasonArithmetic) {
     bool lastInSeason, lastLevel;
   };
   const Case cases[] = {
-      {1, 1, 1, false, false},  {6, 1, 6, true, false},   {7, 2, 1, false, false},
-      {17, 3, 5, false, false}, {18, 3, 6, true, true},   {19, 3, 0, false, true},
+      {1, 1, 1, false, false},  {6, 1, 6, true, false},    {7, 2, 1, false, false},
+      {17, 3, 5, false, false}, {18, 3, 6, true, true},    {19, 3, 0, false, true},
       {0, 1, 0, false, false},  {-2, 1, -2, false, false},
   };
   for (const Case& c : cases) {
@@ -85,13 +85,15 @@ TEST_F(Dictionary, UpperCasedEnglishMatchesAndTheFirstEntryWins) {
   EXPECT_EQ(DictionaryData::GetWordModels().size(), 3u);
   // The index gives exactly what the walk gives.
   for (const char* w : {"CAT", "AT", "DOG"})
-    EXPECT_EQ(DictionaryData::Find(w), DictionaryIndex::LinearFind(DictionaryData::GetWordModels(), w));
+    EXPECT_EQ(DictionaryData::Find(w),
+              DictionaryIndex::LinearFind(DictionaryData::GetWordModels(), w));
 }
 
 TEST_F(Dictionary, AFileWithoutDataIsReadAgainNextTime) {
   int reads = 0;
-  DictionaryData::SetSource([&reads] { return ++reads == 1 ? std::string("{}") : std::string(R"({"data":[]})"); },
-                            "test.json");
+  DictionaryData::SetSource(
+      [&reads] { return ++reads == 1 ? std::string("{}") : std::string(R"({"data":[]})"); },
+      "test.json");
   EXPECT_TRUE(DictionaryData::GetWordModels().empty());
   EXPECT_TRUE(DictionaryData::GetWordModels().empty());
   DictionaryData::GetWordModels();

@@ -114,7 +114,8 @@ TEST_F(Fixture, ClickNeedsPressAndReleaseOnTheSameHandler) {
   frame();
   input.PointerUp(overB);
   frame();
-  EXPECT_EQ(ra.calls, (std::vector<std::string>{"down", "exit", "up"})) << "no click when released elsewhere";
+  EXPECT_EQ(ra.calls, (std::vector<std::string>{"down", "exit", "up"}))
+      << "no click when released elsewhere";
   EXPECT_EQ(rb.calls, (std::vector<std::string>{"enter"}));
 }
 

@@ -22,7 +22,9 @@ class Listener : public di::IDisposable, public di::ILateDisposable {
   Listener(std::string tag, SignalBus& bus) : tag_(std::move(tag)) {
     bus.Subscribe<EngineFixture::Ping, &Listener::OnPing>(this);
   }
-  void OnPing(const EngineFixture::Ping& p) { g_log.push_back(tag_ + ".ping" + std::to_string(p.value)); }
+  void OnPing(const EngineFixture::Ping& p) {
+    g_log.push_back(tag_ + ".ping" + std::to_string(p.value));
+  }
   void Dispose() override { g_log.push_back(tag_ + ".Dispose"); }
   void LateDispose() override { g_log.push_back(tag_ + ".LateDispose"); }
 
@@ -36,7 +38,9 @@ class Behaviour : public Component, public di::IInjectable {
   void InjectDependencies(di::Container& c) override { handed = c.TryResolve<Handed>(); }
 
  protected:
-  void Awake() override { g_log.push_back(std::string("Awake sees ") + (handed ? "injection" : "nothing")); }
+  void Awake() override {
+    g_log.push_back(std::string("Awake sees ") + (handed ? "injection" : "nothing"));
+  }
   void Start() override { g_log.push_back("Start"); }
   void Update() override { g_log.push_back("Update"); }
 };
@@ -72,10 +76,10 @@ TEST_F(SceneFlow, UnloadDisposesEverythingBeforeAnyLateDisposeAndEndsSceneListen
   bus->Fire(Ping{1});
   scenes().LoadNow("B");
   bus->Fire(Ping{2});
-  EXPECT_EQ(g_log, (std::vector<std::string>{"Awake sees nothing", "A1.ping1", "A2.ping1",
-                                             "A1.Dispose", "A2.Dispose", "A1.LateDispose",
-                                             "A2.LateDispose", "Awake sees nothing", "B1.ping2",
-                                             "B2.ping2"}));
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"Awake sees nothing", "A1.ping1", "A2.ping1", "A1.Dispose",
+                                      "A2.Dispose", "A1.LateDispose", "A2.LateDispose",
+                                      "Awake sees nothing", "B1.ping2", "B2.ping2"}));
   EXPECT_EQ(projectPings, 2) << "project registrations outlive the scenes";
 }
 

@@ -39,8 +39,9 @@ class MapProgress : public ::testing::Test {
     store = std::make_unique<platform::SqliteKeyValueStore>(dir / "player.db");
     platform::Prefs::Install(store.get());
     app = std::make_unique<platform::DesktopApplication>(dir);
-    engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()},
-                                                std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
+    engine = std::make_unique<platform::Engine>(
+        platform::EngineServices{app.get()},
+        std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
     engine->project().BindInstance<platform::IKeyValueStore>(*store);
     engine->project().BindValue<bool>("DeveloperMode", developer);
     engine->InstallProject(ProjectContext::Install);
@@ -97,7 +98,8 @@ TEST_F(MapProgress, SetLastLevelUnlockSavesAndReloadsTheScene) {
 TEST_F(MapProgress, ContinuePlaysTheSelectedLevelWithTheProjectHandler) {
   store->SetInt("SelectedLevelNumber", 4);
   engine->scenes().LoadNow(SceneNames::kMainMenu);
-  auto* button = engine->scenes().ActiveScene()->FindDeep("ContinueButton")->GetComponent<ContinueButton>();
+  auto* button =
+      engine->scenes().ActiveScene()->FindDeep("ContinueButton")->GetComponent<ContinueButton>();
   button->OnClick();
   Frames(1);
   ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
@@ -121,10 +123,11 @@ TEST_F(MapProgress, DeveloperPanelTakesOnlyUnsignedNumbers) {
     const char* text;
     std::optional<std::uint32_t> value;
   };
-  const Case cases[] = {{"12", 12u},         {"0", 0u},        {"4294967295", 4294967295u},
-                        {"4294967296", {}},  {"", {}},         {"-3", {}},
-                        {"+3", {}},          {"12a", {}},      {" 12", {}}};
-  for (const Case& c : cases) EXPECT_EQ(LevelSetterOnMainMenu::ParseLevelNumber(c.text), c.value) << c.text;
+  const Case cases[] = {{"12", 12u},        {"0", 0u},   {"4294967295", 4294967295u},
+                        {"4294967296", {}}, {"", {}},    {"-3", {}},
+                        {"+3", {}},         {"12a", {}}, {" 12", {}}};
+  for (const Case& c : cases)
+    EXPECT_EQ(LevelSetterOnMainMenu::ParseLevelNumber(c.text), c.value) << c.text;
 
   Close();
   Open(/*developer=*/true);

@@ -7,11 +7,11 @@
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Prefs.h"
 #include "platform/engine/StateDump.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/engine/Prefs.h"
 #include "scenes/Scenes.h"
 #include "services/Http.h"
 #include "shell/CustomLifeCycle.h"
@@ -68,7 +68,8 @@ TEST_F(Startup, StartSceneSetsUpAndLoadsTheMenuBehindTheLoadingScreen) {
   Run(0.5f);
   EXPECT_EQ(app->TargetFrameRate(), 60);
   EXPECT_EQ(notifications.clears(), 1);
-  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kStart) << "the loading screen shows first";
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kStart)
+      << "the loading screen shows first";
   Run(0.5f);
   EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
 }
