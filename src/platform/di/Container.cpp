@@ -1,22 +1,15 @@
 #include "platform/di/Container.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/log/Log.h"
+#include "platform/log/TypeName.h"
 
 namespace platform::di {
 
 namespace {
 
-std::string TypeName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
 
 std::string WithIdText(const std::string& id) {
   return id.empty() ? std::string() : " (id '" + id + "')";

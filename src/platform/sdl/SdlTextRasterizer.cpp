@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 
+#include "platform/text/Utf8.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -18,63 +20,10 @@ namespace platform::sdl {
 namespace {
 
 constexpr std::size_t kMaxFonts = 48;  // a few sizes of four faces; beyond that start over
-constexpr char32_t kReplacement = 0xFFFD;
 
-// Invalid or truncated sequences become U+FFFD, one per bad byte.
 std::vector<char32_t> DecodeUtf8(std::string_view s) {
-  std::vector<char32_t> out;
-  out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    char32_t c = 0, min = 0;
-    if (b < 0x80) {
-      c = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      extra = 1, c = b & 0x1F, min = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-      extra = 2, c = b & 0x0F, min = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-      extra = 3, c = b & 0x07, min = 0x10000;
-    } else {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    bool ok = i + static_cast<std::size_t>(extra) < s.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const auto cont = static_cast<unsigned char>(s[i + k]);
-      if ((cont & 0xC0) != 0x80) ok = false;
-      c = (c << 6) | (cont & 0x3F);
-    }
-    if (!ok || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    out.push_back(c);
-    i += 1 + extra;
-  }
-  return out;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  const std::u32string chars = platform::Utf8Decode(s);
+  return {chars.begin(), chars.end()};
 }
 
 bool IsArabicScript(char32_t c) {
@@ -292,7 +241,7 @@ TextLine SdlTextRasterizer::LayoutLine(const std::vector<char32_t>& text, bool r
 
   for (const LogicalRun& r : runs) {
     TextRun run;
-    for (std::size_t i = r.begin; i < r.end; ++i) AppendUtf8(run.utf8, text[i]);
+    run.utf8 = platform::Utf8Encode(std::u32string_view(text.data() + r.begin, r.end - r.begin));
     run.rtl = r.level % 2 != 0;
     run.arabicScript = r.arabic;
     TTF_Font* font = fonts.For(r.arabic);

@@ -1,6 +1,6 @@
 #include "platform/signals/SignalBus.h"
 
-#include <cxxabi.h>
+#include "platform/log/TypeName.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,12 +8,7 @@
 
 namespace platform {
 
-std::string SignalTypeName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
+std::string SignalTypeName(const std::type_info& type) { return TypeName(type); }
 
 namespace signals_detail {
 
