@@ -11,6 +11,7 @@
 #include "app/Options.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
+#include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -61,6 +62,7 @@ int Run(const Options& options) {
   sdl::SdlTextRasterizer text;
   sdl::SdlImageDecoder images;
   DesktopNotifications notifications;
+  JsonLinesAnalytics analytics(app.PersistentDataPath() / "analytics.jsonl");
 
   const std::filesystem::path resources =
       options.resources.empty() ? std::filesystem::path(QW_DEFAULT_RESOURCES) : options.resources;
@@ -68,6 +70,7 @@ int Run(const Options& options) {
     throw std::runtime_error("the resources folder " + resources.string() + " does not exist");
   Engine engine({&app, renderer, &text, &images, &notifications}, resources);
   engine.project().BindInstance<IKeyValueStore>(prefs);
+  engine.project().BindInstance<IAnalyticsService>(analytics);
   engine.project().BindValue<bool>("DeveloperMode", options.developer);
   engine.InstallProject(ProjectContext::Install);
   RegisterScenes(engine.scenes());

@@ -18,11 +18,14 @@
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "services/analytics/EventTracker.h"
 #include "shell/SceneNames.h"
 
 // The level screen until the board exists: the level's letters, its frame and the way back.
 void BuildGameScene(platform::SceneContext& context) {
   auto& c = context.container();
+  auto& tracker = c.Resolve<EventTracker>();
+  tracker.ScreenView("main_game", "main_game");
   Brisola::LevelDeserializerInstaller().InstallBindings(c);
   c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory(
       [](platform::di::Container& c) {
@@ -36,6 +39,7 @@ void BuildGameScene(platform::SceneContext& context) {
   auto* scenes = &c.Resolve<platform::SceneManager>();
   const int levelNumber = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
   const auto& level = c.Resolve<ILevelDataHandler>();
+  tracker.OpenLevel(levelNumber);
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
   platform::GameObject& root = canvas.gameObject();

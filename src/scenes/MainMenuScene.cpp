@@ -18,6 +18,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "services/analytics/EventTracker.h"
 #include "shell/MenuLevelMapSceneSetting.h"
 #include "shell/SceneNames.h"
 
@@ -62,6 +63,7 @@ void BuildDeveloperPanel(platform::GameObject& root) {
 // The menu until the season map exists: the title, a line about the game and the way to play.
 void BuildMainMenuScene(platform::SceneContext& context) {
   auto& c = context.container();
+  c.Resolve<EventTracker>().ScreenView("main_menu", "main_menu");
   c.BindInterfacesAndSelfTo<LevelMapData>().FromFactory([](platform::di::Container& c) {
     return std::make_unique<LevelMapData>(c.Resolve<platform::IKeyValueStore>(),
                                           c.Resolve<platform::SceneManager>());

@@ -7,12 +7,14 @@
 #include "menus/LevelMapData.h"
 #include "menus/LevelSetterOnMainMenu.h"
 #include "platform/app/DesktopApplication.h"
+#include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/StateDump.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/InputField.h"
 #include "scenes/Scenes.h"
@@ -43,12 +45,15 @@ class MapProgress : public ::testing::Test {
         platform::EngineServices{app.get()},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
     engine->project().BindInstance<platform::IKeyValueStore>(*store);
+    analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
+    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
     engine->project().BindValue<bool>("DeveloperMode", developer);
     engine->InstallProject(ProjectContext::Install);
     RegisterScenes(engine->scenes());
   }
   void Close() {
     engine.reset();
+    analytics.reset();
     app.reset();
     platform::Prefs::Install(nullptr);
     store.reset();
@@ -61,6 +66,7 @@ class MapProgress : public ::testing::Test {
   std::filesystem::path dir;
   std::unique_ptr<platform::SqliteKeyValueStore> store;
   std::unique_ptr<platform::DesktopApplication> app;
+  std::unique_ptr<platform::JsonLinesAnalytics> analytics;
   std::unique_ptr<platform::Engine> engine;
 };
 
@@ -107,6 +113,13 @@ TEST_F(MapProgress, ContinuePlaysTheSelectedLevelWithTheProjectHandler) {
   EXPECT_EQ(&handed, &engine->project().Resolve<LevelMap::LevelDataHandler>());
   EXPECT_EQ(handed.Data().LevelNumber, 4);
   EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["level"]["number"], 4);
+  analytics->Flush();
+  const std::string log = platform::ReadFile(dir / "analytics.jsonl");
+  EXPECT_NE(log.find(R"("name":"screen_view","params":{"screen_name":"main_game")"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find(R"("name":"level_start","params":{"level_name":"4"})"), std::string::npos)
+      << log;
 }
 
 TEST_F(MapProgress, LoadLevelIgnoresLevelZero) {

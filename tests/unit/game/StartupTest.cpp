@@ -4,6 +4,7 @@
 
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
+#include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -37,11 +38,14 @@ class Startup : public ::testing::Test {
         platform::EngineServices{app.get(), nullptr, nullptr, nullptr, &notifications},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
     engine->project().BindInstance<platform::IKeyValueStore>(store);
+    analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
+    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
     engine->InstallProject(ProjectContext::Install);
     RegisterScenes(engine->scenes());
   }
   void TearDown() override {
     engine.reset();
+    analytics.reset();
     platform::Prefs::Install(nullptr);
     app.reset();
     std::filesystem::remove_all(dir);
@@ -52,6 +56,7 @@ class Startup : public ::testing::Test {
 
   std::filesystem::path dir;
   std::unique_ptr<platform::DesktopApplication> app;
+  std::unique_ptr<platform::JsonLinesAnalytics> analytics;
   platform::SqliteKeyValueStore store{":memory:"};
   platform::DesktopNotifications notifications;
   std::unique_ptr<platform::Engine> engine;
