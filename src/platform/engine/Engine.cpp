@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "platform/engine/ComponentRunner.h"
@@ -59,6 +60,7 @@ std::vector<Canvas*> Engine::Canvases() const {
 void Engine::Frame(float unscaledDelta) {
   Time::Advance(unscaledDelta);
   const Vec2 viewport = Viewport();
+  Screen::SetSize(viewport);
   {
     auto canvases = Canvases();
     for (Canvas* c : canvases) c->Fit(viewport);
