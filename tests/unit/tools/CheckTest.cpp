@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ToolFixture.h"
+#include "tools/ContentTool.h"
+#include "tools/LevelCheck.h"
+
+namespace tools {
+namespace {
+
+using test::FixturePath;
+
+class CheckTest : public ::testing::Test {
+ protected:
+  LevelModels levels = ReadLevelList(FixturePath("levels.json"));
+  WordIndex dictionary = IndexDictionary(ReadDictionary(FixturePath("dictionary.json")));
+};
+
+TEST_F(CheckTest, ReportsEachProblemWithItsLevel) {
+  std::vector<std::pair<int, std::string>> found;
+  for (const LevelProblem& p : CheckLevels(levels, dictionary))
+    found.emplace_back(p.level, p.problem);
+  const std::vector<std::pair<int, std::string>> expected = {
+      {3, "unsolvable: needs 2 words of 3 letters but its letters spell 1"},
+      {4, "same letters and word lengths as level 1"},
+      {5, "letter \"c\" is not one of A to Z"},
+      {5, "letter \"AT\" is not one of A to Z"},
+      {5, "word length 1 is below 2"},
+      {5, "word length 4 is longer than its 3 letters"},
+      // CAT appears twice in the dictionary (cat, CAT) but is one word.
+      {7, "unsolvable: needs 3 words of 3 letters but its letters spell 2"},
+      // One T: TACT needs two.
+      {8, "unsolvable: needs 1 word of 4 letters but its letters spell 0"},
+  };
+  EXPECT_EQ(found, expected);
+}
+
+TEST_F(CheckTest, SolveGroupsAcceptedWordsByLength) {
+  const LevelSolution solution = SolveLevel(levels.levelModels[5], dictionary);
+  EXPECT_TRUE(solution.solvable);
+  // Mixed-case entries match, "it's" never does, first-entry order is kept.
+  const std::map<int, std::vector<std::string>> expected = {
+      {2, {"AT"}}, {3, {"CAT", "ACT"}}, {4, {"TACT"}}};
+  EXPECT_EQ(solution.words, expected);
+  EXPECT_EQ(solution.needed, (std::map<int, int>{{2, 1}, {3, 2}, {4, 1}}));
+  EXPECT_TRUE(SolveLevel(levels.levelModels[0], dictionary).solvable);  // "Hi" matches HI
+}
+
+TEST_F(CheckTest, CommandsPrintResultsAndExitWithProblems) {
+  const std::string levelsPath = FixturePath("levels.json");
+  const std::string dictionaryPath = FixturePath("dictionary.json");
+  std::ostringstream out, err;
+  EXPECT_EQ(
+      RunContentTool({"check", "--levels", levelsPath, "--dictionary", dictionaryPath}, out, err),
+      1);
+  EXPECT_NE(out.str().find(levelsPath + ": level 4: same letters and word lengths as level 1\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("checked 8 levels: 8 problems\n"), std::string::npos) << out.str();
+
+  struct Case {
+    const char* level;
+    int code;
+    const char* text;
+  };
+  for (const Case& c : {Case{"6", 0, "  3 letters (asks for 2, 2 possible): CAT ACT\n"},
+                        Case{"3", 1, "not solvable: needs 2 words of 3 letters"},
+                        Case{"9", 1, "there is no level 9 (the list holds 8)"}}) {
+    std::ostringstream sout, serr;
+    EXPECT_EQ(
+        RunContentTool({"solve", "--levels", levelsPath, "--dictionary", dictionaryPath, c.level},
+                       sout, serr),
+        c.code)
+        << c.level;
+    EXPECT_NE((sout.str() + serr.str()).find(c.text), std::string::npos)
+        << c.level << ": " << sout.str() << serr.str();
+  }
+}
+
+}  // namespace
+}  // namespace tools

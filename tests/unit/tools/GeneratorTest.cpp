@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "ToolFixture.h"
+#include "tools/ContentTool.h"
+#include "tools/LevelCheck.h"
+#include "tools/LevelGenerator.h"
+#include "tools/ToolError.h"
+#include "tools/Vocabulary.h"
+
+namespace tools {
+namespace {
+
+using test::FixturePath;
+
+class GeneratorTest : public ::testing::Test {
+ protected:
+  static std::vector<VocabEntry> Vocabulary() {
+    return ReadVocabulary(FixturePath("vocabulary.tsv"));
+  }
+  static GeneratedLevels Make(std::uint64_t seed, int seasons = 4, int perSeason = 5) {
+    return GenerateLevels(Vocabulary(), "vocabulary.tsv", {seasons, perSeason, seed});
+  }
+};
+
+TEST_F(GeneratorTest, LevelsAreSolvableDistinctAndShuffled) {
+  const std::vector<VocabEntry> vocabulary = Vocabulary();
+  const GeneratedLevels made = Make(1);
+  ASSERT_EQ(made.seasons, 4);
+  const auto& levels = made.levels.levelModels;
+  ASSERT_EQ(levels.size(), 20u);
+
+  // The tutorial teaches HI then HIM on exactly these tiles.
+  EXPECT_EQ(levels[0].letters, (std::vector<std::string>{"H", "I", "M"}));
+  EXPECT_EQ(levels[0].phrases, (std::vector<std::int32_t>{2, 3}));
+
+  WordIndex dictionary;
+  for (const VocabEntry& w : vocabulary) dictionary.Add(w.english);
+  const std::vector<LevelProblem> problems = CheckLevels(made.levels, dictionary);
+  for (const LevelProblem& p : problems) ADD_FAILURE() << "level " << p.level << ": " << p.problem;
+
+  for (std::size_t i = 1; i < levels.size(); ++i) {
+    std::string order;
+    for (const std::string& letter : levels[i].letters) order += letter;
+    std::string sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_NE(order, sorted) << "level " << i + 1 << " is in alphabetical order";
+    EXPECT_LT(dictionary.Find(order), 0) << "level " << i + 1 << " spells " << order;
+    EXPECT_TRUE(std::is_sorted(levels[i].phrases.begin(), levels[i].phrases.end()));
+  }
+}
+
+TEST_F(GeneratorTest, SameSeedSameLevelsOtherSeedOthers) {
+  const std::string first = LevelListJson(Make(1).levels);
+  EXPECT_EQ(first, LevelListJson(Make(1).levels));
+  EXPECT_NE(first, LevelListJson(Make(2).levels));
+}
+
+TEST_F(GeneratorTest, DifficultyRisesFromSmallToLargeLevels) {
+  const auto levels = Make(7, 6, 5).levels.levelModels;
+  ASSERT_EQ(levels.size(), 30u);
+  auto average = [&](std::size_t from, std::size_t to, auto measure) {
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(measure(levels[i]));
+    return sum / static_cast<double>(to - from);
+  };
+  auto letters = [](const Brisola::LevelModel& l) { return l.letters.size(); };
+  auto words = [](const Brisola::LevelModel& l) { return l.phrases.size(); };
+  // Season by season the averages may wobble, but never fall far, and the ends are far apart.
+  for (std::size_t s = 1; s < 6; ++s) {
+    EXPECT_GE(average(s * 5, s * 5 + 5, letters) + 1.0, average(s * 5 - 5, s * 5, letters)) << s;
+    EXPECT_GE(average(s * 5, s * 5 + 5, words) + 1.0, average(s * 5 - 5, s * 5, words)) << s;
+  }
+  EXPECT_LE(average(0, 5, letters), 4.5);
+  EXPECT_LE(average(0, 5, words), 3.5);
+  EXPECT_GE(average(25, 30, letters), 6.5);
+  EXPECT_GE(average(25, 30, words), 5.5);
+}
+
+TEST_F(GeneratorTest, TutorialWordsMustBeInTheVocabulary) {
+  std::vector<VocabEntry> vocabulary = Vocabulary();
+  std::erase_if(vocabulary, [](const VocabEntry& w) { return w.english == "him"; });
+  try {
+    GenerateLevels(vocabulary, "small.tsv", {});
+    FAIL() << "expected an error";
+  } catch (const ToolError& e) {
+    EXPECT_NE(std::string(e.what()).find("small.tsv"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("\"him\""), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(GeneratorTest, ShortVocabularyGivesWholeSeasonsAndStrictFails) {
+  const GeneratedLevels made = Make(1, 500, 7);
+  EXPECT_GT(made.seasons, 0);
+  EXPECT_LT(made.seasons, 500);
+  EXPECT_EQ(made.levels.levelModels.size(), static_cast<std::size_t>(made.seasons) * 7);
+
+  test::TempFolder folder;
+  for (const bool strict : {false, true}) {
+    std::vector<std::string> args = {"levels",    "--vocabulary", FixturePath("vocabulary.tsv"),
+                                     "--seasons", "500",          "--per-season",
+                                     "7",         "--out",        folder / "wengine.json"};
+    if (strict) args.push_back("--strict");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunContentTool(args, out, err), strict ? 1 : 0) << err.str();
+    EXPECT_NE(err.str().find("fills only " + std::to_string(made.seasons) + " of 500 seasons"),
+              std::string::npos)
+        << err.str();
+  }
+}
+
+TEST(LevelsConfigTest, ReadsKeysAndNamesBadLines) {
+  const GeneratorOptions options =
+      ParseLevelsConfig("# comment\nseasons = 3\nper_season=4  # inline\nseed=99\n", "a.conf");
+  EXPECT_EQ(options.seasons, 3);
+  EXPECT_EQ(options.perSeason, 4);
+  EXPECT_EQ(options.seed, 99u);
+
+  for (const char* bad : {"seasons=3\nlevels=4\n", "seasons=3\nper_season\n", "seed=1\nseed=-1\n",
+                          "seed=1\nseasons=0\n"}) {
+    try {
+      ParseLevelsConfig(bad, "a.conf");
+      ADD_FAILURE() << "no error for " << bad;
+    } catch (const ToolError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("a.conf:2: ", 0), 0u) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tools

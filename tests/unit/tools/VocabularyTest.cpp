@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "ToolFixture.h"
+#include "content/DictionaryData.h"
+#include "tools/ContentTool.h"
+#include "tools/ToolError.h"
+#include "tools/Vocabulary.h"
+
+namespace tools {
+namespace {
+
+constexpr const char* kGood =
+    "# comment\n"
+    "\n"
+    "cat\tگربه\tnoun\t1\tThe cat sleeps.\tگربه می‌خوابد.\n"
+    "run\tدویدن\tverb\t2\t\t\r\n";
+
+TEST(VocabularyTest, MalformedLineNamesFileAndLine) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"dog\tسگ\tnoun\t1\t\n", "columns"},
+      {"dog\tسگ\tnoun\t1\t\t\textra\n", "columns"},
+      {"Dog\tسگ\tnoun\t1\t\t\n", "english \"Dog\""},
+      {"d\tسگ\tnoun\t1\t\t\n", "english \"d\""},
+      {"elephants\tفیل‌ها\tnoun\t1\t\t\n", "english \"elephants\""},
+      {"ice-cream\tبستنی\tnoun\t1\t\t\n", "english \"ice-cream\""},
+      {"dog\tسگ\tnoun\t0\t\t\n", "tier \"0\""},
+      {"dog\tسگ\tnoun\t6\t\t\n", "tier \"6\""},
+      {"dog\tسگ\tnoun\tx\t\t\n", "tier \"x\""},
+      {"dog\t \tnoun\t1\t\t\n", "empty persian"},
+      {"dog\tسگ\tanimal\t1\t\t\n", "part of speech \"animal\""},
+      {"cat\tگربه\tnoun\t1\t\t\n", "duplicate word \"cat\" (first on line 3)"},
+      {"dog\t\xC3\x28\tnoun\t1\t\t\n", "not valid UTF-8"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseVocabulary(std::string(kGood) + c.line, "data/vocabulary.tsv");
+      ADD_FAILURE() << "no error for " << c.line;
+    } catch (const ToolError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.rfind("data/vocabulary.tsv:5: ", 0), 0u) << message;
+      EXPECT_NE(message.find(c.error), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(VocabularyTest, BuildWritesWhatTheGameAndThePageRead) {
+  test::TempFolder folder;
+  platform::WriteFileAtomically(folder / "v.tsv", kGood);
+  std::ostringstream out, err;
+  ASSERT_EQ(
+      RunContentTool({"build", "--vocabulary", folder / "v.tsv", "--out", folder.path()}, out, err),
+      0)
+      << err.str();
+
+  const auto words =
+      DictionaryData::Parse(platform::ReadFile(folder / "dictionary.json"), "dictionary.json");
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(words[0].english, "cat");
+  EXPECT_EQ(words[0].persian, "گربه");
+  EXPECT_EQ(words[1].english, "run");
+
+  const auto page = nlohmann::json::parse(platform::ReadFile(folder / "dist/words.json"));
+  ASSERT_EQ(page["words"].size(), 2u);
+  EXPECT_EQ(page["words"][0], (nlohmann::json{{"english", "cat"},
+                                              {"persian", "گربه"},
+                                              {"pos", "noun"},
+                                              {"tier", 1},
+                                              {"example", "The cat sleeps."},
+                                              {"example_fa", "گربه می‌خوابد."}}));
+  EXPECT_EQ(page["words"][1]["example"], "");
+
+  std::ostringstream badOut, badErr;
+  platform::WriteFileAtomically(folder / "bad.tsv",
+                                std::string(kGood) + "cat\tگربه\tnoun\t1\t\t\n");
+  EXPECT_EQ(RunContentTool({"build", "--vocabulary", folder / "bad.tsv", "--out", folder.path()},
+                           badOut, badErr),
+            1);
+  EXPECT_NE(badErr.str().find("bad.tsv:5: duplicate word \"cat\" (first on line 3)"),
+            std::string::npos)
+      << badErr.str();
+}
+
+TEST(ContentToolTest, UsageErrorsExitWithTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"frobnicate"},
+      {"build", "--out", "x"},
+      {"build", "--vocabulary", "v.tsv", "--out", "x", "--colour", "red"},
+      {"levels", "--vocabulary", "v.tsv", "--out", "x", "--seasons", "many"},
+      {"solve", "--levels", "a", "--dictionary", "b"},
+      {"import", "--format", "xml", "in", "--out", "x"},
+  };
+  for (const auto& args : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunContentTool(args, out, err), 2) << (args.empty() ? "" : args[0]);
+    EXPECT_FALSE(err.str().empty());
+  }
+  for (const char* command : {"build", "levels", "solve", "check", "import", "report", "letters"}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunContentTool({command, "--help"}, out, err), 0) << command;
+    EXPECT_NE(out.str().find(std::string("quorvel-content ") + command), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace tools

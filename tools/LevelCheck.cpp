@@ -1,0 +1,137 @@
+#include "tools/LevelCheck.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "content/DictionaryData.h"
+#include "platform/store/Files.h"
+#include "tools/ToolError.h"
+
+namespace tools {
+
+WordIndex IndexDictionary(const std::vector<WordModel>& words) {
+  WordIndex index;
+  for (const WordModel& w : words) index.Add(w.english);
+  return index;
+}
+
+namespace {
+
+LetterCounts TileCounts(const Brisola::LevelModel& level) {
+  LetterCounts counts{};
+  for (const std::string& letter : level.letters)
+    if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z')
+      ++counts[static_cast<std::size_t>(letter[0] - 'A')];
+  return counts;
+}
+
+std::string Plural(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+LevelSolution SolveLevel(const Brisola::LevelModel& level, const WordIndex& dictionary) {
+  LevelSolution out;
+  for (std::int32_t length : level.phrases) {
+    ++out.needed[length];
+    out.words[length];
+  }
+  for (int id : dictionary.Formable(TileCounts(level), level.letters.size())) {
+    const std::string& word = dictionary.Word(id);
+    const auto it = out.words.find(static_cast<int>(word.size()));
+    if (it != out.words.end()) it->second.push_back(word);
+  }
+  for (const auto& [length, count] : out.needed) {
+    const int have = static_cast<int>(out.words[length].size());
+    if (have < count)
+      out.shortfalls.push_back("needs " + Plural(count, "word", "words") + " of " +
+                               std::to_string(length) + " letters but its letters spell " +
+                               std::to_string(have));
+  }
+  out.solvable = !out.needed.empty() && out.shortfalls.empty();
+  return out;
+}
+
+std::string LevelKey(const Brisola::LevelModel& level) {
+  std::vector<std::string> letters = level.letters;
+  std::sort(letters.begin(), letters.end());
+  std::vector<std::int32_t> phrases = level.phrases;
+  std::sort(phrases.begin(), phrases.end());
+  std::string key;
+  for (const std::string& l : letters) key += l + ",";
+  key += "|";
+  for (std::int32_t p : phrases) key += std::to_string(p) + ",";
+  return key;
+}
+
+std::vector<LevelProblem> CheckLevels(const LevelModels& levels, const WordIndex& dictionary) {
+  std::vector<LevelProblem> problems;
+  std::unordered_map<std::string, int> firstLevel;
+  for (std::size_t i = 0; i < levels.levelModels.size(); ++i) {
+    const Brisola::LevelModel& level = levels.levelModels[i];
+    const int number = static_cast<int>(i + 1);
+    auto report = [&](std::string problem) { problems.push_back({number, std::move(problem)}); };
+    bool lettersOk = !level.letters.empty();
+    if (level.letters.empty()) report("has no letters");
+    for (const std::string& letter : level.letters) {
+      if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+        report("letter \"" + letter + "\" is not one of A to Z");
+        lettersOk = false;
+      }
+    }
+    bool lengthsOk = !level.phrases.empty();
+    if (level.phrases.empty()) report("asks for no words");
+    for (std::int32_t length : level.phrases) {
+      if (length < 2) {
+        report("word length " + std::to_string(length) + " is below 2");
+        lengthsOk = false;
+      } else if (static_cast<std::size_t>(length) > level.letters.size()) {
+        report("word length " + std::to_string(length) + " is longer than its " +
+               Plural(static_cast<int>(level.letters.size()), "letter", "letters"));
+        lengthsOk = false;
+      }
+    }
+    if (lettersOk && lengthsOk)
+      for (const std::string& shortfall : SolveLevel(level, dictionary).shortfalls)
+        report("unsolvable: " + shortfall);
+    const auto [it, fresh] = firstLevel.try_emplace(LevelKey(level), number);
+    if (!fresh) report("same letters and word lengths as level " + std::to_string(it->second));
+  }
+  return problems;
+}
+
+namespace {
+
+std::string Read(const std::string& path) {
+  try {
+    return platform::ReadFile(path);
+  } catch (const platform::FileError& e) {
+    throw ToolError(e.what());
+  }
+}
+
+}  // namespace
+
+LevelModels ReadLevelList(const std::string& path) {
+  const std::string text = Read(path);
+  try {
+    return platform::json::Parse<LevelModels>(text, path);
+  } catch (const platform::json::JsonError& e) {
+    throw ToolError(e.what());
+  }
+}
+
+std::vector<WordModel> ReadDictionary(const std::string& path) {
+  const std::string text = Read(path);
+  try {
+    bool hadData = false;
+    std::vector<WordModel> words = DictionaryData::Parse(text, path, &hadData);
+    if (!hadData) throw ToolError(path + ": no \"data\" list of words");
+    return words;
+  } catch (const platform::json::JsonError& e) {
+    throw ToolError(e.what());
+  }
+}
+
+}  // namespace tools

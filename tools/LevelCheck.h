@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/LevelModels.h"
+#include "content/WordModel.h"
+#include "tools/WordIndex.h"
+
+namespace tools {
+
+// The dictionary as the game matches it: upper-cased English, first entry wins.
+WordIndex IndexDictionary(const std::vector<WordModel>& words);
+
+struct LevelSolution {
+  // Every required length with the distinct words the level accepts of it, in dictionary order.
+  std::map<int, std::vector<std::string>> words;
+  std::map<int, int> needed;  // length -> how many words the level asks for
+  bool solvable = false;
+  std::vector<std::string> shortfalls;  // one line per length without enough words
+};
+
+LevelSolution SolveLevel(const Brisola::LevelModel& level, const WordIndex& dictionary);
+
+struct LevelProblem {
+  int level = 0;  // 1-based
+  std::string problem;
+};
+
+// Letters A-Z, lengths between 2 and the tile count, solvable, not a repeat of an earlier level
+// (same letters and the same lengths in any order).
+std::vector<LevelProblem> CheckLevels(const LevelModels& levels, const WordIndex& dictionary);
+
+// The identity of a level for the repeat rule.
+std::string LevelKey(const Brisola::LevelModel& level);
+
+// File readers that turn every failure into a ToolError naming the file.
+LevelModels ReadLevelList(const std::string& path);
+std::vector<WordModel> ReadDictionary(const std::string& path);
+
+}  // namespace tools

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/LevelModels.h"
+#include "tools/Vocabulary.h"
+
+namespace tools {
+
+struct GeneratorOptions {
+  int seasons = 50;
+  int perSeason = 10;
+  std::uint64_t seed = 1;
+};
+
+// key=value lines (seasons, per_season, seed); '#' starts a comment. Keys left out keep the
+// values already in `options`.
+GeneratorOptions ParseLevelsConfig(std::string_view text, std::string_view source,
+                                   GeneratorOptions options = {});
+GeneratorOptions ReadLevelsConfig(const std::string& path, GeneratorOptions options = {});
+
+struct GeneratedLevels {
+  LevelModels levels;
+  int seasons = 0;  // full seasons made; fewer than asked when the vocabulary runs out
+};
+
+using GeneratorProgress = std::function<void(int done, int total)>;
+
+// Level 1 is always H, I, M asking for HI and HIM (the tutorial's words). Later levels rise
+// from 3-4 tiles and 2-3 words to 7-8 tiles and 6-8 words, and from tier 1-2 words to all
+// tiers. Each level's tiles are the letters of one vocabulary word, its lengths those of
+// distinct words they spell, and no two levels share letters and lengths. ToolError naming
+// `source` when HI or HIM is missing or not even one season can be made.
+GeneratedLevels GenerateLevels(const std::vector<VocabEntry>& vocabulary, std::string_view source,
+                               const GeneratorOptions& options,
+                               const GeneratorProgress& progress = {});
+
+// The level list file, one level per line.
+std::string LevelListJson(const LevelModels& levels);
+
+}  // namespace tools
