@@ -37,13 +37,34 @@ State& state() {
 
 }  // namespace
 
+namespace {
+constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
+std::size_t DictionaryIndex::UpperHash::operator()(std::string_view s) const {
+  std::size_t h = 14695981039346656037ull;  // FNV-1a over the upper-cased bytes
+  for (char c : s) h = (h ^ static_cast<unsigned char>(Upper(c))) * 1099511628211ull;
+  return h;
+}
+
+bool DictionaryIndex::UpperEqual::operator()(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Upper(a[i]) != Upper(b[i])) return false;
+  return true;
+}
+
 DictionaryIndex::DictionaryIndex(const std::vector<WordModel>& words) : words_(&words) {
   first_.reserve(words.size());
-  for (std::size_t i = 0; i < words.size(); ++i) first_.try_emplace(ToUpper(words[i].english), i);
+  for (std::size_t i = 0; i < words.size(); ++i) first_.try_emplace(words[i].english, i);
 }
 
 const WordModel* DictionaryIndex::Find(std::string_view upperWord) const {
   if (!words_) return nullptr;
+  // The keys compare without case, so a candidate with lower-case letters must be turned away
+  // here: no upper-cased entry can equal it.
+  for (char c : upperWord)
+    if (c >= 'a' && c <= 'z') return nullptr;
   const auto it = first_.find(upperWord);
   return it == first_.end() ? nullptr : &(*words_)[it->second];
 }

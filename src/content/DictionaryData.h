@@ -23,12 +23,16 @@ class DictionaryIndex {
   static std::string ToUpper(std::string_view text);
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  // Keys are the entries' own English texts, hashed and compared as if upper-cased, so building
+  // the index copies no strings.
+  struct UpperHash {
+    std::size_t operator()(std::string_view s) const;
+  };
+  struct UpperEqual {
+    bool operator()(std::string_view a, std::string_view b) const;
   };
   const std::vector<WordModel>* words_ = nullptr;
-  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> first_;
+  std::unordered_map<std::string_view, std::size_t, UpperHash, UpperEqual> first_;
 };
 
 // The game's one dictionary, read from its source on first use and kept for the whole run.
