@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/di/Lifecycle.h"
+
+class ISymbolManager;
+class SymbolManager;
+namespace platform {
+class Input;
+class SignalBus;
+}  // namespace platform
+
+// Turns the release of the pointer (anywhere on the screen) into a submission of the current
+// selection: nothing for no tile, a plain clear for one, SubmitEvent for two or more.
+class SubmitInvoker : public platform::di::ITickable {
+ public:
+  SubmitInvoker(ISymbolManager& symbolManager, platform::SignalBus& signalBus,
+                platform::Input& input);
+
+  void Tick() override;
+
+ private:
+  SymbolManager& symbolManager;
+  platform::SignalBus& signalBus;
+  platform::Input& input;
+};

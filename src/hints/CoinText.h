@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/tween/Tween.h"
+#include "shell/GameEvents.h"
+
+namespace platform {
+class SignalBus;
+class Text;
+}  // namespace platform
+class ResourceManager;
+
+// Shows the coin balance and follows every change of it, counting when asked to.
+class CoinText : public platform::Component, public platform::di::IInjectable {
+ public:
+  // Set by the scene.
+  platform::Text* text = nullptr;
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void Construct(platform::SignalBus& signalBus, ResourceManager& resourceManager);
+
+  void OnCoinChange(const GameEvents::UpdateCoin& arg);
+  // The count starts from the number on screen, which may differ from the stored balance.
+  void UpdateText(int nexValue, bool hasAnimation);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  int ShownValue() const;
+
+  platform::SignalBus* signalBus = nullptr;
+  platform::Tween counter;
+};

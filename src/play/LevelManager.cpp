@@ -1,0 +1,228 @@
+#include "play/LevelManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "content/ILevelDataHandler.h"
+#include "content/LevelMapDataHandler.h"
+#include "menus/LevelMapData.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/tween/Tween.h"
+#include "play/AnswerSymbolGroupSpawner.h"
+#include "play/LevelSave.h"
+#include "play/LevelTimer.h"
+#include "play/WinHandler.h"
+#include "services/analytics/EventTracker.h"
+
+namespace {
+
+std::string Text(const std::vector<char>& chars) {
+  return std::string(chars.begin(), chars.end());
+}
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool Holds(const SaveWordList& list, std::string_view word) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](const SaveWordModel& entry) { return entry.word == word; });
+}
+
+}  // namespace
+
+LevelManager::LevelManager(platform::SignalBus& signalBus,
+                           const ILevelDataHandler& iLevelDataHandler, LevelSave& levelSave,
+                           LevelMap::LevelDataHandler& levelDataHandler,
+                           AnswerSymbolGroupSpawner& spawner, EventTracker& eventTracker,
+                           LevelTimer& levelTimer, WinHandler& winHandler)
+    : signalBus(signalBus),
+      iLevelDataHandler(iLevelDataHandler),
+      levelSave(levelSave),
+      levelDataHandler(levelDataHandler),
+      spawner(spawner),
+      eventTracker(eventTracker),
+      levelTimer(levelTimer),
+      winHandler(winHandler),
+      sceneLevelNumber(levelDataHandler.Data().LevelNumber) {
+  LoadSave();
+  ShowAllLetterHints(submittedModel);
+  signalBus.Subscribe<GameEvents::SubmitSuccess, &LevelManager::AddToSubmittedList>(this);
+  signalBus.Subscribe<GameEvents::SubmitFail, &LevelManager::IncreaseSubmitFailCount>(this);
+  signalBus.Subscribe<GameEvents::SubmitTranslationHint, &LevelManager::SubmitTranslationHint>(
+      this);
+  signalBus.Subscribe<GameEvents::SubmitLetterHint, &LevelManager::SubmitLetterHint>(this);
+  levelNumber = static_cast<int>(LevelMapData::GetLastLevel());
+}
+
+// Level 1 never resumes: it works on lists of its own, handed to the record at dispose.
+void LevelManager::LoadSave() {
+  LevelSaveData save = levelSave.GetSave();
+  if (levelDataHandler.Data().LevelNumber == 1) save = LevelSaveData{};
+  submittedModel.translationHint = save.translationHint;
+  submittedModel.submittedWords = save.submittedWords;
+  submittedModel.letterHintWord = save.letterHintWord;
+}
+
+// The rows are built while the scene initialises, so restoring waits for them: letters after
+// 0.1 s, translations 0.1 s later, found words right after. Real time, like every presentation.
+void LevelManager::ShowAllLetterHints(const SubmittedModel& model) {
+  platform::Tween::DelayedCall(
+      kRestoreDelay,
+      [this, model] {
+        for (const SaveWordModel& entry : *model.letterHintWord)
+          if (entry.completedLetters != 0) spawner.ShowLetters(entry);
+        ShowAllTranslationHints(model);
+      },
+      true)
+      .SetTarget(&lifetime);
+}
+
+void LevelManager::ShowAllTranslationHints(const SubmittedModel& model) {
+  platform::Tween::DelayedCall(
+      kRestoreDelay,
+      [this, model] {
+        for (const SaveWordModel& entry : *model.translationHint)
+          if (!entry.word.empty()) spawner.ShowTranslation(entry.word);
+        ShowAllCompletedAnswer(model);
+      },
+      true)
+      .SetTarget(&lifetime);
+}
+
+// Straight to the rows, not through the bus: a restored word is not found again.
+void LevelManager::ShowAllCompletedAnswer(const SubmittedModel& model) {
+  for (const SaveWordModel& entry : *model.submittedWords) {
+    if (entry.word.empty()) continue;
+    GameEvents::SubmitSuccess restored;
+    restored.answer.assign(entry.word.begin(), entry.word.end());
+    spawner.ActiveAnswer(restored);
+  }
+}
+
+void LevelManager::AddToSubmittedList(const GameEvents::SubmitSuccess& obj) {
+  const std::string answer = Text(obj.answer);
+  signalBus.Fire(
+      GameEvents::NewWordFound{::Word{Lower(answer), levelDataHandler.Data().LevelNumber, false}});
+  submittedModel.submittedWords->push_back(SaveWordModel{0, answer});
+  CheckWinConditions();
+}
+
+void LevelManager::IncreaseSubmitFailCount(const GameEvents::SubmitFail& submitFail) {
+  if (!submitFail.imageIds.empty()) ++submitFailCount;
+}
+
+void LevelManager::SubmitTranslationHint(const GameEvents::SubmitTranslationHint& signal) {
+  const std::string hint = Text(signal.hint);
+  submittedModel.translationHint->push_back(SaveWordModel{0, hint});
+  if (!Holds(*submittedModel.letterHintWord, hint))
+    submittedModel.letterHintWord->push_back(SaveWordModel{0, hint});
+}
+
+// One letter per record, whatever count the record claims.
+void LevelManager::SubmitLetterHint(const GameEvents::SubmitLetterHint& signal) {
+  const std::string& hint = signal.hint.word;
+  SaveWordList& list = *submittedModel.letterHintWord;
+  const auto entry = std::find_if(list.begin(), list.end(),
+                                  [&](const SaveWordModel& e) { return e.word == hint; });
+  if (entry == list.end()) {
+    list.push_back(SaveWordModel{1, hint});
+    return;
+  }
+  ++entry->completedLetters;
+  if (entry->completedLetters != static_cast<int>(entry->word.size())) return;
+  GameEvents::SubmitSuccess complete;
+  complete.answer.assign(entry->word.begin(), entry->word.end());
+  signalBus.Fire(complete);
+}
+
+void LevelManager::CheckWinConditions() {
+  if (static_cast<int>(submittedModel.submittedWords->size()) >=
+      iLevelDataHandler.GetCombinationsCount())
+    OnPlayerWin();
+}
+
+void LevelManager::OnPlayerWin() {
+  winHandler.OnPlayerWin();
+  levelSave.clearAfterExit = true;
+  SendWinEvent();
+}
+
+void LevelManager::SendWinEvent() {
+  eventTracker.EndLevel(sceneLevelNumber, double{levelTimer.time} + double{levelTimer.startTime},
+                        submitFailCount);
+}
+
+bool LevelManager::CheckWordSizeFound(std::string_view text) const {
+  std::set<std::string, std::less<>> distinct;
+  std::size_t taken = 0;
+  for (const SharedWordList* list :
+       {&submittedModel.submittedWords, &submittedModel.translationHint,
+        &submittedModel.letterHintWord}) {
+    for (const SaveWordModel& entry : **list)
+      if (distinct.insert(entry.word).second && entry.word.size() == text.size()) ++taken;
+  }
+  const auto slots = static_cast<std::size_t>(GetPhraseCount(static_cast<int>(text.size())));
+  const bool hinted =
+      !submittedModel.translationHint->empty() || !submittedModel.letterHintWord->empty();
+  if (taken == slots && hinted) return CheckForHints(text);
+  return taken < slots;
+}
+
+bool LevelManager::CheckForHints(std::string_view answer) const {
+  const std::string upper = Upper(answer);
+  return Holds(*submittedModel.translationHint, upper) ||
+         Holds(*submittedModel.letterHintWord, upper);
+}
+
+bool LevelManager::CheckForDuplicates(std::string_view submittedWord) const {
+  return Holds(*submittedModel.submittedWords, submittedWord);
+}
+
+int LevelManager::GetPhraseCount(int wordLength) const {
+  const auto& phrases = iLevelDataHandler.GetTextModels();
+  return static_cast<int>(std::count(phrases.begin(), phrases.end(), wordLength));
+}
+
+void LevelManager::Dispose() {
+  levelSave.SetSubmitted({}, submittedModel.submittedWords, submittedModel.letterHintWord,
+                         submittedModel.translationHint);
+}
+
+void LevelManager::LoadNextLevel() {
+  levelDataHandler.LoadLevel();
+}
+
+void LevelManager::RetryLevel() {
+  levelDataHandler.SetLevelNumber(sceneLevelNumber);
+  levelDataHandler.LoadLevel();
+}
+
+void LevelManager::BackToMenu() {
+  winHandler.BackToMenu();
+}
+
+nlohmann::json LevelManager::State() const {
+  auto words = [](const SaveWordList& list) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const SaveWordModel& entry : list) out.push_back(entry.word);
+    return out;
+  };
+  nlohmann::json letters = nlohmann::json::array();
+  for (const SaveWordModel& entry : *submittedModel.letterHintWord)
+    letters.push_back({{"word", entry.word}, {"completedLetters", entry.completedLetters}});
+  return {{"level", sceneLevelNumber},
+          {"submittedWords", words(*submittedModel.submittedWords)},
+          {"translationHint", words(*submittedModel.translationHint)},
+          {"letterHintWord", letters},
+          {"submitFailCount", submitFailCount}};
+}

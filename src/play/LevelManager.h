@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Object.h"
+#include "platform/di/Lifecycle.h"
+#include "play/SubmittedModel.h"
+#include "shell/GameEvents.h"
+
+class AnswerSymbolGroupSpawner;
+class EventTracker;
+class ILevelDataHandler;
+class LevelSave;
+class LevelTimer;
+class WinHandler;
+namespace LevelMap {
+class LevelDataHandler;
+}
+namespace platform {
+class SignalBus;
+}
+
+// The referee of one level: keeps the words found and the words reserved by hints, answers the
+// validator's questions, decides the win, restores a saved level and hands the lists to the
+// level store when the level is left.
+class LevelManager : public platform::di::IDisposable {
+ public:
+  LevelManager(platform::SignalBus& signalBus, const ILevelDataHandler& iLevelDataHandler,
+               LevelSave& levelSave, LevelMap::LevelDataHandler& levelDataHandler,
+               AnswerSymbolGroupSpawner& spawner, EventTracker& eventTracker,
+               LevelTimer& levelTimer, WinHandler& winHandler);
+
+  void AddToSubmittedList(const GameEvents::SubmitSuccess& obj);
+  void IncreaseSubmitFailCount(const GameEvents::SubmitFail& submitFail);
+  void SubmitTranslationHint(const GameEvents::SubmitTranslationHint& signal);
+  void SubmitLetterHint(const GameEvents::SubmitLetterHint& signal);
+
+  // May a new word of this length still be placed? Words reserved by hints keep their slots.
+  bool CheckWordSizeFound(std::string_view text) const;
+  // Is the word (any case) reserved by a translation or letter hint?
+  bool CheckForHints(std::string_view answer) const;
+  // Exactly these letters among the found words (case-sensitive).
+  bool CheckForDuplicates(std::string_view submittedWord) const;
+  int GetPhraseCount(int wordLength) const;
+
+  // Puts the current lists into the cached save record. Also run on pause, focus and quit.
+  void Dispose() override;
+
+  void LoadNextLevel();
+  // Replays the level of this scene, whatever the level number has moved on to.
+  void RetryLevel();
+  void BackToMenu();
+
+  SubmittedModel& GetSubmittedModel() { return submittedModel; }
+  const SaveWordList& GetSubmittedWords() const { return *submittedModel.submittedWords; }
+  // The highest unlocked level when the scene was built.
+  int GetLevelNumber() const { return levelNumber; }
+  int GetSubmitFailCount() const { return submitFailCount; }
+  // The lists and the failure count, for the state dump.
+  nlohmann::json State() const;
+
+  static constexpr float kRestoreDelay = 0.1f;
+
+ private:
+  void LoadSave();
+  void ShowAllLetterHints(const SubmittedModel& model);
+  void ShowAllTranslationHints(const SubmittedModel& model);
+  void ShowAllCompletedAnswer(const SubmittedModel& model);
+  void CheckWinConditions();
+  void OnPlayerWin();
+  void SendWinEvent();
+
+  platform::SignalBus& signalBus;
+  const ILevelDataHandler& iLevelDataHandler;
+  LevelSave& levelSave;
+  LevelMap::LevelDataHandler& levelDataHandler;
+  AnswerSymbolGroupSpawner& spawner;
+  EventTracker& eventTracker;
+  LevelTimer& levelTimer;
+  WinHandler& winHandler;
+
+  int levelNumber = 0;
+  int sceneLevelNumber = 0;  // the level played in this scene
+  int submitFailCount = 0;
+  SubmittedModel submittedModel;
+  // The restore timers die with the manager.
+  platform::Object lifetime;
+};

@@ -1,0 +1,42 @@
+#include "play/LevelSave.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/log/Log.h"
+#include "play/LevelSaveLoader.h"
+
+LevelSave::LevelSave(LevelSaveLoader& levelSaveLoader)
+    : levelSaveLoader(levelSaveLoader), haveSave(levelSaveLoader.HaveLevelSave()) {}
+
+LevelSaveData& LevelSave::GetSave() {
+  if (levelSaveCash) return *levelSaveCash;
+  if (haveSave) {
+    levelSaveCash = levelSaveLoader.GetSave();
+    if (levelSaveCash->isValid) return *levelSaveCash;
+  }
+  levelSaveCash = LevelSaveData{};
+  return *levelSaveCash;
+}
+
+void LevelSave::SetSubmitted(const SaveWordList&, SharedWordList submittedWords,
+                             SharedWordList letterHintWord, SharedWordList translationHint) {
+  LevelSaveData& save = GetSave();
+  save.submittedWords = std::move(submittedWords);
+  save.letterHintWord = std::move(letterHintWord);
+  save.translationHint = std::move(translationHint);
+}
+
+void LevelSave::LateDispose() {
+  try {
+    if (clearAfterExit) {
+      levelSaveLoader.ClearSave();
+    } else if (levelSaveCash) {
+      levelSaveCash->isValid = true;
+      levelSaveLoader.Save(*levelSaveCash);
+    }
+  } catch (const std::exception& error) {
+    // The scene is ending either way; the previous entry stays.
+    platform::log::Error("level progress not saved: ", error.what());
+  }
+}

@@ -1,0 +1,62 @@
+#include "play/LevelSaveData.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/json/Json.h"
+
+namespace {
+
+struct StoredWord {
+  std::int32_t completedLetters = 0;
+  std::vector<std::string> word;
+};
+QW_JSON_RECORD(StoredWord, completedLetters, word)
+
+struct StoredLevel {
+  bool isValid = false;
+  std::vector<StoredWord> submittedWords;
+  std::vector<StoredWord> translationHint;
+  std::vector<StoredWord> letterHintWord;
+};
+QW_JSON_RECORD(StoredLevel, isValid, submittedWords, translationHint, letterHintWord)
+
+std::vector<StoredWord> Store(const SharedWordList& list) {
+  std::vector<StoredWord> out;
+  if (!list) return out;
+  out.reserve(list->size());
+  for (const SaveWordModel& model : *list) {
+    StoredWord& stored = out.emplace_back();
+    stored.completedLetters = model.completedLetters;
+    for (char c : model.word) stored.word.emplace_back(1, c);
+  }
+  return out;
+}
+
+SharedWordList Restore(const std::vector<StoredWord>& list) {
+  SharedWordList out = NewWordList();
+  out->reserve(list.size());
+  for (const StoredWord& stored : list) {
+    SaveWordModel& model = out->emplace_back();
+    model.completedLetters = stored.completedLetters;
+    for (const std::string& letter : stored.word) model.word += letter;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string LevelSaveData::ToJson() const {
+  return platform::json::Write(
+      StoredLevel{isValid, Store(submittedWords), Store(translationHint), Store(letterHintWord)});
+}
+
+LevelSaveData LevelSaveData::FromJson(std::string_view text, std::string_view source) {
+  const auto stored = platform::json::Parse<StoredLevel>(text, source);
+  LevelSaveData data;
+  data.isValid = stored.isValid;
+  data.submittedWords = Restore(stored.submittedWords);
+  data.translationHint = Restore(stored.translationHint);
+  data.letterHintWord = Restore(stored.letterHintWord);
+  return data;
+}

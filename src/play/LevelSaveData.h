@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "play/SubmittedModel.h"
+
+// A level's stored progress. Copies share the lists.
+struct LevelSaveData {
+  bool isValid = false;  // holds progress of an unfinished level
+  SharedWordList submittedWords = NewWordList();
+  SharedWordList translationHint = NewWordList();
+  SharedWordList letterHintWord = NewWordList();
+
+  // Compact JSON, fields in the order above; a word is an array of one-letter strings.
+  std::string ToJson() const;
+  // JsonError names `source` and the bad value.
+  static LevelSaveData FromJson(std::string_view text, std::string_view source);
+};

@@ -1,0 +1,22 @@
+#include "play/LevelSaveInstaller.h"
+
+#include <memory>
+
+#include "content/LevelMapDataHandler.h"
+#include "platform/app/Application.h"
+#include "platform/di/Container.h"
+#include "play/LevelSave.h"
+#include "play/LevelSaveLoader.h"
+
+void LevelSaveInstaller::InstallBindings(platform::di::Container& container) {
+  container.BindInterfacesAndSelfTo<LevelSaveLoader>().AsTransient().FromFactory(
+      [](platform::di::Container& c) {
+        return std::make_unique<LevelSaveLoader>(
+            c.Resolve<LevelMap::LevelDataHandler>(),
+            c.Resolve<platform::IApplication>().PersistentDataPath() / kDatabaseFile);
+      });
+  container.BindInterfacesAndSelfTo<LevelSave>().AsSingle().FromFactory(
+      [](platform::di::Container& c) {
+        return std::make_unique<LevelSave>(c.Resolve<LevelSaveLoader>());
+      });
+}

@@ -1,0 +1,66 @@
+#include "play/LevelSaveLoader.h"
+
+#include <chrono>
+#include <exception>
+
+#include "content/LevelMapDataHandler.h"
+#include "platform/crypto/Sha1.h"
+#include "platform/log/Log.h"
+#include "platform/store/Files.h"
+#include "platform/store/NamedStore.h"
+#include "platform/text/Utf8.h"
+
+LevelSaveLoader::LevelSaveLoader(const LevelMap::LevelDataHandler& levelDataHandler,
+                                 const std::filesystem::path& databaseFile)
+    : levelNumber(levelDataHandler.Data().LevelNumber),
+      levelHash(LevelKey(levelNumber)),
+      folder(databaseFile.parent_path()),
+      store(std::make_unique<platform::NamedStore>(databaseFile, FileName)) {}
+
+LevelSaveLoader::~LevelSaveLoader() = default;
+
+std::string LevelSaveLoader::LevelKey(int levelNumber) {
+  const platform::Sha1Digest digest = platform::Sha1(std::to_string(levelNumber));
+  const std::string bytes(digest.begin(), digest.end());
+  return platform::Utf8Encode(platform::Utf8Decode(bytes));
+}
+
+bool LevelSaveLoader::HaveLevelSave() const {
+  return store->Has(levelHash);
+}
+
+LevelSaveData LevelSaveLoader::GetSave() const {
+  const std::string text = store->Get(levelHash).value_or(std::string());
+  if (text.empty()) return {};
+  const std::string source =
+      std::string(FileName) + " entry of level " + std::to_string(levelNumber);
+  try {
+    return LevelSaveData::FromJson(text, source);
+  } catch (const std::exception& error) {
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    const std::filesystem::path aside =
+        folder / (std::string(FileName) + "-damaged-" + std::to_string(levelNumber) + "-" +
+                  std::to_string(stamp) + ".txt");
+    try {
+      platform::WriteFileAtomically(aside, text);
+      platform::log::Error(error.what(), "; the level starts fresh, the damaged text is in ",
+                           aside.string());
+    } catch (const std::exception& writeError) {
+      platform::log::Error(error.what(), "; the level starts fresh, and the damaged text is lost (",
+                           writeError.what(), ")");
+    }
+    return {};
+  }
+}
+
+void LevelSaveLoader::Save(const LevelSaveData& levelSave) {
+  store->Set(levelHash, levelSave.ToJson());
+  store->Save();
+}
+
+void LevelSaveLoader::ClearSave() {
+  Save(LevelSaveData{});
+  store->Save();
+}

@@ -1,0 +1,44 @@
+#include "play/LevelTimer.h"
+
+#include "platform/core/Time.h"
+#include "platform/engine/Prefs.h"
+#include "platform/signals/SignalBus.h"
+#include "shell/GameEvents.h"
+
+void LevelTimer::Construct(platform::SignalBus& signalBus) {
+  signalBus.Subscribe<GameEvents::WinLevel, &LevelTimer::OnWin>(this);
+}
+
+void LevelTimer::Init(int levelNumber, const std::string& levelType) {
+  key = "timer" + levelType + std::to_string(levelNumber);
+  LoadData();
+}
+
+void LevelTimer::LoadData() {
+  startTime = platform::Prefs::Store().GetFloat(key, 0.0f);
+}
+
+void LevelTimer::Tick() {
+  time += platform::Time::DeltaTime();
+}
+
+void LevelTimer::SaveTimer() {
+  auto& store = platform::Prefs::Store();
+  store.SetFloat(key, time + startTime);
+  store.Save();
+  time = 0;
+  LoadData();
+}
+
+void LevelTimer::OnApplicationFocus(bool focus) {
+  if (focus)
+    LoadData();
+  else
+    SaveTimer();
+}
+
+void LevelTimer::OnWin() {
+  auto& store = platform::Prefs::Store();
+  store.SetFloat(key, 0.0f);
+  store.Save();
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/store/Files.h"
+#include "platform/store/NamedStore.h"
+#include "play/LevelSave.h"
+#include "play/LevelSaveLoader.h"
+#include "unit/game/PlayFixture.h"
+
+namespace {
+
+using play_test::PlayFixture;
+
+TEST(PlayLevelKey, IsTheSha1OfTheNumberReadAsUtf8) {
+  std::set<std::string> keys;
+  for (int level = 1; level <= 1000; ++level) keys.insert(LevelSaveLoader::LevelKey(level));
+  EXPECT_EQ(keys.size(), 1000u);
+
+  // SHA-1("1") = 35 6a 19 2b 79 13 b0 4c 54 57 4d 18 c2 8d 46 e6 39 54 28 ab: a lone
+  // continuation byte (b0), a valid pair (c2 8d), a cut-off lead (e6) and a final ab.
+  const std::string fffd = "\xEF\xBF\xBD";
+  EXPECT_EQ(LevelSaveLoader::LevelKey(1), "5j\x19+y\x13" + fffd +
+                                              "LTWM\x18\xC2\x8D"
+                                              "F" +
+                                              fffd + "9T(" + fffd);
+
+  // SHA-1("12") starts 7b 52 00.
+  const std::string twelve = LevelSaveLoader::LevelKey(12);
+  ASSERT_GT(twelve.size(), 3u);
+  EXPECT_EQ(twelve.substr(0, 3), std::string("{R\0", 3));
+}
+
+TEST_F(PlayFixture, AKeyHoldingNulKeepsItsOwnEntry) {
+  handler().SetLevelNumber(12);
+  {
+    LevelSaveLoader loader(handler(), dir / "player.db");
+    LevelSaveData data;
+    data.isValid = true;
+    data.submittedWords->push_back({0, "DOG"});
+    loader.Save(data);
+  }
+  platform::NamedStore raw(dir / "player.db", LevelSaveLoader::FileName);
+  ASSERT_EQ(raw.Keys().size(), 1u);
+  EXPECT_EQ(raw.Keys().front(), LevelSaveLoader::LevelKey(12)) << "the key was cut at its NUL";
+
+  LevelSaveLoader again(handler(), dir / "player.db");
+  ASSERT_TRUE(again.HaveLevelSave());
+  EXPECT_EQ(again.GetSave().submittedWords->at(0).word, "DOG");
+}
+
+std::string Stored(const std::filesystem::path& db, int level) {
+  platform::NamedStore raw(db, LevelSaveLoader::FileName);
+  return raw.Get(LevelSaveLoader::LevelKey(level)).value_or("<none>");
+}
+
+TEST_F(PlayFixture, LeavingKeepsTheWordsAndWinningWipesThem) {
+  OpenLevel(2, {3, 3, 4});
+  Submit("CAT");
+  Submit("ACT");
+  LeaveLevel();
+  EXPECT_EQ(Stored(dir / "player.db", 2),
+            R"({"isValid":true,"submittedWords":[{"completedLetters":0,"word":["C","A","T"]},)"
+            R"({"completedLetters":0,"word":["A","C","T"]}],"translationHint":[],)"
+            R"("letterHintWord":[]})");
+
+  OpenLevel(2, {3, 3, 4});
+  EXPECT_EQ(Found(), (std::vector<std::string>{"CAT", "ACT"}));
+  Wait(0.3f);
+  EXPECT_TRUE(Rows()[0]->IsAnswered() && Rows()[1]->IsAnswered());
+  EXPECT_FALSE(Rows()[2]->IsAnswered());
+
+  Submit("GOAT");
+  EXPECT_EQ(handler().Data().LevelNumber, 3) << "the win moved the level on";
+  LeaveLevel();
+  EXPECT_EQ(Stored(dir / "player.db", 2),
+            R"({"isValid":false,"submittedWords":[],"translationHint":[],"letterHintWord":[]})")
+      << "the wipe hits the level played, not the current number";
+
+  OpenLevel(2, {3, 3, 4});
+  EXPECT_TRUE(Found().empty());
+}
+
+TEST_F(PlayFixture, ADamagedRecordIsKeptAsideAndTheLevelStartsFresh) {
+  {
+    platform::NamedStore raw(dir / "player.db", LevelSaveLoader::FileName);
+    raw.Set(LevelSaveLoader::LevelKey(4), R"({"isValid":true,"submittedWords":[{"word":)");
+  }
+  OpenLevel(4, {3, 3});
+  EXPECT_TRUE(Found().empty());
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().rfind("LevelProgress-damaged-4-", 0) != 0) continue;
+    ++aside;
+    EXPECT_EQ(platform::ReadFile(entry.path()), R"({"isValid":true,"submittedWords":[{"word":)");
+  }
+  EXPECT_EQ(aside, 1);
+
+  Submit("DOG");
+  LeaveLevel();
+  OpenLevel(4, {3, 3});
+  EXPECT_EQ(Found(), (std::vector<std::string>{"DOG"})) << "the next exit wrote a good record";
+}
+
+TEST_F(PlayFixture, LevelOneIsWrittenButNeverResumed) {
+  OpenLevel(1, {3, 3});
+  Submit("CAT");
+  LeaveLevel();
+  EXPECT_NE(Stored(dir / "player.db", 1).find(R"("word":["C","A","T"])"), std::string::npos);
+
+  OpenLevel(1, {3, 3});
+  Wait(0.3f);
+  EXPECT_TRUE(Found().empty());
+  EXPECT_FALSE(Rows()[0]->IsAnswered());
+}
+
+}  // namespace
