@@ -1,0 +1,88 @@
+#include "board/BoardBindings.h"
+
+#include <memory>
+
+#include "board/ISpriteManager.h"
+#include "board/LineConnector.h"
+#include "board/SpriteResourceManager.h"
+#include "board/Symbol.h"
+#include "board/SymbolManager.h"
+#include "board/SymbolPositionChanger.h"
+#include "board/SymbolSpawner.h"
+#include "board/SymbolZoomManager.h"
+#include "board/WCSymbolPlace.h"
+#include "board/ZoomSymbol.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/resources/Resources.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/ui/Image.h"
+
+namespace BoardBindings {
+
+void InstallProject(platform::di::Container& c) {
+  c.Bind<SymbolPositionChanger>().AsSingle().NonLazy().FromFactory([](platform::di::Container& c) {
+    return std::make_unique<SymbolPositionChanger>(c.Resolve<platform::SignalBus>());
+  });
+}
+
+void BindSceneObjects(platform::di::Container& c, LineConnector& line,
+                      platform::GameObject& zoomParent, platform::Template zoomTemplate) {
+  c.BindInstance(line);
+  c.BindInstance(zoomParent).WithId(kZoomParent);
+  c.BindValue<platform::Template>(kZoomTemplate, std::move(zoomTemplate));
+}
+
+void BindSelection(platform::di::Container& c) {
+  c.BindInterfacesAndSelfTo<SymbolZoomManager>().AsSingle().FromFactory(
+      [](platform::di::Container& c) {
+        return std::make_unique<SymbolZoomManager>(c.Resolve<platform::SignalBus>(),
+                                                   c.ResolveId<platform::GameObject>(kZoomParent),
+                                                   c.ResolveId<platform::Template>(kZoomTemplate));
+      });
+  c.BindInterfacesAndSelfTo<SymbolManager, ISymbolManager>().AsSingle().FromFactory(
+      [](platform::di::Container& c) {
+        return std::make_unique<SymbolManager>(c.Resolve<LineConnector>(),
+                                               c.Resolve<platform::SignalBus>());
+      });
+}
+
+void BindSpriteManager(platform::di::Container& c) {
+  c.Bind<ISpriteManager>().To<SpriteResourceManager>().AsSingle().NonLazy().FromFactory(
+      [](platform::di::Container& c) {
+        auto manager = std::make_unique<SpriteResourceManager>(c.Resolve<platform::Resources>());
+        if (const int* level = c.TryResolveId<int>("LevelNumber")) manager->levelNumber = *level;
+        return manager;
+      });
+}
+
+nlohmann::json Describe(platform::di::Container& c) {
+  nlohmann::json out = nlohmann::json::object();
+  auto tiles = nlohmann::json::array();
+  if (auto* spawner = c.TryResolve<SymbolSpawner>()) {
+    for (const SymbolPlace* tile : spawner->SymbolPlaces()) {
+      const platform::Vec3 p = tile->transform().Position();
+      tiles.push_back({{"name", tile->gameObject().name()},
+                       {"letter", tile->GetImageId()},
+                       {"index", tile->GetSymbol() ? tile->GetSymbol()->GetIndex() : -1},
+                       {"canClick", tile->CanClick()},
+                       {"x", p.x},
+                       {"y", p.y}});
+    }
+  }
+  out["tiles"] = tiles;
+  auto selection = nlohmann::json::array();
+  if (auto* manager = c.TryResolve<SymbolManager>())
+    for (const std::string& letter : manager->GetListOfSymbols()) selection.push_back(letter);
+  out["selection"] = selection;
+  auto zoom = nlohmann::json::array();
+  if (auto* row = c.TryResolveId<platform::GameObject>(kZoomParent))
+    for (const auto& child : row->children())
+      if (child->activeSelf())
+        if (auto* z = child->GetComponent<ZoomSymbol>(); z && z->image && z->image->sprite())
+          zoom.push_back(LetterOf(*z->image->sprite()));
+  out["zoom"] = zoom;
+  return out;
+}
+
+}  // namespace BoardBindings

@@ -1,0 +1,22 @@
+#include "board/ClearSymbolButton.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/ui/Button.h"
+#include "shell/GameEvents.h"
+
+void ClearSymbolButton::InjectDependencies(platform::di::Container& container) {
+  Construct(container.Resolve<platform::SignalBus>());
+}
+
+void ClearSymbolButton::Awake() {
+  if (auto* button = gameObject().GetComponent<platform::Button>())
+    button->onClick.AddListener([self = platform::WeakRef<ClearSymbolButton>(this)] {
+      if (self) self->ClearSymbols();
+    });
+}
+
+void ClearSymbolButton::ClearSymbols() {
+  if (signalBus) signalBus->Fire<GameEvents::ClearButtonClick>();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+
+namespace platform {
+class SignalBus;
+}
+
+// The clear button of the level screen: it announces the press; its sound is its only effect.
+class ClearSymbolButton : public platform::Component, public platform::di::IInjectable {
+ public:
+  void InjectDependencies(platform::di::Container& container) override;
+  void Construct(platform::SignalBus& bus) { signalBus = &bus; }
+  void ClearSymbols();
+
+ protected:
+  // Wires ClearSymbols to the Button on the same node.
+  void Awake() override;
+
+ private:
+  platform::SignalBus* signalBus = nullptr;
+};

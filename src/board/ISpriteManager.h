@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/Sprite.h"
+
+// Letter pictures by letter, for the board and the answer rows.
+class ISpriteManager {
+ public:
+  virtual ~ISpriteManager() = default;
+  virtual platform::SpritePtr GetDataFromResource(const std::string& name) = 0;
+};

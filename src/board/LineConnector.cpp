@@ -1,0 +1,49 @@
+#include "board/LineConnector.h"
+
+#include "board/LineUI.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+
+void LineConnector::InjectDependencies(platform::di::Container& container) {
+  input = container.TryResolve<platform::Input>();
+}
+
+platform::Vec2 LineConnector::GetMousePosition() const {
+  const platform::Vec2 screen = input ? input->PointerPosition() : platform::Vec2{};
+  const platform::Vec2 world = canvas ? canvas->ScreenToWorld(screen) : screen;
+  return parent ? parent->gameObject().transform().InverseTransformPoint(world) : world;
+}
+
+void LineConnector::SetVertex(platform::Vec2 position) {
+  if (vertex->empty())
+    vertex->push_back(position);
+  else
+    ReplaceVertex(position);
+  vertex->push_back(GetMousePosition());
+}
+
+void LineConnector::ReplaceVertex(platform::Vec2 position) {
+  RemoveLastVertex();
+  vertex->push_back(position);
+}
+
+void LineConnector::RemoveLastVertex() {
+  if (!vertex->empty()) vertex->pop_back();
+}
+
+void LineConnector::RemoveLine() {
+  vertex->clear();
+  Hand();
+}
+
+void LineConnector::UpdateLine() {
+  if (vertex->empty()) return;
+  ReplaceVertex(GetMousePosition());
+  Hand();
+}
+
+void LineConnector::Hand() {
+  if (drawLine) drawLine->SetLine(vertex);
+}

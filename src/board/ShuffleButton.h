@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+
+namespace platform {
+class SignalBus;
+}
+
+// Asks the board to shuffle, at most once per cool-down, so presses during the letters'
+// flight are ignored.
+class ShuffleButton : public platform::Component, public platform::di::IInjectable {
+ public:
+  static constexpr float kCoolDown = 1.3f;
+
+  bool timerEnded = true;
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void Construct(platform::SignalBus& bus) { signalBus = &bus; }
+  void Click();
+
+ protected:
+  // Wires Click to the Button on the same node.
+  void Awake() override;
+
+ private:
+  platform::SignalBus* signalBus = nullptr;
+};

@@ -1,0 +1,7 @@
+#include "board/SpriteResourceManager.h"
+
+#include "platform/resources/Resources.h"
+
+platform::SpritePtr SpriteResourceManager::GetDataFromResource(const std::string& name) {
+  return resources->LoadSprite(resourceImagePath + name);
+}

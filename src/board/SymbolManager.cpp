@@ -1,0 +1,65 @@
+#include "board/SymbolManager.h"
+
+#include "board/LineConnector.h"
+#include "board/WCSymbolPlace.h"
+#include "platform/core/GameObject.h"
+#include "platform/signals/SignalBus.h"
+#include "shell/GameEvents.h"
+
+SymbolManager::SymbolManager(LineConnector& connector, platform::SignalBus& bus)
+    : line(&connector), signalBus(&bus) {}
+
+void SymbolManager::Initialize() {
+  signalBus->Subscribe<GameEvents::SubmitFail, &SymbolManager::SubmitFail>(this);
+  signalBus->Subscribe<GameEvents::SubmitSuccess, &SymbolManager::ClearList>(this);
+}
+
+bool SymbolManager::CheckListForRemoveSymbol(const WCSymbolPlace* t) const {
+  const std::size_t n = newModelSymbolPlaces.size();
+  return n >= 2 && newModelSymbolPlaces[n - 2].get() == t;
+}
+
+bool SymbolManager::CheckSymbolForAddToList(const WCSymbolPlace* t) const {
+  for (const auto& selected : newModelSymbolPlaces)
+    if (selected.get() == t) return true;
+  return false;
+}
+
+void SymbolManager::SetSymbolToList(WCSymbolPlace* t) {
+  if (!t) return;
+  if (CheckListForRemoveSymbol(t)) {
+    RemoveSymbol();
+    return;
+  }
+  if (CheckSymbolForAddToList(t)) return;
+  signalBus->Fire(GameEvents::AddSymbolForZoom{t});
+  newModelSymbolPlaces.emplace_back(t);
+  line->SetVertex(t->transform().LocalPosition().xy());
+}
+
+void SymbolManager::RemoveSymbol() {
+  WCSymbolPlace* last = newModelSymbolPlaces.back().get();
+  newModelSymbolPlaces.pop_back();
+  signalBus->Fire(GameEvents::RemoveSymbolFromZoom{last});
+  line->RemoveLastVertex();
+}
+
+std::vector<std::string> SymbolManager::GetListOfSymbols() const {
+  std::vector<std::string> out;
+  out.reserve(newModelSymbolPlaces.size());
+  for (const auto& selected : newModelSymbolPlaces)
+    out.push_back(selected ? selected->GetImageId() : std::string());
+  return out;
+}
+
+void SymbolManager::ClearList() {
+  signalBus->Fire(GameEvents::ClearSymbolsFromZoom{});
+  newModelSymbolPlaces.clear();
+  line->RemoveLine();
+}
+
+void SymbolManager::SubmitFail() {
+  for (const auto& selected : newModelSymbolPlaces)
+    if (WCSymbolPlace* t = selected.get()) t->Vibrate();
+  ClearList();
+}

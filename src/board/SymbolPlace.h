@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/di/Factory.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/math/Vec.h"
+#include "platform/render/Sprite.h"
+#include "shell/GameEvents.h"
+
+namespace platform {
+class Button;
+class GameObject;
+class Graphic;
+class Image;
+class SignalBus;
+}  // namespace platform
+
+class SoundManager;
+class Symbol;
+
+// One tile of the board: the pointer target that owns a letter object. Built from the tile
+// template in a scope of its own (SymbolPlaceInstaller).
+class SymbolPlace : public platform::Component, public platform::di::IInjectable {
+ public:
+  // (picture, number of tiles with that letter, creation index)
+  using Factory = platform::di::Factory<SymbolPlace*(platform::SpritePtr, int, std::int16_t)>;
+
+  static constexpr float kAppearDelayStep = 0.1f;
+  static constexpr float kAppearDuration = 0.4f;
+  static constexpr float kAppearScale = 0.2f;
+  static constexpr float kFlyDuration = 0.4f;  // each of the three legs of a shuffle
+  static constexpr float kShakeAngle = 20.0f;
+  static constexpr float kPulseScale = 1.1f;
+  static constexpr float kPulseDuration = 0.8f;
+
+  // Set by the tile template: the tile's own background and the alpha it settles at.
+  platform::Graphic* background = nullptr;
+  float targetAlpha = 1.0f;
+
+  Symbol* symbol = nullptr;
+  bool hintClicked = false;
+  platform::WeakRef<Symbol> fakeSymbol;
+  platform::Vec3 startPosition{};
+  platform::Vec3 startScale{};
+  platform::SignalBus* signalBus = nullptr;
+  // Not bound yet; the tile keeps working silently without it.
+  SoundManager* soundManager = nullptr;
+
+  bool CanClick() const { return canClick; }
+  void SetCanClick(bool value) { canClick = value; }
+  bool IsEmpty() const { return isEmpty; }
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void Construct(platform::Image& image, platform::Graphic* disableImage,
+                 platform::SpritePtr sprite, Symbol& symbol, platform::SignalBus& signalBus,
+                 SoundManager* soundManager, int count, std::int16_t index);
+
+  const std::string& GetImageId() const;
+  Symbol* GetSymbol() const { return symbol; }
+
+  void StartAnimation(int index);
+  void ChangeSymbol(Symbol& newSymbol);
+  void ReplaceSymbol(Symbol& newSymbol);
+  void ChangeSymbolAnimationCompleted();
+  void Vibrate();
+
+  void ShowPartOfText(const GameEvents::ShowPartOfText& e);
+  void DisablePanel();
+  void WinLevel();
+  virtual void SubmitFail();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  platform::GameObject& CopyParent() const;
+  void DestroyCopy();
+  void SetInteractable(bool value);
+
+  bool canClick = true;
+  bool isEmpty = false;
+  platform::Button* button = nullptr;
+};

@@ -1,0 +1,29 @@
+#include "board/SymbolPlaceInstaller.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "board/Symbol.h"
+#include "board/SymbolPlace.h"
+#include "platform/di/Container.h"
+#include "platform/ui/Image.h"
+
+void SymbolPlaceInstaller::Construct(platform::SpritePtr picture, int repeats,
+                                     std::int16_t position) {
+  sprite = std::move(picture);
+  count = repeats;
+  index = position;
+}
+
+void SymbolPlaceInstaller::InstallBindings(platform::di::Container& c) {
+  if (!symbol || !symbolPlace || !image)
+    throw std::logic_error(
+        "tile template: SymbolPlaceInstaller needs its symbol, symbolPlace and image set");
+  c.BindInstance(*symbol);
+  c.BindInstance(*symbolPlace);
+  c.BindInstance(*image).WithId("BaseImage");
+  if (disablePanel) c.BindInstance(*disablePanel).WithId("DisableImage");
+  c.BindInstance(std::make_shared<platform::SpritePtr>(sprite));
+  c.BindInstance(std::make_shared<int>(count));
+  c.BindInstance(std::make_shared<std::int16_t>(index));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/di/Installer.h"
+#include "platform/render/Sprite.h"
+
+namespace platform {
+class Graphic;
+class Image;
+}  // namespace platform
+
+class Symbol;
+class SymbolPlace;
+
+// Sits on the tile template's root and fills the tile's own scope from its parts and the
+// three creation arguments.
+class SymbolPlaceInstaller : public platform::Component, public platform::di::Installer {
+ public:
+  // Set by the tile template.
+  Symbol* symbol = nullptr;
+  SymbolPlace* symbolPlace = nullptr;
+  platform::Image* image = nullptr;
+  platform::Graphic* disablePanel = nullptr;
+
+  void Construct(platform::SpritePtr sprite, int count, std::int16_t index);
+  void InstallBindings(platform::di::Container& container) override;
+
+ private:
+  platform::SpritePtr sprite;
+  int count = 0;
+  std::int16_t index = 0;
+};

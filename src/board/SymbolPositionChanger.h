@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "shell/GameEvents.h"
+
+namespace platform {
+class SignalBus;
+}
+
+// Stands the tiles evenly on a circle around the world origin, tile 0 at the top, the rest
+// counter-clockwise; the circle grows with the number of letters and the screen width.
+class SymbolPositionChanger {
+ public:
+  explicit SymbolPositionChanger(platform::SignalBus& signalBus);
+
+  std::int32_t radius = 150;
+
+  void ChangePositionToRadial(const GameEvents::SpawnSymbolComplete& data);
+  // In reference pixels of a 720-pixel-wide screen.
+  std::int32_t ReturnResponsiveRadius(int count) const;
+};

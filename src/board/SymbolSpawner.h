@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/SymbolPlace.h"
+#include "board/SymbolSpawnerInstallerData.h"
+#include "platform/di/Lifecycle.h"
+
+namespace platform {
+class SignalBus;
+}
+
+class ILevelDataHandler;
+class ISpriteManager;
+
+// Builds the tiles of the level in a random order and shuffles their letters on request.
+class SymbolSpawner : public platform::di::IInitializable {
+ public:
+  static constexpr int kOrderKeys = 30;    // letter order at creation
+  static constexpr int kShuffleKeys = 20;  // shuffle permutation
+  static constexpr float kLargeBoardPicture = 135;
+  static constexpr int kLargeBoard = 6;
+
+  SymbolSpawner(SymbolPlace::Factory& factory, SymbolSpawnerInstallerData& data,
+                ISpriteManager& spriteResourceManager, platform::SignalBus& signalBus);
+
+  // Injected.
+  ILevelDataHandler* levelDataHandler = nullptr;
+
+  void Initialize() override { CreatSymbol(); }
+  void CreatSymbol();
+  void Shuffle();
+
+  const std::vector<SymbolPlace*>& SymbolPlaces() const { return symbolPlaces; }
+
+  // Positions sorted by key, ties keeping their order: the permutation of a shuffle.
+  static std::vector<int> StableOrder(const std::vector<int>& keys);
+
+ private:
+  std::vector<std::string> RandomSymbolName() const;
+  void SetGridValue(int count);
+  void SpawnSymbol(const std::vector<std::string>& names);
+
+  SymbolPlace::Factory* factory;
+  SymbolSpawnerInstallerData* data;
+  ISpriteManager* spriteResourceManager;
+  std::vector<SymbolPlace*> symbolPlaces;
+  platform::SignalBus* signalBus;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/di/Lifecycle.h"
+#include "platform/engine/Instantiate.h"
+#include "shell/GameEvents.h"
+
+namespace platform {
+class GameObject;
+class SignalBus;
+}  // namespace platform
+
+class SymbolPlace;
+class ZoomSymbol;
+
+// The row of enlarged letters that spells the selection while the player drags.
+class SymbolZoomManager : public platform::di::IInitializable {
+ public:
+  SymbolZoomManager(platform::SignalBus& signalBus, platform::GameObject& parent,
+                    platform::Template zoomTemplate);
+
+  void Initialize() override;
+  bool EqualityCheck(const SymbolPlace& symbolPlace);
+
+  void CreateDuplicateFromSymbols(const GameEvents::CreatSymbolComplete& e);
+  void EnableSymbol(const GameEvents::AddSymbolForZoom& e);
+  void DisableSymbol(const GameEvents::RemoveSymbolFromZoom& e);
+  void ClearSymbol();
+
+  const std::vector<ZoomSymbol*>& Symbols() const { return symbols; }
+
+  static constexpr float kFadeInDuration = 0.5f;
+
+ private:
+  platform::Template zoomTemplate;
+  platform::GameObject* parent;
+  platform::SignalBus* signalBus;
+  std::vector<ZoomSymbol*> symbols;
+  ZoomSymbol* zoomSymbol = nullptr;
+};
