@@ -8,7 +8,11 @@
 #include <variant>
 #include <vector>
 
-#include "board/ISpriteManager.h"
+#include "board/BoardBindings.h"
+#include "board/SymbolManager.h"
+#include "board/SymbolPlace.h"
+#include "board/SymbolSpawner.h"
+#include "board/SymbolSpawnerInstaller.h"
 #include "content/DictionaryData.h"
 #include "content/ILevelDataHandler.h"
 #include "content/LevelDataHandler.h"
@@ -18,6 +22,8 @@
 #include "platform/app/Analytics.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -32,6 +38,7 @@
 #include "play/PlayInstallers.h"
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
+#include "scenes/BoardMaterial.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Widgets.h"
 #include "services/analytics/EventTracker.h"
@@ -80,16 +87,6 @@ class RecordingAnalytics : public platform::IAnalyticsService {
   std::vector<LoggedEvent> events;
 };
 
-// Every letter has a picture; the rows only need to know that one was set.
-class PlainSprites : public ISpriteManager {
- public:
-  platform::SpritePtr GetDataFromResource(const std::string& name) override {
-    auto sprite = std::make_shared<platform::Sprite>();
-    sprite->name = name;
-    return sprite;
-  }
-};
-
 inline constexpr const char* kDictionary = R"({"data":[
   {"english":"cat","persian":"گربه"},
   {"english":"act","persian":"عمل"},
@@ -100,8 +97,8 @@ inline constexpr const char* kDictionary = R"({"data":[
 ]})";
 
 // A whole project over a data folder that survives Close()/Open(), and a level scene with the
-// real rows, win handler, progress store and level manager around a level model of the test's
-// choosing. The seasons of the fixture resources hold 6 levels.
+// real board, rows, win handler, progress store and level manager around a level model of the
+// test's choosing (tiles C A T D O G). The seasons of the fixture resources hold 6 levels.
 class PlayFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -118,6 +115,8 @@ class PlayFixture : public ::testing::Test {
 
   void Open() {
     platform::Time::Reset();
+    platform::Screen::SetSize({720, 1280});
+    platform::Random::Seed(1);
     CustomLifeCycle::Clear();
     store = std::make_unique<platform::SqliteKeyValueStore>(dir / "player.db");
     platform::Prefs::Install(store.get());
@@ -125,12 +124,18 @@ class PlayFixture : public ::testing::Test {
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get()},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      auto sprite = std::make_shared<platform::Sprite>();
+      sprite->name = std::string("Image/") + letter;
+      engine->resources().AddSprite(sprite->name, sprite);
+    }
     analytics = std::make_unique<RecordingAnalytics>();
     engine->project().BindInstance<platform::IKeyValueStore>(*store);
     engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
     engine->project().BindValue<bool>("DeveloperMode", false);
     engine->InstallProject([](platform::di::Container& c) {
       ProjectContext::Install(c);
+      BoardBindings::InstallProject(c);
       PlayInstallers::InstallProject(c);
     });
     DictionaryData::SetSource([] { return std::string(kDictionary); }, "test dictionary");
@@ -192,37 +197,58 @@ class PlayFixture : public ::testing::Test {
   std::vector<AnswerSymbolGroup*> Rows() {
     return scene().Resolve<AnswerSymbolGroupSpawner>().Rows();
   }
+  SymbolManager& selection() { return scene().Resolve<SymbolManager>(); }
+  SymbolPlace* Tile(char letter) {
+    for (SymbolPlace* t : scene().Resolve<SymbolSpawner>().SymbolPlaces())
+      if (t->GetImageId() == std::string(1, letter)) return t;
+    ADD_FAILURE() << "no tile shows " << letter;
+    return nullptr;
+  }
+  platform::Vec2 ScreenOf(char letter) {
+    auto* canvas =
+        engine->scenes().ActiveScene()->FindRoot("Canvas")->GetComponent<platform::Canvas>();
+    return canvas->WorldToScreen(Tile(letter)->transform().Position().xy());
+  }
 
+  // In the order the level scene composes itself.
   void BuildLevel(platform::SceneContext& context) {
     auto& c = context.container();
     const int n = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
     c.BindValue<int>("LevelNumber", n);
     PlayInstallers::BindLevelTimer(c, n, context.name());
-    c.BindInstance<Brisola::LevelModel>(std::make_shared<Brisola::LevelModel>(model));
-    c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory(
-        [](platform::di::Container& c) {
-          return std::make_unique<Brisola::LevelDataHandler>(c.Resolve<Brisola::LevelModel>());
-        });
+    PlayInstallers::BindSubmission(c);
+
+    auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
+    canvas.worldOriginOnScreen = BoardMaterial::kWorldOriginOnScreen;
+    const BoardMaterial::BoardNodes board = BoardMaterial::Build(canvas.gameObject());
+    auto area = RowsMaterial::BuildAnswerArea(canvas.gameObject(), model.phrases);
+    auto& activator = canvas.gameObject().CreateChild("Win")->AddComponent<WinPanelActivator>();
+    canvas.gameObject().AddComponent<LevelSaver>();
+    c.BindInstance<WinPanelActivator>(activator);
+    BoardBindings::BindSceneObjects(c, *board.line, *board.zoomRow, board.zoomTemplate);
+    BoardBindings::BindSelection(c);
+
+    PlayInstallers::BindLevelManager(c);
+    BoardBindings::BindSpriteManager(c);
     c.BindInterfacesAndSelfTo<LevelMapData>().FromFactory([](platform::di::Container& c) {
       return std::make_unique<LevelMapData>(c.Resolve<platform::IKeyValueStore>(),
                                             c.Resolve<platform::SceneManager>());
     });
-    auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
-    auto& activator = canvas.gameObject().CreateChild("Win")->AddComponent<WinPanelActivator>();
-    c.BindInstance<WinPanelActivator>(activator);
     c.Bind<WinHandler>().AsSingle().FromFactory([](platform::di::Container& c) {
       return std::make_unique<WinHandler>(
           c.Resolve<LevelMapData>(), c.Resolve<LevelMap::LevelDataHandler>(),
           c.Resolve<platform::SignalBus>(), c.Resolve<WinPanelActivator>(),
           c.Resolve<platform::SceneManager>(), c.Resolve<EventTracker>());
     });
-    c.Bind<ISpriteManager>().To<PlainSprites>().AsSingle();
-    auto area = RowsMaterial::BuildAnswerArea(canvas.gameObject(), model.phrases);
-    area.installer.InstallBindings(c);
+    c.BindInstance<Brisola::LevelModel>(std::make_shared<Brisola::LevelModel>(model));
+    c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory(
+        [](platform::di::Container& c) {
+          return std::make_unique<Brisola::LevelDataHandler>(c.Resolve<Brisola::LevelModel>());
+        });
+
     LevelSaveInstaller().InstallBindings(c);
-    PlayInstallers::BindLevelManager(c);
-    PlayInstallers::BindPhraseValidator(c);
-    canvas.gameObject().AddComponent<LevelSaver>();
+    SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
+    area.installer.InstallBindings(c);
   }
 
   std::filesystem::path dir;

@@ -154,4 +154,46 @@ TEST_F(PlayLevel, ASavedLevelComesBackLettersThenTranslationsThenWords) {
   EXPECT_TRUE(analytics->Named("level_end").empty());
 }
 
+TEST_F(PlayLevel, LiftingTheFingerSubmitsTwoOrMoreLetters) {
+  OpenLevel(1, {3, 3, 4});
+  Wait(1.5f);  // the tiles have grown in
+  std::vector<std::string> submitted;
+  scene().Resolve<platform::SignalBus>().Subscribe<GameEvents::SubmitEvent>(
+      this, [&](const GameEvents::SubmitEvent& e) {
+        std::string ids;
+        for (const auto& id : e.imageIds) ids += id;
+        submitted.push_back(ids + "/" + std::string(e.answer.begin(), e.answer.end()));
+      });
+  struct Case {
+    std::string path;
+    std::vector<std::string> submitted, outcomes;
+  };
+  const Case cases[] = {
+      {"", {}, {}},
+      {"C", {}, {}},  // one letter is never a word: cleared, nothing announced
+      {"CAT", {"CAT/CAT"}, {"+CAT"}},
+      {"TAG", {"TAG/TAG"}, {"-"}},
+      {"GOAT", {"GOAT/GOAT"}, {"+GOAT"}},
+  };
+  auto& input = engine->input();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("path " + c.path);
+    submitted.clear();
+    outcomes.clear();
+    input.PointerDown(c.path.empty() ? platform::Vec2{20, 20} : ScreenOf(c.path[0]));
+    Frames(1);
+    for (std::size_t i = 1; i < c.path.size(); ++i) {
+      input.PointerMoved(ScreenOf(c.path[i]));
+      Frames(1);
+    }
+    input.PointerMoved({700, 60});  // the release may happen anywhere
+    Frames(1);
+    input.PointerUp({700, 60});
+    Frames(1);
+    EXPECT_EQ(submitted, c.submitted);
+    EXPECT_EQ(outcomes, c.outcomes);
+    EXPECT_TRUE(selection().GetListOfSymbols().empty());
+  }
+}
+
 }  // namespace
