@@ -1,0 +1,13 @@
+#include "menus/ExitLevelButton.h"
+
+#include "platform/di/Container.h"
+#include "platform/scene/SceneManager.h"
+#include "shell/SceneNames.h"
+
+void ExitLevelButton::InjectDependencies(platform::di::Container& container) {
+  scenes = &container.Resolve<platform::SceneManager>();
+}
+
+void ExitLevelButton::OnClick() {
+  if (scenes) scenes->LoadScene(SceneNames::kMainMenu);
+}

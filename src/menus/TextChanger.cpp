@@ -1,0 +1,19 @@
+#include "menus/TextChanger.h"
+
+#include <string>
+
+#include "content/LevelMapDataHandler.h"
+#include "platform/di/Container.h"
+#include "platform/ui/Text.h"
+
+namespace Category {
+
+void TextChanger::InjectDependencies(platform::di::Container& container) {
+  level = &container.Resolve<LevelMap::LevelDataHandler>();
+}
+
+void TextChanger::Start() {
+  if (text && level) text->SetText("مرحله  " + std::to_string(level->Data().LevelNumber));
+}
+
+}  // namespace Category

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/di/Factory.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/tween/Sequence.h"
+#include "play/SaveWordModel.h"
+
+namespace platform {
+class Button;
+class GameObject;
+class SignalBus;
+namespace di {
+class Container;
+}
+}  // namespace platform
+
+class AnswerSymbol;
+class AnswerSymbolGroupSpawner;
+class AnswerText;
+class ISpriteManager;
+class LevelManager;
+class LevelSave;
+
+// Describes one answer row: its place among the rows and its number of letters.
+struct AnswerData {
+  int index = 0;
+  int count = 0;
+  int groupCount = 0;
+};
+
+// Opens the dictionary page of one word (lower case). The dictionary pages bind it; without them
+// a tap on an answered row does nothing.
+using SingleWordModalFactory = platform::di::Factory<void(std::string)>;
+
+// One answer row. It belongs to a length until an accepted word or a hint writes a word into it;
+// `hint` is the word a hint reserved, `answer` the accepted word.
+class AnswerSymbolGroup : public platform::Component {
+ public:
+  // (emptyAnswer, row data, label template, cell template)
+  using Factory = platform::di::Factory<AnswerSymbolGroup*(platform::GameObject*, AnswerData,
+                                                           platform::Template, platform::Template)>;
+
+  // Set by the row template.
+  platform::GameObject* symbolParent = nullptr;
+  platform::GameObject* textParent = nullptr;
+  platform::Button* adButton = nullptr;
+  platform::Sequence adSequence;
+
+  void Construct(platform::Template answerSymbol, ISpriteManager& resourceManager,
+                 platform::SignalBus& signalBus, platform::Template textPanel,
+                 AnswerSymbolGroupSpawner& spawner, platform::GameObject* emptyAnswer,
+                 AnswerData answerData, platform::di::Container& container,
+                 SingleWordModalFactory* singleWordModal, LevelManager* levelManager,
+                 LevelSave* levelSave);
+
+  void ShowTextComplete(const std::string& answerText);
+  void ShowTranslation(const std::string& hintText);
+  void ShowLetter(const SaveWordModel& model, bool isAtLevelStart);
+  std::vector<std::string> SymbolComplete() const;
+  std::vector<int> GetPartOfSymbolComplete() const { return textShow; }
+  void Click();
+  void ClickOnAd() {}
+
+  int GetAnswerCount() const { return answerData.count; }
+  const AnswerData& Data() const { return answerData; }
+  const std::string& GetHint() const { return hint; }
+  const std::string& GetAnswer() const { return answer; }
+  std::string GetWord() const { return std::string(5, '\0'); }
+  bool IsAnswered() const { return isAnswered; }
+  bool IsTextShowed() const { return isTextShowed; }
+  const std::vector<AnswerSymbol*>& Images() const { return images; }
+  AnswerText* Label() const { return text; }
+
+ protected:
+  void Start() override;
+
+ private:
+  void ShowAnswer(const std::string& word);
+  void PopImage(int i, const std::string& word);
+  void CreateAnswerText(const std::string& s);
+
+  platform::Template answerSymbol;
+  platform::Template textPanel;
+  ISpriteManager* resourceManager = nullptr;
+  platform::SignalBus* signalBus = nullptr;
+  AnswerSymbolGroupSpawner* spawner = nullptr;
+  platform::GameObject* emptyAnswer = nullptr;
+  AnswerData answerData;
+  platform::di::Container* container = nullptr;
+  SingleWordModalFactory* singleWordModal = nullptr;
+  LevelManager* levelManager = nullptr;  // optional
+  LevelSave* levelSave = nullptr;        // optional
+
+  std::vector<AnswerSymbol*> images;
+  AnswerText* text = nullptr;
+  bool isAnswered = false;
+  bool isTextShowed = false;
+  std::string hint;
+  std::string answer;
+  std::vector<int> textShow;
+};

@@ -1,0 +1,139 @@
+#include "play/AnswerSymbolGroupSpawner.h"
+
+#include "content/ILevelDataHandler.h"
+#include "platform/core/GameObject.h"
+#include "platform/signals/SignalBus.h"
+
+namespace {
+int Length(const std::string& word) {
+  return static_cast<int>(word.size());
+}
+}  // namespace
+
+AnswerSymbolGroupSpawner::AnswerSymbolGroupSpawner(AnswerSymbolGroupInstallerData settings,
+                                                   AnswerSymbolGroup::Factory& rowFactory,
+                                                   platform::SignalBus& bus,
+                                                   const ILevelDataHandler& level)
+    : data(std::move(settings)), factory(&rowFactory), signalBus(&bus), levelDataHandler(&level) {}
+
+void AnswerSymbolGroupSpawner::Initialize() {
+  signalBus->Subscribe<GameEvents::SubmitSuccess, &AnswerSymbolGroupSpawner::ActiveAnswer>(this);
+  signalBus->Subscribe<GameEvents::SubmitTranslationHint,
+                       &AnswerSymbolGroupSpawner::TranslationHintUsed>(this);
+  signalBus->Subscribe<GameEvents::SubmitLetterHint, &AnswerSymbolGroupSpawner::LetterHintUsed>(
+      this);
+  CreateAnswer(levelDataHandler->GetTextModels());
+}
+
+void AnswerSymbolGroupSpawner::CreateAnswer(const std::vector<std::int32_t>& textModels) {
+  const int n = static_cast<int>(textModels.size());
+  for (int i = 0; i < n; ++i) {
+    const AnswerData rowData{i, textModels[static_cast<std::size_t>(i)], n};
+    AnswerSymbolGroup* row =
+        factory->Create(data.emptyAnswer, rowData, data.answerText, data.answerSymbolImage);
+    if (data.parent) row->gameObject().SetParent(data.parent, false);
+    symbolGroups.push_back(row);
+  }
+}
+
+// A word reserved by a hint goes to the row that reserved it; any other word to the first row
+// of its length that nothing has claimed yet.
+void AnswerSymbolGroupSpawner::ActiveAnswer(const GameEvents::SubmitSuccess& obj) {
+  const std::string word(obj.answer.begin(), obj.answer.end());
+  for (AnswerSymbolGroup* row : AnswersNotComplete(word)) {
+    if (row->GetAnswerCount() != Length(word)) continue;
+    row->ShowTextComplete(word);
+    return;
+  }
+}
+
+void AnswerSymbolGroupSpawner::ShowTranslation(const std::string& hint) {
+  if (hint.empty()) return;
+  AnswerSymbolGroup* target = LastWithHint(hint);
+  if (!target) {
+    // A row that another hint has reserved keeps its word.
+    for (AnswerSymbolGroup* row : TranslationNotComplete()) {
+      if (row->GetAnswerCount() != Length(hint) || !row->GetHint().empty()) continue;
+      target = row;
+      break;
+    }
+  }
+  if (target) target->ShowTranslation(hint);
+}
+
+void AnswerSymbolGroupSpawner::TranslationHintUsed(
+    const GameEvents::SubmitTranslationHint& signal) {
+  ShowTranslation(std::string(signal.hint.begin(), signal.hint.end()));
+}
+
+void AnswerSymbolGroupSpawner::ShowLetters(const SaveWordModel& model) {
+  if (AnswerSymbolGroup* row = SearchForLetterHint(model.word, Length(model.word)))
+    row->ShowLetter(model, true);
+}
+
+void AnswerSymbolGroupSpawner::LetterHintUsed(const GameEvents::SubmitLetterHint& signal) {
+  if (AnswerSymbolGroup* row = SearchForLetterHint(signal.hint.word, Length(signal.hint.word)))
+    row->ShowLetter(signal.hint, false);
+}
+
+std::vector<std::string> AnswerSymbolGroupSpawner::GetAnswerComplete() const {
+  std::vector<std::string> out;
+  for (const AnswerSymbolGroup* row : symbolGroups)
+    for (std::string& letter : row->SymbolComplete()) out.push_back(std::move(letter));
+  return out;
+}
+
+std::vector<AnswerSymbolGroup*> AnswerSymbolGroupSpawner::AnswerNotCompleteForShowText() const {
+  std::vector<AnswerSymbolGroup*> out;
+  for (AnswerSymbolGroup* row : symbolGroups)
+    if (!row->IsAnswered() && !row->IsTextShowed()) out.push_back(row);
+  return out;
+}
+
+std::vector<SaveWordModel> AnswerSymbolGroupSpawner::GetShowText() const {
+  std::vector<SaveWordModel> out;
+  for (const AnswerSymbolGroup* row : symbolGroups)
+    if (row->IsTextShowed()) out.push_back(SaveWordModel{0, row->GetWord()});
+  return out;
+}
+
+std::vector<AnswerSymbolGroup*> AnswerSymbolGroupSpawner::TranslationNotComplete() const {
+  std::vector<AnswerSymbolGroup*> out;
+  for (AnswerSymbolGroup* row : symbolGroups)
+    if (!row->IsTextShowed()) out.push_back(row);
+  return out;
+}
+
+std::vector<AnswerSymbolGroup*> AnswerSymbolGroupSpawner::AnswersNotComplete(
+    const std::string& answer) const {
+  std::vector<AnswerSymbolGroup*> out;
+  if (answer.empty()) return out;
+  for (AnswerSymbolGroup* row : symbolGroups)
+    if (row->GetHint() == answer) out.push_back(row);
+  if (!out.empty()) return out;
+  for (AnswerSymbolGroup* row : symbolGroups)
+    if (!row->IsAnswered() && !row->IsTextShowed() && row->GetHint().empty()) out.push_back(row);
+  return out;
+}
+
+std::vector<AnswerSymbolGroup*> AnswerSymbolGroupSpawner::HintNotComplete() const {
+  std::vector<AnswerSymbolGroup*> out;
+  for (AnswerSymbolGroup* row : symbolGroups)
+    if (row->GetHint().empty()) out.push_back(row);
+  return out;
+}
+
+AnswerSymbolGroup* AnswerSymbolGroupSpawner::SearchForLetterHint(const std::string& hint,
+                                                                 int length) const {
+  if (AnswerSymbolGroup* row = LastWithHint(hint)) return row;
+  for (AnswerSymbolGroup* row : HintNotComplete())
+    if (row->GetAnswerCount() == length && !row->IsAnswered()) return row;
+  return nullptr;
+}
+
+AnswerSymbolGroup* AnswerSymbolGroupSpawner::LastWithHint(const std::string& hint) const {
+  if (hint.empty()) return nullptr;
+  for (auto it = symbolGroups.rbegin(); it != symbolGroups.rend(); ++it)
+    if ((*it)->GetHint() == hint) return *it;
+  return nullptr;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/di/Lifecycle.h"
+#include "platform/engine/Instantiate.h"
+#include "play/AnswerSymbolGroup.h"
+#include "play/SaveWordModel.h"
+#include "shell/GameEvents.h"
+
+class ILevelDataHandler;
+namespace platform {
+class GameObject;
+class SignalBus;
+}  // namespace platform
+
+// Scene settings of the answer area.
+struct AnswerSymbolGroupInstallerData {
+  platform::Template answerSymbolImage;    // letter cell
+  platform::GameObject* parent = nullptr;  // container of the rows
+  platform::GameObject* emptyAnswer = nullptr;
+  platform::Template answerText;  // translation label
+};
+
+// A letter the part-of-text hint may offer on the board; nothing in this game adds any.
+struct ShowPartOfTextModel {
+  std::string symbol;
+  std::int32_t phraseId = 0;
+};
+
+// Builds one row per answer of the level and decides which row a word, a translation or a
+// letter hint goes to. Every search walks the rows in the order of the level's lengths.
+class AnswerSymbolGroupSpawner : public platform::di::IInitializable {
+ public:
+  AnswerSymbolGroupSpawner(AnswerSymbolGroupInstallerData data, AnswerSymbolGroup::Factory& factory,
+                           platform::SignalBus& signalBus,
+                           const ILevelDataHandler& levelDataHandler);
+
+  void Initialize() override;
+
+  void ActiveAnswer(const GameEvents::SubmitSuccess& obj);
+  void ShowTranslation(const std::string& hint);
+  void ShowLetters(const SaveWordModel& model);
+  void TranslationHintUsed(const GameEvents::SubmitTranslationHint& signal);
+  void LetterHintUsed(const GameEvents::SubmitLetterHint& signal);
+
+  std::vector<std::string> GetAnswerComplete() const;
+  std::vector<AnswerSymbolGroup*> AnswerNotCompleteForShowText() const;
+  std::vector<SaveWordModel> GetShowText() const;
+
+  std::vector<AnswerSymbolGroup*> TranslationNotComplete() const;
+  std::vector<AnswerSymbolGroup*> AnswersNotComplete(const std::string& answer) const;
+  std::vector<AnswerSymbolGroup*> HintNotComplete() const;
+  AnswerSymbolGroup* SearchForLetterHint(const std::string& hint, int length) const;
+
+  const std::vector<AnswerSymbolGroup*>& Rows() const { return symbolGroups; }
+
+  std::vector<ShowPartOfTextModel> HintPartOfTextList;
+
+ private:
+  void CreateAnswer(const std::vector<std::int32_t>& textModels);
+  AnswerSymbolGroup* LastWithHint(const std::string& hint) const;
+
+  AnswerSymbolGroupInstallerData data;
+  AnswerSymbolGroup::Factory* factory;
+  std::vector<AnswerSymbolGroup*> symbolGroups;
+  platform::SignalBus* signalBus;
+  const ILevelDataHandler* levelDataHandler;
+};

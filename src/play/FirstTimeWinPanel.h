@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/di/Lifecycle.h"
+#include "play/WinTypePanel.h"
+
+namespace platform {
+class GameObject;
+class Text;
+class Transform;
+}  // namespace platform
+class ResourceManager;
+class SoundManager;
+
+// The coin reward of a first-time win: a label counting up to the reward, a pulsing coin and the
+// credit to the balance. A replay hides the whole reward group.
+class FirstTimeWinPanel : public WinTypePanel, public platform::di::IInjectable {
+ public:
+  static constexpr int startCoin = 10;
+
+  // Set by the scene. The coin's parent holds the whole reward group.
+  platform::Text* coinText = nullptr;
+  platform::GameObject* coin = nullptr;
+
+  void Construct(ResourceManager& resourceManager, SoundManager* soundManager);
+  void InjectDependencies(platform::di::Container& container) override;
+
+  void Init(bool levelPassed);
+  void CoinTextAnimation(int endValue);
+  void Resize(platform::Transform& transformSize, float delay, float scale, float time);
+
+ private:
+  void SetCoinText(int value);
+
+  ResourceManager* resourceManager = nullptr;
+  SoundManager* soundManager = nullptr;
+};

@@ -1,0 +1,80 @@
+#include "play/WinHandler.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "content/LevelMapDataHandler.h"
+#include "menus/LevelMapData.h"
+#include "platform/di/Container.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/signals/SignalBus.h"
+#include "play/WinPanelActivator.h"
+#include "services/analytics/EventTracker.h"
+#include "shell/GameEvents.h"
+#include "shell/MenuLevelMapSceneSetting.h"
+#include "shell/SceneNames.h"
+
+WinHandler::WinHandler(LevelMapData& mapData, LevelMap::LevelDataHandler& handler,
+                       platform::SignalBus& bus, WinPanelActivator& activator,
+                       platform::SceneManager& scenes, EventTracker& tracker)
+    : levelMapData(&mapData),
+      levelDataHandler(&handler),
+      signalBus(&bus),
+      winPanelActivator(&activator),
+      sceneLoader(&scenes),
+      eventTracker(&tracker) {}
+
+// Runs inside the delivery of the SubmitSuccess that filled the last row.
+void WinHandler::OnPlayerWin() {
+  const bool isLastUnlockLevel = IsLastUnlockLevel();
+  if (levelDataHandler->Data().IsLastLevel) {
+    CreatLastLevelWinPanel(isLastUnlockLevel);
+    return;
+  }
+  CreatWinPanel(isLastUnlockLevel);
+  FireWinSignal();
+}
+
+bool WinHandler::IsLastUnlockLevel() const {
+  return static_cast<std::int64_t>(levelMapData->LastLevelUnlocked()) ==
+         levelDataHandler->Data().LevelNumber;
+}
+
+void WinHandler::CreatWinPanel(bool isLastUnlockLevel) {
+  if (isLastUnlockLevel) {
+    eventTracker->LevelUp(levelDataHandler->Data().LevelNumber);
+    levelMapData->UnlockNextLevel();
+  }
+  IncreaseLevel(isLastUnlockLevel ? WinPanelType::NewWin : WinPanelType::LevelPassed);
+}
+
+void WinHandler::IncreaseLevel(WinPanelType panelType) {
+  winPanelActivator->ActiveWinPanel(panelType, kPanelDelay);
+  levelDataHandler->SetLevelNumber(levelDataHandler->Data().LevelNumber + 1);
+  const auto& next = levelDataHandler->Data();
+  levelMapData->ChangeSelectedLevel(static_cast<std::uint32_t>(next.LevelNumber),
+                                    static_cast<std::uint32_t>(next.SeasonNumber));
+}
+
+// The last level keeps its number, so next level and retry both replay it.
+void WinHandler::CreatLastLevelWinPanel(bool isLastUnlockLevel) {
+  winPanelActivator->ActiveWinPanel(
+      isLastUnlockLevel ? WinPanelType::NewWin : WinPanelType::LevelPassed, kPanelDelay);
+  if (isLastUnlockLevel) levelMapData->UnlockNextLevel();
+}
+
+void WinHandler::FireWinSignal() {
+  signalBus->Fire<GameEvents::WinLevel>();
+}
+
+void WinHandler::UnlockNextLevel() {
+  levelMapData->UnlockNextLevel();
+}
+
+void WinHandler::BackToMenu() {
+  sceneLoader->LoadScene(SceneNames::kMainMenu, [](platform::di::Container& c) {
+    auto setting = std::make_shared<MenuLevelMapSceneSetting>();
+    setting->OpenSeasonList = true;
+    c.BindInstance<MenuLevelMapSceneSetting>(setting);
+  });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "play/WinTypePanel.h"
+
+class EventTracker;
+class LevelMapData;
+class WinPanelActivator;
+namespace LevelMap {
+class LevelDataHandler;
+}
+namespace platform {
+class SceneManager;
+class SignalBus;
+}  // namespace platform
+
+// What winning a level changes: the next level opens if this was the newest one, the current
+// level number moves on, the win is announced and the win panel opens 1.5 s later.
+class WinHandler {
+ public:
+  static constexpr float kPanelDelay = 1.5f;
+
+  WinHandler(LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler,
+             platform::SignalBus& signalBus, WinPanelActivator& winPanelActivator,
+             platform::SceneManager& sceneLoader, EventTracker& eventTracker);
+
+  void OnPlayerWin();
+  bool IsLastUnlockLevel() const;
+  void CreatWinPanel(bool isLastUnlockLevel);
+  void IncreaseLevel(WinPanelType panelType);
+  void CreatLastLevelWinPanel(bool isLastUnlockLevel);
+  void FireWinSignal();
+  void UnlockNextLevel();
+  void BackToMenu();
+
+ private:
+  LevelMapData* levelMapData;
+  LevelMap::LevelDataHandler* levelDataHandler;
+  platform::SignalBus* signalBus;
+  WinPanelActivator* winPanelActivator;
+  platform::SceneManager* sceneLoader;
+  EventTracker* eventTracker;
+};

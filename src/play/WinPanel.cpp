@@ -1,0 +1,72 @@
+#include "play/WinPanel.h"
+
+#include "content/LevelMapDataHandler.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Prefs.h"
+#include "platform/tween/Tween.h"
+#include "play/FirstTimeWinPanel.h"
+#include "play/LevelManager.h"
+
+void WinPanel::Construct(LevelManager& manager, SoundManager* sound,
+                         MultiWordModalFactory* wordModal) {
+  levelManager = &manager;
+  soundManager = sound;
+  multiWordModal = wordModal;
+}
+
+void WinPanel::InjectDependencies(platform::di::Container& container) {
+  // Sound is bound by the sound pieces once they exist; the panel works silently without it.
+  Construct(container.Resolve<LevelManager>(), nullptr,
+            container.TryResolve<MultiWordModalFactory>());
+  levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
+}
+
+void WinPanel::Init(WinPanelType winPanelType) {
+  if (firstTimeWinPanel) firstTimeWinPanel->Init(winPanelType == WinPanelType::LevelPassed);
+  gameObject().SetActive(true);
+  if (card) {
+    platform::Transform& t = card->transform();
+    t.SetLocalScale({0.85f, 0.85f, 1});
+    platform::Tween::Scale(t, platform::Vec3{1, 1, 1}, 0.35f)
+        .SetEase(platform::Ease::OutBack)
+        .SetUpdate(true);
+  }
+  // soundManager->PlayWinSound() once sound exists.
+}
+
+// After the win the level number already names the next level. Level 7 waits until the main
+// menu's tutorial has been seen, so the player is sent back to the map first.
+void WinPanel::SkipLevel() {
+  const bool tutorialShown = platform::Prefs::Store().GetBool(ShowMainMenuTutorialKey, false);
+  if (levelDataHandler->Data().LevelNumber == 7 && !tutorialShown)
+    Back();
+  else
+    Skip();
+}
+
+void WinPanel::Skip() {
+  levelManager->LoadNextLevel();
+  PlaySelectMenu();
+}
+
+void WinPanel::Retry() {
+  levelManager->RetryLevel();
+  PlaySelectMenu();
+}
+
+void WinPanel::Back() {
+  levelManager->BackToMenu();
+  PlaySelectMenu();
+}
+
+void WinPanel::OpenDictionary() {
+  if (!multiWordModal) return;
+  std::vector<std::string> words;
+  for (const SaveWordModel& found : levelManager->GetSubmittedWords()) words.push_back(found.word);
+  multiWordModal->Create(std::move(words));
+}
+
+void WinPanel::PlaySelectMenu() {
+  // soundManager->PlaySelectMenu() once sound exists.
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/di/Factory.h"
+#include "platform/di/Lifecycle.h"
+#include "play/WinTypePanel.h"
+
+namespace LevelMap {
+class LevelDataHandler;
+}
+class FirstTimeWinPanel;
+class LevelManager;
+class SoundManager;
+
+// Opens the dictionary pages of several words. The dictionary pages bind it; without them the
+// win panel's dictionary button does nothing.
+using MultiWordModalFactory = platform::di::Factory<void(std::vector<std::string>)>;
+
+// The panel that closes a won level: reward, the level's words and the ways on. It starts
+// inactive; the activator turns it on and calls Init.
+class WinPanel : public platform::Component, public platform::di::IInjectable {
+ public:
+  static constexpr const char* ShowMainMenuTutorialKey = "ShowMainMenuTutorial";
+
+  // Set by the scene.
+  FirstTimeWinPanel* firstTimeWinPanel = nullptr;
+  platform::GameObject* card = nullptr;  // pops in when the panel opens
+
+  void Construct(LevelManager& levelManager, SoundManager* soundManager,
+                 MultiWordModalFactory* multiWordModal);
+  void InjectDependencies(platform::di::Container& container) override;
+
+  void Init(WinPanelType winPanelType);
+  void SkipLevel();
+  void Skip();
+  void Retry();
+  void Back();
+  void BackToMap() { Back(); }
+  void OpenDictionary();
+
+ private:
+  void PlaySelectMenu();
+
+  LevelManager* levelManager = nullptr;
+  SoundManager* soundManager = nullptr;
+  MultiWordModalFactory* multiWordModal = nullptr;
+  LevelMap::LevelDataHandler* levelDataHandler = nullptr;
+};

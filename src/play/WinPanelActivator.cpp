@@ -1,0 +1,20 @@
+#include "play/WinPanelActivator.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/tween/Tween.h"
+#include "play/WinPanel.h"
+
+void WinPanelActivator::ActiveWinPanel(WinPanelType type, float delay) {
+  platform::WeakRef<WinPanel> panel(_winPanel);
+  platform::Tween::DelayedCall(
+      delay,
+      [panel, type] {
+        WinPanel* p = panel.get();
+        if (!p) return;
+        p->gameObject().SetActive(true);
+        p->Init(type);
+      },
+      /*unscaled=*/true)
+      .SetTarget(this);
+}

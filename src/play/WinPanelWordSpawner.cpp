@@ -1,0 +1,69 @@
+#include "play/WinPanelWordSpawner.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/log/Log.h"
+#include "platform/ui/LayoutGroup.h"
+#include "play/LevelManager.h"
+#include "words/FoundWordManager.h"
+
+namespace winPanel {
+
+namespace {
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+std::string Lower(std::string s) {
+  for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return s;
+}
+}  // namespace
+
+void WordSpawner::InjectDependencies(platform::di::Container& container) {
+  levelManager = &container.Resolve<LevelManager>();
+  word = container.TryResolve<WordEntryFactory>();
+  foundWordManager = &container.Resolve<FoundWordManager>();
+}
+
+void WordSpawner::OnEnable() {
+  if (created || !levelManager) return;
+  created = true;
+  const std::vector<SaveWordModel>& submitted = levelManager->GetSubmittedWords();
+  CreateWords(submitted);
+  ChangeGridLayout(submitted);
+}
+
+void WordSpawner::CreateWords(const std::vector<SaveWordModel>& submittedWords) {
+  if (!word || !parentList) return;
+  for (const SaveWordModel& found : submittedWords) {
+    platform::GameObject* entry = word->Create(FindWord(found.word), kPlacement);
+    if (entry) entry->SetParent(parentList, false);
+  }
+}
+
+Word WordSpawner::FindWord(const std::string& upperWord) const {
+  for (const Word& stored : foundWordManager->GetFromFile())
+    if (SameIgnoringCase(stored.name, upperWord)) return stored;
+  platform::log::Warning("win panel: \"", upperWord, "\" is not in the found-word store");
+  return Word{Lower(upperWord), 0, false};
+}
+
+void WordSpawner::ChangeGridLayout(const std::vector<SaveWordModel>& submittedWords) {
+  if (!gridLayout) return;
+  gridLayout->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+  if (submittedWords.size() < 4) {
+    gridLayout->SetConstraintCount(1);
+    gridLayout->cellSize = {652.83f, 100};
+  } else {
+    gridLayout->SetConstraintCount(2);
+    gridLayout->cellSize = {317.42f, 100};
+  }
+}
+
+}  // namespace winPanel

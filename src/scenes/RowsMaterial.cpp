@@ -1,0 +1,297 @@
+#include "scenes/RowsMaterial.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "content/DictionaryData.h"
+#include "menus/ExitLevelButton.h"
+#include "menus/TextChanger.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RoundedRect.h"
+#include "platform/ui/Text.h"
+#include "play/AnswerSymbol.h"
+#include "play/AnswerSymbolGroup.h"
+#include "play/AnswerText.h"
+#include "play/FirstTimeWinPanel.h"
+#include "play/WinPanel.h"
+#include "play/WinPanelActivator.h"
+#include "play/WinPanelWordSpawner.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
+
+namespace RowsMaterial {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+constexpr float kAreaWidth = 700;
+constexpr float kAreaHeight = 560;
+constexpr float kCellGap = 8;
+constexpr Color kLavender = Color::Hex(0xEDE7FF);
+
+struct RowGeometry {
+  float cell = 76;
+  float label = 34;
+  float spacing = 8;
+  float Height() const { return cell + 4 + label; }
+  float FontSize() const { return std::max(18.0f, label * 0.82f); }
+};
+
+// The translation line keeps a readable size; the cells give way when a level has many rows
+// or long words.
+RowGeometry FitRows(const std::vector<std::int32_t>& lengths) {
+  const int n = std::max<int>(1, static_cast<int>(lengths.size()));
+  int longest = 1;
+  for (std::int32_t len : lengths) longest = std::max<int>(longest, len);
+  RowGeometry g;
+  g.spacing = n >= 6 ? 4 : 8;
+  const float perRow = (kAreaHeight - (n - 1) * g.spacing) / n;
+  g.label = std::clamp(perRow * 0.34f, 22.0f, 34.0f);
+  const float byWidth = (kAreaWidth - 20 - (longest - 1) * kCellGap) / longest;
+  g.cell = std::min({76.0f, perRow - 4 - g.label, byWidth});
+  return g;
+}
+
+platform::RoundedRect& Rounded(GameObject& parent, std::string name, Color color, float radius) {
+  auto& rect = Widgets::MakePanel(parent, std::move(name), color, radius);
+  rect.raycastTarget = false;
+  return rect;
+}
+
+// Empty slot, then the white cell and its letter, both invisible until the cell is revealed.
+platform::Template CellTemplate(float size) {
+  return [size](GameObject& root) {
+    root.EnsureRectTransform().SetSizeDelta({size, size});
+    auto& symbol = root.AddComponent<AnswerSymbol>();
+    const float radius = size * 0.24f;
+    auto& slot = Widgets::MakePanel(root, "Slot", Theme::kWhite.WithAlpha(0.16f), radius);
+    slot.rectTransform()->Stretch();
+
+    auto& background = Rounded(root, "Background", Theme::kWhite, radius);
+    background.rectTransform()->Stretch();
+    background.SetGradient(Theme::kWhite, kLavender);
+    background.SetAlpha(0);
+    symbol.background = &background;
+
+    GameObject* letter = root.CreateChild("Image");
+    letter->EnsureRectTransform().Stretch(size * 0.14f, size * 0.14f, size * 0.14f, size * 0.14f);
+    auto& image = letter->AddComponent<platform::Image>();
+    image.SetPreserveAspect(true);
+    image.raycastTarget = false;
+    image.SetAlpha(0);
+    symbol.image = &image;
+  };
+}
+
+platform::Template LabelTemplate(RowGeometry g) {
+  return [g](GameObject& root) {
+    root.EnsureRectTransform().Stretch();
+    auto& label = root.AddComponent<AnswerText>();
+    auto& text = Widgets::MakeLabel(root, "Text", "", g.FontSize(), Theme::kCream);
+    text.rectTransform()->Stretch();
+    text.SetAlpha(0);
+    label._text = &text;
+  };
+}
+
+platform::Template RowTemplate(RowGeometry g) {
+  return [g](GameObject& root) {
+    root.EnsureRectTransform().SetSizeDelta({kAreaWidth, g.Height()});
+    auto& row = root.AddComponent<AnswerSymbolGroup>();
+    // Transparent hit area, so a tap anywhere on the row opens its word.
+    auto& hit = Widgets::MakePanel(root, "HitArea", Theme::kWhite.WithAlpha(0), 0);
+    hit.rectTransform()->Stretch();
+    auto& press = root.AddComponent<platform::Button>();
+    press.transition = platform::Button::Transition::None;
+    press.SetTargetGraphic(&hit);
+    press.onClick.AddListener([&row] { row.Click(); });
+
+    GameObject* cells = root.CreateChild("Symbols");
+    cells->EnsureRectTransform().Place({0.5f, 1}, {0, -g.cell / 2}, {kAreaWidth, g.cell});
+    auto& layout = cells->AddComponent<platform::HorizontalLayoutGroup>();
+    layout.spacing = kCellGap;
+    layout.childAlignment = platform::LayoutGroup::Alignment::MiddleCenter;
+    row.symbolParent = cells;
+
+    GameObject* text = root.CreateChild("Translation");
+    text->EnsureRectTransform().Place({0.5f, 0}, {0, g.label / 2}, {kAreaWidth, g.label});
+    row.textParent = text;
+
+    auto& ad = Widgets::MakePanel(root, "AdButton", Theme::kGold, g.cell * 0.3f);
+    ad.rectTransform()->Place({1, 1}, {-g.cell * 0.35f, -g.cell / 2},
+                              {g.cell * 0.6f, g.cell * 0.6f});
+    auto& mark = Widgets::MakeLabel(ad.gameObject(), "Label", "?", g.cell * 0.4f, Theme::kInk,
+                                    platform::FontWeight::Bold);
+    mark.rectTransform()->Stretch();
+    auto& adButton = ad.gameObject().AddComponent<platform::Button>();
+    adButton.onClick.AddListener([&row] { row.ClickOnAd(); });
+    row.adButton = &adButton;
+    ad.gameObject().SetActive(false);
+  };
+}
+
+// Gold coin: darker rim, face and a small highlight.
+GameObject& MakeCoin(GameObject& parent, float size) {
+  auto& rim = Rounded(parent, "Coin", Color::Hex(0xC98A12), size / 2);
+  rim.rectTransform()->SetSizeDelta({size, size});
+  auto& face = Rounded(rim.gameObject(), "Face", Theme::kGold, size * 0.4f);
+  face.rectTransform()->Stretch(size * 0.1f, size * 0.1f, size * 0.1f, size * 0.1f);
+  face.SetGradient(Color::Hex(0xFFD970), Theme::kGold);
+  auto& shine = Rounded(face.gameObject(), "Shine", Theme::kWhite.WithAlpha(0.55f), size * 0.08f);
+  shine.rectTransform()->Place({0.3f, 0.72f}, {0, 0}, {size * 0.16f, size * 0.16f});
+  return rim.gameObject();
+}
+
+// A label over the horizontal span [from, to] of its parent, 18 units in from the card's edges.
+void SideOf(platform::Text& label, float from, float to) {
+  platform::RectTransform* rect = label.rectTransform();
+  rect->SetAnchors({from, 0}, {to, 1});
+  const float left = from == 0 ? 18 : 0, right = to == 1 ? 18 : 0;
+  rect->SetSizeDelta({-(left + right), 0});
+  rect->SetAnchoredPosition({(left - right) / 2, 0});
+}
+
+platform::Template WordEntryTemplate(const Word& word, const std::string& placement) {
+  const WordModel* entry = DictionaryData::Find(DictionaryIndex::ToUpper(word.name));
+  std::string meaning = entry ? entry->persian : std::string();
+  return [name = word.name, meaning = std::move(meaning), placement](GameObject& root) {
+    root.EnsureRectTransform().SetSizeDelta({652.83f, 100});
+    root.SetName("Word_" + placement + "_" + name);
+    auto& card = Rounded(root, "Card", kLavender, 24);
+    card.rectTransform()->Stretch(4, 4, 4, 4);
+    auto& english = Widgets::MakeLabel(card.gameObject(), "English", name, 38, Theme::kInk,
+                                       platform::FontWeight::Bold);
+    SideOf(english, 0, 0.5f);
+    english.SetAlign(platform::TextAlign::Left);
+    english.bestFit = true;
+    auto& persian = Widgets::MakeLabel(card.gameObject(), "Persian", meaning, 30, Theme::kTealDark);
+    SideOf(persian, 0.45f, 1);
+    persian.SetAlign(platform::TextAlign::Right);
+    persian.bestFit = true;
+  };
+}
+
+}  // namespace
+
+AnswerArea BuildAnswerArea(GameObject& parent, const std::vector<std::int32_t>& lengths) {
+  const RowGeometry g = FitRows(lengths);
+  GameObject* rows = parent.CreateChild("AnswerRows");
+  rows->EnsureRectTransform().Place({0.5f, 1}, {0, -125 - kAreaHeight / 2},
+                                    {kAreaWidth, kAreaHeight});
+  auto& layout = rows->AddComponent<platform::VerticalLayoutGroup>();
+  layout.spacing = g.spacing;
+  layout.childAlignment = platform::LayoutGroup::Alignment::MiddleCenter;
+
+  GameObject* empty = parent.CreateChild("EmptyAnswer");
+  empty->EnsureRectTransform();
+  empty->SetActive(false);
+
+  AnswerArea area;
+  area.rows = rows;
+  area.installer.answerSymbolGroup = RowTemplate(g);
+  area.installer.answerSymbolGroupInstallerData =
+      AnswerSymbolGroupInstallerData{CellTemplate(g.cell), rows, empty, LabelTemplate(g)};
+  return area;
+}
+
+void BuildLevelHeader(GameObject& parent) {
+  auto& title =
+      Widgets::MakeLabel(parent, "LevelTitle", "", 48, Theme::kWhite, platform::FontWeight::Bold);
+  title.rectTransform()->Place({0.5f, 1.0f}, {0, -70}, {360, 80});
+  title.gameObject().AddComponent<Category::TextChanger>().text = &title;
+
+  auto& exit = Widgets::MakeButton(parent, "ExitLevelButton", "بازگشت", Theme::kTealDark, {});
+  GameObject* exitNode = &exit.gameObject();
+  exitNode->rectTransform()->Place({0.0f, 1.0f}, {110, -70}, {180, 76});
+  auto& onExit = exitNode->AddComponent<ExitLevelButton>();
+  exit.onClick.AddListener([&onExit] { onExit.OnClick(); });
+}
+
+WinPanelActivator& BuildWinPanel(platform::Scene& scene) {
+  auto& canvas = Widgets::MakeCanvas(scene, "WinCanvas", 20);
+  GameObject& root = canvas.gameObject();
+  auto& activator = root.AddComponent<WinPanelActivator>();
+
+  GameObject* panelNode = root.CreateChild("WinPanel");
+  panelNode->EnsureRectTransform().Stretch();
+  auto& panel = panelNode->AddComponent<WinPanel>();
+  activator._winPanel = &panel;
+
+  // Takes every touch while the panel is open.
+  auto& dim = Widgets::MakePanel(*panelNode, "Dim", Theme::kSkyBottom.WithAlpha(0.82f), 0);
+  dim.rectTransform()->Stretch();
+
+  auto& card = Widgets::MakePanel(*panelNode, "Card", Theme::kWhite, 44);
+  card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {700, 1080});
+  card.SetGradient(Theme::kWhite, Color::Hex(0xF4F0FF));
+  panel.card = &card.gameObject();
+  GameObject& body = card.gameObject();
+
+  auto& title =
+      Widgets::MakeLabel(body, "Title", "آفرین!", 72, Theme::kInk, platform::FontWeight::Bold);
+  title.rectTransform()->Place({0.5f, 1}, {0, -80}, {640, 100});
+  auto& subtitle = Widgets::MakeLabel(
+      body, "Subtitle", "همه‌ی واژه‌ها را پیدا کردی", 34, Theme::kTealDark);
+  subtitle.rectTransform()->Place({0.5f, 1}, {0, -150}, {640, 56});
+
+  auto& reward = body.AddComponent<FirstTimeWinPanel>();
+  panel.firstTimeWinPanel = &reward;
+  GameObject* group = body.CreateChild("Reward");
+  group->EnsureRectTransform().Place({0.5f, 1}, {0, -235}, {300, 90});
+  GameObject& coin = MakeCoin(*group, 72);
+  coin.rectTransform()->Place({0.5f, 0.5f}, {70, 0}, {72, 72});
+  auto& amount = Widgets::MakeLabel(*group, "CoinText", "+0", 52, Color::Hex(0xC98A12),
+                                    platform::FontWeight::Bold);
+  amount.rectTransform()->Place({0.5f, 0.5f}, {-50, 0}, {150, 80});
+  reward.coin = &coin;
+  reward.coinText = &amount;
+
+  GameObject* list = body.CreateChild("WordList");
+  list->EnsureRectTransform().Place({0.5f, 1}, {0, -300 - 230}, {660, 460});
+  auto& grid = list->AddComponent<platform::GridLayoutGroup>();
+  grid.spacing = {12, 12};
+  grid.startCorner = platform::GridLayoutGroup::Corner::UpperRight;
+  grid.childAlignment = platform::LayoutGroup::Alignment::UpperCenter;
+  auto& words = list->AddComponent<winPanel::WordSpawner>();
+  words.parentList = list;
+  words.gridLayout = &grid;
+
+  WinPanel* p = &panel;
+  auto& next = Widgets::MakeButton(body, "NextButton", "مرحله‌ی بعد", Theme::kTeal,
+                                   [p] { p->SkipLevel(); });
+  next.gameObject().rectTransform()->Place({0.5f, 0}, {0, 210}, {560, 100});
+  auto& retry =
+      Widgets::MakeButton(body, "RetryButton", "دوباره", Theme::kGold, [p] { p->Retry(); });
+  retry.gameObject().rectTransform()->Place({0.5f, 0}, {-140, 90}, {270, 90});
+  auto& back =
+      Widgets::MakeButton(body, "BackButton", "نقشه", Theme::kTealDark, [p] { p->BackToMap(); });
+  back.gameObject().rectTransform()->Place({0.5f, 0}, {140, 90}, {270, 90});
+  auto& dictionary = Widgets::MakeButton(body, "DictionaryButton", "دیکشنری", Theme::kInk,
+                                         [p] { p->OpenDictionary(); });
+  dictionary.gameObject().rectTransform()->Place({1, 1}, {-110, -80}, {180, 76});
+  dictionary.gameObject().SetActive(false);
+
+  panelNode->SetActive(false);
+  return activator;
+}
+
+void BindWordEntryFactory(platform::di::Container& container, platform::Scene& scene) {
+  platform::Scene* target = &scene;
+  container.BindFactory<GameObject*(Word, std::string)>(
+      [target](platform::di::Container& c, Word word, std::string placement) {
+        return &platform::InstantiateRoot(WordEntryTemplate(word, placement), "Word", *target, c);
+      });
+}
+
+}  // namespace RowsMaterial

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "play/AnswerSymbolGroupInstaller.h"
+
+namespace platform {
+class GameObject;
+class Scene;
+namespace di {
+class Container;
+}
+}  // namespace platform
+class WinPanelActivator;
+
+// The answer rows, the level's header and the win panel of the level scene.
+namespace RowsMaterial {
+
+struct AnswerArea {
+  platform::GameObject* rows = nullptr;  // "AnswerRows", under the given parent
+  AnswerSymbolGroupInstaller installer;  // ready to install into the scene scope
+};
+
+// The rows container placed below the header, and the row, cell and label templates sized so
+// that `lengths` (the level's phrases) fit the area.
+AnswerArea BuildAnswerArea(platform::GameObject& parent, const std::vector<std::int32_t>& lengths);
+
+// Level title ("LevelTitle", Category::TextChanger) and the way back ("ExitLevelButton").
+void BuildLevelHeader(platform::GameObject& parent);
+
+// The win panel on a canvas of its own above the level ("WinCanvas"), inactive until a win.
+// Returns the activator that the scene binds as an instance.
+WinPanelActivator& BuildWinPanel(platform::Scene& scene);
+
+// Binds the factory of the win panel's word entries (WordEntryFactory); entries are made as
+// roots of `scene`.
+void BindWordEntryFactory(platform::di::Container& container, platform::Scene& scene);
+
+}  // namespace RowsMaterial
