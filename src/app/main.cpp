@@ -25,6 +25,9 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/KeyValueStore.h"
+#include "board/SymbolPlace.h"
+#include "board/SymbolSpawner.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
 #include "shell/ProjectContext.h"
 #include "shell/SceneNames.h"
@@ -81,6 +84,17 @@ int Run(const Options& options) {
     driver = std::make_unique<ScriptDriver>(engine, [&](const std::filesystem::path& path) {
       sdl::SavePng(renderer->ReadPixels(), path);
       log::Info("screenshot ", path.string());
+    });
+    // "tile:H" is the centre of the first tile that shows H.
+    driver->SetTargetResolver([&engine](const std::string& name) -> std::optional<Vec2> {
+      if (name.rfind("tile:", 0) != 0 || !engine.scenes().active()) return std::nullopt;
+      auto* spawner = engine.scenes().active()->container().TryResolve<SymbolSpawner>();
+      auto* root = engine.scenes().ActiveScene()->FindRoot("Canvas");
+      if (!spawner || !root || !root->GetComponent<Canvas>()) return std::nullopt;
+      for (SymbolPlace* tile : spawner->SymbolPlaces())
+        if (tile->GetImageId() == name.substr(5))
+          return root->GetComponent<Canvas>()->WorldToScreen(tile->transform().Position().xy());
+      return std::nullopt;
     });
     driver->Load(options.script);
   }

@@ -1,69 +1,112 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardBindings.h"
+#include "board/SymbolSpawnerInstaller.h"
 #include "content/ILevelDataHandler.h"
 #include "content/LevelDataHandler.h"
 #include "content/LevelDeserializerInstaller.h"
 #include "content/LevelMapDataHandler.h"
+#include "hints/ResourceManager.h"
 #include "menus/LevelMapData.h"
+#include "play/LevelManager.h"
+#include "play/LevelSaveInstaller.h"
+#include "play/LevelSaver.h"
+#include "play/PlayInstallers.h"
+#include "play/WinHandler.h"
+#include "play/WinPanelActivator.h"
+#include "platform/app/Analytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RoundedRect.h"
-#include "platform/ui/Text.h"
+#include "scenes/BoardMaterial.h"
+#include "scenes/CoinMaterial.h"
+#include "scenes/RowsMaterial.h"
 #include "scenes/Scenes.h"
-#include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "services/analytics/EventTracker.h"
-#include "shell/SceneNames.h"
 
-// The level screen until the board exists: the level's letters, its frame and the way back.
-void BuildGameScene(platform::SceneContext& context) {
+namespace {
+
+// The level scene's own part of the composition (the board, the rows and the rules), in the
+// order its pieces rely on: the zoom row and the selection are bound before the board, so they
+// hear the board announce its tiles.
+void InstallLevelScene(platform::SceneContext& context, const BoardMaterial::BoardNodes& board,
+                       WinPanelActivator& winPanel) {
   auto& c = context.container();
   auto& tracker = c.Resolve<EventTracker>();
   tracker.ScreenView("main_game", "main_game");
-  Brisola::LevelDeserializerInstaller().InstallBindings(c);
-  c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory(
-      [](platform::di::Container& c) {
-        return std::make_unique<Brisola::LevelDataHandler>(c.Resolve<Brisola::LevelModel>());
-      });
+  const int levelNumber = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
+  c.BindValue<int>("LevelNumber", levelNumber);
+  PlayInstallers::BindLevelTimer(c, levelNumber, context.name());
+  PlayInstallers::BindSubmission(c);
+  c.BindInstance<WinPanelActivator>(winPanel);
+  BoardBindings::BindSceneObjects(c, *board.line, *board.zoomRow, board.zoomTemplate);
+  BoardBindings::BindSelection(c);
+
+  // What every level scene shares.
+  PlayInstallers::BindLevelManager(c);
+  BoardBindings::BindSpriteManager(c);
   c.BindInterfacesAndSelfTo<LevelMapData>().FromFactory([](platform::di::Container& c) {
     return std::make_unique<LevelMapData>(c.Resolve<platform::IKeyValueStore>(),
                                           c.Resolve<platform::SceneManager>());
   });
-
-  auto* scenes = &c.Resolve<platform::SceneManager>();
-  const int levelNumber = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
-  const auto& level = c.Resolve<ILevelDataHandler>();
-  tracker.OpenLevel(levelNumber);
-
-  auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
-  platform::GameObject& root = canvas.gameObject();
-  Widgets::MakeBackground(root);
-  root.AddComponent<platform::StateSection>("level", [levelNumber] {
-    return nlohmann::json{{"number", levelNumber}};
+  // The level's own tracker serves the scene instead of the project's.
+  c.Bind<EventTracker>()
+      .FromFactory([](platform::di::Container& c) {
+        return std::make_unique<EventTracker>(c.Resolve<platform::IAnalyticsService>());
+      })
+      .NonLazy();
+  c.Bind<WinHandler>().AsSingle().FromFactory([](platform::di::Container& c) {
+    return std::make_unique<WinHandler>(c.Resolve<LevelMapData>(), c.Resolve<LevelMap::LevelDataHandler>(),
+                                        c.Resolve<platform::SignalBus>(), c.Resolve<WinPanelActivator>(),
+                                        c.Resolve<platform::SceneManager>(), c.Resolve<EventTracker>());
   });
 
-  auto& title =
-      Widgets::MakeLabel(root, "LevelTitle", "مرحله‌ی " + std::to_string(levelNumber), 48,
-                         Theme::kWhite, platform::FontWeight::Bold);
-  title.rectTransform()->Place({0.5f, 1.0f}, {0, -90}, {600, 80});
+  RowsMaterial::BindWordEntryFactory(c, context.scene());
+  c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory([](platform::di::Container& c) {
+    return std::make_unique<Brisola::LevelDataHandler>(c.Resolve<Brisola::LevelModel>());
+  });
+  tracker.OpenLevel(levelNumber);
+}
 
-  auto& ring = Widgets::MakePanel(root, "Board", Theme::kWhite.WithAlpha(0.10f), 260);
-  ring.rectTransform()->Place({0.5f, 0.3f}, {0, 0}, {520, 520});
-  ring.raycastTarget = false;
-  std::string letters;
-  for (const std::string& letter : level.GetSymbolName())
-    letters += (letters.empty() ? "" : " ") + letter;
-  auto& shown = Widgets::MakeLabel(ring.gameObject(), "Letters", letters, 64, Theme::kCream,
-                                   platform::FontWeight::Bold);
-  shown.rectTransform()->Stretch();
+}  // namespace
 
-  auto& back = Widgets::MakeButton(root, "ExitLevelButton", "بازگشت", Theme::kTealDark,
-                                   [scenes] { scenes->LoadScene(SceneNames::kMainMenu); });
-  back.gameObject().rectTransform()->Place({0.0f, 1.0f}, {130, -90}, {220, 80});
+void BuildGameScene(platform::SceneContext& context) {
+  auto& c = context.container();
+  // The level list first: the rows are sized from the level's word lengths.
+  Brisola::LevelDeserializerInstaller().InstallBindings(c);
+  const auto& model = c.Resolve<Brisola::LevelModel>();
+
+  auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
+  canvas.worldOriginOnScreen = BoardMaterial::kWorldOriginOnScreen;
+  platform::GameObject& root = canvas.gameObject();
+  Widgets::MakeBackground(root);
+  RowsMaterial::BuildLevelHeader(root);
+  CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, {-120, -72}, {200, 72});
+  const BoardMaterial::BoardNodes board = BoardMaterial::Build(root);
+  auto area = RowsMaterial::BuildAnswerArea(root, model.phrases);
+  root.AddComponent<LevelSaver>();
+  WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());
+
+  InstallLevelScene(context, board, winPanel);
+  LevelSaveInstaller().InstallBindings(c);
+  SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
+  area.installer.InstallBindings(c);
+
+  // What scripts and tests read of a running level.
+  const int levelNumber = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
+  root.AddComponent<platform::StateSection>("level", [&c, levelNumber, &context] {
+    const platform::GameObject* win = context.scene().FindRoot("WinCanvas");
+    nlohmann::json state = c.Resolve<LevelManager>().State();
+    state["number"] = levelNumber;
+    state["coins"] = c.Resolve<ResourceManager>().GetCoinValue();
+    state["openPanel"] = win && win->activeInHierarchy() ? "win" : "none";
+    return state;
+  });
+  root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });
 }

@@ -1,5 +1,7 @@
 #include "shell/ProjectContext.h"
 
+#include "board/BoardBindings.h"
+#include "play/PlayInstallers.h"
 #include "shell/GameInstaller.h"
 #include "shell/LevelDataInstaller.h"
 #include "shell/SignalInstaller.h"
@@ -7,5 +9,7 @@
 void ProjectContext::Install(platform::di::Container& container) {
   SignalInstaller().InstallBindings(container);
   GameInstaller().InstallBindings(container);
+  PlayInstallers::InstallProject(container);
+  BoardBindings::InstallProject(container);
   LevelDataInstaller().InstallBindings(container);
 }

@@ -81,6 +81,8 @@ void ScriptDriver::LoadText(const std::string& text, const std::string& source) 
       words = {words[0], words[1], words[2], Rest(line, 3)};
     }
     if (words[0] == "type" && words.size() >= 2) words = {words[0], Rest(line, 1)};
+    if (words[0] == "expect" && words.size() >= 3 && words[1] == "scene")
+      words = {words[0], words[1], Rest(line, 2)};  // scene names may hold spaces
     if (words[0] == "expect" && words.size() >= 3 && words[1] == "state") {
       words = {words[0], words[1], words[2], Rest(line, 3)};
     }
@@ -145,7 +147,8 @@ Vec2 ScriptDriver::PointArg(const Command& c, std::size_t& i) {
       return ToScreen({*x, *y});
     }
   }
-  auto centre = NodeScreenCentre(w[i]);
+  std::optional<Vec2> centre = resolver_ ? resolver_(w[i]) : std::nullopt;
+  if (!centre) centre = NodeScreenCentre(w[i]);
   if (!centre) throw std::runtime_error("no node named '" + w[i] + "'");
   ++i;
   return *centre;

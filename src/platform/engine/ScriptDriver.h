@@ -36,6 +36,9 @@ class ScriptDriver {
   // Reads the script; a malformed line is reported with the file and line number.
   void Load(const std::filesystem::path& file);
   void LoadText(const std::string& text, const std::string& source);
+  // Lets the game name points of its own (e.g. "tile:H"); returns screen pixels or nothing.
+  using TargetResolver = std::function<std::optional<Vec2>(const std::string& name)>;
+  void SetTargetResolver(TargetResolver resolver) { resolver_ = std::move(resolver); }
 
   // Runs commands until one needs time to pass. Call once before every frame.
   void BeforeFrame();
@@ -58,6 +61,7 @@ class ScriptDriver {
 
   Engine& engine_;
   Screenshot screenshot_;
+  TargetResolver resolver_;
   std::string source_;
   std::vector<Command> commands_;
   std::size_t next_ = 0;

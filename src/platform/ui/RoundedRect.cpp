@@ -34,11 +34,16 @@ void RoundedRect::PopulateMesh(Mesh& mesh, RenderContext&) {
                            {r.x + radius, r.yMax() - radius},
                            {r.x + radius, r.y + radius},
                            {r.xMax() - radius, r.y + radius}};
+  // Where two arcs meet at one point (a circle), the point is taken once: a zero-width
+  // triangle would be drawn as a hairline by the software rasterizer.
+  auto same = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f; };
   int first = -1, prev = -1;
   for (int k = 0; k < 4; ++k) {
     for (int s = 0; s <= segments; ++s) {
       const float a = (k + static_cast<float>(s) / std::max(1, segments)) * kPi / 2;
       const Vec2 p{corners[k].x + std::cos(a) * radius, corners[k].y + std::sin(a) * radius};
+      if (prev >= 0 && same(mesh.vertices[prev].position, p)) continue;
+      if (k == 3 && s == segments && first >= 0 && same(mesh.vertices[first].position, p)) continue;
       const int v = mesh.AddVertex(p, colourAt(p.y));
       if (prev >= 0) mesh.AddTriangle(centre, prev, v);
       if (first < 0) first = v;

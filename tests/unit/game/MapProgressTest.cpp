@@ -13,6 +13,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/StateDump.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
@@ -42,7 +44,7 @@ class MapProgress : public ::testing::Test {
     platform::Prefs::Install(store.get());
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(
-        platform::EngineServices{app.get()},
+        platform::EngineServices{app.get(), nullptr, nullptr, &images},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
     engine->project().BindInstance<platform::IKeyValueStore>(*store);
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
@@ -64,6 +66,8 @@ class MapProgress : public ::testing::Test {
   LevelMapData& MapData() { return engine->scenes().active()->container().Resolve<LevelMapData>(); }
 
   std::filesystem::path dir;
+  platform::sdl::SdlContext sdl;
+  platform::sdl::SdlImageDecoder images;
   std::unique_ptr<platform::SqliteKeyValueStore> store;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::JsonLinesAnalytics> analytics;

@@ -133,11 +133,7 @@ class PlayFixture : public ::testing::Test {
     engine->project().BindInstance<platform::IKeyValueStore>(*store);
     engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
     engine->project().BindValue<bool>("DeveloperMode", false);
-    engine->InstallProject([](platform::di::Container& c) {
-      ProjectContext::Install(c);
-      BoardBindings::InstallProject(c);
-      PlayInstallers::InstallProject(c);
-    });
+    engine->InstallProject(ProjectContext::Install);
     DictionaryData::SetSource([] { return std::string(kDictionary); }, "test dictionary");
     engine->scenes().Register(LevelMap::LevelDataHandler::NewModelSceneName,
                               [this](platform::SceneContext& context) { BuildLevel(context); });
