@@ -23,6 +23,7 @@ const char* Options::Usage() {
          "  --script FILE       drive the game from a script (see docs/automation.md)\n"
          "  --size WxH          headless viewport in pixels (default 720x1280)\n"
          "  --frames N          stop after N frames\n"
+         "  --level N           open level N directly\n"
          "  --dev               show the developer panel on the main menu\n"
          "  --verbose           log debug messages\n"
          "  --help              show this text\n";
@@ -54,6 +55,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
       o.seed = ParseNumber<std::uint64_t>(a, value());
     else if (a == "--frames")
       o.frames = ParseNumber<long>(a, value());
+    else if (a == "--level")
+      o.level = ParseNumber<int>(a, value());
     else if (a == "--size") {
       const std::string& s = value();
       const auto x = s.find('x');

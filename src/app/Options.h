@@ -19,6 +19,7 @@ struct Options {
   int width = 720;  // headless viewport
   int height = 1280;
   std::optional<long> frames;  // stop after this many frames
+  std::optional<int> level;    // open this level directly
 
   // Throws std::invalid_argument with a message naming the bad argument.
   static Options Parse(const std::vector<std::string>& args);

@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/KeyValueStore.h"
 #include "board/SymbolPlace.h"
+#include "content/LevelMapDataHandler.h"
 #include "board/SymbolSpawner.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
@@ -77,7 +78,16 @@ int Run(const Options& options) {
   engine.project().BindValue<bool>("DeveloperMode", options.developer);
   engine.InstallProject(ProjectContext::Install);
   RegisterScenes(engine.scenes());
-  engine.scenes().LoadNow(SceneNames::kStart);
+  if (options.level) {
+    // Straight to a level, as the map would open it.
+    auto& handler = engine.project().Resolve<LevelMap::LevelDataHandler>();
+    handler.SetLevelNumber(*options.level);
+    engine.scenes().LoadNow(SceneNames::kGame, [&handler](di::Container& c) {
+      c.BindInstance<LevelMap::LevelDataHandler>(handler);
+    });
+  } else {
+    engine.scenes().LoadNow(SceneNames::kStart);
+  }
 
   std::unique_ptr<ScriptDriver> driver;
   if (!options.script.empty()) {

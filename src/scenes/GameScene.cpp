@@ -101,7 +101,7 @@ void BuildGameScene(platform::SceneContext& context) {
   // What scripts and tests read of a running level.
   const int levelNumber = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
   root.AddComponent<platform::StateSection>("level", [&c, levelNumber, &context] {
-    const platform::GameObject* win = context.scene().FindRoot("WinCanvas");
+    const platform::GameObject* win = context.scene().FindDeep("WinPanel");
     nlohmann::json state = c.Resolve<LevelManager>().State();
     state["number"] = levelNumber;
     state["coins"] = c.Resolve<ResourceManager>().GetCoinValue();
