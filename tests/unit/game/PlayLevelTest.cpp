@@ -18,7 +18,7 @@ class PlayLevel : public play_test::PlayFixture {
     PlayFixture::SetUp();
     auto& b = bus();
     b.Subscribe<GameEvents::SubmitSuccess>(this, [this](const GameEvents::SubmitSuccess& e) {
-      outcomes.push_back("+" + std::string(e.answer.begin(), e.answer.end()));
+      outcomes.push_back(std::string(1, '+').append(e.answer.begin(), e.answer.end()));
     });
     b.Subscribe<GameEvents::SubmitFail>(this, [this](const GameEvents::SubmitFail& e) {
       outcomes.push_back(e.imageIds == std::vector<std::string>{""} ? "-" : "-?");
