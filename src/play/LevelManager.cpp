@@ -55,7 +55,12 @@ LevelManager::LevelManager(platform::SignalBus& signalBus,
       winHandler(winHandler),
       sceneLevelNumber(levelDataHandler.Data().LevelNumber) {
   LoadSave();
-  ShowAllLetterHints(submittedModel);
+  // What was saved, not the live lists: a word found before the chain ends is not restored twice.
+  SubmittedModel saved;
+  *saved.submittedWords = *submittedModel.submittedWords;
+  *saved.translationHint = *submittedModel.translationHint;
+  *saved.letterHintWord = *submittedModel.letterHintWord;
+  ShowAllLetterHints(saved);
   signalBus.Subscribe<GameEvents::SubmitSuccess, &LevelManager::AddToSubmittedList>(this);
   signalBus.Subscribe<GameEvents::SubmitFail, &LevelManager::IncreaseSubmitFailCount>(this);
   signalBus.Subscribe<GameEvents::SubmitTranslationHint, &LevelManager::SubmitTranslationHint>(

@@ -154,6 +154,18 @@ TEST_F(PlayLevel, ASavedLevelComesBackLettersThenTranslationsThenWords) {
   EXPECT_TRUE(analytics->Named("level_end").empty());
 }
 
+TEST_F(PlayLevel, AWordFoundWhileTheLevelRestoresFillsOneRow) {
+  OpenLevel(5, {3, 3, 4});
+  Submit("CAT");
+  LeaveLevel();
+  OpenLevel(5, {3, 3, 4});
+  Submit("DOG");  // before the restore chain has run
+  Wait(0.3f);
+  int answered = 0;
+  for (auto* row : Rows()) answered += row->IsAnswered() ? 1 : 0;
+  EXPECT_EQ(answered, 2) << "CAT restored once, DOG found once";
+}
+
 TEST_F(PlayLevel, LiftingTheFingerSubmitsTwoOrMoreLetters) {
   OpenLevel(1, {3, 3, 4});
   Wait(1.5f);  // the tiles have grown in
