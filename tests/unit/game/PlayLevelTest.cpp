@@ -155,10 +155,10 @@ TEST_F(PlayLevel, ASavedLevelComesBackLettersThenTranslationsThenWords) {
 }
 
 TEST_F(PlayLevel, AWordFoundWhileTheLevelRestoresFillsOneRow) {
-  OpenLevel(5, {3, 3, 4});
+  OpenLevel(5, {3, 3, 3, 4});
   Submit("CAT");
   LeaveLevel();
-  OpenLevel(5, {3, 3, 4});
+  OpenLevel(5, {3, 3, 3, 4});
   Submit("DOG");  // before the restore chain has run
   Wait(0.3f);
   int answered = 0;
