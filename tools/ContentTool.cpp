@@ -16,6 +16,7 @@
 #include "tools/LevelCheck.h"
 #include "tools/LevelGenerator.h"
 #include "tools/Report.h"
+#include "tools/Sounds.h"
 #include "tools/ToolError.h"
 #include "tools/Vocabulary.h"
 
@@ -34,6 +35,7 @@ constexpr const char* kOverview =
     "  import   turn an external English-Persian dictionary into a vocabulary file\n"
     "  report   draw the difficulty curve of a level list as SVG\n"
     "  letters  render the letter pictures A.png ... Z.png\n"
+    "  sounds   synthesise the sound effects and the background music as Ogg Vorbis\n"
     "\n"
     "`quorvel-content <command> --help` describes a command.\n"
     "exit codes: 0 ok, 1 problems found or failure, 2 wrong usage\n";
@@ -93,6 +95,12 @@ const std::vector<Command>& Commands() {
        "usage: quorvel-content letters --out FOLDER\n"
        "Renders A.png ... Z.png (160 x 160, bold, ink #2B2150 on transparent).\n",
        {"out"},
+       {}},
+      {"sounds",
+       "usage: quorvel-content sounds --out FOLDER [--seed N]\n"
+       "Writes select, menuSelect, win, hint, coin, clearButton, submitFail and music as .ogg\n"
+       "(mono, 22050 Hz). The seed picks the music's melody; the default is 7.\n",
+       {"out", "seed"},
        {}},
   };
   return kCommands;
@@ -321,6 +329,15 @@ int Report(const Parsed& p, std::ostream& out) {
   return 0;
 }
 
+int Sounds(const Parsed& p, std::ostream& out) {
+  const std::string& folder = p.Required("out");
+  std::uint64_t seed = kDefaultSoundSeed;
+  if (auto v = p.Optional("seed")) seed = Number("--seed", *v, 0, UINT64_MAX);
+  for (const std::string& name : WriteSounds(folder, seed))
+    out << "wrote " << folder << "/" << name << "\n";
+  return 0;
+}
+
 int Letters(const Parsed& p, std::ostream& out) {
   const std::string& folder = p.Required("out");
   platform::sdl::SdlContext sdl;
@@ -360,6 +377,7 @@ int RunContentTool(const std::vector<std::string>& args, std::ostream& out, std:
     if (name == "check") return Check(parsed, out);
     if (name == "import") return Import(parsed, out);
     if (name == "report") return Report(parsed, out);
+    if (name == "sounds") return Sounds(parsed, out);
     return Letters(parsed, out);
   } catch (const UsageError& e) {
     err << "quorvel-content " << command->name << ": " << e.what() << "\n" << command->help;
