@@ -1,5 +1,8 @@
 #include "menus/LevelMapData.h"
 
+#include <memory>
+
+#include "platform/di/Container.h"
 #include "platform/engine/Prefs.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
@@ -17,6 +20,13 @@ void WriteUnsigned(platform::IKeyValueStore& store, const char* key, std::uint32
 LevelMapData::LevelMapData(platform::IKeyValueStore& store, platform::SceneManager& scenes)
     : store_(store), scenes_(scenes) {
   Load();
+}
+
+void LevelMapData::Bind(platform::di::Container& container) {
+  container.BindInterfacesAndSelfTo<LevelMapData>().FromFactory([](platform::di::Container& c) {
+    return std::make_unique<LevelMapData>(c.Resolve<platform::IKeyValueStore>(),
+                                          c.Resolve<platform::SceneManager>());
+  });
 }
 
 void LevelMapData::Load() {

@@ -5,6 +5,9 @@
 #include "platform/di/Lifecycle.h"
 
 namespace platform {
+namespace di {
+class Container;
+}
 class IKeyValueStore;
 class SceneManager;
 }  // namespace platform
@@ -19,6 +22,8 @@ class LevelMapData : public platform::di::IDisposable {
   static constexpr const char* SelectedLevelSeasonNumberKey = "selectedLevelSeasonNumber";
 
   LevelMapData(platform::IKeyValueStore& store, platform::SceneManager& scenes);
+  // A scene's own instance, disposed (and so saved) with the scene.
+  static void Bind(platform::di::Container& container);
 
   void Load();
   void Save();

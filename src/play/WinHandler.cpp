@@ -14,6 +14,15 @@
 #include "shell/MenuLevelMapSceneSetting.h"
 #include "shell/SceneNames.h"
 
+void WinHandler::Bind(platform::di::Container& container) {
+  container.Bind<WinHandler>().AsSingle().FromFactory([](platform::di::Container& c) {
+    return std::make_unique<WinHandler>(
+        c.Resolve<LevelMapData>(), c.Resolve<LevelMap::LevelDataHandler>(),
+        c.Resolve<platform::SignalBus>(), c.Resolve<WinPanelActivator>(),
+        c.Resolve<platform::SceneManager>(), c.Resolve<EventTracker>());
+  });
+}
+
 WinHandler::WinHandler(LevelMapData& mapData, LevelMap::LevelDataHandler& handler,
                        platform::SignalBus& bus, WinPanelActivator& activator,
                        platform::SceneManager& scenes, EventTracker& tracker)

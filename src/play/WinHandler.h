@@ -11,12 +11,18 @@ class LevelDataHandler;
 namespace platform {
 class SceneManager;
 class SignalBus;
+namespace di {
+class Container;
+}
 }  // namespace platform
 
 // What winning a level changes: the next level opens if this was the newest one, the current
 // level number moves on, the win is announced and the win panel opens 1.5 s later.
 class WinHandler {
  public:
+  // The level scene's single, from the scene's map data, level handler, bus, panel and tracker.
+  static void Bind(platform::di::Container& container);
+
   static constexpr float kPanelDelay = 1.5f;
 
   WinHandler(LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler,

@@ -9,12 +9,6 @@
 #include "content/LevelMapDataHandler.h"
 #include "hints/ResourceManager.h"
 #include "menus/LevelMapData.h"
-#include "play/LevelManager.h"
-#include "play/LevelSaveInstaller.h"
-#include "play/LevelSaver.h"
-#include "play/PlayInstallers.h"
-#include "play/WinHandler.h"
-#include "play/WinPanelActivator.h"
 #include "platform/app/Analytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -23,6 +17,12 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
+#include "play/LevelManager.h"
+#include "play/LevelSaveInstaller.h"
+#include "play/LevelSaver.h"
+#include "play/PlayInstallers.h"
+#include "play/WinHandler.h"
+#include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
 #include "scenes/CoinMaterial.h"
 #include "scenes/RowsMaterial.h"
@@ -51,26 +51,20 @@ void InstallLevelScene(platform::SceneContext& context, const BoardMaterial::Boa
   // What every level scene shares.
   PlayInstallers::BindLevelManager(c);
   BoardBindings::BindSpriteManager(c);
-  c.BindInterfacesAndSelfTo<LevelMapData>().FromFactory([](platform::di::Container& c) {
-    return std::make_unique<LevelMapData>(c.Resolve<platform::IKeyValueStore>(),
-                                          c.Resolve<platform::SceneManager>());
-  });
+  LevelMapData::Bind(c);
   // The level's own tracker serves the scene instead of the project's.
   c.Bind<EventTracker>()
       .FromFactory([](platform::di::Container& c) {
         return std::make_unique<EventTracker>(c.Resolve<platform::IAnalyticsService>());
       })
       .NonLazy();
-  c.Bind<WinHandler>().AsSingle().FromFactory([](platform::di::Container& c) {
-    return std::make_unique<WinHandler>(c.Resolve<LevelMapData>(), c.Resolve<LevelMap::LevelDataHandler>(),
-                                        c.Resolve<platform::SignalBus>(), c.Resolve<WinPanelActivator>(),
-                                        c.Resolve<platform::SceneManager>(), c.Resolve<EventTracker>());
-  });
+  WinHandler::Bind(c);
 
   RowsMaterial::BindWordEntryFactory(c, context.scene());
-  c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory([](platform::di::Container& c) {
-    return std::make_unique<Brisola::LevelDataHandler>(c.Resolve<Brisola::LevelModel>());
-  });
+  c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory(
+      [](platform::di::Container& c) {
+        return std::make_unique<Brisola::LevelDataHandler>(c.Resolve<Brisola::LevelModel>());
+      });
   tracker.OpenLevel(levelNumber);
 }
 

@@ -64,10 +64,7 @@ void BuildDeveloperPanel(platform::GameObject& root) {
 void BuildMainMenuScene(platform::SceneContext& context) {
   auto& c = context.container();
   c.Resolve<EventTracker>().ScreenView("main_menu", "main_menu");
-  c.BindInterfacesAndSelfTo<LevelMapData>().FromFactory([](platform::di::Container& c) {
-    return std::make_unique<LevelMapData>(c.Resolve<platform::IKeyValueStore>(),
-                                          c.Resolve<platform::SceneManager>());
-  });
+  LevelMapData::Bind(c);
   const auto* setting = c.TryResolve<MenuLevelMapSceneSetting>();
   const bool openSeasonList = setting && setting->OpenSeasonList;
   const bool developer = c.HasBinding<bool>("DeveloperMode") && c.ResolveId<bool>("DeveloperMode");

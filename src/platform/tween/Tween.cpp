@@ -280,28 +280,33 @@ Tween Tween::Move(Transform& transform, Vec3 to, float duration) {
       transform.gameObject(), duration);
 }
 
-Tween Tween::MoveX(Transform& transform, float to, float duration) {
+namespace {
+// One coordinate of a position, world or local, the other two left where they are.
+Tween MoveAxis(Transform& transform, int axis, bool world, float to, float duration) {
   Transform* t = &transform;
-  return OnNode(Property<float>([t] { return t->Position().x; },
-                                [t](float x) {
-                                  Vec3 p = t->Position();
-                                  p.x = x;
-                                  t->SetPosition(p);
-                                },
-                                to),
+  auto get = [t, world] { return world ? t->Position() : t->LocalPosition(); };
+  auto set = [t, world](Vec3 p) { world ? t->SetPosition(p) : t->SetLocalPosition(p); };
+  return OnNode(Property<float>(
+                    [get, axis] {
+                      const Vec3 p = get();
+                      return axis == 0 ? p.x : p.y;
+                    },
+                    [get, set, axis](float v) {
+                      Vec3 p = get();
+                      (axis == 0 ? p.x : p.y) = v;
+                      set(p);
+                    },
+                    to),
                 transform.gameObject(), duration);
+}
+}  // namespace
+
+Tween Tween::MoveX(Transform& transform, float to, float duration) {
+  return MoveAxis(transform, 0, true, to, duration);
 }
 
 Tween Tween::MoveY(Transform& transform, float to, float duration) {
-  Transform* t = &transform;
-  return OnNode(Property<float>([t] { return t->Position().y; },
-                                [t](float y) {
-                                  Vec3 p = t->Position();
-                                  p.y = y;
-                                  t->SetPosition(p);
-                                },
-                                to),
-                transform.gameObject(), duration);
+  return MoveAxis(transform, 1, true, to, duration);
 }
 
 Tween Tween::MoveLocal(Transform& transform, Vec3 to, float duration) {
@@ -312,27 +317,11 @@ Tween Tween::MoveLocal(Transform& transform, Vec3 to, float duration) {
 }
 
 Tween Tween::LocalMoveX(Transform& transform, float to, float duration) {
-  Transform* t = &transform;
-  return OnNode(Property<float>([t] { return t->LocalPosition().x; },
-                                [t](float x) {
-                                  Vec3 p = t->LocalPosition();
-                                  p.x = x;
-                                  t->SetLocalPosition(p);
-                                },
-                                to),
-                transform.gameObject(), duration);
+  return MoveAxis(transform, 0, false, to, duration);
 }
 
 Tween Tween::LocalMoveY(Transform& transform, float to, float duration) {
-  Transform* t = &transform;
-  return OnNode(Property<float>([t] { return t->LocalPosition().y; },
-                                [t](float y) {
-                                  Vec3 p = t->LocalPosition();
-                                  p.y = y;
-                                  t->SetLocalPosition(p);
-                                },
-                                to),
-                transform.gameObject(), duration);
+  return MoveAxis(transform, 1, false, to, duration);
 }
 
 Tween Tween::AnchorPos(RectTransform& rect, Vec2 to, float duration) {

@@ -226,16 +226,8 @@ class PlayFixture : public ::testing::Test {
 
     PlayInstallers::BindLevelManager(c);
     BoardBindings::BindSpriteManager(c);
-    c.BindInterfacesAndSelfTo<LevelMapData>().FromFactory([](platform::di::Container& c) {
-      return std::make_unique<LevelMapData>(c.Resolve<platform::IKeyValueStore>(),
-                                            c.Resolve<platform::SceneManager>());
-    });
-    c.Bind<WinHandler>().AsSingle().FromFactory([](platform::di::Container& c) {
-      return std::make_unique<WinHandler>(
-          c.Resolve<LevelMapData>(), c.Resolve<LevelMap::LevelDataHandler>(),
-          c.Resolve<platform::SignalBus>(), c.Resolve<WinPanelActivator>(),
-          c.Resolve<platform::SceneManager>(), c.Resolve<EventTracker>());
-    });
+    LevelMapData::Bind(c);
+    WinHandler::Bind(c);
     c.BindInstance<Brisola::LevelModel>(std::make_shared<Brisola::LevelModel>(model));
     c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory(
         [](platform::di::Container& c) {

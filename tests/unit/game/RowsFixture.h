@@ -142,10 +142,7 @@ class RowsLevel : public ::testing::Test {
       return std::make_unique<Brisola::LevelDataHandler>(c.Resolve<Brisola::LevelModel>());
     });
     c.Bind<ISpriteManager>().To<Sprites>().AsSingle();
-    c.BindInterfacesAndSelfTo<LevelMapData>().AsSingle().FromFactory([](Container& c) {
-      return std::make_unique<LevelMapData>(c.Resolve<platform::IKeyValueStore>(),
-                                            c.Resolve<platform::SceneManager>());
-    });
+    LevelMapData::Bind(c);
     const std::filesystem::path db = dir / "player.db";
     c.Bind<LevelSaveLoader>().AsTransient().FromFactory([db](Container& c) {
       return std::make_unique<LevelSaveLoader>(c.Resolve<LevelMap::LevelDataHandler>(), db);
@@ -166,12 +163,7 @@ class RowsLevel : public ::testing::Test {
         RowsMaterial::BuildAnswerArea(canvas.gameObject(), model->phrases);
     c.BindInstance<WinPanelActivator>(RowsMaterial::BuildWinPanel(scene.scene()));
     RowsMaterial::BindWordEntryFactory(c, scene.scene());
-    c.Bind<WinHandler>().AsSingle().FromFactory([](Container& c) {
-      return std::make_unique<WinHandler>(
-          c.Resolve<LevelMapData>(), c.Resolve<LevelMap::LevelDataHandler>(),
-          c.Resolve<platform::SignalBus>(), c.Resolve<WinPanelActivator>(),
-          c.Resolve<platform::SceneManager>(), c.Resolve<EventTracker>());
-    });
+    WinHandler::Bind(c);
     c.BindInterfacesAndSelfTo<LevelManager>().AsSingle().NonLazy().FromFactory([](Container& c) {
       return std::make_unique<LevelManager>(
           c.Resolve<platform::SignalBus>(), c.Resolve<ILevelDataHandler>(), c.Resolve<LevelSave>(),
