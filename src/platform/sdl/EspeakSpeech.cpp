@@ -1,0 +1,141 @@
+#include "platform/sdl/EspeakSpeech.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <cstdint>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "platform/log/Log.h"
+
+namespace platform::sdl {
+
+namespace {
+
+int Collect(short* samples, int count, espeak_EVENT* events) {
+  if (samples && count > 0 && events && events->user_data) {
+    auto* out = static_cast<std::vector<std::int16_t>*>(events->user_data);
+    out->insert(out->end(), samples, samples + count);
+  }
+  return 0;
+}
+
+void Put(std::ofstream& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// 16-bit mono PCM; written beside the target and renamed, so a half-written file never counts.
+bool WriteWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples,
+              int rate) {
+  std::filesystem::path part = file;
+  part += ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    const auto data = static_cast<std::uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4);
+    Put(out, 36 + data, 4);
+    out.write("WAVEfmt ", 8);
+    Put(out, 16, 4);
+    Put(out, 1, 2);
+    Put(out, 1, 2);
+    Put(out, static_cast<std::uint32_t>(rate), 4);
+    Put(out, static_cast<std::uint32_t>(rate) * 2, 4);
+    Put(out, 2, 2);
+    Put(out, 16, 2);
+    out.write("data", 4);
+    Put(out, data, 4);
+    for (std::int16_t s : samples) Put(out, static_cast<std::uint16_t>(s), 2);
+    if (!out) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(part, file, error);
+  return !error;
+}
+
+}  // namespace
+
+EspeakSpeech::EspeakSpeech(std::string voice) : voice_(std::move(voice)) {
+  worker_ = std::thread([this] { Run(); });
+}
+
+EspeakSpeech::~EspeakSpeech() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+}
+
+void EspeakSpeech::Render(std::string text, std::filesystem::path file,
+                          std::function<void(bool ok)> done) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back({std::move(text), std::move(file), std::move(done)});
+  }
+  wake_.notify_one();
+}
+
+void EspeakSpeech::Poll() {
+  std::vector<Job> ready;
+  {
+    std::lock_guard lock(mutex_);
+    ready.swap(finished_);
+  }
+  for (Job& job : ready)
+    if (job.done) job.done(job.ok);
+}
+
+bool EspeakSpeech::Busy() const {
+  std::lock_guard lock(mutex_);
+  return !queue_.empty() || running_ > 0 || !finished_.empty();
+}
+
+void EspeakSpeech::Run() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+      if (stop_) break;
+      job = std::move(queue_.front());
+      queue_.pop_front();
+      ++running_;
+    }
+    job.ok = Synthesise(job);
+    std::lock_guard lock(mutex_);
+    --running_;
+    finished_.push_back(std::move(job));
+  }
+}
+
+bool EspeakSpeech::Synthesise(const Job& job) {
+  // The library is one global state: started once per process and never terminated (its
+  // terminate waits forever on its own idle threads in synchronous mode).
+  static std::mutex library;
+  static int rate = 0;
+  std::lock_guard lock(library);
+  if (rate == 0) {
+    rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (rate <= 0) {
+      rate = -1;
+      log::Warning("espeak-ng did not start; words without a clip stay silent");
+    } else {
+      espeak_SetSynthCallback(&Collect);
+    }
+  }
+  if (rate < 0) return false;
+  if (espeak_SetVoiceByName(voice_.c_str()) != EE_OK) {
+    log::Warning("espeak-ng has no voice \"", voice_, "\"");
+    return false;
+  }
+  std::vector<std::int16_t> samples;
+  const espeak_ERROR result = espeak_Synth(job.text.c_str(), job.text.size() + 1, 0, POS_CHARACTER,
+                                           0, espeakCHARS_UTF8, nullptr, &samples);
+  if (result != EE_OK || samples.empty()) return false;
+  return WriteWav(job.file, samples, rate);
+}
+
+}  // namespace platform::sdl

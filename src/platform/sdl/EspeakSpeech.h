@@ -1,0 +1,51 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/Speech.h"
+
+namespace platform::sdl {
+
+// libespeak-ng with an English voice, on its own thread: the library is not reentrant, so
+// every synthesis happens there, one at a time, and the finished files come back through Poll().
+class EspeakSpeech final : public ISpeech {
+ public:
+  explicit EspeakSpeech(std::string voice = "en-us");
+  ~EspeakSpeech() override;
+  EspeakSpeech(const EspeakSpeech&) = delete;
+  EspeakSpeech& operator=(const EspeakSpeech&) = delete;
+
+  void Render(std::string text, std::filesystem::path file,
+              std::function<void(bool ok)> done) override;
+  void Poll() override;
+  bool Busy() const override;
+
+ private:
+  struct Job {
+    std::string text;
+    std::filesystem::path file;
+    std::function<void(bool)> done;
+    bool ok = false;
+  };
+
+  void Run();
+  bool Synthesise(const Job& job);
+
+  std::string voice_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> queue_;
+  std::vector<Job> finished_;
+  int running_ = 0;
+  bool stop_ = false;
+  std::thread worker_;
+};
+
+}  // namespace platform::sdl

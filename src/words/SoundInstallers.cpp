@@ -1,0 +1,64 @@
+#include "words/SoundInstallers.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/audio/Haptics.h"
+#include "platform/audio/HeadlessAudio.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/signals/SignalBus.h"
+#include "words/VibrationManager.h"
+#include "words/WordSoundPlayer.h"
+
+std::vector<Sound> SoundInstallers::DefaultSounds() {
+  std::vector<Sound> out;
+  for (const char* name :
+       {"select", "menuSelect", "win", "hint", "coin", "clearButton", "submitFail"})
+    out.push_back({name, {PlayableClip{std::string(kEffectFolder) + name}}});
+  return out;
+}
+
+PlayableClip SoundInstallers::DefaultMusic() {
+  PlayableClip clip{std::string(kEffectFolder) + "music"};
+  clip.group = platform::AudioGroup::Music;
+  clip.loop = true;
+  return clip;
+}
+
+void SoundInstallers::InstallProject(platform::di::Container& container) {
+  if (!container.HasBinding<platform::IAudio>())
+    container.Bind<platform::IAudio>().FromInstance(
+        std::make_shared<platform::HeadlessAudio>(container.TryResolve<platform::Resources>()));
+  if (!container.HasBinding<platform::IHaptics>())
+    container.Bind<platform::IHaptics>().FromInstance(std::make_shared<platform::NoHaptics>());
+
+  SoundManager* made = nullptr;
+  auto& scenes = container.Resolve<platform::SceneManager>();
+  platform::InstantiateRoot(
+      [&made](platform::GameObject& root) {
+        made = &root.AddComponent<SoundManager>();
+        made->sounds = DefaultSounds();
+        made->music = DefaultMusic();
+      },
+      "SoundManager", scenes.persistent(), container);
+  container.BindInstance<SoundManager>(*made);
+}
+
+void SoundInstallers::InstallWordSoundPlayer(platform::di::Container& container) {
+  container.BindInterfacesAndSelfTo<WordSoundPlayer>().AsSingle().FromFactory(
+      [](platform::di::Container& c) {
+        return std::make_unique<WordSoundPlayer>(c.Resolve<platform::SignalBus>(),
+                                                 c.TryResolve<SoundManager>());
+      });
+}
+
+void SoundInstallers::InstallVibrationManager(platform::di::Container& container) {
+  container.BindInterfacesAndSelfTo<VibrationManager>().AsSingle().NonLazy().FromFactory(
+      [](platform::di::Container& c) {
+        return std::make_unique<VibrationManager>(c.Resolve<platform::SignalBus>(),
+                                                  c.Resolve<platform::IHaptics>());
+      });
+}

@@ -1,0 +1,197 @@
+#include "words/SoundManager.h"
+
+#include <cctype>
+#include <system_error>
+
+#include "platform/app/Application.h"
+#include "platform/audio/Speech.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Prefs.h"
+#include "platform/log/Log.h"
+#include "platform/signals/SignalBus.h"
+#include "shell/GameEvents.h"
+
+namespace {
+
+constexpr const char* kSoundKey = "sound";
+constexpr const char* kMusicKey = "music";
+
+int ReadSwitch(const char* key) {
+  return platform::Prefs::Installed() ? platform::Prefs::Store().GetInt(key, 1) : 1;
+}
+
+void WriteSwitch(const char* key, bool enabled) {
+  if (!platform::Prefs::Installed()) return;
+  platform::Prefs::Store().SetInt(key, enabled ? 1 : 0);
+  platform::Prefs::Store().Save();
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Keeps a rendered word's file name inside the folder whatever the word holds.
+std::string FileStem(std::string_view clip) {
+  std::string out;
+  for (char c : clip.substr(clip.find('/') + 1))
+    out += std::isalnum(static_cast<unsigned char>(c)) || c == '_' ? c : '-';
+  return out.empty() ? "-" : out;
+}
+
+}  // namespace
+
+void SoundManager::InjectDependencies(platform::di::Container& container) {
+  _signalBus = &container.Resolve<platform::SignalBus>();
+  audio_ = &container.Resolve<platform::IAudio>();
+  speech_ = container.TryResolve<platform::ISpeech>();
+  if (speechFolder_.empty())
+    if (auto* app = container.TryResolve<platform::IApplication>())
+      speechFolder_ = app->PersistentDataPath() / "speech";
+}
+
+void SoundManager::Start() {
+  audio_->SetGroupVolume(platform::AudioGroup::Effects, SoundIsActive() ? 1.0f : 0.0f);
+  audio_->SetGroupVolume(platform::AudioGroup::Music, MusicIsActive() ? 1.0f : 0.0f);
+  _signalBus->Subscribe<GameEvents::ClearButtonClick, &SoundManager::OnClearButtonClick>(this);
+  _signalBus->Subscribe<GameEvents::SubmitFail, &SoundManager::OnSubmitFail>(this);
+}
+
+void SoundManager::Update() {
+  if (speech_) speech_->Poll();
+  if (duckLeft_ > 0) {
+    duckLeft_ -= platform::Time::UnscaledDeltaTime();
+    if (duckLeft_ <= 0) audio_->SetGroupVolume(platform::AudioGroup::Music, musicBeforeDuck_);
+  }
+}
+
+// No unsubscribing: the project bus it listens on goes away with the project, before this node.
+void SoundManager::OnDestroy() {
+  *self_ = nullptr;
+}
+
+bool SoundManager::SoundIsActive() const {
+  return ReadSwitch(kSoundKey) == 1;
+}
+
+bool SoundManager::MusicIsActive() const {
+  return ReadSwitch(kMusicKey) == 1;
+}
+
+void SoundManager::SoundActive(bool enabled) {
+  audio_->SetGroupVolume(platform::AudioGroup::Effects, enabled ? 1.0f : 0.0f);
+  WriteSwitch(kSoundKey, enabled);
+}
+
+void SoundManager::MusicActive(bool enabled) {
+  // The switch wins over a pending restore from a pronunciation.
+  duckLeft_ = 0;
+  audio_->SetGroupVolume(platform::AudioGroup::Music, enabled ? 1.0f : 0.0f);
+  WriteSwitch(kMusicKey, enabled);
+}
+
+Sound* SoundManager::Find(const std::string& key) {
+  for (Sound& sound : sounds)
+    if (sound.key == key) return &sound;
+  WarnOnce("key:" + key, "no sound named \"" + key + "\"");
+  return nullptr;
+}
+
+void SoundManager::PlaySound(const std::string& key) {
+  Sound* sound = Find(key);
+  if (!sound || sound->source.empty()) return;
+  Play(sound->source[platform::Random::Range(0, static_cast<int>(sound->source.size()))]);
+}
+
+void SoundManager::PlaySound(const std::string& key, int id) {
+  Sound* sound = Find(key);
+  if (!sound) return;
+  if (id < 0 || id >= static_cast<int>(sound->source.size())) {
+    WarnOnce("key:" + key + "#" + std::to_string(id),
+             "sound \"" + key + "\" has no clip " + std::to_string(id));
+    return;
+  }
+  Play(sound->source[static_cast<std::size_t>(id)]);
+}
+
+void SoundManager::Play(const PlayableClip& clip) {
+  if (!audio_->Load(clip.clip)) {
+    WarnOnce(clip.clip, "sound clip \"" + clip.clip + "\" is missing from the resources");
+    return;
+  }
+  audio_->PlayEffect(clip.clip, clip.group, clip.volume);
+}
+
+void SoundManager::PlayMusic() {
+  if (music.clip.empty() || audio_->MusicPlaying()) return;
+  if (!audio_->Load(music.clip)) {
+    WarnOnce(music.clip, "music clip \"" + music.clip + "\" is missing from the resources");
+    return;
+  }
+  audio_->PlayMusic(music.clip, true);
+}
+
+std::string SoundManager::WordClipName(std::string_view word) {
+  std::string name = Lower(word);
+  if (name == "con") name = "con_1";
+  return "audio/" + name;
+}
+
+void SoundManager::PlayWordSound(const std::string& word) {
+  const std::string clip = WordClipName(word);
+  if (audio_->Load(clip)) {
+    Pronounce(clip);
+    return;
+  }
+  if (warned_.count(clip)) return;
+  if (!speech_ || speechFolder_.empty()) {
+    WarnOnce(clip, "no pronunciation clip \"" + clip + "\" and no speech synthesiser");
+    return;
+  }
+  const std::filesystem::path file = speechFolder_ / (FileStem(clip) + ".wav");
+  std::error_code error;
+  if (std::filesystem::is_regular_file(file, error) && audio_->LoadFile(clip, file)) {
+    Pronounce(clip);
+    return;
+  }
+  if (!rendering_.insert(clip).second) return;
+  std::filesystem::create_directories(speechFolder_, error);
+  speech_->Render(Lower(word), file, [self = self_, clip, file](bool ok) {
+    SoundManager* me = *self;
+    if (!me) return;
+    me->rendering_.erase(clip);
+    if (ok && me->audio_->LoadFile(clip, file)) {
+      me->Pronounce(clip);
+      return;
+    }
+    me->WarnOnce(clip, "could not speak \"" + clip + "\" into " + file.string());
+  });
+}
+
+void SoundManager::Pronounce(const std::string& clip) {
+  const float current = audio_->GroupVolume(platform::AudioGroup::Music);
+  if (duckLeft_ > 0) {
+    // Still lowered for the previous word: keep the level to return to, start the second again.
+    duckLeft_ = kDuckSeconds;
+  } else if (current != 0) {
+    musicBeforeDuck_ = current;
+    audio_->SetGroupVolume(platform::AudioGroup::Music, kDuckedMusicVolume);
+    duckLeft_ = kDuckSeconds;
+  }
+  audio_->PlayEffect(clip, platform::AudioGroup::Effects, 1);
+}
+
+void SoundManager::OnClearButtonClick() {
+  PlaySound("clearButton");
+}
+
+void SoundManager::OnSubmitFail() {
+  PlaySound("submitFail");
+}
+
+void SoundManager::WarnOnce(const std::string& what, const std::string& message) {
+  if (warned_.insert(what).second) platform::log::Warning(message, "; playing nothing");
+}

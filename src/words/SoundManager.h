@@ -1,0 +1,93 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+
+namespace platform {
+class ISpeech;
+class SignalBus;
+namespace di {
+class Container;
+}
+}  // namespace platform
+
+// One clip as the scene lists it. The mixer has no pitch control, so pitch stays 1.
+struct PlayableClip {
+  std::string clip;
+  platform::AudioGroup group = platform::AudioGroup::Effects;
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+};
+
+struct Sound {
+  std::string key;
+  std::vector<PlayableClip> source;
+};
+
+// Every sound of the game: named effects, the background music and word pronunciations, plus
+// the "sound" and "music" switches. One instance lives in the persistent scene for the whole run.
+class SoundManager : public platform::Component, public platform::di::IInjectable {
+ public:
+  static constexpr float kDuckedMusicVolume = 0.1f;
+  static constexpr float kDuckSeconds = 1.0f;
+
+  std::vector<Sound> sounds;
+  PlayableClip music;
+
+  void InjectDependencies(platform::di::Container& container) override;
+
+  bool SoundIsActive() const;
+  bool MusicIsActive() const;
+  void SoundActive(bool enabled);
+  void MusicActive(bool enabled);
+
+  void PlaySound(const std::string& key);
+  void PlaySound(const std::string& key, int id);
+  void PlaySelectSound(int index) { PlaySound("select", index); }
+  void PlayWinSound() { PlaySound("win"); }
+  void PlayHint() { PlaySound("hint"); }
+  void PlaySelectMenu() { PlaySound("menuSelect"); }
+  void PlayCoin() { PlaySound("coin"); }
+  void PlayMusic();
+  // A shipped clip when there is one, else the word spoken by the synthesiser (rendered once
+  // into the data folder and reused).
+  void PlayWordSound(const std::string& word);
+
+  // "audio/" + the lower-case word; "con" in any case becomes "con_1".
+  static std::string WordClipName(std::string_view word);
+  // Where synthesised words are kept; the data folder's "speech" by default.
+  void SetSpeechFolder(std::filesystem::path folder) { speechFolder_ = std::move(folder); }
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void OnClearButtonClick();
+  void OnSubmitFail();
+  Sound* Find(const std::string& key);
+  void Play(const PlayableClip& clip);
+  void Pronounce(const std::string& clip);
+  void WarnOnce(const std::string& what, const std::string& message);
+
+  platform::SignalBus* _signalBus = nullptr;
+  platform::IAudio* audio_ = nullptr;
+  platform::ISpeech* speech_ = nullptr;
+  std::filesystem::path speechFolder_;
+  float duckLeft_ = 0;
+  float musicBeforeDuck_ = 1;
+  std::set<std::string> rendering_;
+  std::set<std::string> warned_;
+  // Renders may finish after this component is gone; their callbacks check it is still here.
+  std::shared_ptr<SoundManager*> self_ = std::make_shared<SoundManager*>(this);
+};

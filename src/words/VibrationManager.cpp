@@ -1,0 +1,18 @@
+#include "words/VibrationManager.h"
+
+#include "platform/audio/Haptics.h"
+#include "platform/signals/SignalBus.h"
+#include "shell/GameEvents.h"
+
+VibrationManager::VibrationManager(platform::SignalBus& signalBus, platform::IHaptics& device)
+    : haptics(device) {
+  signalBus.Subscribe<GameEvents::SubmitFail, &VibrationManager::OnSubmitFail>(this);
+}
+
+void VibrationManager::Initialize() {
+  haptics.Initialize();
+}
+
+void VibrationManager::OnSubmitFail() {
+  haptics.Pop();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/di/Lifecycle.h"
+
+namespace platform {
+class IHaptics;
+class SignalBus;
+}  // namespace platform
+
+// A short pop of the device for every rejected word.
+class VibrationManager : public platform::di::IInitializable {
+ public:
+  VibrationManager(platform::SignalBus& signalBus, platform::IHaptics& haptics);
+  void Initialize() override;
+
+ private:
+  void OnSubmitFail();
+
+  platform::IHaptics& haptics;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/di/Lifecycle.h"
+#include "shell/GameEvents.h"
+
+namespace platform {
+class SignalBus;
+}
+class SoundManager;
+
+// Says each word the player finds. Without a sound manager it stays quiet.
+class WordSoundPlayer : public platform::di::IInitializable {
+ public:
+  WordSoundPlayer(platform::SignalBus& signalBus, SoundManager* soundManager);
+  void Initialize() override;
+
+ private:
+  void PlaySound(const GameEvents::SubmitSuccess& record);
+
+  platform::SignalBus& signalBus;
+  SoundManager* soundManager;
+};

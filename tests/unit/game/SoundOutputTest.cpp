@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/resources/Resources.h"
+#include "platform/sdl/EspeakSpeech.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlContext.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// SDL's "disk" driver writes the mixed output to a file: what the player would hear.
+class SoundOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("qw-sound-out-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "resources" / "sounds");
+    resources = std::make_unique<platform::Resources>(dir / "resources", nullptr);
+  }
+  void TearDown() override {
+    resources.reset();
+    fs::remove_all(dir);
+  }
+
+  // Output samples (16-bit) while `play` runs on an open mixer for a while.
+  template <class F>
+  std::vector<std::int16_t> Record(const std::string& name, F play) {
+    const fs::path out = dir / (name + ".raw");
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    {
+      platform::sdl::SdlContext sdl;
+      platform::sdl::SdlAudio audio(*resources);
+      EXPECT_TRUE(audio.Open());
+      play(audio);
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ifstream in(out, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+  }
+  static int Loud(const std::vector<std::int16_t>& samples) {
+    int n = 0;
+    for (std::int16_t s : samples) n += std::abs(s) > 300;
+    return n;
+  }
+
+  fs::path dir;
+  std::unique_ptr<platform::Resources> resources;
+};
+
+void WriteTone(const fs::path& file) {
+  constexpr int kRate = 22050;
+  std::vector<std::int16_t> samples(kRate / 4);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<std::int16_t>(12000 * std::sin(2 * 3.14159265 * 440 * i / kRate));
+  std::ofstream out(file, std::ios::binary);
+  auto put = [&out](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  const auto data = static_cast<std::uint32_t>(samples.size() * 2);
+  out.write("RIFF", 4);
+  put(36 + data, 4);
+  out.write("WAVEfmt ", 8);
+  for (auto [v, n] :
+       {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {22050u, 4}, {44100u, 4}, {2u, 2}, {16u, 2}})
+    put(v, n);
+  out.write("data", 4);
+  put(data, 4);
+  out.write(reinterpret_cast<const char*>(samples.data()), data);
+}
+
+TEST_F(SoundOutputTest, EffectsAndSpokenWordsReachTheOutput) {
+  WriteTone(dir / "resources" / "sounds" / "win.wav");
+  const auto silent = Record("silent", [](platform::sdl::SdlAudio&) {});
+  EXPECT_EQ(Loud(silent), 0);
+
+  const auto effect = Record("effect", [](platform::sdl::SdlAudio& audio) {
+    ASSERT_TRUE(audio.Load("sounds/win"));
+    audio.PlayEffect("sounds/win", platform::AudioGroup::Effects, 1);
+  });
+  EXPECT_GT(Loud(effect), 1000);
+
+  // Group volume 0 (the "sound" switch off) silences the same effect.
+  const auto muted = Record("muted", [](platform::sdl::SdlAudio& audio) {
+    audio.SetGroupVolume(platform::AudioGroup::Effects, 0);
+    audio.PlayEffect("sounds/win", platform::AudioGroup::Effects, 1);
+  });
+  EXPECT_EQ(Loud(muted), 0);
+
+  const fs::path spoken = dir / "hello.wav";
+  {
+    platform::sdl::EspeakSpeech speech;
+    bool finished = false, ok = false;
+    speech.Render("hello", spoken, [&](bool result) {
+      finished = true;
+      ok = result;
+    });
+    for (int i = 0; i < 1000 && !finished; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      speech.Poll();
+    }
+    ASSERT_TRUE(finished && ok);
+  }
+  const auto word = Record("word", [&spoken](platform::sdl::SdlAudio& audio) {
+    ASSERT_TRUE(audio.LoadFile("audio/hello", spoken));
+    audio.PlayEffect("audio/hello", platform::AudioGroup::Effects, 1);
+  });
+  EXPECT_GT(Loud(word), 1000);
+}
+
+}  // namespace
