@@ -16,6 +16,7 @@
 #include "platform/sdl/EspeakSpeech.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlContext.h"
+#include "words/SoundInstallers.h"
 
 namespace {
 
@@ -123,6 +124,17 @@ TEST_F(SoundOutputTest, EffectsAndSpokenWordsReachTheOutput) {
     audio.PlayEffect("audio/hello", platform::AudioGroup::Effects, 1);
   });
   EXPECT_GT(Loud(word), 1000);
+}
+
+TEST_F(SoundOutputTest, TheShippedEffectsAndMusicDecode) {
+  platform::sdl::SdlContext sdl;
+  platform::Resources shipped(fs::path(QW_SOURCE_DIR) / "resources", nullptr);
+  platform::sdl::SdlAudio audio(shipped);
+  ASSERT_TRUE(audio.Open());
+  for (const Sound& sound : SoundInstallers::DefaultSounds())
+    for (const PlayableClip& clip : sound.source) EXPECT_TRUE(audio.Load(clip.clip)) << clip.clip;
+  audio.PlayMusic(SoundInstallers::DefaultMusic().clip, true);
+  EXPECT_TRUE(audio.MusicPlaying());
 }
 
 }  // namespace
