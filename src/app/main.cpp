@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "board/SymbolPlace.h"
+#include "board/SymbolSpawner.h"
+#include "content/LevelMapDataHandler.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
 #include "platform/app/JsonLinesAnalytics.h"
@@ -19,15 +22,15 @@
 #include "platform/engine/ScriptDriver.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/EspeakSpeech.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/KeyValueStore.h"
-#include "board/SymbolPlace.h"
-#include "content/LevelMapDataHandler.h"
-#include "board/SymbolSpawner.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
 #include "shell/ProjectContext.h"
@@ -52,6 +55,8 @@ int Run(const Options& options) {
     ~PrefsGuard() { Prefs::Install(nullptr); }
   } prefsGuard;
 
+  // Headless runs mix sound for real but send it nowhere.
+  if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
   sdl::SdlContext sdl(options.headless ? sdl::SdlContext::kNone : sdl::SdlContext::kVideo);
   std::unique_ptr<sdl::SdlWindow> window;
   std::unique_ptr<sdl::SdlRenderer> offscreen;
@@ -75,6 +80,12 @@ int Run(const Options& options) {
   Engine engine({&app, renderer, &text, &images, &notifications}, resources);
   engine.project().BindInstance<IKeyValueStore>(prefs);
   engine.project().BindInstance<IAnalyticsService>(analytics);
+  engine.project().BindInstance<IAudio>(
+      std::shared_ptr<IAudio>(std::make_shared<sdl::SdlAudio>(engine.resources())));
+  engine.project().BindInstance<ISpeech>(
+      std::shared_ptr<ISpeech>(std::make_shared<sdl::EspeakSpeech>()));
+  engine.project().BindInstance<IHaptics>(
+      std::shared_ptr<IHaptics>(std::make_shared<sdl::SdlHaptics>()));
   engine.project().BindValue<bool>("DeveloperMode", options.developer);
   engine.InstallProject(ProjectContext::Install);
   RegisterScenes(engine.scenes());

@@ -8,6 +8,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
+#include "words/SoundManager.h"
 
 void FirstTimeWinPanel::Construct(ResourceManager& resources, SoundManager* sound) {
   resourceManager = &resources;
@@ -15,7 +16,7 @@ void FirstTimeWinPanel::Construct(ResourceManager& resources, SoundManager* soun
 }
 
 void FirstTimeWinPanel::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<ResourceManager>(), nullptr);
+  Construct(container.Resolve<ResourceManager>(), container.TryResolve<SoundManager>());
 }
 
 void FirstTimeWinPanel::Init(bool levelPassed) {
@@ -41,7 +42,7 @@ void FirstTimeWinPanel::CoinTextAnimation(int endValue) {
       1.0f,
       [this, endValue] {
         resourceManager->ChangeCoin(endValue, true, "level");
-        // soundManager->PlayCoin() once sound exists.
+        if (soundManager) soundManager->PlayCoin();
       },
       /*unscaled=*/true)
       .SetTarget(this);

@@ -7,6 +7,7 @@
 #include "platform/tween/Tween.h"
 #include "play/FirstTimeWinPanel.h"
 #include "play/LevelManager.h"
+#include "words/SoundManager.h"
 
 void WinPanel::Construct(LevelManager& manager, SoundManager* sound,
                          MultiWordModalFactory* wordModal) {
@@ -16,8 +17,7 @@ void WinPanel::Construct(LevelManager& manager, SoundManager* sound,
 }
 
 void WinPanel::InjectDependencies(platform::di::Container& container) {
-  // Sound is bound by the sound pieces once they exist; the panel works silently without it.
-  Construct(container.Resolve<LevelManager>(), nullptr,
+  Construct(container.Resolve<LevelManager>(), container.TryResolve<SoundManager>(),
             container.TryResolve<MultiWordModalFactory>());
   levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
 }
@@ -32,7 +32,7 @@ void WinPanel::Init(WinPanelType winPanelType) {
         .SetEase(platform::Ease::OutBack)
         .SetUpdate(true);
   }
-  // soundManager->PlayWinSound() once sound exists.
+  if (soundManager) soundManager->PlayWinSound();
 }
 
 // After the win the level number already names the next level. Level 7 waits until the main
@@ -68,5 +68,5 @@ void WinPanel::OpenDictionary() {
 }
 
 void WinPanel::PlaySelectMenu() {
-  // soundManager->PlaySelectMenu() once sound exists.
+  if (soundManager) soundManager->PlaySelectMenu();
 }

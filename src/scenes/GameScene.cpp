@@ -29,6 +29,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/Widgets.h"
 #include "services/analytics/EventTracker.h"
+#include "words/SoundInstallers.h"
 
 namespace {
 
@@ -47,9 +48,11 @@ void InstallLevelScene(platform::SceneContext& context, const BoardMaterial::Boa
   c.BindInstance<WinPanelActivator>(winPanel);
   BoardBindings::BindSceneObjects(c, *board.line, *board.zoomRow, board.zoomTemplate);
   BoardBindings::BindSelection(c);
+  SoundInstallers::InstallWordSoundPlayer(c);
 
   // What every level scene shares.
   PlayInstallers::BindLevelManager(c);
+  SoundInstallers::InstallVibrationManager(c);
   BoardBindings::BindSpriteManager(c);
   LevelMapData::Bind(c);
   // The level's own tracker serves the scene instead of the project's.

@@ -21,6 +21,7 @@
 #include "services/analytics/EventTracker.h"
 #include "shell/MenuLevelMapSceneSetting.h"
 #include "shell/SceneNames.h"
+#include "words/SoundManager.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void BuildDeveloperPanel(platform::GameObject& root) {
 void BuildMainMenuScene(platform::SceneContext& context) {
   auto& c = context.container();
   c.Resolve<EventTracker>().ScreenView("main_menu", "main_menu");
+  c.Resolve<SoundManager>().PlayMusic();
   LevelMapData::Bind(c);
   const auto* setting = c.TryResolve<MenuLevelMapSceneSetting>();
   const bool openSeasonList = setting && setting->OpenSeasonList;

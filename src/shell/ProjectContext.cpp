@@ -5,9 +5,11 @@
 #include "shell/GameInstaller.h"
 #include "shell/LevelDataInstaller.h"
 #include "shell/SignalInstaller.h"
+#include "words/SoundInstallers.h"
 
 void ProjectContext::Install(platform::di::Container& container) {
   SignalInstaller().InstallBindings(container);
+  SoundInstallers::InstallProject(container);
   GameInstaller().InstallBindings(container);
   PlayInstallers::InstallProject(container);
   BoardBindings::InstallProject(container);

@@ -30,10 +30,11 @@ PlayableClip SoundInstallers::DefaultMusic() {
 
 void SoundInstallers::InstallProject(platform::di::Container& container) {
   if (!container.HasBinding<platform::IAudio>())
-    container.Bind<platform::IAudio>().FromInstance(
-        std::make_shared<platform::HeadlessAudio>(container.TryResolve<platform::Resources>()));
+    container.BindInstance<platform::IAudio>(std::shared_ptr<platform::IAudio>(
+        std::make_shared<platform::HeadlessAudio>(container.TryResolve<platform::Resources>())));
   if (!container.HasBinding<platform::IHaptics>())
-    container.Bind<platform::IHaptics>().FromInstance(std::make_shared<platform::NoHaptics>());
+    container.BindInstance<platform::IHaptics>(
+        std::shared_ptr<platform::IHaptics>(std::make_shared<platform::NoHaptics>()));
 
   SoundManager* made = nullptr;
   auto& scenes = container.Resolve<platform::SceneManager>();
