@@ -60,5 +60,5 @@ void FirstTimeWinPanel::Resize(platform::Transform& transformSize, float delay, 
 }
 
 void FirstTimeWinPanel::SetCoinText(int value) {
-  if (coinText) coinText->SetText("+" + std::to_string(value));
+  if (coinText) coinText->SetText(std::string(1, '+').append(std::to_string(value)));
 }
