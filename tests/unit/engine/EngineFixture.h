@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
+#include "unit/TestFolder.h"
 
 // An engine without renderer or fonts, a root bus and a throwaway data folder.
 class EngineFixture : public ::testing::Test {
@@ -22,9 +23,7 @@ class EngineFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Time::Reset();
-    dir = std::filesystem::temp_directory_path() /
-          ("qw-engine-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = FreshTestFolder("qw-engine");
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, dir);
     engine->InstallProject([this](platform::di::Container& c) {

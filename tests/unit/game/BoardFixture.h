@@ -30,6 +30,7 @@
 #include "scenes/BoardMaterial.h"
 #include "scenes/Widgets.h"
 #include "shell/GameEvents.h"
+#include "unit/TestFolder.h"
 
 // A level scene holding only the board, composed the way the game composes it, over an engine
 // without renderer. Letter pictures are registered in code.
@@ -39,9 +40,7 @@ class BoardFixture : public ::testing::Test {
     platform::Time::Reset();
     platform::Screen::SetSize({720, 1280});
     platform::Random::Seed(1);
-    dir = std::filesystem::temp_directory_path() /
-          ("qw-board-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = FreshTestFolder("qw-board");
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, dir);
     for (char letter = 'A'; letter <= 'Z'; ++letter) {

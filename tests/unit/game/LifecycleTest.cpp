@@ -11,6 +11,7 @@
 #include "platform/signals/SignalBus.h"
 #include "shell/CustomBinder.h"
 #include "shell/CustomLifeCycle.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ class LifecycleScenes : public Lifecycle {
   void SetUp() override {
     Lifecycle::SetUp();
     SceneTimer::focusCalls = 0;
-    dir = std::filesystem::temp_directory_path() / ("qw-lifecycle-" + std::to_string(::getpid()));
+    dir = FreshTestFolder("qw-lifecycle");
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, dir);
     engine->InstallProject([](platform::di::Container& c) {

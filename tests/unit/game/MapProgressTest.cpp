@@ -13,25 +13,23 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/StateDump.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlImageDecoder.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/InputField.h"
 #include "scenes/Scenes.h"
 #include "shell/ProjectContext.h"
 #include "shell/SceneNames.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
 class MapProgress : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("qw-map-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
+    dir = FreshTestFolder("qw-map");
     Open();
   }
   void TearDown() override {

@@ -45,6 +45,7 @@
 #include "shell/CustomLifeCycle.h"
 #include "shell/ProjectContext.h"
 #include "shell/SceneNames.h"
+#include "unit/TestFolder.h"
 
 namespace play_test {
 
@@ -102,10 +103,7 @@ inline constexpr const char* kDictionary = R"({"data":[
 class PlayFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("qw-play-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
+    dir = FreshTestFolder("qw-play");
     Open();
   }
   void TearDown() override {

@@ -47,6 +47,7 @@
 #include "shell/GameEvents.h"
 #include "shell/MenuLevelMapSceneSetting.h"
 #include "shell/SceneNames.h"
+#include "unit/TestFolder.h"
 #include "words/FoundWordManager.h"
 
 // A level scene put together the way the game does it, over a throwaway store: the real level
@@ -72,10 +73,7 @@ class RowsLevel : public ::testing::Test {
 
   void SetUp() override {
     platform::Time::Reset();
-    dir = std::filesystem::temp_directory_path() /
-          ("qw-rows-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
+    dir = FreshTestFolder("qw-rows");
     std::filesystem::create_directories(dir);
     store = std::make_unique<platform::SqliteKeyValueStore>(dir / "player.db");
     platform::Prefs::Install(store.get());

@@ -16,6 +16,7 @@
 #include "platform/sdl/EspeakSpeech.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlContext.h"
+#include "unit/TestFolder.h"
 #include "words/SoundInstallers.h"
 
 namespace {
@@ -26,8 +27,7 @@ namespace fs = std::filesystem;
 class SoundOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("qw-sound-out-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    dir = FreshTestFolder("qw-sound-out");
     fs::create_directories(dir / "resources" / "sounds");
     resources = std::make_unique<platform::Resources>(dir / "resources", nullptr);
   }

@@ -20,6 +20,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "shell/GameEvents.h"
 #include "shell/SignalInstaller.h"
+#include "unit/TestFolder.h"
 #include "words/SoundInstallers.h"
 #include "words/SoundManager.h"
 
@@ -61,9 +62,7 @@ class FakeSpeech : public platform::ISpeech {
 class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("qw-sound-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = FreshTestFolder("qw-sound");
     std::filesystem::remove_all(dir);
     for (const Sound& sound : SoundInstallers::DefaultSounds()) AddClip(sound.source[0].clip);
     AddClip(SoundInstallers::DefaultMusic().clip);

@@ -20,6 +20,7 @@
 #include "shell/MenuLevelMapSceneSetting.h"
 #include "shell/ProjectContext.h"
 #include "shell/SceneNames.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ class Startup : public ::testing::Test {
   void SetUp() override {
     platform::Time::Reset();
     Http::ClearDefaultHeaders();
-    dir = std::filesystem::temp_directory_path() /
-          ("qw-startup-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = FreshTestFolder("qw-startup");
     app = std::make_unique<platform::DesktopApplication>(dir);
     app->SetTargetFrameRate(30);
     platform::Prefs::Install(&store);
