@@ -5,16 +5,18 @@
 //   enlarged letters and a shuffle animating (update, tweens, layout, draw list).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 #include "board/PhraseValidator.h"
 #include "board/SymbolPlace.h"
 #include "board/SymbolSpawner.h"
 #include "content/DictionaryData.h"
 #include "content/LevelMapDataHandler.h"
+#include "events/GameEvents.h"
+#include "events/SceneNames.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/GameObject.h"
@@ -28,10 +30,8 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
-#include "shell/GameEvents.h"
-#include "shell/ProjectContext.h"
-#include "shell/SceneNames.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ constexpr int kEntries = 150000;
 
 std::string BigDictionary() {
   std::mt19937 rng(5);
-  std::string json = R"({"data":[{"english":"hi","persian":"سلام"},{"english":"him","persian":"او را"})";
+  std::string json =
+      R"({"data":[{"english":"hi","persian":"سلام"},{"english":"him","persian":"او را"})";
   for (int i = 0; i < kEntries; ++i) {
     std::string w;
     const int n = 3 + static_cast<int>(rng() % 6);
@@ -50,8 +51,8 @@ std::string BigDictionary() {
 }
 
 struct TempDir {
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("qw-level-bench-" + std::to_string(::getpid()));
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("qw-level-bench-" + std::to_string(::getpid()));
   ~TempDir() { std::filesystem::remove_all(path); }
 };
 
@@ -63,7 +64,8 @@ struct Level {
   platform::DesktopApplication app{dir};
   platform::SqliteKeyValueStore store{":memory:"};
   platform::JsonLinesAnalytics analytics{dir / "analytics.jsonl"};
-  platform::Engine engine{platform::EngineServices{&app, nullptr, nullptr, &images}, QW_SOURCE_DIR "/resources"};
+  platform::Engine engine{platform::EngineServices{&app, nullptr, nullptr, &images},
+                          QW_SOURCE_DIR "/resources"};
 
   explicit Level(int number) {
     platform::Prefs::Install(&store);
@@ -86,7 +88,8 @@ struct Level {
   }
   platform::di::Container& scene() { return engine.scenes().active()->container(); }
   platform::Vec2 ScreenOf(SymbolPlace* tile) {
-    auto* canvas = engine.scenes().ActiveScene()->FindRoot("Canvas")->GetComponent<platform::Canvas>();
+    auto* canvas =
+        engine.scenes().ActiveScene()->FindRoot("Canvas")->GetComponent<platform::Canvas>();
     return canvas->WorldToScreen(tile->transform().Position().xy());
   }
 };
@@ -134,7 +137,8 @@ void BM_LevelFrameDuringDrag(benchmark::State& state) {
   for (auto _ : state) {
     // The finger wanders between the tiles; a new shuffle starts as soon as one ends.
     const float t = static_cast<float>(frame++ % 120) / 120.0f;
-    input.PointerMoved(platform::Lerp(level.ScreenOf(tiles[3]), level.ScreenOf(tiles[4]), t * 0.4f));
+    input.PointerMoved(
+        platform::Lerp(level.ScreenOf(tiles[3]), level.ScreenOf(tiles[4]), t * 0.4f));
     if (frame % 75 == 0) bus.Fire<GameEvents::Shuffle>();
     level.engine.Frame(1.0f / 60);
   }

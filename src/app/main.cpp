@@ -12,6 +12,7 @@
 #include "board/SymbolPlace.h"
 #include "board/SymbolSpawner.h"
 #include "content/LevelMapDataHandler.h"
+#include "events/SceneNames.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
 #include "platform/app/JsonLinesAnalytics.h"
@@ -32,9 +33,8 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
-#include "shell/ProjectContext.h"
-#include "shell/SceneNames.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "board/ClearSymbolButton.h"
 
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
-#include "shell/GameEvents.h"
 
 void ClearSymbolButton::InjectDependencies(platform::di::Container& container) {
   Construct(container.Resolve<platform::SignalBus>());

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/GameEvents.h"
+#include "events/GameEvents.h"
 
 class LevelManager;
 namespace Brisola {

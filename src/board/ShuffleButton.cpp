@@ -1,11 +1,11 @@
 #include "board/ShuffleButton.h"
 
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
-#include "shell/GameEvents.h"
 
 void ShuffleButton::InjectDependencies(platform::di::Container& container) {
   Construct(container.Resolve<platform::SignalBus>());

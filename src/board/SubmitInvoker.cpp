@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "board/SymbolManager.h"
+#include "events/GameEvents.h"
 #include "platform/input/Input.h"
 #include "platform/signals/SignalBus.h"
-#include "shell/GameEvents.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "board/LineConnector.h"
 #include "board/WCSymbolPlace.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/signals/SignalBus.h"
-#include "shell/GameEvents.h"
 
 SymbolManager::SymbolManager(LineConnector& connector, platform::SignalBus& bus)
     : line(&connector), signalBus(&bus) {}

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "events/GameEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/di/Factory.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/math/Vec.h"
 #include "platform/render/Sprite.h"
-#include "shell/GameEvents.h"
 
 namespace platform {
 class Button;

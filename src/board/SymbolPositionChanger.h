@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/GameEvents.h"
+#include "events/GameEvents.h"
 
 namespace platform {
 class SignalBus;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "board/ISpriteManager.h"
 #include "board/Symbol.h"
 #include "content/ILevelDataHandler.h"
+#include "content/ISpriteManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/signals/SignalBus.h"

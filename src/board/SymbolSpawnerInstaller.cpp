@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "board/ISpriteManager.h"
 #include "board/SymbolPlace.h"
 #include "board/SymbolPlaceInstaller.h"
 #include "board/SymbolSpawner.h"
 #include "content/ILevelDataHandler.h"
+#include "content/ISpriteManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "events/GameEvents.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Instantiate.h"
-#include "shell/GameEvents.h"
 
 namespace platform {
 class GameObject;

@@ -1,8 +1,8 @@
 #include "menus/ExitLevelButton.h"
 
+#include "events/SceneNames.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
-#include "shell/SceneNames.h"
 
 void ExitLevelButton::InjectDependencies(platform::di::Container& container) {
   scenes = &container.Resolve<platform::SceneManager>();

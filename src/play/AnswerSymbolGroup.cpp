@@ -2,8 +2,9 @@
 
 #include <cctype>
 
-#include "board/ISpriteManager.h"
 #include "content/DictionaryData.h"
+#include "content/ISpriteManager.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/LayoutGroup.h"
 #include "play/AnswerSymbol.h"
 #include "play/AnswerText.h"
-#include "shell/GameEvents.h"
 
 void AnswerSymbolGroup::Construct(platform::Template answerSymbolTemplate, ISpriteManager& sprites,
                                   platform::SignalBus& bus, platform::Template textPanelTemplate,

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "events/SaveWordModel.h"
 #include "platform/core/Component.h"
 #include "platform/di/Factory.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/tween/Sequence.h"
-#include "play/SaveWordModel.h"
 
 namespace platform {
 class Button;

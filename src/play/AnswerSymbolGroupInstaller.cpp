@@ -3,8 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "board/ISpriteManager.h"
 #include "content/ILevelDataHandler.h"
+#include "content/ISpriteManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "events/GameEvents.h"
+#include "events/SaveWordModel.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Instantiate.h"
 #include "play/AnswerSymbolGroup.h"
-#include "play/SaveWordModel.h"
-#include "shell/GameEvents.h"
 
 class ILevelDataHandler;
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hints/ResourceManager.h"
+#include "coins/ResourceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/tween/Sequence.h"

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "events/GameEvents.h"
 #include "platform/core/Object.h"
 #include "platform/di/Lifecycle.h"
 #include "play/SubmittedModel.h"
-#include "shell/GameEvents.h"
 
 class AnswerSymbolGroupSpawner;
 class EventTracker;

@@ -1,9 +1,9 @@
 #include "play/LevelTimer.h"
 
+#include "events/GameEvents.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Prefs.h"
 #include "platform/signals/SignalBus.h"
-#include "shell/GameEvents.h"
 
 void LevelTimer::Construct(platform::SignalBus& signalBus) {
   signalBus.Subscribe<GameEvents::WinLevel, &LevelTimer::OnWin>(this);

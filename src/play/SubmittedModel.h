@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "play/SaveWordModel.h"
+#include "events/SaveWordModel.h"
 
 using SaveWordList = std::vector<SaveWordModel>;
 // The level manager and the level's cached save record hold the same list objects, so a word

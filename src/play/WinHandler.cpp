@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "content/LevelMapDataHandler.h"
+#include "events/GameEvents.h"
+#include "events/MenuLevelMapSceneSetting.h"
+#include "events/SceneNames.h"
 #include "menus/LevelMapData.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "play/WinPanelActivator.h"
 #include "services/analytics/EventTracker.h"
-#include "shell/GameEvents.h"
-#include "shell/MenuLevelMapSceneSetting.h"
-#include "shell/SceneNames.h"
 
 void WinHandler::Bind(platform::di::Container& container) {
   container.Bind<WinHandler>().AsSingle().FromFactory([](platform::di::Container& c) {

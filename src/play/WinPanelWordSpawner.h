@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "events/SaveWordModel.h"
+#include "events/Word.h"
 #include "platform/core/Component.h"
 #include "platform/di/Factory.h"
 #include "platform/di/Lifecycle.h"
-#include "play/SaveWordModel.h"
-#include "words/Word.h"
 
 namespace platform {
 class GameObject;

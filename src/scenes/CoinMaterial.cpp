@@ -1,7 +1,7 @@
 #include "scenes/CoinMaterial.h"
 
-#include "hints/CoinText.h"
-#include "hints/PopupLowMoney.h"
+#include "coins/CoinText.h"
+#include "coins/PopupLowMoney.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -80,7 +80,8 @@ platform::Template LowMoneyPopupTemplate() {
     title.rectTransform()->Place({0.5f, 1.0f}, {0, -215}, {540, 64});
 
     auto& message = Widgets::MakeLabel(panel, "Message",
-                                       "با حل کردن مرحله‌های تازه سکه جمع کن و دوباره امتحان "
+                                       "با حل کردن مرحله‌های تازه سکه جمع کن و دوباره "
+                                       "امتحان "
                                        "کن.",
                                        32, Theme::kInk.WithAlpha(0.8f));
     platform::TextStyle style = message.style();

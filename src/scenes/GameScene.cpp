@@ -1,13 +1,15 @@
 #include <memory>
 #include <string>
 
-#include "board/BoardBindings.h"
 #include "board/SymbolSpawnerInstaller.h"
+#include "coins/ResourceManager.h"
 #include "content/ILevelDataHandler.h"
 #include "content/LevelDataHandler.h"
 #include "content/LevelDeserializerInstaller.h"
 #include "content/LevelMapDataHandler.h"
-#include "hints/ResourceManager.h"
+#include "installers/BoardBindings.h"
+#include "installers/PlayInstallers.h"
+#include "installers/SoundInstallers.h"
 #include "menus/LevelMapData.h"
 #include "platform/app/Analytics.h"
 #include "platform/core/GameObject.h"
@@ -20,7 +22,6 @@
 #include "play/LevelManager.h"
 #include "play/LevelSaveInstaller.h"
 #include "play/LevelSaver.h"
-#include "play/PlayInstallers.h"
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
@@ -29,7 +30,6 @@
 #include "scenes/Scenes.h"
 #include "scenes/Widgets.h"
 #include "services/analytics/EventTracker.h"
-#include "words/SoundInstallers.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "content/LevelMapDataHandler.h"
+#include "events/MenuLevelMapSceneSetting.h"
+#include "events/SceneNames.h"
 #include "menus/ContinueButton.h"
 #include "menus/LevelMapData.h"
 #include "menus/LevelSetterOnMainMenu.h"
@@ -19,8 +21,6 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "services/analytics/EventTracker.h"
-#include "shell/MenuLevelMapSceneSetting.h"
-#include "shell/SceneNames.h"
 #include "words/SoundManager.h"
 
 namespace {

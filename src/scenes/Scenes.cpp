@@ -1,7 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include "events/SceneNames.h"
 #include "platform/scene/SceneManager.h"
-#include "shell/SceneNames.h"
 
 void RegisterScenes(platform::SceneManager& scenes) {
   scenes.Register(SceneNames::kStart, BuildStartScene);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "installers/Initilazer.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -9,7 +10,6 @@
 #include "scenes/Spinner.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Initilazer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/signals/SignalBus.h"
-#include "play/SaveSystem.h"
+#include "shell/SaveSystem.h"
 
 void FoundWordManager::Initialize() {
   signalBus.Subscribe<GameEvents::NewWordFound, &FoundWordManager::SetToFile>(this);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "events/GameEvents.h"
+#include "events/Word.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/json/Json.h"
-#include "shell/GameEvents.h"
-#include "words/Word.h"
 
 QW_JSON_RECORD(Word, name, level, isFavorite)
 

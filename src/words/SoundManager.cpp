@@ -3,6 +3,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "events/GameEvents.h"
 #include "platform/app/Application.h"
 #include "platform/audio/Speech.h"
 #include "platform/core/Random.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/Prefs.h"
 #include "platform/log/Log.h"
 #include "platform/signals/SignalBus.h"
-#include "shell/GameEvents.h"
 
 namespace {
 

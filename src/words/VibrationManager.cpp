@@ -1,8 +1,8 @@
 #include "words/VibrationManager.h"
 
+#include "events/GameEvents.h"
 #include "platform/audio/Haptics.h"
 #include "platform/signals/SignalBus.h"
-#include "shell/GameEvents.h"
 
 VibrationManager::VibrationManager(platform::SignalBus& signalBus, platform::IHaptics& device)
     : haptics(device) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "events/GameEvents.h"
 #include "platform/di/Lifecycle.h"
-#include "shell/GameEvents.h"
 
 namespace platform {
 class SignalBus;

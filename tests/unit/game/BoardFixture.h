@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardBindings.h"
 #include "board/LineConnector.h"
 #include "board/Symbol.h"
 #include "board/SymbolManager.h"
@@ -16,6 +15,8 @@
 #include "board/WCSymbolPlace.h"
 #include "board/ZoomSymbol.h"
 #include "content/LevelDataHandler.h"
+#include "events/GameEvents.h"
+#include "installers/BoardBindings.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
@@ -29,7 +30,6 @@
 #include "platform/ui/LayoutGroup.h"
 #include "scenes/BoardMaterial.h"
 #include "scenes/Widgets.h"
-#include "shell/GameEvents.h"
 #include "unit/TestFolder.h"
 
 // A level scene holding only the board, composed the way the game composes it, over an engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/LevelMapDataHandler.h"
+#include "events/SceneNames.h"
 #include "menus/ContinueButton.h"
 #include "menus/LevelMapData.h"
 #include "menus/LevelSetterOnMainMenu.h"
@@ -19,9 +20,8 @@
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/InputField.h"
+#include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
-#include "shell/ProjectContext.h"
-#include "shell/SceneNames.h"
 #include "unit/TestFolder.h"
 
 namespace {

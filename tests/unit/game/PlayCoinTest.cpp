@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "hints/PopupLowMoney.h"
-#include "hints/ResourceManager.h"
+#include "coins/PopupLowMoney.h"
+#include "coins/ResourceManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
 #include "scenes/CoinMaterial.h"

@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "board/BoardBindings.h"
 #include "board/SymbolManager.h"
 #include "board/SymbolPlace.h"
 #include "board/SymbolSpawner.h"
@@ -18,6 +17,9 @@
 #include "content/LevelDataHandler.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/LevelModels.h"
+#include "events/SceneNames.h"
+#include "installers/BoardBindings.h"
+#include "installers/PlayInstallers.h"
 #include "menus/LevelMapData.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/DesktopApplication.h"
@@ -35,16 +37,14 @@
 #include "play/LevelManager.h"
 #include "play/LevelSaveInstaller.h"
 #include "play/LevelSaver.h"
-#include "play/PlayInstallers.h"
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/ProjectContext.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Widgets.h"
 #include "services/analytics/EventTracker.h"
 #include "shell/CustomLifeCycle.h"
-#include "shell/ProjectContext.h"
-#include "shell/SceneNames.h"
 #include "unit/TestFolder.h"
 
 namespace play_test {

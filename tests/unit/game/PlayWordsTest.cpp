@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/store/Files.h"
-#include "play/SaveSystem.h"
+#include "shell/SaveSystem.h"
 #include "unit/game/PlayFixture.h"
 #include "words/FoundWordManager.h"
 

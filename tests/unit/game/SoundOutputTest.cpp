@@ -12,12 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include "installers/SoundInstallers.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdl/EspeakSpeech.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlContext.h"
 #include "unit/TestFolder.h"
-#include "words/SoundInstallers.h"
 
 namespace {
 

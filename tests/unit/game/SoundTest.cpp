@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "events/GameEvents.h"
+#include "installers/SignalInstaller.h"
+#include "installers/SoundInstallers.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/HeadlessAudio.h"
@@ -18,10 +21,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
-#include "shell/GameEvents.h"
-#include "shell/SignalInstaller.h"
 #include "unit/TestFolder.h"
-#include "words/SoundInstallers.h"
 #include "words/SoundManager.h"
 
 namespace {

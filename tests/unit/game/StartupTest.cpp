@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "events/GameEvents.h"
+#include "events/MenuLevelMapSceneSetting.h"
+#include "events/SceneNames.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
 #include "platform/app/JsonLinesAnalytics.h"
@@ -13,13 +16,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
+#include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 #include "services/Http.h"
 #include "shell/CustomLifeCycle.h"
-#include "shell/GameEvents.h"
-#include "shell/MenuLevelMapSceneSetting.h"
-#include "shell/ProjectContext.h"
-#include "shell/SceneNames.h"
 #include "unit/TestFolder.h"
 
 namespace {

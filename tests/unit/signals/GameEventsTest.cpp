@@ -1,4 +1,4 @@
-#include "shell/GameEvents.h"
+#include "events/GameEvents.h"
 
 #include <gtest/gtest.h>
 

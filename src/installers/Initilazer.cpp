@@ -1,11 +1,11 @@
-#include "shell/Initilazer.h"
+#include "installers/Initilazer.h"
 
+#include "events/SceneNames.h"
 #include "platform/app/Application.h"
 #include "platform/app/Notifications.h"
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
 #include "services/Http.h"
-#include "shell/SceneNames.h"
 
 void Initilazer::InjectDependencies(platform::di::Container& container) {
   app_ = &container.Resolve<platform::IApplication>();

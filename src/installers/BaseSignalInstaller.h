@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "events/GameEvents.h"
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
 #include "platform/signals/SignalBus.h"
-#include "shell/GameEvents.h"
 
 // Binds the application's one root bus and declares every game event on it. Scene scopes bind
 // a bus of their own made from this one (see SceneContext), so scene registrations end with

@@ -1,4 +1,4 @@
-#include "play/SaveSystem.h"
+#include "shell/SaveSystem.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "hints/PanelAnimation.h"
 #include "platform/core/Component.h"
 #include "platform/di/Factory.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Instantiate.h"
+#include "shell/PanelAnimation.h"
 
 class EventTracker;
 namespace platform {

@@ -1,6 +1,6 @@
-#include "shell/SignalInstaller.h"
+#include "installers/SignalInstaller.h"
 
-#include "shell/BaseSignalInstaller.h"
+#include "installers/BaseSignalInstaller.h"
 
 void SignalInstaller::InstallBindings(platform::di::Container& container) {
   BaseSignalInstaller base;

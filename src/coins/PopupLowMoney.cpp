@@ -1,4 +1,4 @@
-#include "hints/PopupLowMoney.h"
+#include "coins/PopupLowMoney.h"
 
 #include <stdexcept>
 

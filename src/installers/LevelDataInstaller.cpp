@@ -1,4 +1,4 @@
-#include "shell/LevelDataInstaller.h"
+#include "installers/LevelDataInstaller.h"
 
 #include <memory>
 

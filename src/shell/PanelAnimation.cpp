@@ -1,4 +1,4 @@
-#include "hints/PanelAnimation.h"
+#include "shell/PanelAnimation.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tween.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "events/GameEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/tween/Tween.h"
-#include "shell/GameEvents.h"
 
 namespace platform {
 class SignalBus;

@@ -11,7 +11,7 @@ class Container;
 namespace PlayInstallers {
 
 // Project scope: ResourceManager (created at start), FoundWordManager (loads the found words
-// when the scope is built) and PopupLowMoney::Factory; points SaveSystem at the data folder.
+// when the scope is built); points SaveSystem at the data folder.
 void InstallProject(platform::di::Container& container);
 
 // Level scene: the level timer, registered for focus notices under `sceneName`, keyed by the

@@ -1,9 +1,9 @@
-#include "hints/CoinText.h"
+#include "coins/CoinText.h"
 
 #include <charconv>
 #include <string>
 
-#include "hints/ResourceManager.h"
+#include "coins/ResourceManager.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Text.h"

@@ -1,15 +1,14 @@
-#include "play/PlayInstallers.h"
+#include "installers/PlayInstallers.h"
 
 #include <memory>
 
 #include "board/ISymbolManager.h"
 #include "board/PhraseValidator.h"
 #include "board/SubmitInvoker.h"
+#include "coins/ResourceManager.h"
 #include "content/ILevelDataHandler.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/LevelModels.h"
-#include "hints/PopupLowMoney.h"
-#include "hints/ResourceManager.h"
 #include "platform/app/Application.h"
 #include "platform/di/Container.h"
 #include "platform/input/Input.h"
@@ -19,11 +18,10 @@
 #include "play/LevelManager.h"
 #include "play/LevelSave.h"
 #include "play/LevelTimer.h"
-#include "play/SaveSystem.h"
 #include "play/WinHandler.h"
-#include "scenes/CoinMaterial.h"
 #include "services/analytics/EventTracker.h"
 #include "shell/CustomBinder.h"
+#include "shell/SaveSystem.h"
 #include "words/FoundWordManager.h"
 
 namespace PlayInstallers {
@@ -41,7 +39,6 @@ void InstallProject(Container& container) {
   container.BindInterfacesAndSelfTo<FoundWordManager>().AsSingle().FromFactory([](Container& c) {
     return std::make_unique<FoundWordManager>(c.Resolve<platform::SignalBus>());
   });
-  PopupLowMoney::BindFactory(container, CoinMaterial::LowMoneyPopupTemplate());
 }
 
 void BindLevelTimer(Container& container, int levelNumber, std::string sceneName) {

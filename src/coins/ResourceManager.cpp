@@ -1,12 +1,12 @@
-#include "hints/ResourceManager.h"
+#include "coins/ResourceManager.h"
 
 #include <algorithm>
 #include <limits>
 
+#include "events/GameEvents.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "services/analytics/EventTracker.h"
-#include "shell/GameEvents.h"
 
 namespace {
 

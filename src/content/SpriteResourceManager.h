@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/ISpriteManager.h"
+#include "content/ISpriteManager.h"
 
 namespace platform {
 class Resources;

@@ -1,4 +1,4 @@
-#include "words/SoundInstallers.h"
+#include "installers/SoundInstallers.h"
 
 #include <memory>
 #include <string>

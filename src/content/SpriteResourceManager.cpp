@@ -1,4 +1,4 @@
-#include "board/SpriteResourceManager.h"
+#include "content/SpriteResourceManager.h"
 
 #include "platform/resources/Resources.h"
 

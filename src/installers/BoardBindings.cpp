@@ -1,10 +1,8 @@
-#include "board/BoardBindings.h"
+#include "installers/BoardBindings.h"
 
 #include <memory>
 
-#include "board/ISpriteManager.h"
 #include "board/LineConnector.h"
-#include "board/SpriteResourceManager.h"
 #include "board/Symbol.h"
 #include "board/SymbolManager.h"
 #include "board/SymbolPositionChanger.h"
@@ -12,6 +10,8 @@
 #include "board/SymbolZoomManager.h"
 #include "board/WCSymbolPlace.h"
 #include "board/ZoomSymbol.h"
+#include "content/ISpriteManager.h"
+#include "content/SpriteResourceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/resources/Resources.h"

@@ -1,4 +1,4 @@
-#include "shell/GameInstaller.h"
+#include "installers/GameInstaller.h"
 
 #include <memory>
 

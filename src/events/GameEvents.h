@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "events/SaveWordModel.h"
+#include "events/Word.h"
 #include "platform/signals/SignalBus.h"
-#include "play/SaveWordModel.h"
-#include "words/Word.h"
 
 namespace platform {
 class GameObject;
