@@ -78,6 +78,8 @@ int Run(const Options& options) {
   if (!std::filesystem::is_directory(resources))
     throw std::runtime_error("the resources folder " + resources.string() + " does not exist");
   Engine engine({&app, renderer, &text, &images, &notifications}, resources);
+  // Nobody sees a headless frame until a screenshot asks for it.
+  if (options.headless) engine.rasterise = Engine::Rasterise::OnCapture;
   engine.project().BindInstance<IKeyValueStore>(prefs);
   engine.project().BindInstance<IAnalyticsService>(analytics);
   engine.project().BindInstance<IAudio>(
@@ -102,10 +104,11 @@ int Run(const Options& options) {
 
   std::unique_ptr<ScriptDriver> driver;
   if (!options.script.empty()) {
-    driver = std::make_unique<ScriptDriver>(engine, [&](const std::filesystem::path& path) {
-      sdl::SavePng(renderer->ReadPixels(), path);
-      log::Info("screenshot ", path.string());
-    });
+    driver = std::make_unique<ScriptDriver>(
+        engine, [](const Bitmap& frame, const std::filesystem::path& path) {
+          sdl::SavePng(frame, path);
+          log::Info("screenshot ", path.string());
+        });
     // "tile:H" is the centre of the first tile that shows H.
     driver->SetTargetResolver([&engine](const std::string& name) -> std::optional<Vec2> {
       if (name.rfind("tile:", 0) != 0 || !engine.scenes().active()) return std::nullopt;

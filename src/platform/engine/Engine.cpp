@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <stdexcept>
+
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -97,7 +99,21 @@ void Engine::Draw() {
     canvas->UpdateLayout();
     canvas->BuildDrawList(drawList_, renderContext_);
   }
-  if (services_.renderer) services_.renderer->Render(drawList_, clearColor);
+  drawnClear_ = clearColor;
+  rasterised_ = false;
+  if (services_.renderer && rasterise == Rasterise::EveryFrame) {
+    services_.renderer->Render(drawList_, drawnClear_);
+    rasterised_ = true;
+  }
+}
+
+Bitmap Engine::CaptureFrame() {
+  if (!services_.renderer) throw std::logic_error("this engine has no renderer to capture");
+  if (!rasterised_) {
+    services_.renderer->Render(drawList_, drawnClear_);
+    rasterised_ = true;
+  }
+  return services_.renderer->ReadPixels();
 }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& f) {

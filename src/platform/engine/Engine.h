@@ -36,9 +36,13 @@ struct EngineServices {
 
 // Owns the project scope, the scenes and the per-frame order:
 //   input events -> Start/Update -> ticks -> tweens -> LateUpdate/late ticks -> destroys ->
-//   due scene load -> layout -> draw.
+//   due scene load -> layout -> draw list -> rasterise.
 class Engine {
  public:
+  // Headless runs rasterise only the frames whose pixels are read: the draw list (and with it
+  // every texture and text image) is still built each frame, only the drawing is left out.
+  enum class Rasterise { EveryFrame, OnCapture };
+
   Engine(EngineServices services, std::filesystem::path resourcesDir);
   ~Engine();
 
@@ -61,11 +65,14 @@ class Engine {
   const EngineServices& services() const { return services_; }
   RenderContext& renderContext() { return renderContext_; }
   const DrawList& drawList() const { return drawList_; }
+  // Pixels of the last frame, rasterised now if the frame skipped it. Needs a renderer.
+  Bitmap CaptureFrame();
   Vec2 Viewport() const;
   // Canvases of the persistent and the active scene, in draw order.
   std::vector<Canvas*> Canvases() const;
 
   Color clearColor = Color::Hex(0x1B1533);
+  Rasterise rasterise = Rasterise::EveryFrame;
 
  private:
   void ForEachComponent(const std::function<void(Component&)>& f);
@@ -79,6 +86,8 @@ class Engine {
   Tweens::Scope tweenScope_{tweens_};
   RenderContext renderContext_;
   DrawList drawList_;
+  Color drawnClear_ = clearColor;
+  bool rasterised_ = false;
   std::unique_ptr<di::Container> project_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<Component*> scratch_;

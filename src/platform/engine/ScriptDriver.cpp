@@ -274,7 +274,7 @@ bool ScriptDriver::Run(const Command& c) {
   if (verb == "screenshot") {
     if (w.size() != 2) throw std::runtime_error("usage: screenshot FILE.png");
     if (!screenshot_) throw std::runtime_error("this run cannot take screenshots");
-    screenshot_(w[1]);
+    screenshot_(engine_.CaptureFrame(), w[1]);
     return true;
   }
   if (verb == "dump") {

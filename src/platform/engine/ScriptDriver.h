@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/math/Vec.h"
+#include "platform/render/Bitmap.h"
 
 namespace platform {
 
@@ -30,7 +31,8 @@ class GameObject;
 // error naming the file and line.
 class ScriptDriver {
  public:
-  using Screenshot = std::function<void(const std::filesystem::path&)>;
+  // Saves a captured frame; the driver asks the engine for the pixels.
+  using Screenshot = std::function<void(const Bitmap& frame, const std::filesystem::path& file)>;
 
   ScriptDriver(Engine& engine, Screenshot screenshot);
   // Reads the script; a malformed line is reported with the file and line number.
