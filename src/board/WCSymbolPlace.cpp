@@ -11,8 +11,9 @@ void WCSymbolPlace::InjectDependencies(platform::di::Container& container) {
 }
 
 void WCSymbolPlace::OnPointerEnter(const platform::PointerEventData&) {
-  // A hovering mouse spells nothing; only a pressed pointer does.
-  if (input && !input->IsPointerPressed()) return;
+  // A hovering mouse spells nothing; only a pressed pointer does, up to the frame of its
+  // release, whose letter the submission then reads.
+  if (input && !input->PointerHeldThisFrame()) return;
   if (symbolManager) symbolManager->SetSymbolToList(this);
 }
 

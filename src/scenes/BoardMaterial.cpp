@@ -53,7 +53,13 @@ void BuildLetter(GameObject& node) {
   picture->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, {kTileSize, kTileSize});
   Disc(*picture, "Shadow", -2, -10, -2, 10).SetGradient(kShadowTop, kShadowBottom);
   Disc(*picture, "Rim", 2, -5, 2, 5).SetColor(Theme::kCreamShadow);
-  Disc(*picture, "Face", 2, 2, 2, 2).SetGradient(Theme::kCream, kFaceBottom);
+  auto& face = Disc(*picture, "Face", 2, 2, 2, 2);
+  face.SetGradient(Theme::kCream, kFaceBottom);
+  // The tile takes the pointer on this disc, a rim inside the face: a straight swipe between two
+  // tiles passes clear of the one between them, even on eight-letter boards.
+  face.raycastTarget = true;
+  face.raycastShape = platform::RaycastShape::Ellipse;
+  face.raycastInset = 8;
   GameObject* letter = picture->CreateChild("Letter");
   letter->EnsureRectTransform().Stretch(24, 24, 24, 24);
   auto& image = letter->AddComponent<platform::Image>();
@@ -68,9 +74,10 @@ void BuildLetter(GameObject& node) {
 
 void BuildTile(GameObject& root) {
   root.EnsureRectTransform().SetSizeDelta({kTileSize, kTileSize});
-  // The halo is the tile's own background and its pointer target.
+  // The halo is the tile's own background; the letter's face takes the pointer.
   auto& halo = root.AddComponent<RoundedRect>();
   halo.SetCornerRadius(kTileSize / 2);
+  halo.raycastTarget = false;
   halo.SetColor(Theme::kWhite);
   auto& tile = root.AddComponent<WCSymbolPlace>();
   tile.background = &halo;

@@ -16,6 +16,11 @@ class Input {
   bool IsPointerPressed() const { return pressed_; }
   bool PointerPressedThisFrame() const { return pressedThisFrame_; }
   bool PrimaryPointerReleasedThisFrame() const { return releasedThisFrame_; }
+  // Pressed at some moment of this frame: still held, or released in it. A move and the release
+  // that ends it can arrive in the same frame.
+  bool PointerHeldThisFrame() const { return pressed_ || releasedThisFrame_; }
+  // Where this frame's release happened; a mouse may hover on before the frame runs.
+  Vec2 ReleasePosition() const { return release_; }
   bool BackPressedThisFrame() const { return backThisFrame_; }
   // A mouse reports hover motion; a touch screen does not.
   bool PointerIsHovering() const { return !pressed_; }
@@ -41,13 +46,17 @@ class Input {
   }
   void PointerUp(Vec2 position) {
     pointer_ = position;
-    if (pressed_) releasedThisFrame_ = true;
+    if (pressed_) {
+      releasedThisFrame_ = true;
+      release_ = position;
+    }
     pressed_ = false;
   }
   void BackPressed() { backThisFrame_ = true; }
 
  private:
   Vec2 pointer_{-1, -1};
+  Vec2 release_{-1, -1};
   bool pressed_ = false;
   bool pressedThisFrame_ = false;
   bool releasedThisFrame_ = false;

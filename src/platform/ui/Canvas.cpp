@@ -135,12 +135,14 @@ struct RayWalker {
   void Walk(GameObject& node, const Placement& parent, bool isRoot, bool clippedOut) {
     if (!node.activeSelf()) return;
     const Placement here = Place(node, parent, isRoot);
-    const bool inside = here.hasRect && here.rect.Contains(here.matrix.Inverse().Apply(world));
+    const Vec2 local = here.matrix.Inverse().Apply(world);
+    const bool inside = here.hasRect && here.rect.Contains(local);
     if (here.hasRect && IsClipper(node) && !inside) clippedOut = true;
     if (!clippedOut && inside) {
       for (const auto& c : node.components()) {
         Graphic* g = c->AsGraphic();
-        if (g && g->Enabled() && g->raycastTarget) hit = g;  // later in draw order wins
+        // Later in draw order wins.
+        if (g && g->Enabled() && g->raycastTarget && g->RaycastHits(local, here.rect)) hit = g;
       }
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i)

@@ -62,7 +62,10 @@ void EventSystem::SendEnterExit(GameObject* newHover, const PointerEventData& e)
 }
 
 void EventSystem::Process(const Input& input, const std::vector<Canvas*>& canvases) {
-  const Vec2 screen = input.PointerPosition();
+  // A frame that ends a press is seen where the press ended: the enter there belongs to the
+  // press (the last letter of a swipe), and hover moves after it wait for the next frame.
+  const bool ended = input.PrimaryPointerReleasedThisFrame() && !input.IsPointerPressed();
+  const Vec2 screen = ended ? input.ReleasePosition() : input.PointerPosition();
   GameObject* hit = nullptr;
   Vec2 world{};
   for (auto it = canvases.rbegin(); it != canvases.rend() && !hit; ++it) {

@@ -9,6 +9,12 @@ namespace platform {
 
 class RenderContext;
 
+// The part of a graphic's rect that a pointer ray hits.
+enum class RaycastShape {
+  Rect,
+  Ellipse,  // inscribed in the rect: the disc of a square, whatever the graphic draws
+};
+
 // Anything the canvas draws. It builds a mesh in local space when marked dirty; the colour
 // (alpha included) tints the whole mesh, so fades never rebuild geometry.
 class Graphic : public Component {
@@ -18,8 +24,13 @@ class Graphic : public Component {
   float alpha() const { return color_.a; }
   void SetAlpha(float alpha) { color_.a = alpha; }
 
-  // Whether pointer raycasts may hit this graphic.
+  // Whether pointer raycasts may hit this graphic, and where: the shape within its rect, moved
+  // in by raycastInset on every side (local units, so it follows the node's size and scale).
   bool raycastTarget = true;
+  RaycastShape raycastShape = RaycastShape::Rect;
+  float raycastInset = 0;
+  // Whether a ray at `local` (the node's local space) hits, given the node's local rect.
+  bool RaycastHits(Vec2 local, const Rect& rect) const;
 
   // Draw side: rebuilds the cached mesh when needed and returns it with its texture.
   const Mesh& GetMesh(RenderContext& context);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,12 +19,14 @@
 #include "content/LevelDataHandler.h"
 #include "events/GameEvents.h"
 #include "installers/BoardBindings.h"
+#include "installers/PlayInstallers.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Canvas.h"
@@ -62,6 +66,7 @@ class BoardFixture : public ::testing::Test {
       c.BindInstance<ILevelDataHandler>(std::make_shared<Brisola::LevelDataHandler>(model));
       BoardBindings::BindSceneObjects(c, *nodes.line, *nodes.zoomRow, nodes.zoomTemplate);
       BoardBindings::BindSelection(c);
+      PlayInstallers::BindSubmitInvoker(c);
       BoardBindings::BindSpriteManager(c);
       SymbolSpawnerInstaller({nodes.tileTemplate, nodes.board, nodes.gridLayout})
           .InstallBindings(c);
@@ -73,11 +78,15 @@ class BoardFixture : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  // Loads the board for these letters, e.g. "CAT".
+  // Loads the board for these letters, e.g. "CAT". Submissions are recorded, not judged.
   void Open(const std::string& letters) {
     model.letters.clear();
     for (char ch : letters) model.letters.emplace_back(1, ch);
     engine->scenes().LoadNow("Board");
+    submitted.clear();
+    bus().Subscribe<GameEvents::SubmitEvent>(this, [this](const GameEvents::SubmitEvent& e) {
+      submitted.emplace_back(e.answer.begin(), e.answer.end());
+    });
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
@@ -97,6 +106,16 @@ class BoardFixture : public ::testing::Test {
         return dynamic_cast<WCSymbolPlace*>(t);
     ADD_FAILURE() << "no tile shows " << letter;
     return nullptr;
+  }
+  // Moves the pointer in a straight line to `to`, one frame every `step` screen pixels.
+  void SlideTo(platform::Vec2 to, float step = 4) {
+    platform::Input& input = engine->input();
+    const platform::Vec2 from = input.PointerPosition();
+    const int n = std::max(1, static_cast<int>(std::ceil((to - from).Length() / step)));
+    for (int i = 1; i <= n; ++i) {
+      input.PointerMoved(platform::Lerp(from, to, static_cast<float>(i) / static_cast<float>(n)));
+      Frames(1);
+    }
   }
   // Hands tiles to the selection as the pointer would, one letter per tile.
   void Enter(const std::string& path) {
@@ -123,6 +142,7 @@ class BoardFixture : public ::testing::Test {
 
   Brisola::LevelModel model;
   BoardMaterial::BoardNodes nodes;
+  std::vector<std::string> submitted;
   std::filesystem::path dir;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::Engine> engine;

@@ -70,6 +70,77 @@ TEST_F(Selection, OnlyAPressedPointerSelects) {
   EXPECT_EQ(Selected(), "CA");
 }
 
+TEST_F(Selection, TheLetterUnderTheReleaseCountsEvenWhenItArrivesInTheReleaseFrame) {
+  Open("HELLO");
+  Seconds(1);
+  platform::Input& input = engine->input();
+  input.PointerDown(ScreenOf(*Tile('H')));
+  Frames(1);
+  for (WCSymbolPlace* tile : {Tile('E'), Tile('L'), Tile('L', 1)}) SlideTo(ScreenOf(*tile));
+  ASSERT_EQ(Selected(), "HELL");
+  // The move onto O and the release come in one frame, as a quick flick delivers them.
+  input.PointerMoved(ScreenOf(*Tile('O')));
+  input.PointerUp(ScreenOf(*Tile('O')));
+  Frames(2);
+  EXPECT_EQ(submitted, std::vector<std::string>{"HELLO"});
+  selection().ClearList();
+  // A mouse that hovers on after the release spells nothing more.
+  input.PointerMoved(ScreenOf(*Tile('H')));
+  Frames(2);
+  EXPECT_EQ(Selected(), "");
+}
+
+TEST_F(Selection, AStraightSwipeToASecondNeighbourPassesTheTileBetween) {
+  for (const std::string letters : {"ABCDEF", "ABCDEFG", "ABCDEFGH"}) {
+    Open(letters);
+    Seconds(1);
+    const std::size_t n = tiles().size();
+    for (std::size_t i = 0; i < n; ++i) {
+      SymbolPlace* from = tiles()[i];
+      SymbolPlace* to = tiles()[(i + 2) % n];
+      platform::Input& input = engine->input();
+      input.PointerDown(ScreenOf(*from));
+      Frames(1);
+      SlideTo(ScreenOf(*to), 2);
+      EXPECT_EQ(Selected(), from->GetImageId() + to->GetImageId()) << letters << " from tile " << i;
+      input.PointerUp(ScreenOf(*to));
+      Frames(2);
+      selection().ClearList();
+    }
+  }
+}
+
+TEST_F(Selection, ATileTakesThePointerAnywhereOnItsFaceButNotOnTheHaloCorner) {
+  Open("ABCDEFGH");
+  Seconds(1);
+  SymbolPlace* tile = tiles()[0];
+  auto* canvas =
+      engine->scenes().ActiveScene()->FindRoot("Canvas")->GetComponent<platform::Canvas>();
+  // A point given in the letter picture's own units from its centre (its half size is 1).
+  const platform::GameObject& picture = *tile->gameObject().Child(0)->Child(0);
+  const float half = picture.rectTransform()->Size().x / 2;
+  auto at = [&](platform::Vec2 unit) {
+    const platform::Vec2 centre = picture.rectTransform()->LocalRect().Center();
+    return canvas->WorldToScreen(picture.transform().TransformPoint(centre + unit * half));
+  };
+  struct Case {
+    platform::Vec2 offset;
+    bool selects;
+  } cases[] = {
+      {{0, 0}, true},       {{0.75f, 0}, true},    {{0, -0.75f}, true},
+      {{0.5f, 0.5f}, true}, {{0.9f, 0.9f}, false},  // the picture's corner, outside the disc
+  };
+  platform::Input& input = engine->input();
+  for (const Case& c : cases) {
+    input.PointerDown(at(c.offset));
+    Frames(1);
+    EXPECT_EQ(Selected(), c.selects ? tile->GetImageId() : "") << c.offset.x << "," << c.offset.y;
+    input.PointerUp(at(c.offset));
+    Frames(2);
+    selection().ClearList();
+  }
+}
+
 TEST_F(Selection, BacktrackingDropsThePointerPointFirst) {
   Open("CAT");
   Enter("CA");
