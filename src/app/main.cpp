@@ -16,6 +16,7 @@
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
 #include "platform/app/JsonLinesAnalytics.h"
+#include "platform/app/StopSignals.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -47,6 +48,7 @@ int Run(const Options& options) {
   log::SetLevel(options.verbose ? log::Level::Debug : log::Level::Info);
   if (options.seed) Random::Seed(*options.seed);
 
+  InstallStopSignals();
   DesktopApplication app(options.dataDir);
   log::Debug("player data in ", app.PersistentDataPath().string());
   SqliteKeyValueStore prefs(app.PersistentDataPath() / "player.db");
@@ -128,6 +130,10 @@ int Run(const Options& options) {
   long frames = 0;
   std::vector<sdl::AppEvent> events;
   while (!app.QuitRequested()) {
+    if (StopSignalReceived()) {
+      log::Info("stopping on signal ", StopSignalReceived());
+      break;
+    }
     if (options.frames && frames >= *options.frames) break;
     float dt = 1.0f / 60.0f;
     if (window) {
@@ -159,6 +165,8 @@ int Run(const Options& options) {
   }
   engine.NotifyQuit();
   prefs.Save();
+  // A stopped run says so in its status, as a signal's default action would.
+  if (StopSignalReceived()) return 128 + StopSignalReceived();
   return driver ? driver->exitCode() : 0;
 }
 

@@ -16,6 +16,13 @@ expect_failure() {  # description, expected text in stderr, command...
 printf 'frames 1\nfly away\n' >"$work/bad.qws"
 expect_failure "unknown script command" "bad.qws:2: unknown command 'fly'" \
   "$game" --headless --data-dir "$work/d1" --resources "$root/resources" --script "$work/bad.qws"
+# Counts and durations that would never end, or overflow the frame counter.
+for line in "frames nan" "frames 1e30" "frames 0" "frames 2.5" "wait inf" "wait -1" "wait 1e9" \
+  "drag 1,1 2,2 frames nan"; do
+  printf '%s\n' "$line" >"$work/count.qws"
+  expect_failure "script line '$line'" "count.qws:1: " timeout 20 \
+    "$game" --headless --data-dir "$work/d1" --resources "$root/resources" --script "$work/count.qws"
+done
 expect_failure "missing script" "missing.qws" \
   "$game" --headless --data-dir "$work/d1" --resources "$root/resources" --script "$work/missing.qws"
 expect_failure "unknown flag" "unknown option '--fly'" "$game" --fly
@@ -29,4 +36,4 @@ printf 'quit\n' >"$work/quit.qws"
 expect_failure "damaged player database" "player.db" \
   "$game" --headless --data-dir "$work/d2" --resources "$root/resources" --script "$work/quit.qws"
 cmp -s "$work/d2/player.db" "$work/before.db" || { echo "FAIL: the damaged file was changed"; exit 1; }
-echo "5 passed, 0 failed"
+echo "13 passed, 0 failed"

@@ -6,6 +6,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/log/Log.h"
+#include "platform/store/Files.h"
+
 namespace platform {
 
 std::filesystem::path DesktopApplication::DefaultDataDir() {
@@ -41,8 +44,12 @@ DesktopApplication::DesktopApplication(std::filesystem::path dataDir)
   std::getline(in, deviceId_);
   if (deviceId_.size() != 36) {
     deviceId_ = NewDeviceId();
-    std::ofstream out(idFile, std::ios::trunc);
-    out << deviceId_ << '\n';
+    // A torn write would give the device a new identity on every start.
+    try {
+      WriteFileAtomically(idFile, deviceId_ + '\n');
+    } catch (const FileError& e) {
+      log::Error(e.what(), "; the device id lasts this run only");
+    }
   }
 }
 

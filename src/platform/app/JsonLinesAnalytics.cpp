@@ -27,8 +27,9 @@ std::string FormatUtcMilliseconds(std::chrono::system_clock::time_point time) {
   return text;
 }
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, std::size_t capacity)
-    : file_(std::move(file)), capacity_(capacity) {
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, std::size_t capacity,
+                                       std::uintmax_t maxBytes)
+    : file_(std::move(file)), capacity_(capacity), maxBytes_(maxBytes) {
   try {
     worker_ = std::thread([this] { Run(); });
     running_ = true;
@@ -117,20 +118,15 @@ void JsonLinesAnalytics::WriteBatch(const std::deque<Event>& batch) {
     return;
   }
 
-  if (!out_) {
-    // Opened on demand, so a folder that appears later (or a fixed disk) is picked up again.
-    out_ = std::fopen(file_.c_str(), "ab");
-    if (!out_) {
-      if (!openLogged_) {
-        openLogged_ = true;
-        log::Error("analytics: cannot open ", file_.string(), ": ", std::strerror(errno),
-                   "; events are dropped");
-      }
-      return;
-    }
+  // Opened on demand, so a folder that appears later (or a fixed disk) is picked up again.
+  if (!out_ && !OpenFile()) return;
+  if (size_ > 0 && size_ + lines.size() > maxBytes_) {
+    Rotate();
+    if (!out_ && !OpenFile()) return;
   }
   const bool ok =
       std::fwrite(lines.data(), 1, lines.size(), out_) == lines.size() && std::fflush(out_) == 0;
+  if (ok) size_ += lines.size();
   if (!ok) {
     const int error = errno;
     if (!writeLogged_) {
@@ -140,6 +136,35 @@ void JsonLinesAnalytics::WriteBatch(const std::deque<Event>& batch) {
     }
     // A failed stream stays failed; reopen for the next batch.
     CloseFile();
+  }
+}
+
+bool JsonLinesAnalytics::OpenFile() {
+  out_ = std::fopen(file_.c_str(), "ab");
+  if (!out_) {
+    if (!openLogged_) {
+      openLogged_ = true;
+      log::Error("analytics: cannot open ", file_.string(), ": ", std::strerror(errno),
+                 "; events are dropped");
+    }
+    return false;
+  }
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file_, ec);
+  size_ = ec ? 0 : size;
+  return true;
+}
+
+void JsonLinesAnalytics::Rotate() {
+  CloseFile();
+  std::filesystem::path previous = file_;
+  previous += ".1";
+  std::error_code ec;
+  std::filesystem::rename(file_, previous, ec);
+  if (ec && !rotateLogged_) {
+    // Appending on is better than losing the events; the file keeps growing until a rename works.
+    rotateLogged_ = true;
+    log::Error("analytics: cannot move ", file_.string(), " aside: ", ec.message());
   }
 }
 

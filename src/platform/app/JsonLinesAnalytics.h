@@ -21,12 +21,15 @@ std::string FormatUtcMilliseconds(std::chrono::system_clock::time_point time);
 
 // Desktop analytics: one JSON object per line, appended to a local file by a worker thread so
 // the frame never waits on the disk. Write failures are logged once per kind and the events
-// dropped; analytics is never worth interrupting play for.
+// dropped; analytics is never worth interrupting play for. A file that would grow past
+// `maxBytes` is moved to "<file>.1" (replacing the one before) and a new one begun.
 class JsonLinesAnalytics : public IAnalyticsService {
  public:
   static constexpr std::size_t kDefaultCapacity = 10000;
+  static constexpr std::uintmax_t kDefaultMaxBytes = 4 << 20;
 
-  explicit JsonLinesAnalytics(std::filesystem::path file, std::size_t capacity = kDefaultCapacity);
+  explicit JsonLinesAnalytics(std::filesystem::path file, std::size_t capacity = kDefaultCapacity,
+                              std::uintmax_t maxBytes = kDefaultMaxBytes);
   ~JsonLinesAnalytics() override;
   JsonLinesAnalytics(const JsonLinesAnalytics&) = delete;
   JsonLinesAnalytics& operator=(const JsonLinesAnalytics&) = delete;
@@ -50,9 +53,12 @@ class JsonLinesAnalytics : public IAnalyticsService {
   void Run();
   void WriteBatch(const std::deque<Event>& batch);
   void CloseFile();
+  bool OpenFile();
+  void Rotate();
 
   const std::filesystem::path file_;
   const std::size_t capacity_;
+  const std::uintmax_t maxBytes_;
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
@@ -67,7 +73,9 @@ class JsonLinesAnalytics : public IAnalyticsService {
 
   // Worker thread only.
   std::FILE* out_ = nullptr;
+  std::uintmax_t size_ = 0;  // of the open file
   bool openLogged_ = false;
+  bool rotateLogged_ = false;
   bool writeLogged_ = false;
 
   std::thread worker_;

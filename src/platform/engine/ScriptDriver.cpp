@@ -30,11 +30,23 @@ std::vector<std::string> Split(const std::string& line) {
   return words;
 }
 
+// A finite number; "nan" and "inf" are not.
 std::optional<float> Number(const std::string& s) {
   float v = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+// An hour of play is more than any script needs; beyond it a count is a typo, not a wish.
+constexpr float kMaxSeconds = 3600;
+constexpr int kMaxFrames = 3600 * 60;
+
+// A whole number of frames in 1..kMaxFrames.
+std::optional<int> FrameCount(const std::string& s) {
+  const auto n = Number(s);
+  if (!n || *n < 1 || *n > kMaxFrames || *n != std::floor(*n)) return std::nullopt;
+  return static_cast<int>(*n);
 }
 
 // Text after the first `skip` words of a line, spaces kept.
@@ -223,9 +235,11 @@ bool ScriptDriver::Run(const Command& c) {
     int frames = 0;
     for (std::size_t i = 1; i < w.size();) {
       if (w[i] == "frames" && i + 1 < w.size()) {
-        auto n = Number(w[i + 1]);
-        if (!n || *n < 1) throw std::runtime_error("frames takes a positive number");
-        frames = static_cast<int>(*n);
+        const auto n = FrameCount(w[i + 1]);
+        if (!n)
+          throw std::runtime_error("frames takes a whole number from 1 to " +
+                                   std::to_string(kMaxFrames));
+        frames = *n;
         i += 2;
         continue;
       }
@@ -261,14 +275,16 @@ bool ScriptDriver::Run(const Command& c) {
   }
   if (verb == "wait") {
     auto s = w.size() == 2 ? Number(w[1]) : std::nullopt;
-    if (!s || *s < 0) throw std::runtime_error("usage: wait SECONDS");
+    if (!s || *s < 0 || *s > kMaxSeconds)
+      throw std::runtime_error("usage: wait SECONDS (0 to " + std::to_string(int(kMaxSeconds)) +
+                               ")");
     waitUntil_ = Time::Now() + *s;
     return false;
   }
   if (verb == "frames") {
-    auto n = w.size() == 2 ? Number(w[1]) : std::nullopt;
-    if (!n || *n < 1) throw std::runtime_error("usage: frames N");
-    waitFrames_ = static_cast<int>(*n) - 1;
+    const auto n = w.size() == 2 ? FrameCount(w[1]) : std::nullopt;
+    if (!n) throw std::runtime_error("usage: frames N (1 to " + std::to_string(kMaxFrames) + ")");
+    waitFrames_ = *n - 1;
     return false;
   }
   if (verb == "screenshot") {

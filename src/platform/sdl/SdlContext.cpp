@@ -18,6 +18,9 @@ int g_contexts = 0;
 }
 
 void InitLibraries() {
+  // The game handles SIGTERM and SIGINT itself, headless runs too (SDL only turns them into events
+  // that a headless run never polls).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(0) != 0) Fail("SDL_Init");
   if (TTF_Init() != 0) {
     SDL_Quit();

@@ -156,3 +156,32 @@ TEST_F(JsonLinesAnalyticsTest, AFullQueueDropsAndCountsInsteadOfWaiting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JsonLinesAnalyticsTest, AFullLogMovesAsideKeepingOnePreviousFile) {
+  const auto file = folder_ / "analytics.jsonl";
+  const auto previous = folder_ / "analytics.jsonl.1";
+  {
+    // Earlier runs left a file near the limit: the next event starts a new one.
+    std::ofstream(file) << std::string(900, 'x') << '\n';
+    JsonLinesAnalytics analytics(file, JsonLinesAnalytics::kDefaultCapacity, 1000);
+    for (int i = 0; i < 60; ++i) {
+      analytics.LogEvent("level_start", {{"level", i}});
+      analytics.Flush();  // one event a batch, so every line meets the limit on its own
+    }
+  }
+  ASSERT_TRUE(std::filesystem::exists(previous));
+  EXPECT_LE(std::filesystem::file_size(file), 1000u);
+  EXPECT_LE(std::filesystem::file_size(previous), 1000u);
+  // The newest events are all there, in order; the oldest file (the x line) is gone.
+  std::vector<std::string> lines = Lines(previous);
+  for (const std::string& line : Lines(file)) lines.push_back(line);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("\"level\":59"), std::string::npos);
+  int level = 60 - static_cast<int>(lines.size());
+  for (const std::string& line : lines)
+    EXPECT_NE(line.find("\"level\":" + std::to_string(level++)), std::string::npos) << line;
+}
+
+}  // namespace
