@@ -15,6 +15,14 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 
+namespace {
+std::string NoticeText(int levelNumber) {
+  const std::string level =
+      levelNumber > 0 ? "مرحله‌ی " + std::to_string(levelNumber) : std::string("این مرحله");
+  return level + " باز نشد. پیشرفت شما محفوظ است.";
+}
+}  // namespace
+
 LevelLoadFailure::LevelLoadFailure(platform::SceneManager& sceneLoader,
                                    LevelMap::LevelDataHandler& levelDataHandler,
                                    SeasonList& seasonList, platform::IKeyValueStore& store,
@@ -62,12 +70,6 @@ bool LevelLoadFailure::OnLoadFailed(const std::string& sceneName, const std::exc
     c.BindInstance<MenuNotice>(notice);
   });
   return true;
-}
-
-std::string LevelLoadFailure::NoticeText(int levelNumber) {
-  const std::string level =
-      levelNumber > 0 ? "مرحله‌ی " + std::to_string(levelNumber) : std::string("این مرحله");
-  return level + " باز نشد. پیشرفت شما محفوظ است.";
 }
 
 // A level list that does not read leaves nothing to move the selection to; its error is the

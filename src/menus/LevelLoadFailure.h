@@ -34,7 +34,6 @@ class LevelLoadFailure {
 
   // The scene loader's load-failed handler: takes only the level scene.
   bool OnLoadFailed(const std::string& sceneName, const std::exception& error);
-  static std::string NoticeText(int levelNumber);
 
  private:
   void KeepSelectionInList();
