@@ -59,11 +59,13 @@ const std::vector<Command>& Commands() {
       {"levels",
        "usage: quorvel-content levels --vocabulary FILE --out FILE [--config FILE]\n"
        "                              [--seasons N] [--per-season N] [--seed N] [--strict]\n"
+       "                              [--season-list FILE]\n"
        "Generates the level list. --config reads key=value lines (seasons, per_season, seed);\n"
        "options given on the command line win. Defaults: 50 seasons of 10 levels, seed 1.\n"
        "When the vocabulary cannot fill every season, writes the full seasons it could make and\n"
-       "warns (with --strict: fails instead).\n",
-       {"vocabulary", "out", "config", "seasons", "per-season", "seed"},
+       "warns (with --strict: fails instead). With --season-list (the game's SeasonList.json),\n"
+       "fails without writing when those seasons promise more levels than were made.\n",
+       {"vocabulary", "out", "config", "seasons", "per-season", "seed", "season-list"},
        {"strict"}},
       {"solve",
        "usage: quorvel-content solve --levels FILE --dictionary FILE LEVEL\n"
@@ -73,10 +75,12 @@ const std::vector<Command>& Commands() {
        {},
        1},
       {"check",
-       "usage: quorvel-content check --levels FILE --dictionary FILE\n"
+       "usage: quorvel-content check --levels FILE --dictionary FILE [--season-list FILE]\n"
        "Verifies every level: letters A-Z, word lengths between 2 and the tile count, enough\n"
-       "words of each length, no repeat of an earlier level. Exit 1 when any problem.\n",
-       {"levels", "dictionary"},
+       "words of each length, no repeat of an earlier level; with --season-list (the game's\n"
+       "SeasonList.json), that its seasons promise no level the list lacks. Exit 1 when any\n"
+       "problem.\n",
+       {"levels", "dictionary", "season-list"},
        {}},
       {"import",
        "usage: quorvel-content import --format tsv|dsl INPUT --out FILE\n"
@@ -242,6 +246,10 @@ int Levels(const Parsed& p, std::ostream& out, std::ostream& err) {
   if (static_cast<long long>(options.seasons) * options.perSeason > 1000000)
     throw UsageError("more than a million levels asked for");
 
+  // Read first, so a bad file stops the run before the long part.
+  std::optional<SeasonList::SeasonData> seasonList;
+  if (auto path = p.Optional("season-list")) seasonList = ReadSeasonList(*path);
+
   const std::vector<VocabEntry> words = ReadVocabulary(vocabularyPath);
   ProgressBar bar(err);
   const GeneratedLevels made =
@@ -253,6 +261,14 @@ int Levels(const Parsed& p, std::ostream& out, std::ostream& err) {
         << ": the vocabulary fills only " << made.seasons << " of " << options.seasons
         << " seasons (" << levels << " levels); add words or ask for fewer seasons\n";
     if (p.flags.count("strict")) return 1;
+  }
+  if (seasonList) {
+    const std::string problem = CheckSeasons(made.levels.levelModels.size(), *seasonList);
+    if (!problem.empty()) {
+      err << "error: " << p.Required("season-list") << ": " << problem << "; " << outPath
+          << " is left as it was\n";
+      return 1;
+    }
   }
   Write(outPath, LevelListJson(made.levels));
   out << "wrote " << levels << " levels (" << made.seasons << " seasons of " << options.perSeason
@@ -300,9 +316,18 @@ int Check(const Parsed& p, std::ostream& out) {
   const std::vector<LevelProblem> problems = CheckLevels(levels, dictionary);
   for (const LevelProblem& problem : problems)
     out << levelsPath << ": level " << problem.level << ": " << problem.problem << "\n";
-  out << "checked " << levels.levelModels.size() << " levels: " << problems.size()
-      << (problems.size() == 1 ? " problem" : " problems") << "\n";
-  return problems.empty() ? 0 : 1;
+  std::size_t count = problems.size();
+  if (auto seasonList = p.Optional("season-list")) {
+    const std::string problem =
+        CheckSeasons(levels.levelModels.size(), ReadSeasonList(*seasonList));
+    if (!problem.empty()) {
+      out << *seasonList << ": " << problem << "\n";
+      ++count;
+    }
+  }
+  out << "checked " << levels.levelModels.size() << " levels: " << count
+      << (count == 1 ? " problem" : " problems") << "\n";
+  return count == 0 ? 0 : 1;
 }
 
 int Import(const Parsed& p, std::ostream& out) {

@@ -101,6 +101,15 @@ std::vector<LevelProblem> CheckLevels(const LevelModels& levels, const WordIndex
   return problems;
 }
 
+std::string CheckSeasons(std::size_t levelCount, const SeasonList::SeasonData& seasons) {
+  const long long promised =
+      static_cast<long long>(seasons.seasonCount) * seasons.levelInSeasonCount;
+  if (promised <= static_cast<long long>(levelCount)) return {};
+  return std::to_string(seasons.seasonCount) + " seasons of " +
+         std::to_string(seasons.levelInSeasonCount) + " promise " + std::to_string(promised) +
+         " levels but the level list holds " + std::to_string(levelCount);
+}
+
 namespace {
 
 std::string Read(const std::string& path) {
@@ -129,6 +138,15 @@ std::vector<WordModel> ReadDictionary(const std::string& path) {
     std::vector<WordModel> words = DictionaryData::Parse(text, path, &hadData);
     if (!hadData) throw ToolError(path + ": no \"data\" list of words");
     return words;
+  } catch (const platform::json::JsonError& e) {
+    throw ToolError(e.what());
+  }
+}
+
+SeasonList::SeasonData ReadSeasonList(const std::string& path) {
+  const std::string text = Read(path);
+  try {
+    return SeasonList::ParseAsset(text, path);
   } catch (const platform::json::JsonError& e) {
     throw ToolError(e.what());
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/LevelModels.h"
+#include "content/SeasonList.h"
 #include "content/WordModel.h"
 #include "tools/WordIndex.h"
 
@@ -32,11 +33,16 @@ struct LevelProblem {
 // (same letters and the same lengths in any order).
 std::vector<LevelProblem> CheckLevels(const LevelModels& levels, const WordIndex& dictionary);
 
+// The map's seasons must not promise a level the list does not hold: such a level cannot be
+// opened. Empty when they fit.
+std::string CheckSeasons(std::size_t levelCount, const SeasonList::SeasonData& seasons);
+
 // The identity of a level for the repeat rule.
 std::string LevelKey(const Brisola::LevelModel& level);
 
 // File readers that turn every failure into a ToolError naming the file.
 LevelModels ReadLevelList(const std::string& path);
 std::vector<WordModel> ReadDictionary(const std::string& path);
+SeasonList::SeasonData ReadSeasonList(const std::string& path);
 
 }  // namespace tools

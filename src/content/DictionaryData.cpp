@@ -38,7 +38,9 @@ State& state() {
 }  // namespace
 
 namespace {
-constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 }  // namespace
 
 std::size_t DictionaryIndex::UpperHash::operator()(std::string_view s) const {
@@ -101,7 +103,8 @@ std::vector<WordModel> DictionaryData::Parse(std::string_view text, std::string_
   if (auto e = root.get_object().get(object)) Fail(source, "top level: expected an object: ", e);
   std::vector<WordModel> words;
   for (auto field : object) {
-    if (!KeyIs(field.key, "data")) continue;
+    // A null list is no list, as if the field were absent.
+    if (!KeyIs(field.key, "data") || field.value.is_null()) continue;
     if (hadData) *hadData = true;
     simdjson::dom::array array;
     if (auto e = field.value.get_array().get(array)) Fail(source, "data: ", e);

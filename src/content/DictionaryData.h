@@ -48,7 +48,7 @@ class DictionaryData {
   static void Reset();
 
   // Reads the dictionary JSON; errors name `source` and the entry. `hadData` tells whether the
-  // file had a data list at all.
+  // file had a data list at all (a null `data` is none).
   static std::vector<WordModel> Parse(std::string_view text, std::string_view source,
                                       bool* hadData = nullptr);
 };

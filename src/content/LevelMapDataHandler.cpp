@@ -46,7 +46,7 @@ void LevelDataHandler::LoadLevel() {
   });
 }
 
-const LevelDataHandler::LevelData& LevelDataHandler::Data() const {
+LevelDataHandler::LevelData LevelDataHandler::Data() const {
   if (!data_) throw std::logic_error("the level number was read before it was set");
   return *data_;
 }

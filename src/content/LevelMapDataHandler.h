@@ -17,7 +17,7 @@ class LevelDataHandler {
   static constexpr const char* NewModelSceneName = "Game(New Input)";
   static constexpr const char* MainMenuSceneName = "MainMenu";
 
-  // Every field is fixed when made.
+  // Every field is fixed when made; SetLevelNumber makes a new one.
   class LevelData {
    public:
     LevelData(int levelNumber, SeasonList& seasonList);
@@ -35,8 +35,9 @@ class LevelDataHandler {
   void SetLevelNumber(int levelNumber) { data_.emplace(levelNumber, *seasonList_); }
   // Loads the level scene unless the level number is 0 or less.
   void LoadLevel();
+  // A copy, so what a caller took keeps describing its level after the next SetLevelNumber.
   // Reading it before the first SetLevelNumber is a programming error.
-  const LevelData& Data() const;
+  LevelData Data() const;
   bool HasData() const { return data_.has_value(); }
 
  private:

@@ -14,9 +14,13 @@ QW_JSON_RECORD(SeasonListAsset, seasonCount, levelInSeasonCount)
 
 SeasonList SeasonList::Load(const platform::Resources& resources, platform::IKeyValueStore& store) {
   const auto path = resources.Locate("SeasonList");
-  const std::string source = path ? path->string() : "SeasonList";
-  const auto asset =
-      platform::json::Parse<SeasonListAsset>(resources.LoadText("SeasonList"), source);
+  return SeasonList(ParseAsset(resources.LoadText("SeasonList"),
+                               path ? path->string() : std::string("SeasonList")),
+                    store);
+}
+
+SeasonList::SeasonData SeasonList::ParseAsset(std::string_view text, const std::string& source) {
+  const auto asset = platform::json::Parse<SeasonListAsset>(text, source);
   if (asset.seasonCount < 1 || asset.levelInSeasonCount < 1)
     throw platform::json::JsonError(source +
                                     ": seasonCount and levelInSeasonCount must be at least 1");
@@ -25,7 +29,7 @@ SeasonList SeasonList::Load(const platform::Resources& resources, platform::IKey
   data.seasonReversTemplate = {asset.levelInSeasonCount, true};
   data.seasonCount = asset.seasonCount;
   data.levelInSeasonCount = asset.levelInSeasonCount;
-  return SeasonList(data, store);
+  return data;
 }
 
 const std::vector<SeasonTemplate>& SeasonList::SeasonTemplateList() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -30,6 +31,8 @@ class SeasonList {
   // Reads the asset "SeasonList" ({"seasonCount":50,"levelInSeasonCount":10}); each template has
   // levelInSeasonCount buttons.
   static SeasonList Load(const platform::Resources& resources, platform::IKeyValueStore& store);
+  // The asset's text; errors name `source`.
+  static SeasonData ParseAsset(std::string_view text, const std::string& source);
 
   // Rebuilt at every read: a stored non-zero "seasonCount" replaces the asset's count; even
   // seasons (counting from 0) use the plain template, odd ones the mirrored one.

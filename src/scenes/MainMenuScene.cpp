@@ -3,6 +3,7 @@
 
 #include "content/LevelMapDataHandler.h"
 #include "events/MenuLevelMapSceneSetting.h"
+#include "events/MenuNotice.h"
 #include "events/SceneNames.h"
 #include "menus/ContinueButton.h"
 #include "menus/LevelMapData.h"
@@ -59,6 +60,14 @@ void BuildDeveloperPanel(platform::GameObject& root) {
   panel.gameObject().SetActive(false);
 }
 
+// Above the title: why the menu opened instead of a level.
+void BuildNotice(platform::GameObject& root, const std::string& text) {
+  auto& panel = Widgets::MakePanel(root, "Notice", Theme::kCream, 28);
+  panel.rectTransform()->Place({0.5f, 0.91f}, {0, 0}, {660, 120});
+  auto& label = Widgets::MakeLabel(panel.gameObject(), "NoticeText", text, 30, Theme::kInk);
+  label.rectTransform()->Stretch(28, 12, 28, 12);
+}
+
 }  // namespace
 
 // The menu until the season map exists: the title, a line about the game and the way to play.
@@ -71,15 +80,19 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   const bool openSeasonList = setting && setting->OpenSeasonList;
   const bool developer = c.HasBinding<bool>("DeveloperMode") && c.ResolveId<bool>("DeveloperMode");
   auto* mapData = &c.Resolve<LevelMapData>();
+  const auto* handedNotice = c.TryResolve<MenuNotice>();
+  const std::string notice = handedNotice ? handedNotice->text : std::string();
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
   platform::GameObject& root = canvas.gameObject();
   Widgets::MakeBackground(root);
-  root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData] {
+  root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice] {
     return nlohmann::json{{"openSeasonList", openSeasonList},
                           {"lastUnlockedLevel", mapData->LastLevelUnlocked()},
-                          {"selectedLevel", mapData->SelectedLevelNumber()}};
+                          {"selectedLevel", mapData->SelectedLevelNumber()},
+                          {"notice", notice}};
   });
+  if (!notice.empty()) BuildNotice(root, notice);
 
   auto& title = Widgets::MakeLabel(root, "Title", "Quorvel Words", 72, Theme::kWhite,
                                    platform::FontWeight::Bold);

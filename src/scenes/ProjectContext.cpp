@@ -9,6 +9,7 @@
 #include "installers/PlayInstallers.h"
 #include "installers/SignalInstaller.h"
 #include "installers/SoundInstallers.h"
+#include "menus/LevelLoadFailure.h"
 
 void ProjectContext::Install(platform::di::Container& container) {
   SignalInstaller().InstallBindings(container);
@@ -18,4 +19,5 @@ void ProjectContext::Install(platform::di::Container& container) {
   PopupLowMoney::BindFactory(container, CoinMaterial::LowMoneyPopupTemplate());
   BoardBindings::InstallProject(container);
   LevelDataInstaller().InstallBindings(container);
+  LevelLoadFailure::Bind(container);
 }

@@ -277,6 +277,12 @@ void Container::Dispose() {
   ReleaseAll();
 }
 
+void Container::Abandon() {
+  if (state_ == State::Disposed) return;
+  state_ = State::Disposed;
+  ReleaseAll();
+}
+
 void Container::ReleaseAll() {
   entries_.clear();
   pendingEntries_.clear();

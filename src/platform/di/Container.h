@@ -291,6 +291,9 @@ class Container {
   void LateTick();
   // Every Dispose, then every LateDispose, then the owned objects go, newest first.
   void Dispose();
+  // The owned objects go without their dispose phases: for a scope whose build failed, whose
+  // half-made objects must not write anything back.
+  void Abandon();
 
   bool IsBuilt() const { return state_ != State::Fresh; }
   bool IsDisposed() const { return state_ == State::Disposed; }

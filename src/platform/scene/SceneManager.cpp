@@ -30,6 +30,14 @@ void SceneContext::Unload() {
   scene_->DestroyAll();
 }
 
+void SceneContext::Discard() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  bus_->UnsubscribeAll();
+  scene_->DestroyAll();
+  container_->Abandon();
+}
+
 SceneManager::SceneManager(di::Container& project) : project_(project) {}
 
 SceneManager::~SceneManager() {
@@ -96,12 +104,23 @@ void SceneManager::LoadNow(const std::string& name, const HandOver& handOver) {
 
   log::Info("loading scene ", name);
   auto context = std::make_unique<SceneContext>(name, project_);
-  if (handOver) handOver(context->container());
-  context->scene().BeginLoading();
-  it->second(*context);
-  for (const auto& root : context->scene().roots()) InjectTree(*root, context->container());
-  context->scene().EndLoading();
-  context->container().Build();
+  try {
+    if (handOver) handOver(context->container());
+    context->scene().BeginLoading();
+    it->second(*context);
+    for (const auto& root : context->scene().roots()) InjectTree(*root, context->container());
+    context->scene().EndLoading();
+    context->container().Build();
+  } catch (const std::exception& error) {
+    context->Discard();
+    context.reset();
+    // Whatever registered itself with the scene's name lets go of it, as after an unload.
+    auto observers = unloaded_;
+    for (auto& [id, f] : observers) f(name);
+    const LoadFailed handler = loadFailed_;
+    if (!handler || !handler(name, error)) throw;
+    return;
+  }
   active_ = std::move(context);
 
   auto observers = activeChanged_;

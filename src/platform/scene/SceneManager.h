@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +31,9 @@ class SceneContext {
   // Unload order: every dispose, then every late dispose, then the scene's listener
   // registrations end, then the nodes are destroyed.
   void Unload();
+  // Ends a scene whose build failed: registrations end and nodes are destroyed, but nothing is
+  // disposed, so half-built objects write nothing over what is stored.
+  void Discard();
 
  private:
   std::unique_ptr<Scene> scene_;
@@ -42,6 +46,9 @@ class SceneContext {
 using SceneBuilder = std::function<void(SceneContext&)>;
 // Adds bindings to the new scene's scope before its installers run.
 using HandOver = std::function<void(di::Container&)>;
+// Told that building scene `name` threw, once the half-built scene is gone. Returns true when it
+// dealt with the failure (usually by loading another scene); false lets the error go on.
+using LoadFailed = std::function<bool(const std::string& name, const std::exception& error)>;
 
 // Scenes by name. A load replaces the current scene at the next frame boundary; a background
 // load lets the current scene draw at least one more frame first and reports when it is done.
@@ -68,8 +75,10 @@ class SceneManager {
 
   // Engine side: performs a due load. Returns true when the scene changed.
   bool ProcessPending();
-  // Builds a scene at once (start-up, tests).
+  // Builds a scene at once (start-up, tests). A build that throws leaves no active scene; the
+  // error goes to the load-failed handler, or on to the caller when there is none or it declines.
   void LoadNow(const std::string& name, const HandOver& handOver = {});
+  void SetLoadFailed(LoadFailed handler) { loadFailed_ = std::move(handler); }
   void UnloadActive();
 
   SceneContext* active() const { return active_.get(); }
@@ -97,6 +106,7 @@ class SceneManager {
   std::map<std::string, SceneBuilder> builders_;
   std::unique_ptr<SceneContext> active_;
   std::optional<Pending> pending_;
+  LoadFailed loadFailed_;
   int nextObserver_ = 1;
   std::vector<std::pair<int, ActiveChanged>> activeChanged_;
   std::vector<std::pair<int, Unloaded>> unloaded_;

@@ -8,7 +8,9 @@
 #include "content/LevelMapDataHandler.h"
 #include "content/LevelModels.h"
 #include "content/SeasonList.h"
+#include "platform/di/Container.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {
@@ -65,6 +67,22 @@ TEST(LevelData, ToStringSpellsEveryField) {
             "IsLastLevel=False");
 }
 
+TEST(LevelData, ATakenCopyKeepsDescribingItsLevel) {
+  platform::SqliteKeyValueStore store(":memory:");
+  SeasonList seasons = SixPerSeason(store, 3);
+  platform::di::Container project;
+  platform::SceneManager scenes(project);
+  LevelMap::LevelDataHandler handler(scenes, seasons);
+  handler.SetLevelNumber(6);
+  const auto& taken = handler.Data();
+  handler.SetLevelNumber(7);
+  EXPECT_EQ(taken.LevelNumber, 6);
+  EXPECT_TRUE(taken.IsLastLevelInSeason);
+  EXPECT_EQ(taken.SeasonNumber, 1);
+  EXPECT_EQ(handler.Data().LevelNumber, 7);
+  EXPECT_EQ(handler.Data().SeasonNumber, 2);
+}
+
 class Dictionary : public ::testing::Test {
  protected:
   void SetUp() override { DictionaryData::Reset(); }
@@ -89,15 +107,20 @@ TEST_F(Dictionary, UpperCasedEnglishMatchesAndTheFirstEntryWins) {
               DictionaryIndex::LinearFind(DictionaryData::GetWordModels(), w));
 }
 
-TEST_F(Dictionary, AFileWithoutDataIsReadAgainNextTime) {
-  int reads = 0;
-  DictionaryData::SetSource(
-      [&reads] { return ++reads == 1 ? std::string("{}") : std::string(R"({"data":[]})"); },
-      "test.json");
-  EXPECT_TRUE(DictionaryData::GetWordModels().empty());
-  EXPECT_TRUE(DictionaryData::GetWordModels().empty());
-  DictionaryData::GetWordModels();
-  EXPECT_EQ(reads, 2);
+TEST_F(Dictionary, AFileWithoutADataListIsReadAgainNextTime) {
+  for (const char* missing : {"{}", R"({"data":null})", R"({"Data":null,"other":[]})"}) {
+    int reads = 0;
+    DictionaryData::SetSource(
+        [&reads, missing] {
+          return ++reads == 1 ? std::string(missing)
+                              : std::string(R"({"data":[{"english":"cat","persian":"گربه"}]})");
+        },
+        "test.json");
+    EXPECT_TRUE(DictionaryData::GetWordModels().empty()) << missing;
+    EXPECT_EQ(DictionaryData::GetWordModels().size(), 1u) << missing;
+    DictionaryData::GetWordModels();
+    EXPECT_EQ(reads, 2) << missing << ": a list once read is kept";
+  }
 }
 
 TEST_F(Dictionary, MalformedFilesNameTheFileAndTheProblem) {

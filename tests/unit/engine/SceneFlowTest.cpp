@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,17 @@ class Behaviour : public Component, public di::IInjectable {
   }
   void Start() override { g_log.push_back("Start"); }
   void Update() override { g_log.push_back("Update"); }
+};
+
+// Fails the scope's build after the other objects of the scene were made.
+class Exploding : public di::IInitializable {
+ public:
+  void Initialize() override { throw std::runtime_error("wengine.json: there is no level 9"); }
+};
+
+class DestroyLogger : public Component {
+ protected:
+  void OnDestroy() override { g_log.push_back("node.OnDestroy"); }
 };
 
 class SceneFlow : public EngineFixture {
@@ -135,6 +148,49 @@ TEST_F(SceneFlow, UnknownSceneIsAClearError) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("Nowhere"), std::string::npos);
   }
+}
+
+TEST_F(SceneFlow, AFailedBuildWritesNothingBackAndGoesToTheHandler) {
+  scenes().Register("Broken", [](SceneContext& ctx) {
+    ctx.container()
+        .BindInterfacesAndSelfTo<Listener>()
+        .FromFactory([](di::Container& c) {
+          return std::make_unique<Listener>("X", c.Resolve<SignalBus>());
+        })
+        .NonLazy();
+    ctx.container().BindInterfacesTo<Exploding>().AsSingle();
+    ctx.scene().CreateRoot("node")->AddComponent<DestroyLogger>();
+  });
+  std::vector<std::string> unloaded;
+  scenes().AddSceneUnloaded([&](const std::string& name) { unloaded.push_back(name); });
+  std::vector<std::string> failures;
+  scenes().SetLoadFailed([&](const std::string& name, const std::exception& error) {
+    failures.push_back(name + ": " + error.what());
+    scenes().LoadScene("A");
+    return true;
+  });
+
+  scenes().LoadNow("A");
+  g_log.clear();
+  scenes().LoadNow("Broken");
+  EXPECT_EQ(failures, (std::vector<std::string>{"Broken: wengine.json: there is no level 9"}));
+  EXPECT_EQ(scenes().active(), nullptr);
+  EXPECT_EQ(unloaded, (std::vector<std::string>{"A", "Broken"}))
+      << "what registered under the failed scene's name lets go";
+  bus->Fire(Ping{5});
+  EXPECT_EQ(g_log, (std::vector<std::string>{"A1.Dispose", "A2.Dispose", "A1.LateDispose",
+                                             "A2.LateDispose", "node.OnDestroy"}))
+      << "the scene left before is unloaded as always; the failed one is neither disposed nor "
+         "listening any more";
+  Frames(1);
+  EXPECT_EQ(scenes().ActiveSceneName(), "A") << "the handler's load happens at the next frame";
+
+  // A handler that declines, or none, lets the error go on.
+  scenes().SetLoadFailed([](const std::string&, const std::exception&) { return false; });
+  EXPECT_THROW(scenes().LoadNow("Broken"), std::runtime_error);
+  scenes().SetLoadFailed({});
+  EXPECT_THROW(scenes().LoadNow("Broken"), std::runtime_error);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "X.Dispose"), 0);
 }
 
 TEST_F(SceneFlow, InstantiatedTemplatesAreInjectedBeforeTheyWake) {

@@ -20,6 +20,9 @@
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "play/LevelManager.h"
+#include "play/WinHandler.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 #include "unit/TestFolder.h"
@@ -62,6 +65,12 @@ class MapProgress : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
   }
   LevelMapData& MapData() { return engine->scenes().active()->container().Resolve<LevelMapData>(); }
+  ContinueButton& Continue() {
+    return *engine->scenes()
+                .ActiveScene()
+                ->FindDeep("ContinueButton")
+                ->GetComponent<ContinueButton>();
+  }
 
   std::filesystem::path dir;
   platform::sdl::SdlContext sdl;
@@ -106,9 +115,7 @@ TEST_F(MapProgress, SetLastLevelUnlockSavesAndReloadsTheScene) {
 TEST_F(MapProgress, ContinuePlaysTheSelectedLevelWithTheProjectHandler) {
   store->SetInt("SelectedLevelNumber", 4);
   engine->scenes().LoadNow(SceneNames::kMainMenu);
-  auto* button =
-      engine->scenes().ActiveScene()->FindDeep("ContinueButton")->GetComponent<ContinueButton>();
-  button->OnClick();
+  Continue().OnClick();
   Frames(1);
   ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
   auto& handed = engine->scenes().active()->container().Resolve<LevelMap::LevelDataHandler>();
@@ -122,6 +129,67 @@ TEST_F(MapProgress, ContinuePlaysTheSelectedLevelWithTheProjectHandler) {
       << log;
   EXPECT_NE(log.find(R"("name":"level_start","params":{"level_name":"4"})"), std::string::npos)
       << log;
+}
+
+// A selection past the 6 levels of the list (the seasons promised more, or the list shrank).
+TEST_F(MapProgress, ALevelThatCannotBeBuiltReturnsToTheMenuAndContinuePlaysAgain) {
+  store->SetInt("SelectedLevelNumber", 7);
+  store->SetInt("LastUnlockedLevelNumber", 7);
+  store->SetInt("coin", 345);
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  Continue().OnClick();
+  testing::internal::CaptureStderr();
+  Frames(2);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("level 7 could not be built"), std::string::npos) << log;
+  EXPECT_NE(log.find("wengine.json: there is no level 7"), std::string::npos) << log;
+
+  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
+  const auto menu = platform::StateDump::Capture(*engine)["state"]["menu"];
+  EXPECT_EQ(menu["notice"],
+            "مرحله‌ی 7 باز نشد. پیشرفت شما محفوظ است.");
+  const auto* notice = engine->scenes().ActiveScene()->FindDeep("NoticeText");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->GetComponent<platform::Text>()->text(), menu["notice"]);
+  EXPECT_EQ(menu["selectedLevel"], 6) << "moved back to the last level of the list";
+  EXPECT_EQ(store->GetInt("SelectedLevelNumber", 1), 6);
+  EXPECT_EQ(LevelMapData::GetLastLevel(), 7u) << "what the player opened stays open";
+  EXPECT_EQ(store->GetInt("coin", 0), 345);
+
+  Continue().OnClick();
+  Frames(1);
+  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
+  EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["level"]["number"], 6);
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["menu"]["notice"], "")
+      << "the notice is for the one return only";
+}
+
+// Seasons that promise more levels than the list holds: winning its last level moves on to a
+// level that does not exist.
+TEST_F(MapProgress, WinningTheLastLevelOfAShortListStillLeavesAPlayableContinue) {
+  store->SetInt("seasonCount", 3);  // 9 levels promised, 6 in the list
+  store->SetInt("SelectedLevelNumber", 6);
+  store->SetInt("LastUnlockedLevelNumber", 6);
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  Continue().OnClick();
+  Frames(1);
+  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
+  auto& level = engine->scenes().active()->container();
+  level.Resolve<WinHandler>().OnPlayerWin();
+  level.Resolve<LevelManager>().LoadNextLevel();
+  testing::internal::CaptureStderr();
+  Frames(2);
+  testing::internal::GetCapturedStderr();
+
+  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
+  EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["menu"]["notice"],
+            "مرحله‌ی 7 باز نشد. پیشرفت شما محفوظ است.");
+  EXPECT_EQ(LevelMapData::GetLastLevel(), 7u) << "the win is kept";
+  Continue().OnClick();
+  Frames(1);
+  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
+  EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["level"]["number"], 6);
 }
 
 TEST_F(MapProgress, LoadLevelIgnoresLevelZero) {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "ToolFixture.h"
+#include "platform/store/Files.h"
 #include "tools/ContentTool.h"
 #include "tools/LevelCheck.h"
 
@@ -75,6 +76,35 @@ TEST_F(CheckTest, CommandsPrintResultsAndExitWithProblems) {
         << c.level;
     EXPECT_NE((sout.str() + serr.str()).find(c.text), std::string::npos)
         << c.level << ": " << sout.str() << serr.str();
+  }
+}
+
+TEST_F(CheckTest, TheSeasonListMustNotPromiseLevelsTheListLacks) {
+  test::TempFolder folder;
+  const std::string seasons = folder / "SeasonList.json";
+  struct Case {
+    const char* asset;
+    int code;
+    const char* text;
+  };
+  // The fixture list holds 8 levels (with 8 problems of their own).
+  for (const Case& c :
+       {Case{R"({"seasonCount":2,"levelInSeasonCount":4})", 1, "checked 8 levels: 8 problems\n"},
+        Case{R"({"seasonCount":1,"levelInSeasonCount":5})", 1, "checked 8 levels: 8 problems\n"},
+        Case{R"({"seasonCount":3,"levelInSeasonCount":3})", 1,
+             "SeasonList.json: 3 seasons of 3 promise 9 levels but the level list holds 8\n"
+             "checked 8 levels: 9 problems\n"},
+        Case{R"({"seasonCount":0,"levelInSeasonCount":3})", 1,
+             "SeasonList.json: seasonCount and levelInSeasonCount must be at least 1"}}) {
+    platform::WriteFileAtomically(seasons, c.asset);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunContentTool({"check", "--levels", FixturePath("levels.json"), "--dictionary",
+                              FixturePath("dictionary.json"), "--season-list", seasons},
+                             out, err),
+              c.code)
+        << c.asset;
+    EXPECT_NE((out.str() + err.str()).find(c.text), std::string::npos)
+        << c.asset << ": " << out.str() << err.str();
   }
 }
 

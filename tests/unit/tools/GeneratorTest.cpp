@@ -112,6 +112,34 @@ TEST_F(GeneratorTest, ShortVocabularyGivesWholeSeasonsAndStrictFails) {
   }
 }
 
+TEST_F(GeneratorTest, ASeasonListPromisingMoreThanWasMadeLeavesTheOldList) {
+  const int seasons = Make(1, 500, 7).seasons;
+  test::TempFolder folder;
+  platform::WriteFileAtomically(folder / "wengine.json", "the list before");
+  for (const int promised : {500, seasons}) {
+    platform::WriteFileAtomically(
+        folder / "SeasonList.json",
+        R"({"seasonCount":)" + std::to_string(promised) + R"(,"levelInSeasonCount":7})");
+    std::ostringstream out, err;
+    const int code = RunContentTool({"levels", "--vocabulary", FixturePath("vocabulary.tsv"),
+                                     "--seasons", "500", "--per-season", "7", "--season-list",
+                                     folder / "SeasonList.json", "--out", folder / "wengine.json"},
+                                    out, err);
+    if (promised == seasons) {
+      EXPECT_EQ(code, 0) << err.str();
+      EXPECT_EQ(ReadLevelList(folder / "wengine.json").levelModels.size(),
+                static_cast<std::size_t>(seasons) * 7);
+      continue;
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.str().find("promise 3500 levels but the level list holds " +
+                             std::to_string(seasons * 7)),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(platform::ReadFile(folder / "wengine.json"), "the list before");
+  }
+}
+
 TEST(LevelsConfigTest, ReadsKeysAndNamesBadLines) {
   const GeneratorOptions options =
       ParseLevelsConfig("# comment\nseasons = 3\nper_season=4  # inline\nseed=99\n", "a.conf");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/Files.h"
+#include "tools/LevelCheck.h"
 #include "tools/LevelGenerator.h"
 #include "tools/Vocabulary.h"
 
@@ -22,6 +23,16 @@ TEST(ResourcesTest, CommittedContentRegeneratesByteForByte) {
   const GeneratedLevels made = GenerateLevels(words, vocabularyPath, options);
   EXPECT_TRUE(LevelListJson(made.levels) == platform::ReadFile(root + "/resources/wengine.json"))
       << "resources/wengine.json differs from what `levels --config data/levels.conf` makes";
+}
+
+// A season the map shows must have its levels in the list, or opening one fails.
+TEST(ResourcesTest, ShippedSeasonsHoldExactlyTheShippedLevels) {
+  const std::string root = QW_SOURCE_DIR;
+  const std::size_t levels = ReadLevelList(root + "/resources/wengine.json").levelModels.size();
+  const SeasonList::SeasonData seasons = ReadSeasonList(root + "/resources/SeasonList.json");
+  EXPECT_EQ(CheckSeasons(levels, seasons), "");
+  EXPECT_EQ(static_cast<std::size_t>(seasons.seasonCount * seasons.levelInSeasonCount), levels)
+      << "levels past the last season are never reached on the map";
 }
 
 }  // namespace

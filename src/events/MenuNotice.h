@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// Handed to the main menu when it opens in place of a level that could not be built: what the
+// player is told there.
+struct MenuNotice {
+  std::string text;
+};

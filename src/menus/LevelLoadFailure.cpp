@@ -1,0 +1,96 @@
+#include "menus/LevelLoadFailure.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "content/LevelDeserializer.h"
+#include "content/LevelMapDataHandler.h"
+#include "content/SeasonList.h"
+#include "events/MenuNotice.h"
+#include "events/SceneNames.h"
+#include "menus/LevelMapData.h"
+#include "platform/di/Container.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace {
+std::string NoticeText(int levelNumber) {
+  const std::string level =
+      levelNumber > 0 ? "مرحله‌ی " + std::to_string(levelNumber) : std::string("این مرحله");
+  return level + " باز نشد. پیشرفت شما محفوظ است.";
+}
+}  // namespace
+
+LevelLoadFailure::LevelLoadFailure(platform::SceneManager& sceneLoader,
+                                   LevelMap::LevelDataHandler& levelDataHandler,
+                                   SeasonList& seasonList, platform::IKeyValueStore& store,
+                                   platform::Resources& resources)
+    : sceneLoader(sceneLoader),
+      levelDataHandler(levelDataHandler),
+      seasonList(seasonList),
+      store(store),
+      resources(resources) {
+  sceneLoader.SetLoadFailed([this](const std::string& sceneName, const std::exception& error) {
+    return OnLoadFailed(sceneName, error);
+  });
+}
+
+LevelLoadFailure::~LevelLoadFailure() {
+  sceneLoader.SetLoadFailed({});
+}
+
+void LevelLoadFailure::Bind(platform::di::Container& container) {
+  container.Bind<LevelLoadFailure>()
+      .AsSingle()
+      .FromFactory([](platform::di::Container& c) {
+        return std::make_unique<LevelLoadFailure>(
+            c.Resolve<platform::SceneManager>(), c.Resolve<LevelMap::LevelDataHandler>(),
+            c.Resolve<SeasonList>(), c.Resolve<platform::IKeyValueStore>(),
+            c.Resolve<platform::Resources>());
+      })
+      .NonLazy();
+}
+
+bool LevelLoadFailure::OnLoadFailed(const std::string& sceneName, const std::exception& error) {
+  // Without a menu there is nowhere to go back to.
+  if (sceneName != SceneNames::kGame) return false;
+  const int levelNumber = levelDataHandler.HasData() ? levelDataHandler.Data().LevelNumber : 0;
+  platform::log::Error("level ", levelNumber,
+                       " could not be built, back to the main menu: ", error.what());
+  try {
+    KeepSelectionInList();
+  } catch (const std::exception& e) {
+    platform::log::Error("the selected level was left as it was: ", e.what());
+  }
+  auto notice = std::make_shared<MenuNotice>();
+  notice->text = NoticeText(levelNumber);
+  sceneLoader.LoadScene(SceneNames::kMainMenu, [notice](platform::di::Container& c) {
+    c.BindInstance<MenuNotice>(notice);
+  });
+  return true;
+}
+
+// A level list that does not read leaves nothing to move the selection to; its error is the
+// one just logged.
+void LevelLoadFailure::KeepSelectionInList() {
+  std::size_t count = 0;
+  try {
+    count = Brisola::LevelDeserializer(resources).GetLevelList().levelModels.size();
+  } catch (const std::exception&) {
+    return;
+  }
+  if (count == 0) return;
+  LevelMapData map(store, sceneLoader);
+  const std::uint32_t selected = map.SelectedLevelNumber();
+  if (selected <= count) return;
+  const int last = static_cast<int>(count);
+  map.ChangeSelectedLevel(
+      static_cast<std::uint32_t>(last),
+      static_cast<std::uint32_t>(
+          LevelMap::LevelDataHandler::LevelData(last, seasonList).SeasonNumber));
+  map.Save();
+  platform::log::Warning("the selected level ", selected, " is beyond the ", count,
+                         " levels of the list; level ", last, " is selected instead");
+}
