@@ -10,7 +10,6 @@ namespace platform::di {
 
 namespace {
 
-
 std::string WithIdText(const std::string& id) {
   return id.empty() ? std::string() : " (id '" + id + "')";
 }
@@ -20,17 +19,16 @@ std::string WithIdText(const std::string& id) {
 using detail::Binding;
 
 Container::Container(Container* parent, std::string name)
-    : parent_(parent), name_(name.empty() ? std::string("(unnamed)") : std::move(name)) {}
+    : parent_(parent), name_(name.empty() ? std::string("(unnamed)") : std::move(name)) {
+  if (parent_) parent_->children_.push_back(this);
+}
 
 Container::~Container() {
-  if (state_ != State::Disposed) {
-    try {
-      Dispose();
-    } catch (const std::exception& e) {
-      log::Error("container '", name_, "': dispose failed: ", e.what());
-    }
-  }
+  Dispose();
   ReleaseAll();
+  // A child left behind would resolve through a dangling parent; it fails cleanly instead.
+  for (Container* child : children_) child->parent_ = nullptr;
+  if (parent_) std::erase(parent_->children_, this);
 }
 
 std::unique_ptr<Container> Container::CreateSubContainer(std::string name) {
@@ -96,8 +94,8 @@ void Container::CheckNewBindings() {
     std::string problem;
     if (!b.make) {
       problem = TypeName(*b.concrete) +
-                " cannot be created by default (abstract or no default constructor): bind it "
-                "FromFactory or FromInstance";
+                " cannot be created by default (abstract, or no Inject list and no default "
+                "constructor): bind it FromConstructor, FromFactory or FromInstance";
     }
     for (std::size_t i = 0; i < b.contracts.size() && problem.empty(); ++i) {
       const detail::Contract& mine = b.contracts[i];
@@ -200,7 +198,7 @@ void* Container::Provide(Binding& b) {
 
 void Container::AddEntry(const Binding& b, const detail::LifecyclePtrs& p) {
   if (!p.initialize && !p.tick && !p.lateTick && !p.dispose && !p.lateDispose) return;
-  const Entry e{b.order, nextSeq_++, p};
+  const Entry e{b.order, nextSeq_++, b.concrete, p};
   if (walking_ > 0) {
     pendingEntries_.push_back(e);
   } else {
@@ -233,7 +231,7 @@ void Container::ForEachEntry(F f) {
   };
   ++walking_;
   Walk walk{*this};
-  for (std::size_t i = 0; i < entries_.size(); ++i) f(entries_[i].p);
+  for (std::size_t i = 0; i < entries_.size(); ++i) f(entries_[i]);
 }
 
 void Container::Build() {
@@ -245,34 +243,47 @@ void Container::Build() {
     if (b.nonLazy || b.lifecycle) Provide(b);
   }
   state_ = State::Initializing;
-  ForEachEntry([](detail::LifecyclePtrs& p) {
-    if (p.initialize) p.initialize->Initialize();
+  ForEachEntry([](Entry& e) {
+    if (e.p.initialize) e.p.initialize->Initialize();
   });
   state_ = State::Running;
 }
 
 void Container::Tick() {
   if (state_ != State::Running) return;
-  ForEachEntry([](detail::LifecyclePtrs& p) {
-    if (p.tick) p.tick->Tick();
+  ForEachEntry([](Entry& e) {
+    if (e.p.tick) e.p.tick->Tick();
   });
 }
 
 void Container::LateTick() {
   if (state_ != State::Running) return;
-  ForEachEntry([](detail::LifecyclePtrs& p) {
-    if (p.lateTick) p.lateTick->LateTick();
+  ForEachEntry([](Entry& e) {
+    if (e.p.lateTick) e.p.lateTick->LateTick();
   });
 }
 
+// Teardown goes on past a failure: one object's fault must not cost another its last write.
 void Container::Dispose() {
   if (state_ == State::Disposed) return;
   state_ = State::Disposed;
-  ForEachEntry([](detail::LifecyclePtrs& p) {
-    if (p.dispose) p.dispose->Dispose();
+  const std::vector<Container*> children = children_;
+  for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->Dispose();
+  auto guarded = [this](const Entry& e, const char* phase, auto call) {
+    try {
+      call();
+    } catch (const std::exception& error) {
+      log::Error("container '", name_, "': ", phase, " of ", TypeName(*e.type),
+                 " failed: ", error.what());
+    } catch (...) {
+      log::Error("container '", name_, "': ", phase, " of ", TypeName(*e.type), " failed");
+    }
+  };
+  ForEachEntry([&](Entry& e) {
+    if (e.p.dispose) guarded(e, "Dispose", [&] { e.p.dispose->Dispose(); });
   });
-  ForEachEntry([](detail::LifecyclePtrs& p) {
-    if (p.lateDispose) p.lateDispose->LateDispose();
+  ForEachEntry([&](Entry& e) {
+    if (e.p.lateDispose) guarded(e, "LateDispose", [&] { e.p.lateDispose->LateDispose(); });
   });
   ReleaseAll();
 }
@@ -298,5 +309,19 @@ void Container::ReleaseAll() {
     (*it)->onInstantiated = nullptr;
   }
 }
+
+namespace detail {
+
+void ThrowParameterError(const std::type_info& built, const std::type_info& looked,
+                         std::string_view id, std::size_t index, std::size_t count,
+                         const DiError& cause) {
+  std::string what = "constructing " + TypeName(built) + ": parameter " + std::to_string(index) +
+                     " of " + std::to_string(count) + " (" + TypeName(looked) +
+                     WithIdText(std::string(id)) + "): " + cause.what();
+  if (dynamic_cast<const BindError*>(&cause)) throw BindError(what);
+  throw ResolveError(what);
+}
+
+}  // namespace detail
 
 }  // namespace platform::di

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -14,6 +16,7 @@
 
 #include "platform/di/DiError.h"
 #include "platform/di/Factory.h"
+#include "platform/di/Inject.h"
 #include "platform/di/Installer.h"
 #include "platform/di/Lifecycle.h"
 
@@ -78,9 +81,31 @@ struct Binding {
   bool creating = false;
 };
 
+// Calls T's constructor with each parameter resolved as Args describes (defined below).
+template <class T, class... P>
+std::function<Made(Container&)> ConstructorMaker();
+
+template <class T>
+concept DeclaresInject = requires {
+  typename T::Inject;
+};
+
+template <class T, class A>
+struct MakerFromArgs;
+template <class T, class... P>
+struct MakerFromArgs<T, Args<P...>> {
+  static std::function<Made(Container&)> Get() { return ConstructorMaker<T, P...>(); }
+};
+
+// The constructor the class declares (its Inject list), else its default constructor, else
+// none: the binding must then name a source.
 template <class T>
 std::function<Made(Container&)> DefaultMaker() {
-  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+  if constexpr (std::is_abstract_v<T>) {
+    return nullptr;
+  } else if constexpr (DeclaresInject<T>) {
+    return MakerFromArgs<T, typename T::Inject>::Get();
+  } else if constexpr (std::is_default_constructible_v<T>) {
     return [](Container&) {
       auto object = std::make_shared<T>();
       return Made{object.get(), std::move(object)};
@@ -135,6 +160,13 @@ class Binder {
     };
     return *this;
   }
+  // The constructor taking these parameters (the forms of Args), for a class that declares
+  // no Inject list of its own.
+  template <class... P>
+  Binder& FromConstructor() {
+    binding_->make = detail::ConstructorMaker<T, P...>();
+    return *this;
+  }
   // Not owned: the object must outlive the container.
   Binder& FromInstance(T& object) {
     binding_->transient = false;
@@ -181,9 +213,12 @@ class ContractBinder : public Binder<I> {
 //   c.Bind<Foo>().AsSingle();
 //   c.Bind<IFoo>().To<Foo>().AsTransient();
 //   c.BindInterfacesAndSelfTo<Timer, IClock>().AsSingle().NonLazy();
+//   c.Bind<Clock>().FromConstructor<Id<"Start", double>>();
 //   c.BindValue<int>("LevelNumber", 3);
-// The lifecycle interfaces (initialise, tick, late tick, dispose, late dispose) reach objects
-// bound with BindInterfacesTo / BindInterfacesAndSelfTo only. Scope defaults to single.
+// A class that declares `using Inject = Args<...>` is made by that constructor (Inject.h),
+// else by its default constructor, unless the binding names a source. The lifecycle interfaces
+// (initialise, tick, late tick, dispose, late dispose) reach objects bound with
+// BindInterfacesTo / BindInterfacesAndSelfTo only. Scope defaults to single.
 //
 // Resolution asks this container, then its parent chain. A single lives in the container that
 // holds its binding, so a child resolving it gets the parent's object.
@@ -198,8 +233,8 @@ class Container {
   const std::string& name() const { return name_; }
   Container* parent() const { return parent_; }
 
-  // A child scope. The caller owns it and drives its Build/Tick/Dispose; it must not outlive
-  // this container.
+  // A child scope. The caller owns it and drives its Build/Tick; it must not outlive this
+  // container, whose Dispose disposes it first.
   std::unique_ptr<Container> CreateSubContainer(std::string name);
 
   template <class T>
@@ -289,7 +324,8 @@ class Container {
   void Build();
   void Tick();
   void LateTick();
-  // Every Dispose, then every LateDispose, then the owned objects go, newest first.
+  // Child scopes first (newest first), then every Dispose, then every LateDispose, then the
+  // owned objects go, newest first. One that throws is logged and the others still run.
   void Dispose();
   // The owned objects go without their dispose phases: for a scope whose build failed, whose
   // half-made objects must not write anything back.
@@ -313,6 +349,7 @@ class Container {
   struct Entry {
     std::size_t order;
     std::uint64_t seq;
+    const std::type_info* type;
     detail::LifecyclePtrs p;
   };
 
@@ -353,6 +390,7 @@ class Container {
   void ForEachEntry(F f);
 
   Container* parent_;
+  std::vector<Container*> children_;  // creation order
   std::string name_;
   State state_ = State::Fresh;
   std::vector<std::unique_ptr<detail::Binding>> bindings_;
@@ -371,5 +409,71 @@ Binder<T>& Binder<T>::WithId(std::string id) {
   container_->Rekey(*binding_, std::move(id));
   return *this;
 }
+
+namespace detail {
+
+// What one entry of an Args list asks for: the parameter's type and the binding's id.
+template <class E>
+struct Parameter {
+  using Type = E;
+  static constexpr std::string_view id{};
+};
+template <Name N, class P>
+struct Parameter<Id<N, P>> {
+  using Type = P;
+  static constexpr std::string_view id = Id<N, P>::name;
+};
+
+template <class P>
+struct Looked {
+  static_assert(!std::is_rvalue_reference_v<P>, "a constructor parameter cannot be an rvalue");
+  using Type = std::remove_cv_t<std::remove_pointer_t<std::remove_reference_t<P>>>;
+  static constexpr bool optional = std::is_pointer_v<P>;
+};
+
+[[noreturn]] void ThrowParameterError(const std::type_info& built, const std::type_info& looked,
+                                      std::string_view id, std::size_t index, std::size_t count,
+                                      const DiError& cause);
+
+template <class T, class E>
+typename Parameter<E>::Type Argument(Container& c, std::size_t index, std::size_t count) {
+  using P = typename Parameter<E>::Type;
+  using L = typename Looked<P>::Type;
+  if constexpr (std::is_same_v<L, Container>) {
+    static_assert(std::is_lvalue_reference_v<P>, "the container is received as Container&");
+    return c;
+  } else {
+    const std::string id(Parameter<E>::id);
+    try {
+      if constexpr (Looked<P>::optional)
+        return c.TryResolveId<L>(id);
+      else
+        return c.ResolveId<L>(id);
+    } catch (const DiError& e) {
+      ThrowParameterError(typeid(T), typeid(L), Parameter<E>::id, index, count, e);
+    }
+  }
+}
+
+template <class T, class... E, std::size_t... I>
+std::shared_ptr<T> Construct(Container& c, std::index_sequence<I...>) {
+  // A braced list resolves the parameters left to right, so creation order is the list's.
+  std::tuple<typename Parameter<E>::Type...> args{Argument<T, E>(c, I + 1, sizeof...(E))...};
+  return std::apply(
+      [](auto&&... a) { return std::make_shared<T>(std::forward<decltype(a)>(a)...); },
+      std::move(args));
+}
+
+template <class T, class... P>
+std::function<Made(Container&)> ConstructorMaker() {
+  static_assert(std::is_constructible_v<T, typename Parameter<P>::Type...>,
+                "no constructor of T takes the listed parameters");
+  return [](Container& c) {
+    std::shared_ptr<T> object = Construct<T, P...>(c, std::index_sequence_for<P...>{});
+    return Made{object.get(), std::move(object)};
+  };
+}
+
+}  // namespace detail
 
 }  // namespace platform::di

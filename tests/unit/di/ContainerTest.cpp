@@ -57,6 +57,41 @@ class Service : public IOther,
   std::string name_;
 };
 
+// Constructor injection: what each form of parameter receives.
+struct Wheel {
+  int size = 16;
+};
+class IEngine {
+ public:
+  virtual ~IEngine() = default;
+  virtual int Power() const = 0;
+};
+struct Motor : IEngine {
+  explicit Motor(Log& log) { log.push_back("motor"); }
+  int Power() const override { return 90; }
+};
+struct Car {
+  Car(IEngine& engine, Wheel wheel, const Wheel* spare, Plain* missing, int gears, Container& from)
+      : engine(engine), wheel(wheel), spare(spare), missing(missing), gears(gears), from(from) {}
+  using Inject = Args<IEngine&, Wheel, const Wheel*, Plain*, Id<"Gears", int>, Container&>;
+
+  IEngine& engine;
+  Wheel wheel;
+  const Wheel* spare;
+  Plain* missing;
+  int gears;
+  Container& from;
+};
+// Needs two things that are made on demand; the list says which comes first.
+struct Garage {
+  Garage(Log& log, Car& car, IEngine& engine) : car(car), engine(engine) {
+    log.push_back("garage");
+  }
+  using Inject = Args<Id<"log", Log&>, Car&, IEngine&>;
+  Car& car;
+  IEngine& engine;
+};
+
 class ContainerTest : public ::testing::Test {
  protected:
   auto Make(std::string name) {
@@ -242,8 +277,29 @@ TEST_F(ContainerTest, ErrorsNameTheTypeAndContainer) {
          c.Bind<NoDefault>();
          c.Build();
        },
-       {"NoDefault", "FromFactory"},
+       {"NoDefault", "FromConstructor"},
        true},
+      {"a parameter nothing answers",
+       [](Container& c) {
+         c.BindValue<int>("Gears", 5);
+         c.Bind<Car>();
+         c.Resolve<Car>();
+       },
+       {"constructing ", "Car: parameter 1 of 6 (", "IEngine): no binding answers ", "'Scene'"},
+       false},
+      {"a named parameter nothing answers, one level down",
+       [](Container& c) {
+         static Log log;
+         c.BindInstance(log).WithId("log");
+         c.Bind<IEngine>().To<Motor>().FromConstructor<Id<"log", Log&>>();
+         c.Bind<Wheel>();
+         c.Bind<Car>();
+         c.Bind<Garage>();
+         c.Resolve<Garage>();
+       },
+       {"Garage: parameter 2 of 3 (", "Car): constructing ",
+        "Car: parameter 5 of 6 (int (id 'Gears')): no binding answers int (id 'Gears')"},
+       false},
       {"abstract without a class",
        [](Container& c) {
          c.Bind<IGreeter>();
@@ -270,16 +326,118 @@ TEST_F(ContainerTest, ErrorsNameTheTypeAndContainer) {
   }
 }
 
-TEST_F(ContainerTest, InitializeAndDisposeErrorsPropagate) {
-  struct Failing : IInitializable, IDisposable {
+TEST_F(ContainerTest, InitializeErrorsPropagate) {
+  struct Failing : IInitializable {
     void Initialize() override { throw std::runtime_error("init"); }
-    void Dispose() override { throw std::runtime_error("dispose"); }
   };
   Container c;
   c.BindInterfacesTo<Failing>();
   EXPECT_THROW(c.Build(), std::runtime_error);
-  EXPECT_THROW(c.Dispose(), std::runtime_error);
+}
+
+// Records its two teardown phases and its destruction; throws in the phase it is told to.
+class Teardown : public IDisposable, public ILateDisposable {
+ public:
+  enum class Fails { Never, InDispose, InLateDispose };
+  Teardown(Log& log, std::string name, Fails fails = Fails::Never)
+      : log_(log), name_(std::move(name)), fails_(fails) {}
+  ~Teardown() override { log_.push_back("~" + name_); }
+  void Dispose() override {
+    log_.push_back("dispose " + name_);
+    if (fails_ == Fails::InDispose) throw std::runtime_error(name_ + " broke");
+  }
+  void LateDispose() override {
+    log_.push_back("late dispose " + name_);
+    if (fails_ == Fails::InLateDispose) throw 7;
+  }
+
+ private:
+  Log& log_;
+  std::string name_;
+  Fails fails_;
+};
+
+TEST_F(ContainerTest, AThrowingDisposeIsLoggedAndTheRestStillRun) {
+  Container c(nullptr, "Game");
+  auto bind = [&](std::string name, Teardown::Fails fails) {
+    c.BindInterfacesTo<Teardown>().WithId(name).FromFactory(
+        [this, name, fails](Container&) { return std::make_unique<Teardown>(log, name, fails); });
+  };
+  bind("a", Teardown::Fails::InDispose);
+  bind("b", Teardown::Fails::Never);
+  bind("c", Teardown::Fails::InLateDispose);
+  bind("d", Teardown::Fails::Never);
+  c.Build();
+
+  testing::internal::CaptureStderr();
   EXPECT_NO_THROW(c.Dispose());
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log,
+            (Log{"dispose a", "dispose b", "dispose c", "dispose d", "late dispose a",
+                 "late dispose b", "late dispose c", "late dispose d", "~d", "~c", "~b", "~a"}));
+  EXPECT_NE(errors.find("'Game': Dispose of "), std::string::npos) << errors;
+  EXPECT_NE(errors.find("Teardown failed: a broke"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("LateDispose of "), std::string::npos) << errors;
+}
+
+TEST_F(ContainerTest, ChildScopesEndBeforeTheirParentDisposes) {
+  Container scene(nullptr, "Scene");
+  scene.BindInterfacesTo<Teardown>().FromFactory(
+      [this](Container&) { return std::make_unique<Teardown>(log, "scene"); });
+  scene.Build();
+  // Tile scopes are owned by something the scene holds, so they outlive its Dispose call.
+  std::vector<std::unique_ptr<Container>> tiles;
+  for (const char* name : {"tile1", "tile2"}) {
+    tiles.push_back(scene.CreateSubContainer(name));
+    tiles.back()->BindInterfacesTo<Teardown>().FromFactory(
+        [this, name](Container&) { return std::make_unique<Teardown>(log, name); });
+    tiles.back()->Build();
+  }
+
+  scene.Dispose();
+  EXPECT_EQ(log,
+            (Log{"dispose tile2", "late dispose tile2", "~tile2", "dispose tile1",
+                 "late dispose tile1", "~tile1", "dispose scene", "late dispose scene", "~scene"}));
+  tiles.clear();  // already disposed: nothing runs twice
+  EXPECT_EQ(log.size(), 9u);
+
+  // A child left behind by a parent that went first answers nothing instead of crashing.
+  auto project = std::make_unique<Container>(nullptr, "Project");
+  project->Bind<Plain>();
+  std::unique_ptr<Container> orphan = project->CreateSubContainer("Orphan");
+  project.reset();
+  EXPECT_EQ(orphan->parent(), nullptr);
+  EXPECT_EQ(orphan->TryResolve<Plain>(), nullptr);
+}
+
+TEST_F(ContainerTest, ClassesDeclaringTheirConstructorNeedNoFactory) {
+  Container project(nullptr, "Project");
+  project.BindInstance(log).WithId("log");
+  project.Bind<IEngine>().To<Motor>().FromConstructor<Id<"log", Log&>>();
+  project.Bind<Wheel>();
+  std::unique_ptr<Container> scene = project.CreateSubContainer("Scene");
+  scene->BindValue<int>("Gears", 6);
+  scene->BindValue<Wheel>("spare", Wheel{14});  // named, so not the unnamed spare
+  scene->Bind<Car>().AsTransient();
+  scene->Bind<Garage>();
+
+  Garage& garage = scene->Resolve<Garage>();
+  Car& car = garage.car;
+  EXPECT_EQ(log, (Log{"motor", "garage"}));
+  EXPECT_EQ(&car.engine, &project.Resolve<IEngine>());
+  EXPECT_EQ(&garage.engine, &car.engine);
+  EXPECT_EQ(car.engine.Power(), 90);
+  EXPECT_EQ(car.wheel.size, 16);
+  EXPECT_EQ(car.spare, &project.Resolve<Wheel>());
+  EXPECT_EQ(car.missing, nullptr);
+  EXPECT_EQ(car.gears, 6);
+  EXPECT_EQ(&car.from, scene.get());
+  EXPECT_NE(&scene->Resolve<Car>(), &car);  // transient: each need builds its own
+
+  // A copy is taken when the object is made: later changes to the binding do not reach it.
+  project.Resolve<Wheel>().size = 20;
+  EXPECT_EQ(car.wheel.size, 16);
+  EXPECT_EQ(scene->Resolve<Car>().wheel.size, 20);
 }
 
 struct Tile {
