@@ -68,9 +68,9 @@ void SoundManager::Update() {
   }
 }
 
-// No unsubscribing: the project bus it listens on goes away with the project, before this node.
 void SoundManager::OnDestroy() {
   *self_ = nullptr;
+  if (_signalBus) _signalBus->UnsubscribeOwner(this);
 }
 
 bool SoundManager::SoundIsActive() const {

@@ -127,7 +127,7 @@ bool GameObject::IsDescendantOf(const GameObject* ancestor) const {
 }
 
 bool GameObject::activeInHierarchy() const {
-  if (scene_ && scene_->loading()) return false;
+  if (scene_ && scene_->asleep()) return false;
   for (const GameObject* node = this; node; node = node->parent_)
     if (!node->active_) return false;
   return true;

@@ -105,6 +105,11 @@ void Scene::FlushDestroyed() {
   }
 }
 
+void Scene::Close() {
+  closed_ = true;
+  for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->RunDestroyHooks();
+}
+
 void Scene::DestroyAll() {
   for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->RunDestroyHooks();
   pendingNodes_.clear();

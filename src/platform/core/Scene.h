@@ -40,15 +40,21 @@ class Scene {
   void BeginLoading() { loading_ = true; }
   void EndLoading();
   bool loading() const { return loading_; }
+  // The first step of ending a scene: every node's OnDisable/OnDestroy runs now (children
+  // first) while the services they hold still exist; the nodes stay, asleep, until DestroyAll.
+  void Close();
+  // Nodes count as inactive while the scene loads and once it is closed.
+  bool asleep() const { return loading_ || closed_; }
 
   // Destroys everything queued this frame (and whatever their hooks queue in turn).
   void FlushDestroyed();
-  // Destroys every node now, children before parents, running their hooks.
+  // Destroys every node now, children before parents, running the hooks Close has not run.
   void DestroyAll();
 
  private:
   std::string name_;
   bool loading_ = false;
+  bool closed_ = false;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<WeakRef<GameObject>> pendingNodes_;
   std::vector<WeakRef<Component>> pendingComponents_;

@@ -27,8 +27,11 @@ Engine::Engine(EngineServices services, std::filesystem::path resourcesDir)
     project_->BindInstance<INotificationService>(*services_.notifications);
 }
 
+// Scopes end as scenes do: the persistent nodes' hooks run while the project's services they
+// use are still there.
 Engine::~Engine() {
   scenes_->UnloadActive();
+  scenes_->persistent().Close();
   tweens_.KillAll();
   project_->Dispose();
   scenes_.reset();

@@ -25,6 +25,7 @@ SceneContext::~SceneContext() {
 void SceneContext::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
+  scene_->Close();
   container_->Dispose();
   bus_->UnsubscribeAll();
   scene_->DestroyAll();

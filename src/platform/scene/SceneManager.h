@@ -28,8 +28,9 @@ class SceneContext {
   SignalBus& signalBus() { return *bus_; }
   const std::string& name() const { return scene_->name(); }
 
-  // Unload order: every dispose, then every late dispose, then the scene's listener
-  // registrations end, then the nodes are destroyed.
+  // Unload order: the nodes' disable and destroy hooks (so they may still use what they were
+  // given), then the scope's disposes, late disposes and objects, then the scene's listener
+  // registrations end, then the nodes go.
   void Unload();
   // Ends a scene whose build failed: registrations end and nodes are destroyed, but nothing is
   // disposed, so half-built objects write nothing over what is stored.

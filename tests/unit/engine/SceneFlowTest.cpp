@@ -58,6 +58,33 @@ class DestroyLogger : public Component {
   void OnDestroy() override { g_log.push_back("node.OnDestroy"); }
 };
 
+// A service of a scope, and a node that still reports to it as it goes.
+class Tally : public di::IDisposable {
+ public:
+  explicit Tally(std::string tag) : tag_(std::move(tag)) {}
+  ~Tally() override { g_log.push_back(tag_ + " freed"); }
+  void Dispose() override { g_log.push_back(tag_ + ".Dispose after " + std::to_string(uses)); }
+  int uses = 0;
+
+ private:
+  std::string tag_;
+};
+
+class ReportsToTally : public Component, public di::IInjectable {
+ public:
+  void InjectDependencies(di::Container& c) override { tally = &c.Resolve<Tally>(); }
+
+ protected:
+  void OnDisable() override { ++tally->uses; }
+  void OnDestroy() override {
+    ++tally->uses;
+    g_log.push_back("OnDestroy");
+  }
+
+ private:
+  Tally* tally = nullptr;
+};
+
 class SceneFlow : public EngineFixture {
  protected:
   void SetUp() override {
@@ -94,6 +121,29 @@ TEST_F(SceneFlow, UnloadDisposesEverythingBeforeAnyLateDisposeAndEndsSceneListen
                                       "A2.Dispose", "A1.LateDispose", "A2.LateDispose",
                                       "Awake sees nothing", "B1.ping2", "B2.ping2"}));
   EXPECT_EQ(projectPings, 2) << "project registrations outlive the scenes";
+}
+
+TEST_F(SceneFlow, DestroyHooksRunWhileTheScopeStillHoldsWhatTheyUse) {
+  scenes().Register("C", [](SceneContext& ctx) {
+    ctx.container().BindInterfacesAndSelfTo<Tally>().FromFactory(
+        [](di::Container&) { return std::make_unique<Tally>("scene"); });
+    ctx.scene().CreateRoot("user")->AddComponent<ReportsToTally>();
+  });
+  scenes().LoadNow("C");
+  scenes().LoadNow("A");
+  EXPECT_EQ(g_log, (std::vector<std::string>{"OnDestroy", "scene.Dispose after 2", "scene freed",
+                                             "Awake sees nothing"}));
+
+  // The project scope ends the same way, after its persistent nodes' hooks.
+  g_log.clear();
+  engine->project().BindInterfacesAndSelfTo<Tally>().FromFactory(
+      [](di::Container&) { return std::make_unique<Tally>("project"); });
+  InstantiateRoot([](GameObject& root) { root.AddComponent<ReportsToTally>(); }, "user",
+                  scenes().persistent(), engine->project());
+  engine.reset();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"A1.Dispose", "A2.Dispose", "A1.LateDispose",
+                                             "A2.LateDispose", "OnDestroy",
+                                             "project.Dispose after 2", "project freed"}));
 }
 
 TEST_F(SceneFlow, ReloadingTheSameSceneLeavesOnlyTheNewListeners) {

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <string>
 
+#include "content/LevelMapDataHandler.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/store/Files.h"
 #include "platform/store/NamedStore.h"
 #include "play/LevelSave.h"
@@ -81,6 +85,30 @@ TEST_F(PlayFixture, LeavingKeepsTheWordsAndWinningWipesThem) {
 
   OpenLevel(2, {3, 3, 4});
   EXPECT_TRUE(Found().empty());
+}
+
+// Bound ahead of the level's own objects, so its failures come first in both phases.
+struct BrokenTeardown : platform::di::IDisposable, platform::di::ILateDisposable {
+  void Dispose() override { throw std::runtime_error("dispose broke"); }
+  void LateDispose() override { throw std::runtime_error("late dispose broke"); }
+};
+
+TEST_F(PlayFixture, AThrowingDisposeCostsTheLevelNoProgress) {
+  engine->scenes().Register(LevelMap::LevelDataHandler::NewModelSceneName,
+                            [this](platform::SceneContext& context) {
+                              context.container().BindInterfacesTo<BrokenTeardown>();
+                              BuildLevel(context);
+                            });
+  OpenLevel(2, {3, 3, 4});
+  Submit("CAT");
+  testing::internal::CaptureStderr();
+  LeaveLevel();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Stored(dir / "player.db", 2),
+            R"({"isValid":true,"submittedWords":[{"completedLetters":0,"word":["C","A","T"]}],)"
+            R"("translationHint":[],"letterHintWord":[]})");
+  EXPECT_NE(errors.find("dispose broke"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("late dispose broke"), std::string::npos) << errors;
 }
 
 TEST_F(PlayFixture, ADamagedRecordIsKeptAsideAndTheLevelStartsFresh) {

@@ -218,6 +218,17 @@ TEST_F(SoundTest, LevelEventsPlayTheirEffectsAndVibrate) {
   EXPECT_EQ(audio->effects.size(), 9u);
 }
 
+// Its listeners end with its node, so the project bus never calls into a freed manager (and
+// at the end of every test's run, the bus is still there when the manager leaves it).
+TEST_F(SoundTest, TheManagerStopsListeningWhenItsNodeGoes) {
+  Open();
+  sound().gameObject().Destroy();
+  Frames(1);
+  bus().Fire(GameEvents::SubmitFail{});
+  bus().Fire<GameEvents::ClearButtonClick>();
+  EXPECT_TRUE(Effects().empty());
+}
+
 TEST_F(SoundTest, UnknownWordsAreSynthesisedOnceAndReused) {
   Open();
   sound().PlayWordSound("Zebra");
