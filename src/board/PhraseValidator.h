@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "events/GameEvents.h"
+#include "platform/di/Inject.h"
 
 class LevelManager;
 namespace Brisola {
@@ -18,6 +19,8 @@ class PhraseValidator {
  public:
   PhraseValidator(platform::SignalBus& signalBus, LevelManager& levelManager,
                   const Brisola::LevelModel& levelModel);
+  using Inject =
+      platform::di::Args<platform::SignalBus&, LevelManager&, const Brisola::LevelModel&>;
 
   void Validate(const GameEvents::SubmitEvent& obj);
   void CombinationValidate(const GameEvents::SubmitEvent& obj);

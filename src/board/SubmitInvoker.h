@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
 class ISymbolManager;
@@ -15,6 +16,7 @@ class SubmitInvoker : public platform::di::ITickable {
  public:
   SubmitInvoker(ISymbolManager& symbolManager, platform::SignalBus& signalBus,
                 platform::Input& input);
+  using Inject = platform::di::Args<ISymbolManager&, platform::SignalBus&, platform::Input&>;
 
   void Tick() override;
 

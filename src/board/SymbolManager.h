@@ -5,6 +5,7 @@
 
 #include "board/ISymbolManager.h"
 #include "platform/core/Object.h"
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ class WCSymbolPlace;
 class SymbolManager : public ISymbolManager, public platform::di::IInitializable {
  public:
   SymbolManager(LineConnector& line, platform::SignalBus& signalBus);
+  using Inject = platform::di::Args<LineConnector&, platform::SignalBus&>;
 
   void Initialize() override;
   void SetSymbolToList(WCSymbolPlace* symbolPlace) override;

@@ -28,6 +28,12 @@ class SymbolPlace : public platform::Component, public platform::di::IInjectable
  public:
   // (picture, number of tiles with that letter, creation index)
   using Factory = platform::di::Factory<SymbolPlace*(platform::SpritePtr, int, std::int16_t)>;
+  // The same three, as the tile's own scope holds them.
+  struct Arguments {
+    platform::SpritePtr sprite;
+    int count = 0;
+    std::int16_t index = 0;
+  };
 
   static constexpr float kAppearDelayStep = 0.1f;
   static constexpr float kAppearDuration = 0.4f;

@@ -8,11 +8,8 @@
 #include "platform/di/Container.h"
 #include "platform/ui/Image.h"
 
-void SymbolPlaceInstaller::Construct(platform::SpritePtr picture, int repeats,
-                                     std::int16_t position) {
-  sprite = std::move(picture);
-  count = repeats;
-  index = position;
+void SymbolPlaceInstaller::Construct(platform::SpritePtr sprite, int count, std::int16_t index) {
+  arguments = {std::move(sprite), count, index};
 }
 
 void SymbolPlaceInstaller::InstallBindings(platform::di::Container& c) {
@@ -23,7 +20,5 @@ void SymbolPlaceInstaller::InstallBindings(platform::di::Container& c) {
   c.BindInstance(*symbolPlace);
   c.BindInstance(*image).WithId("BaseImage");
   if (disablePanel) c.BindInstance(*disablePanel).WithId("DisableImage");
-  c.BindInstance(std::make_shared<platform::SpritePtr>(sprite));
-  c.BindInstance(std::make_shared<int>(count));
-  c.BindInstance(std::make_shared<std::int16_t>(index));
+  c.BindInstance(std::make_shared<SymbolPlace::Arguments>(arguments));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "board/SymbolPlace.h"
 #include "platform/core/Component.h"
 #include "platform/di/Installer.h"
 #include "platform/render/Sprite.h"
@@ -12,10 +13,9 @@ class Image;
 }  // namespace platform
 
 class Symbol;
-class SymbolPlace;
 
 // Sits on the tile template's root and fills the tile's own scope from its parts and the
-// three creation arguments.
+// three creation arguments (bound together as SymbolPlace::Arguments).
 class SymbolPlaceInstaller : public platform::Component, public platform::di::Installer {
  public:
   // Set by the tile template.
@@ -28,7 +28,5 @@ class SymbolPlaceInstaller : public platform::Component, public platform::di::In
   void InstallBindings(platform::di::Container& container) override;
 
  private:
-  platform::SpritePtr sprite;
-  int count = 0;
-  std::int16_t index = 0;
+  SymbolPlace::Arguments arguments;
 };

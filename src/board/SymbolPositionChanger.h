@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "events/GameEvents.h"
+#include "platform/di/Inject.h"
 
 namespace platform {
 class SignalBus;
@@ -13,6 +14,7 @@ class SignalBus;
 class SymbolPositionChanger {
  public:
   explicit SymbolPositionChanger(platform::SignalBus& signalBus);
+  using Inject = platform::di::Args<platform::SignalBus&>;
 
   std::int32_t radius = 150;
 

@@ -12,8 +12,13 @@
 #include "platform/ui/LayoutGroup.h"
 
 SymbolSpawner::SymbolSpawner(SymbolPlace::Factory& tiles, SymbolSpawnerInstallerData& settings,
-                             ISpriteManager& sprites, platform::SignalBus& bus)
-    : factory(&tiles), data(&settings), spriteResourceManager(&sprites), signalBus(&bus) {
+                             ISpriteManager& sprites, platform::SignalBus& bus,
+                             ILevelDataHandler* levelData)
+    : levelDataHandler(levelData),
+      factory(&tiles),
+      data(&settings),
+      spriteResourceManager(&sprites),
+      signalBus(&bus) {
   signalBus->Subscribe<GameEvents::Shuffle, &SymbolSpawner::Shuffle>(this);
 }
 

@@ -5,6 +5,7 @@
 
 #include "board/SymbolPlace.h"
 #include "board/SymbolSpawnerInstallerData.h"
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
 namespace platform {
@@ -22,11 +23,14 @@ class SymbolSpawner : public platform::di::IInitializable {
   static constexpr float kLargeBoardPicture = 135;
   static constexpr int kLargeBoard = 6;
 
+  // Without a level data handler the board has no letters.
   SymbolSpawner(SymbolPlace::Factory& factory, SymbolSpawnerInstallerData& data,
-                ISpriteManager& spriteResourceManager, platform::SignalBus& signalBus);
+                ISpriteManager& spriteResourceManager, platform::SignalBus& signalBus,
+                ILevelDataHandler* levelDataHandler);
+  using Inject = platform::di::Args<SymbolPlace::Factory&, SymbolSpawnerInstallerData&,
+                                    ISpriteManager&, platform::SignalBus&, ILevelDataHandler*>;
 
-  // Injected.
-  ILevelDataHandler* levelDataHandler = nullptr;
+  ILevelDataHandler* levelDataHandler;
 
   void Initialize() override { CreatSymbol(); }
   void CreatSymbol();

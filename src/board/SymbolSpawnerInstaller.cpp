@@ -39,12 +39,5 @@ void SymbolSpawnerInstaller::InstallBindings(platform::di::Container& container)
         return &scope.Resolve<SymbolPlace>();
       });
 
-  container.BindInterfacesAndSelfTo<SymbolSpawner>().AsSingle().FromFactory(
-      [](platform::di::Container& c) {
-        auto spawner = std::make_unique<SymbolSpawner>(
-            c.Resolve<SymbolPlace::Factory>(), c.Resolve<SymbolSpawnerInstallerData>(),
-            c.Resolve<ISpriteManager>(), c.Resolve<platform::SignalBus>());
-        spawner->levelDataHandler = &c.Resolve<ILevelDataHandler>();
-        return spawner;
-      });
+  container.BindInterfacesAndSelfTo<SymbolSpawner>().AsSingle();
 }

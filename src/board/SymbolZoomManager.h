@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "events/GameEvents.h"
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Instantiate.h"
 
@@ -17,8 +18,15 @@ class ZoomSymbol;
 // The row of enlarged letters that spells the selection while the player drags.
 class SymbolZoomManager : public platform::di::IInitializable {
  public:
+  // The scene binds the row's node and the template of one enlarged letter under these names.
+  static constexpr char kParentId[] = "ZoomParent";
+  static constexpr char kTemplateId[] = "ZoomTemplate";
+
   SymbolZoomManager(platform::SignalBus& signalBus, platform::GameObject& parent,
                     platform::Template zoomTemplate);
+  using Inject =
+      platform::di::Args<platform::SignalBus&, platform::di::Id<kParentId, platform::GameObject&>,
+                         platform::di::Id<kTemplateId, platform::Template>>;
 
   void Initialize() override;
   bool EqualityCheck(const SymbolPlace& symbolPlace);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/di/Inject.h"
+
 class EventTracker;
 namespace platform {
 class IKeyValueStore;
@@ -17,6 +19,7 @@ class ResourceManager {
 
   ResourceManager(platform::SignalBus& signalBus, EventTracker& eventTracker,
                   platform::IKeyValueStore& store);
+  using Inject = platform::di::Args<platform::SignalBus&, EventTracker&, platform::IKeyValueStore&>;
 
   std::int32_t GetCoinValue() const;
   // `coin` > 0 earns, anything else spends. UpdateCoin goes out before the store changes, so

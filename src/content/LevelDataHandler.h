@@ -2,6 +2,7 @@
 
 #include "content/ILevelDataHandler.h"
 #include "content/LevelModels.h"
+#include "platform/di/Inject.h"
 
 namespace Brisola {
 
@@ -9,6 +10,7 @@ namespace Brisola {
 class LevelDataHandler : public ILevelDataHandler {
  public:
   explicit LevelDataHandler(const LevelModel& model) : levelModel(&model) {}
+  using Inject = platform::di::Args<const LevelModel&>;
 
   std::vector<std::string> GetSymbolName() const override { return levelModel->letters; }
   int GetPlaceHolderCount() const override { return 0; }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/di/Inject.h"
+
 class SeasonList;
 namespace platform {
 class SceneManager;
@@ -31,6 +33,7 @@ class LevelDataHandler {
 
   LevelDataHandler(platform::SceneManager& sceneLoader, SeasonList& seasonList)
       : sceneLoader_(&sceneLoader), seasonList_(&seasonList) {}
+  using Inject = platform::di::Args<platform::SceneManager&, SeasonList&>;
 
   void SetLevelNumber(int levelNumber) { data_.emplace(levelNumber, *seasonList_); }
   // Loads the level scene unless the level number is 0 or less.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ISpriteManager.h"
+#include "platform/di/Inject.h"
 
 namespace platform {
 class Resources;
@@ -13,12 +14,16 @@ class SpriteResourceManager : public ISpriteManager {
  public:
   static constexpr const char* resourceImagePath = "Image/";
 
-  explicit SpriteResourceManager(platform::Resources& resources) : resources(&resources) {}
+  // The level number is the scene's "LevelNumber" when it has one.
+  SpriteResourceManager(platform::Resources& resources, const int* levelNumber)
+      : levelNumber(levelNumber ? *levelNumber : 0), resources(&resources) {}
+  using Inject =
+      platform::di::Args<platform::Resources&, platform::di::Id<"LevelNumber", const int*>>;
 
   // Throws platform::ResourceError naming the picture when the letter has none.
   platform::SpritePtr GetDataFromResource(const std::string& name) override;
 
-  // Injected under "LevelNumber"; kept for level-specific picture sets.
+  // Kept for level-specific picture sets.
   int levelNumber = 0;
 
  private:

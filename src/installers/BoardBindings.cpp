@@ -1,7 +1,5 @@
 #include "installers/BoardBindings.h"
 
-#include <memory>
-
 #include "board/LineConnector.h"
 #include "board/Symbol.h"
 #include "board/SymbolManager.h"
@@ -21,39 +19,23 @@
 namespace BoardBindings {
 
 void InstallProject(platform::di::Container& c) {
-  c.Bind<SymbolPositionChanger>().AsSingle().NonLazy().FromFactory([](platform::di::Container& c) {
-    return std::make_unique<SymbolPositionChanger>(c.Resolve<platform::SignalBus>());
-  });
+  c.Bind<SymbolPositionChanger>().AsSingle().NonLazy();
 }
 
 void BindSceneObjects(platform::di::Container& c, LineConnector& line,
                       platform::GameObject& zoomParent, platform::Template zoomTemplate) {
   c.BindInstance(line);
-  c.BindInstance(zoomParent).WithId(kZoomParent);
-  c.BindValue<platform::Template>(kZoomTemplate, std::move(zoomTemplate));
+  c.BindInstance(zoomParent).WithId(SymbolZoomManager::kParentId);
+  c.BindValue<platform::Template>(SymbolZoomManager::kTemplateId, std::move(zoomTemplate));
 }
 
 void BindSelection(platform::di::Container& c) {
-  c.BindInterfacesAndSelfTo<SymbolZoomManager>().AsSingle().FromFactory(
-      [](platform::di::Container& c) {
-        return std::make_unique<SymbolZoomManager>(c.Resolve<platform::SignalBus>(),
-                                                   c.ResolveId<platform::GameObject>(kZoomParent),
-                                                   c.ResolveId<platform::Template>(kZoomTemplate));
-      });
-  c.BindInterfacesAndSelfTo<SymbolManager, ISymbolManager>().AsSingle().FromFactory(
-      [](platform::di::Container& c) {
-        return std::make_unique<SymbolManager>(c.Resolve<LineConnector>(),
-                                               c.Resolve<platform::SignalBus>());
-      });
+  c.BindInterfacesAndSelfTo<SymbolZoomManager>().AsSingle();
+  c.BindInterfacesAndSelfTo<SymbolManager, ISymbolManager>().AsSingle();
 }
 
 void BindSpriteManager(platform::di::Container& c) {
-  c.Bind<ISpriteManager>().To<SpriteResourceManager>().AsSingle().NonLazy().FromFactory(
-      [](platform::di::Container& c) {
-        auto manager = std::make_unique<SpriteResourceManager>(c.Resolve<platform::Resources>());
-        if (const int* level = c.TryResolveId<int>("LevelNumber")) manager->levelNumber = *level;
-        return manager;
-      });
+  c.Bind<ISpriteManager>().To<SpriteResourceManager>().AsSingle().NonLazy();
 }
 
 nlohmann::json Describe(platform::di::Container& c) {
@@ -76,7 +58,7 @@ nlohmann::json Describe(platform::di::Container& c) {
     for (const std::string& letter : manager->GetListOfSymbols()) selection.push_back(letter);
   out["selection"] = selection;
   auto zoom = nlohmann::json::array();
-  if (auto* row = c.TryResolveId<platform::GameObject>(kZoomParent))
+  if (auto* row = c.TryResolveId<platform::GameObject>(SymbolZoomManager::kParentId))
     for (const auto& child : row->children())
       if (child->activeSelf())
         if (auto* z = child->GetComponent<ZoomSymbol>(); z && z->image && z->image->sprite())

@@ -17,9 +17,6 @@ class LineConnector;
 // the order the level scene needs them (SymbolSpawnerInstaller comes after all of these).
 namespace BoardBindings {
 
-inline constexpr const char* kZoomParent = "ZoomParent";
-inline constexpr const char* kZoomTemplate = "ZoomTemplate";
-
 // Project scope: the radial layout, listening from the start for every board of the run.
 void InstallProject(platform::di::Container& container);
 // Level scene, with the other scene instances: the line, the zoom row and its template.

@@ -1,7 +1,5 @@
 #include "installers/GameInstaller.h"
 
-#include <memory>
-
 #include "platform/app/Analytics.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Instantiate.h"
@@ -10,9 +8,7 @@
 #include "shell/CustomLifeCycleInvoker.h"
 
 void GameInstaller::InstallBindings(platform::di::Container& container) {
-  container.Bind<EventTracker>().AsSingle().FromFactory([](platform::di::Container& c) {
-    return std::make_unique<EventTracker>(c.Resolve<platform::IAnalyticsService>());
-  });
+  container.Bind<EventTracker>().AsSingle();
 
   // Not bound: it only forwards the engine's pause, focus and quit notices for the whole run.
   auto& scenes = container.Resolve<platform::SceneManager>();

@@ -14,11 +14,7 @@ void LevelDataInstaller::InstallBindings(platform::di::Container& container) {
   auto& resources = container.Resolve<platform::Resources>();
   container.BindInstance<SeasonList>(std::make_shared<SeasonList>(
       SeasonList::Load(resources, container.Resolve<platform::IKeyValueStore>())));
-  container.Bind<LevelMap::LevelDataHandler>().AsSingle().FromFactory(
-      [](platform::di::Container& c) {
-        return std::make_unique<LevelMap::LevelDataHandler>(c.Resolve<platform::SceneManager>(),
-                                                            c.Resolve<SeasonList>());
-      });
+  container.Bind<LevelMap::LevelDataHandler>().AsSingle();
   // The dictionary is read on first use and kept for the run.
   const auto path = resources.Locate("dictionary");
   DictionaryData::SetSource([&resources] { return resources.LoadText("dictionary"); },

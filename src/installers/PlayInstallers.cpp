@@ -31,25 +31,14 @@ using platform::di::Container;
 void InstallProject(Container& container) {
   SaveSystem::SetPersistentDataPath(
       container.Resolve<platform::IApplication>().PersistentDataPath());
-  container.Bind<ResourceManager>().AsSingle().NonLazy().FromFactory([](Container& c) {
-    return std::make_unique<ResourceManager>(c.Resolve<platform::SignalBus>(),
-                                             c.Resolve<EventTracker>(),
-                                             c.Resolve<platform::IKeyValueStore>());
-  });
-  container.BindInterfacesAndSelfTo<FoundWordManager>().AsSingle().FromFactory([](Container& c) {
-    return std::make_unique<FoundWordManager>(c.Resolve<platform::SignalBus>());
-  });
+  container.Bind<ResourceManager>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<FoundWordManager>().AsSingle();
 }
 
 void BindLevelTimer(Container& container, int levelNumber, std::string sceneName) {
   CustomBinder::BindCustomInterfaceAndSelf<LevelTimer>(
       container, [levelNumber](LevelTimer& timer) { timer.Init(levelNumber, "main"); },
-      std::move(sceneName))
-      .FromFactory([](Container& c) {
-        auto timer = std::make_unique<LevelTimer>();
-        timer->Construct(c.Resolve<platform::SignalBus>());
-        return timer;
-      });
+      std::move(sceneName));
 }
 
 void BindSubmission(Container& container) {
@@ -58,30 +47,15 @@ void BindSubmission(Container& container) {
 }
 
 void BindSubmitInvoker(Container& container) {
-  container.BindInterfacesAndSelfTo<SubmitInvoker>().AsSingle().FromFactory([](Container& c) {
-    return std::make_unique<SubmitInvoker>(c.Resolve<ISymbolManager>(),
-                                           c.Resolve<platform::SignalBus>(),
-                                           c.Resolve<platform::Input>());
-  });
+  container.BindInterfacesAndSelfTo<SubmitInvoker>().AsSingle();
 }
 
 void BindPhraseValidator(Container& container) {
-  container.Bind<PhraseValidator>().AsSingle().NonLazy().FromFactory([](Container& c) {
-    return std::make_unique<PhraseValidator>(c.Resolve<platform::SignalBus>(),
-                                             c.Resolve<LevelManager>(),
-                                             c.Resolve<Brisola::LevelModel>());
-  });
+  container.Bind<PhraseValidator>().AsSingle().NonLazy();
 }
 
 void BindLevelManager(Container& container) {
-  container.BindInterfacesAndSelfTo<LevelManager>().AsSingle().NonLazy().FromFactory(
-      [](Container& c) {
-        return std::make_unique<LevelManager>(
-            c.Resolve<platform::SignalBus>(), c.Resolve<ILevelDataHandler>(),
-            c.Resolve<LevelSave>(), c.Resolve<LevelMap::LevelDataHandler>(),
-            c.Resolve<AnswerSymbolGroupSpawner>(), c.Resolve<EventTracker>(),
-            c.Resolve<LevelTimer>(), c.Resolve<WinHandler>());
-      });
+  container.BindInterfacesAndSelfTo<LevelManager>().AsSingle().NonLazy();
 }
 
 }  // namespace PlayInstallers

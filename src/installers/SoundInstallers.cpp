@@ -9,7 +9,6 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/signals/SignalBus.h"
 #include "words/VibrationManager.h"
 #include "words/WordSoundPlayer.h"
 
@@ -49,17 +48,9 @@ void SoundInstallers::InstallProject(platform::di::Container& container) {
 }
 
 void SoundInstallers::InstallWordSoundPlayer(platform::di::Container& container) {
-  container.BindInterfacesAndSelfTo<WordSoundPlayer>().AsSingle().FromFactory(
-      [](platform::di::Container& c) {
-        return std::make_unique<WordSoundPlayer>(c.Resolve<platform::SignalBus>(),
-                                                 c.TryResolve<SoundManager>());
-      });
+  container.BindInterfacesAndSelfTo<WordSoundPlayer>().AsSingle();
 }
 
 void SoundInstallers::InstallVibrationManager(platform::di::Container& container) {
-  container.BindInterfacesAndSelfTo<VibrationManager>().AsSingle().NonLazy().FromFactory(
-      [](platform::di::Container& c) {
-        return std::make_unique<VibrationManager>(c.Resolve<platform::SignalBus>(),
-                                                  c.Resolve<platform::IHaptics>());
-      });
+  container.BindInterfacesAndSelfTo<VibrationManager>().AsSingle().NonLazy();
 }

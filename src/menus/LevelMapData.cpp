@@ -23,10 +23,7 @@ LevelMapData::LevelMapData(platform::IKeyValueStore& store, platform::SceneManag
 }
 
 void LevelMapData::Bind(platform::di::Container& container) {
-  container.BindInterfacesAndSelfTo<LevelMapData>().FromFactory([](platform::di::Container& c) {
-    return std::make_unique<LevelMapData>(c.Resolve<platform::IKeyValueStore>(),
-                                          c.Resolve<platform::SceneManager>());
-  });
+  container.BindInterfacesAndSelfTo<LevelMapData>();
 }
 
 void LevelMapData::Load() {

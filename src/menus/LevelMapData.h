@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ class LevelMapData : public platform::di::IDisposable {
   static constexpr const char* SelectedLevelSeasonNumberKey = "selectedLevelSeasonNumber";
 
   LevelMapData(platform::IKeyValueStore& store, platform::SceneManager& scenes);
+  using Inject = platform::di::Args<platform::IKeyValueStore&, platform::SceneManager&>;
   // A scene's own instance, disposed (and so saved) with the scene.
   static void Bind(platform::di::Container& container);
 

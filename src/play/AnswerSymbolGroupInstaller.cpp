@@ -35,10 +35,5 @@ void AnswerSymbolGroupInstaller::InstallBindings(platform::di::Container& contai
   container.BindInstance<AnswerSymbolGroupInstallerData>(
       std::make_shared<AnswerSymbolGroupInstallerData>(answerSymbolGroupInstallerData));
   container.BindInterfacesAndSelfTo<AnswerSymbolGroupSpawner, platform::di::IInitializable>()
-      .AsSingle()
-      .FromFactory([](platform::di::Container& c) {
-        return std::make_unique<AnswerSymbolGroupSpawner>(
-            c.Resolve<AnswerSymbolGroupInstallerData>(), c.Resolve<AnswerSymbolGroup::Factory>(),
-            c.Resolve<platform::SignalBus>(), c.Resolve<ILevelDataHandler>());
-      });
+      .AsSingle();
 }

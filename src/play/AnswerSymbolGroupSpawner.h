@@ -6,6 +6,7 @@
 
 #include "events/GameEvents.h"
 #include "events/SaveWordModel.h"
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Instantiate.h"
 #include "play/AnswerSymbolGroup.h"
@@ -37,6 +38,8 @@ class AnswerSymbolGroupSpawner : public platform::di::IInitializable {
   AnswerSymbolGroupSpawner(AnswerSymbolGroupInstallerData data, AnswerSymbolGroup::Factory& factory,
                            platform::SignalBus& signalBus,
                            const ILevelDataHandler& levelDataHandler);
+  using Inject = platform::di::Args<AnswerSymbolGroupInstallerData, AnswerSymbolGroup::Factory&,
+                                    platform::SignalBus&, const ILevelDataHandler&>;
 
   void Initialize() override;
 

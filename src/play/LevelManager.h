@@ -7,6 +7,7 @@
 
 #include "events/GameEvents.h"
 #include "platform/core/Object.h"
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "play/SubmittedModel.h"
 
@@ -32,6 +33,9 @@ class LevelManager : public platform::di::IDisposable {
                LevelSave& levelSave, LevelMap::LevelDataHandler& levelDataHandler,
                AnswerSymbolGroupSpawner& spawner, EventTracker& eventTracker,
                LevelTimer& levelTimer, WinHandler& winHandler);
+  using Inject = platform::di::Args<platform::SignalBus&, const ILevelDataHandler&, LevelSave&,
+                                    LevelMap::LevelDataHandler&, AnswerSymbolGroupSpawner&,
+                                    EventTracker&, LevelTimer&, WinHandler&>;
 
   void AddToSubmittedList(const GameEvents::SubmitSuccess& obj);
   void IncreaseSubmitFailCount(const GameEvents::SubmitFail& submitFail);

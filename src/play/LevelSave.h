@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "play/LevelSaveData.h"
 
@@ -12,6 +13,7 @@ class LevelSaveLoader;
 class LevelSave : public platform::di::ILateDisposable {
  public:
   explicit LevelSave(LevelSaveLoader& levelSaveLoader);
+  using Inject = platform::di::Args<LevelSaveLoader&>;
 
   // A stored record counts only when it is valid; otherwise a new one is cached.
   LevelSaveData& GetSave();

@@ -15,8 +15,5 @@ void LevelSaveInstaller::InstallBindings(platform::di::Container& container) {
             c.Resolve<LevelMap::LevelDataHandler>(),
             c.Resolve<platform::IApplication>().PersistentDataPath() / kDatabaseFile);
       });
-  container.BindInterfacesAndSelfTo<LevelSave>().AsSingle().FromFactory(
-      [](platform::di::Container& c) {
-        return std::make_unique<LevelSave>(c.Resolve<LevelSaveLoader>());
-      });
+  container.BindInterfacesAndSelfTo<LevelSave>().AsSingle();
 }

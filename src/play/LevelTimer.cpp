@@ -5,7 +5,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/signals/SignalBus.h"
 
-void LevelTimer::Construct(platform::SignalBus& signalBus) {
+LevelTimer::LevelTimer(platform::SignalBus& signalBus) {
   signalBus.Subscribe<GameEvents::WinLevel, &LevelTimer::OnWin>(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "shell/LifecycleInterfaces.h"
 
@@ -17,7 +18,9 @@ class LevelTimer : public platform::di::ITickable,
                    public IApplicationQuit,
                    public IDisposeAfterChangeScene {
  public:
-  void Construct(platform::SignalBus& signalBus);
+  // Listens for the win from the start.
+  explicit LevelTimer(platform::SignalBus& signalBus);
+  using Inject = platform::di::Args<platform::SignalBus&>;
   // The key reads "timer" + levelType + levelNumber, e.g. timermain12.
   void Init(int levelNumber, const std::string& levelType);
   void LoadData();

@@ -15,12 +15,7 @@
 #include "services/analytics/EventTracker.h"
 
 void WinHandler::Bind(platform::di::Container& container) {
-  container.Bind<WinHandler>().AsSingle().FromFactory([](platform::di::Container& c) {
-    return std::make_unique<WinHandler>(
-        c.Resolve<LevelMapData>(), c.Resolve<LevelMap::LevelDataHandler>(),
-        c.Resolve<platform::SignalBus>(), c.Resolve<WinPanelActivator>(),
-        c.Resolve<platform::SceneManager>(), c.Resolve<EventTracker>());
-  });
+  container.Bind<WinHandler>().AsSingle();
 }
 
 WinHandler::WinHandler(LevelMapData& mapData, LevelMap::LevelDataHandler& handler,

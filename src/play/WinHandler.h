@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Inject.h"
 #include "play/WinTypePanel.h"
 
 class EventTracker;
@@ -28,6 +29,9 @@ class WinHandler {
   WinHandler(LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler,
              platform::SignalBus& signalBus, WinPanelActivator& winPanelActivator,
              platform::SceneManager& sceneLoader, EventTracker& eventTracker);
+  using Inject =
+      platform::di::Args<LevelMapData&, LevelMap::LevelDataHandler&, platform::SignalBus&,
+                         WinPanelActivator&, platform::SceneManager&, EventTracker&>;
 
   void OnPlayerWin();
   bool IsLastUnlockLevel() const;

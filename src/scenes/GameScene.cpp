@@ -56,18 +56,11 @@ void InstallLevelScene(platform::SceneContext& context, const BoardMaterial::Boa
   BoardBindings::BindSpriteManager(c);
   LevelMapData::Bind(c);
   // The level's own tracker serves the scene instead of the project's.
-  c.Bind<EventTracker>()
-      .FromFactory([](platform::di::Container& c) {
-        return std::make_unique<EventTracker>(c.Resolve<platform::IAnalyticsService>());
-      })
-      .NonLazy();
+  c.Bind<EventTracker>().NonLazy();
   WinHandler::Bind(c);
 
   RowsMaterial::BindWordEntryFactory(c, context.scene());
-  c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory(
-      [](platform::di::Container& c) {
-        return std::make_unique<Brisola::LevelDataHandler>(c.Resolve<Brisola::LevelModel>());
-      });
+  c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>();
   tracker.OpenLevel(levelNumber);
 }
 

@@ -5,6 +5,7 @@
 
 #include "events/GameEvents.h"
 #include "events/Word.h"
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/json/Json.h"
 
@@ -28,6 +29,7 @@ class FoundWordManager : public platform::di::IInitializable {
   static constexpr const char* FolderName = "/FoundWords/";
 
   explicit FoundWordManager(platform::SignalBus& signalBus) : signalBus(signalBus) {}
+  using Inject = platform::di::Args<platform::SignalBus&>;
 
   void Initialize() override;
   // A missing or unreadable file gives an empty list; the next change writes a fresh one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ class SignalBus;
 class VibrationManager : public platform::di::IInitializable {
  public:
   VibrationManager(platform::SignalBus& signalBus, platform::IHaptics& haptics);
+  using Inject = platform::di::Args<platform::SignalBus&, platform::IHaptics&>;
   void Initialize() override;
 
  private:

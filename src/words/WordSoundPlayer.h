@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/GameEvents.h"
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
 namespace platform {
@@ -12,6 +13,7 @@ class SoundManager;
 class WordSoundPlayer : public platform::di::IInitializable {
  public:
   WordSoundPlayer(platform::SignalBus& signalBus, SoundManager* soundManager);
+  using Inject = platform::di::Args<platform::SignalBus&, SoundManager*>;
   void Initialize() override;
 
  private:

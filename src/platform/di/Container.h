@@ -239,9 +239,7 @@ class Container {
 
   template <class T>
   ContractBinder<T> Bind() {
-    detail::Binding& b = NewBinding(typeid(T), detail::DefaultMaker<T>());
-    AddContract(b, {&typeid(T), &detail::Cast<T, T>, true});
-    return ContractBinder<T>(*this, b);
+    return BindSelf<T>(detail::DefaultMaker<T>());
   }
 
   template <class T, class... I>
@@ -259,13 +257,15 @@ class Container {
     return Binder<T>(*this, b);
   }
 
+  // Not through Bind<T>(): that would compile T's own constructor call, and with it a need
+  // for every type T's constructor takes.
   template <class T>
   Binder<T> BindInstance(T& object) {
-    return Bind<T>().FromInstance(object);
+    return BindSelf<T>(nullptr).FromInstance(object);
   }
   template <class T>
   Binder<T> BindInstance(std::shared_ptr<T> object) {
-    return Bind<T>().FromInstance(std::move(object));
+    return BindSelf<T>(nullptr).FromInstance(std::move(object));
   }
 
   template <class V>
@@ -353,6 +353,12 @@ class Container {
     detail::LifecyclePtrs p;
   };
 
+  template <class T>
+  ContractBinder<T> BindSelf(std::function<detail::Made(Container&)> make) {
+    detail::Binding& b = NewBinding(typeid(T), std::move(make));
+    AddContract(b, {&typeid(T), &detail::Cast<T, T>, true});
+    return ContractBinder<T>(*this, b);
+  }
   template <class T, class... I>
   void AddInterfaces(detail::Binding& b) {
     static_assert((std::is_base_of_v<I, T> && ...), "T must derive from every listed interface");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/app/Analytics.h"
+#include "platform/di/Inject.h"
 #include "services/analytics/ITracker.h"
 #include "services/analytics/Item.h"
 #include "services/analytics/TrackerData.h"
@@ -18,6 +19,7 @@ class EventTracker {
   using TrackerData = ::TrackerData;
 
   explicit EventTracker(platform::IAnalyticsService& service) : service_(service) {}
+  using Inject = platform::di::Args<platform::IAnalyticsService&>;
 
   // Created on first use with a single AnalyticsTracker.
   std::vector<std::unique_ptr<ITracker>>& Trackers();

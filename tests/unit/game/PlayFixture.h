@@ -227,10 +227,7 @@ class PlayFixture : public ::testing::Test {
     LevelMapData::Bind(c);
     WinHandler::Bind(c);
     c.BindInstance<Brisola::LevelModel>(std::make_shared<Brisola::LevelModel>(model));
-    c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory(
-        [](platform::di::Container& c) {
-          return std::make_unique<Brisola::LevelDataHandler>(c.Resolve<Brisola::LevelModel>());
-        });
+    c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>();
 
     LevelSaveInstaller().InstallBindings(c);
     SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);

@@ -106,28 +106,16 @@ class RowsLevel : public ::testing::Test {
     auto bus = std::make_shared<platform::SignalBus>();
     DeclareGameEvents(*bus);
     c.BindInstance<platform::SignalBus>(bus);
-    c.Bind<EventTracker>().AsSingle().FromFactory([](platform::di::Container& c) {
-      return std::make_unique<EventTracker>(c.Resolve<platform::IAnalyticsService>());
-    });
+    c.Bind<EventTracker>().AsSingle();
     SeasonList::SeasonData seasons;
     seasons.seasonTemplate.levelButtonCount = kLevelCount;
     seasons.seasonReversTemplate.levelButtonCount = kLevelCount;
     seasons.seasonCount = 1;
     seasons.levelInSeasonCount = kLevelCount;
     c.BindInstance<SeasonList>(std::make_shared<SeasonList>(seasons, *store));
-    c.Bind<LevelMap::LevelDataHandler>().AsSingle().FromFactory([](platform::di::Container& c) {
-      return std::make_unique<LevelMap::LevelDataHandler>(c.Resolve<platform::SceneManager>(),
-                                                          c.Resolve<SeasonList>());
-    });
-    c.Bind<ResourceManager>().AsSingle().FromFactory([](platform::di::Container& c) {
-      return std::make_unique<ResourceManager>(c.Resolve<platform::SignalBus>(),
-                                               c.Resolve<EventTracker>(),
-                                               c.Resolve<platform::IKeyValueStore>());
-    });
-    c.BindInterfacesAndSelfTo<FoundWordManager>().AsSingle().FromFactory(
-        [](platform::di::Container& c) {
-          return std::make_unique<FoundWordManager>(c.Resolve<platform::SignalBus>());
-        });
+    c.Bind<LevelMap::LevelDataHandler>().AsSingle();
+    c.Bind<ResourceManager>().AsSingle();
+    c.BindInterfacesAndSelfTo<FoundWordManager>().AsSingle();
   }
 
   void BuildLevel(platform::SceneContext& scene) {
@@ -136,22 +124,16 @@ class RowsLevel : public ::testing::Test {
     const int number = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
     auto model = std::make_shared<Brisola::LevelModel>(Model(number));
     c.BindInstance<Brisola::LevelModel>(model);
-    c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>().FromFactory([](Container& c) {
-      return std::make_unique<Brisola::LevelDataHandler>(c.Resolve<Brisola::LevelModel>());
-    });
+    c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>();
     c.Bind<ISpriteManager>().To<Sprites>().AsSingle();
     LevelMapData::Bind(c);
     const std::filesystem::path db = dir / "player.db";
     c.Bind<LevelSaveLoader>().AsTransient().FromFactory([db](Container& c) {
       return std::make_unique<LevelSaveLoader>(c.Resolve<LevelMap::LevelDataHandler>(), db);
     });
-    c.BindInterfacesAndSelfTo<LevelSave>().AsSingle().FromFactory(
-        [](Container& c) { return std::make_unique<LevelSave>(c.Resolve<LevelSaveLoader>()); });
+    c.BindInterfacesAndSelfTo<LevelSave>().AsSingle();
     c.BindInterfacesAndSelfTo<LevelTimer>().AsSingle().OnInstantiated(
-        [number](Container& c, LevelTimer& timer) {
-          timer.Construct(c.Resolve<platform::SignalBus>());
-          timer.Init(number, "main");
-        });
+        [number](Container&, LevelTimer& timer) { timer.Init(number, "main"); });
     c.BindFactory<void(std::string)>(
         [this](Container&, std::string word) { openedWords.push_back(std::move(word)); });
 
@@ -162,17 +144,8 @@ class RowsLevel : public ::testing::Test {
     c.BindInstance<WinPanelActivator>(RowsMaterial::BuildWinPanel(scene.scene()));
     RowsMaterial::BindWordEntryFactory(c, scene.scene());
     WinHandler::Bind(c);
-    c.BindInterfacesAndSelfTo<LevelManager>().AsSingle().NonLazy().FromFactory([](Container& c) {
-      return std::make_unique<LevelManager>(
-          c.Resolve<platform::SignalBus>(), c.Resolve<ILevelDataHandler>(), c.Resolve<LevelSave>(),
-          c.Resolve<LevelMap::LevelDataHandler>(), c.Resolve<AnswerSymbolGroupSpawner>(),
-          c.Resolve<EventTracker>(), c.Resolve<LevelTimer>(), c.Resolve<WinHandler>());
-    });
-    c.Bind<PhraseValidator>().AsSingle().NonLazy().FromFactory([](Container& c) {
-      return std::make_unique<PhraseValidator>(c.Resolve<platform::SignalBus>(),
-                                               c.Resolve<LevelManager>(),
-                                               c.Resolve<Brisola::LevelModel>());
-    });
+    c.BindInterfacesAndSelfTo<LevelManager>().AsSingle().NonLazy();
+    c.Bind<PhraseValidator>().AsSingle().NonLazy();
     area.installer.InstallBindings(c);
     c.Resolve<platform::SignalBus>().Subscribe<GameEvents::WinLevel>(
         this, std::function<void()>([this] { ++winLevels; }));
