@@ -13,10 +13,10 @@
 #include "play/AnswerSymbolGroupSpawner.h"
 
 void SymbolPlace::InjectDependencies(platform::di::Container& c) {
-  const Arguments& made = c.Resolve<Arguments>();
+  const Arguments& args = c.Resolve<Arguments>();
   Construct(c.ResolveId<platform::Image>("BaseImage"),
-            c.TryResolveId<platform::Graphic>("DisableImage"), made.sprite, c.Resolve<Symbol>(),
-            c.Resolve<platform::SignalBus>(), nullptr, made.count, made.index);
+            c.TryResolveId<platform::Graphic>("DisableImage"), args.sprite, c.Resolve<Symbol>(),
+            c.Resolve<platform::SignalBus>(), nullptr, args.count, args.index);
 }
 
 void SymbolPlace::Construct(platform::Image& image, platform::Graphic* disableImage,
