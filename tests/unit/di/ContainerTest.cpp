@@ -82,7 +82,7 @@ struct Car {
   int gears;
   Container& from;
 };
-// Needs two things that are made on demand; the list says which comes first.
+// Built from others the container builds in turn, one of them named.
 struct Garage {
   Garage(Log& log, Car& car, IEngine& engine) : car(car), engine(engine) {
     log.push_back("garage");
