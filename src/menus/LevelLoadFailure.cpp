@@ -42,15 +42,7 @@ LevelLoadFailure::~LevelLoadFailure() {
 }
 
 void LevelLoadFailure::Bind(platform::di::Container& container) {
-  container.Bind<LevelLoadFailure>()
-      .AsSingle()
-      .FromFactory([](platform::di::Container& c) {
-        return std::make_unique<LevelLoadFailure>(
-            c.Resolve<platform::SceneManager>(), c.Resolve<LevelMap::LevelDataHandler>(),
-            c.Resolve<SeasonList>(), c.Resolve<platform::IKeyValueStore>(),
-            c.Resolve<platform::Resources>());
-      })
-      .NonLazy();
+  container.Bind<LevelLoadFailure>().AsSingle().NonLazy();
 }
 
 bool LevelLoadFailure::OnLoadFailed(const std::string& sceneName, const std::exception& error) {

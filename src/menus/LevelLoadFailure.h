@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/di/Inject.h"
+
 class SeasonList;
 namespace LevelMap {
 class LevelDataHandler;
@@ -25,6 +27,8 @@ class LevelLoadFailure {
   LevelLoadFailure(platform::SceneManager& sceneLoader,
                    LevelMap::LevelDataHandler& levelDataHandler, SeasonList& seasonList,
                    platform::IKeyValueStore& store, platform::Resources& resources);
+  using Inject = platform::di::Args<platform::SceneManager&, LevelMap::LevelDataHandler&,
+                                    SeasonList&, platform::IKeyValueStore&, platform::Resources&>;
   ~LevelLoadFailure();
   LevelLoadFailure(const LevelLoadFailure&) = delete;
   LevelLoadFailure& operator=(const LevelLoadFailure&) = delete;

@@ -291,6 +291,9 @@ void Container::Dispose() {
 void Container::Abandon() {
   if (state_ == State::Disposed) return;
   state_ = State::Disposed;
+  // Its child scopes were made by the same failed build.
+  const std::vector<Container*> children = children_;
+  for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->Abandon();
   ReleaseAll();
 }
 

@@ -327,8 +327,8 @@ class Container {
   // Child scopes first (newest first), then every Dispose, then every LateDispose, then the
   // owned objects go, newest first. One that throws is logged and the others still run.
   void Dispose();
-  // The owned objects go without their dispose phases: for a scope whose build failed, whose
-  // half-made objects must not write anything back.
+  // The owned objects go without their dispose phases (child scopes too): for a scope whose
+  // build failed, whose half-made objects must not write anything back.
   void Abandon();
 
   bool IsBuilt() const { return state_ != State::Fresh; }

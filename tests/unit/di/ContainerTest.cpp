@@ -401,6 +401,17 @@ TEST_F(ContainerTest, ChildScopesEndBeforeTheirParentDisposes) {
   tiles.clear();  // already disposed: nothing runs twice
   EXPECT_EQ(log.size(), 9u);
 
+  // An abandoned scope (its build failed) takes its children along without disposing them.
+  log.clear();
+  Container broken(nullptr, "Broken");
+  std::unique_ptr<Container> tile = broken.CreateSubContainer("tile");
+  tile->BindInterfacesTo<Teardown>().FromFactory(
+      [this](Container&) { return std::make_unique<Teardown>(log, "half-made"); });
+  tile->Build();
+  broken.Abandon();
+  tile.reset();
+  EXPECT_EQ(log, (Log{"~half-made"}));
+
   // A child left behind by a parent that went first answers nothing instead of crashing.
   auto project = std::make_unique<Container>(nullptr, "Project");
   project->Bind<Plain>();
