@@ -4,36 +4,60 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 namespace platform {
+namespace {
 
-Database::Database(const std::filesystem::path& file) : name_(file.string()) {
-  if (name_ != ":memory:" && file.has_parent_path()) {
+StoreError::Kind KindOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return StoreError::Kind::Damaged;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+      return StoreError::Kind::CannotWrite;
+    default:
+      return StoreError::Kind::Other;
+  }
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file, Access access) : name_(file.string()) {
+  const bool readOnly = access != Access::ReadWrite;
+  if (!readOnly && name_ != ":memory:" && file.has_parent_path()) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error)
       throw StoreError("Cannot create the folder for database '" + name_ + "': " + error.message());
   }
-  const int code =
-      sqlite3_open_v2(name_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int code = sqlite3_open_v2(name_.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     sqlite3_close(db_);
     db_ = nullptr;
-    throw StoreError("Cannot open database '" + name_ + "': " + message);
+    throw StoreError("Cannot open database '" + name_ + "': " + message, KindOf(code));
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
+  if (access == Access::Salvage)
+    sqlite3_exec(db_, "PRAGMA writable_schema = ON;", nullptr, nullptr, nullptr);
   // SQLite reads the header lazily; touch the schema now so a foreign file fails here, by name.
-  if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) !=
-      SQLITE_OK) {
+  const int touched =
+      sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+  if (touched != SQLITE_OK) {
     std::string message = sqlite3_errmsg(db_);
     sqlite3_close(db_);
     db_ = nullptr;
-    throw StoreError("Cannot open database '" + name_ + "': " + message);
+    throw StoreError("Cannot open database '" + name_ + "': " + message, KindOf(touched));
   }
 }
 
@@ -43,7 +67,74 @@ Database::~Database() {
 
 void Database::Fail(std::string_view action, int code) const {
   std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-  throw StoreError("Database '" + name_ + "': " + std::string(action) + " failed: " + message);
+  throw StoreError("Database '" + name_ + "': " + std::string(action) + " failed: " + message,
+                   KindOf(code));
+}
+
+int Database::Changes() const {
+  return sqlite3_changes(db_);
+}
+
+std::string Database::IntegrityCheck() {
+  try {
+    auto check = Prepare("PRAGMA integrity_check(8);");
+    std::string found;
+    while (check.Step()) {
+      if (!found.empty()) found += "; ";
+      found += check.ColumnBytes(0);
+    }
+    return found.empty() ? std::string("no answer from the integrity check") : found;
+  } catch (const StoreError& error) {
+    if (error.kind() != StoreError::Kind::Damaged) throw;
+    return error.what();
+  }
+}
+
+void Database::Save(Writer& writer) {
+  if (batchDepth_ > 0) {
+    if (std::find(joined_.begin(), joined_.end(), &writer) == joined_.end())
+      joined_.push_back(&writer);
+    return;
+  }
+  Write({&writer});
+}
+
+void Database::SaveNow(Writer& writer) {
+  Write({&writer});
+}
+
+void Database::Forget(Writer& writer) {
+  std::erase(joined_, &writer);
+}
+
+void Database::Write(const std::vector<Writer*>& writers) {
+  try {
+    Transaction transaction(*this);
+    for (Writer* writer : writers) writer->WriteChanges();
+    transaction.Commit();
+  } catch (const StoreError& error) {
+    if (!onSaveFailure_) throw;
+    onSaveFailure_(error);
+    return;
+  }
+  for (Writer* writer : writers) writer->ChangesSaved();
+}
+
+Database::Batch::Batch(Database& db) : db_(db) {
+  ++db_.batchDepth_;
+}
+
+Database::Batch::~Batch() {
+  if (--db_.batchDepth_ == 0 && !committed_) db_.joined_.clear();
+}
+
+void Database::Batch::Commit() {
+  if (committed_) return;
+  committed_ = true;
+  if (db_.batchDepth_ != 1) return;  // the outermost batch writes
+  std::vector<Writer*> writers;
+  writers.swap(db_.joined_);
+  if (!writers.empty()) db_.Write(writers);
 }
 
 void Database::Execute(const char* sql) {
@@ -105,6 +196,12 @@ Database::Statement& Database::Statement::BindBlob(int index, std::string_view v
   static const char kEmpty = 0;
   const char* data = value.empty() ? &kEmpty : value.data();
   Check(sqlite3_bind_blob(stmt_, index, data, SizeOf(value), SQLITE_TRANSIENT));
+  return *this;
+}
+
+Database::Statement& Database::Statement::BindColumnOf(int index, const Statement& from,
+                                                       int column) {
+  Check(sqlite3_bind_value(stmt_, index, sqlite3_column_value(from.stmt_, column)));
   return *this;
 }
 

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,9 +18,13 @@ namespace platform {
 // use it from one thread.
 class Database {
  public:
-  // ":memory:" opens a private in-memory database. Missing parent folders are created. A file
-  // that is not a database throws StoreError naming it.
-  explicit Database(const std::filesystem::path& file);
+  // Salvage reads a damaged file as far as it goes: read-only, and a file shorter than its
+  // header says is read up to its end instead of refused.
+  enum class Access { ReadWrite, ReadOnly, Salvage };
+
+  // ":memory:" opens a private in-memory database. Missing parent folders are created (for
+  // ReadWrite). A file that is not a database throws StoreError naming it.
+  explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -28,6 +34,10 @@ class Database {
 
   // Fixed SQL only (schema, pragmas); may hold several statements.
   void Execute(const char* sql);
+
+  // "ok", or what PRAGMA integrity_check found (its first lines). Throws only when the check
+  // cannot run for another reason than damage (a lock, a failing disk).
+  std::string IntegrityCheck();
 
   class Statement {
    public:
@@ -57,6 +67,8 @@ class Database {
     double ColumnDouble(int column) const;
     // Text or blob, read by length.
     std::string ColumnBytes(int column) const;
+    // The value of another statement's column, of whatever type it has.
+    Statement& BindColumnOf(int index, const Statement& from, int column);
 
    private:
     friend class Database;
@@ -68,6 +80,49 @@ class Database {
   };
 
   Statement Prepare(std::string_view sql);
+  // Rows changed by the last statement that ran.
+  int Changes() const;
+
+  // A store that keeps its changes in memory and writes them to this database on request.
+  class Writer {
+   public:
+    // Inside a transaction that the database opened.
+    virtual void WriteChanges() = 0;
+    // After that transaction committed.
+    virtual void ChangesSaved() = 0;
+
+   protected:
+    ~Writer() = default;
+  };
+
+  // Writes the changes in a transaction of their own, or, while a Batch is open, joins the
+  // batch. A failure leaves the changes in memory, so the next save retries them; it throws,
+  // or goes to the failure handler when there is one.
+  void Save(Writer& writer);
+  // Now and alone, whatever batch is open: for a store about to go away.
+  void SaveNow(Writer& writer);
+  void Forget(Writer& writer);
+
+  // Saves requested while a batch is open reach the disk together, in one transaction, when
+  // the outermost batch commits. An uncommitted batch writes nothing; the changes stay in
+  // memory for the next save.
+  class Batch {
+   public:
+    explicit Batch(Database& db);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    void Commit();
+
+   private:
+    Database& db_;
+    bool committed_ = false;
+  };
+
+  // Failed saves are reported here instead of thrown.
+  void OnSaveFailure(std::function<void(const StoreError&)> handler) {
+    onSaveFailure_ = std::move(handler);
+  }
 
   // BEGIN IMMEDIATE; rolls back unless Commit() ran.
   class Transaction {
@@ -85,9 +140,13 @@ class Database {
 
  private:
   [[noreturn]] void Fail(std::string_view action, int code) const;
+  void Write(const std::vector<Writer*>& writers);
 
   std::string name_;
   sqlite3* db_ = nullptr;
+  int batchDepth_ = 0;
+  std::vector<Writer*> joined_;
+  std::function<void(const StoreError&)> onSaveFailure_;
 };
 
 }  // namespace platform

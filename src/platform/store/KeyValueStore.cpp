@@ -40,10 +40,14 @@ void BindValue(Database::Statement& insert, int index, const IKeyValueStore::Val
 
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(std::shared_ptr<Database> db) : db_(std::move(db)) {
-  db_->Execute(
+void SqliteKeyValueStore::CreateTable(Database& db) {
+  db.Execute(
       "CREATE TABLE IF NOT EXISTS key_values ("
       "key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;");
+}
+
+SqliteKeyValueStore::SqliteKeyValueStore(std::shared_ptr<Database> db) : db_(std::move(db)) {
+  CreateTable(*db_);
   Load();
 }
 
@@ -52,10 +56,11 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file)
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
   try {
-    Save();
+    if (values_.HasChanges()) db_->SaveNow(*this);
   } catch (const std::exception& error) {
     log::Error("Key-value store lost its unsaved changes: ", error.what());
   }
+  db_->Forget(*this);
 }
 
 void SqliteKeyValueStore::Load() {
@@ -93,8 +98,10 @@ void SqliteKeyValueStore::Load() {
 }
 
 void SqliteKeyValueStore::Save() {
-  if (!values_.HasChanges()) return;
-  Database::Transaction transaction(*db_);
+  if (values_.HasChanges()) db_->Save(*this);
+}
+
+void SqliteKeyValueStore::WriteChanges() {
   auto upsert =
       db_->Prepare("INSERT OR REPLACE INTO key_values (key, kind, value) VALUES (?, ?, ?);");
   auto erase = db_->Prepare("DELETE FROM key_values WHERE key = ?;");
@@ -105,8 +112,6 @@ void SqliteKeyValueStore::Save() {
                    upsert.Run();
                  },
                  [&](const std::string& key) { erase.BindBlob(1, key).Run(); });
-  transaction.Commit();
-  values_.MarkSaved();
 }
 
 }  // namespace platform

@@ -72,8 +72,10 @@ class IKeyValueStore {
 
 // Keeps its values in the key_values table of a database file, which it may share with other
 // stores. Loads everything on open; the destructor saves.
-class SqliteKeyValueStore final : public IKeyValueStore {
+class SqliteKeyValueStore final : public IKeyValueStore, private Database::Writer {
  public:
+  static void CreateTable(Database& db);
+
   explicit SqliteKeyValueStore(std::shared_ptr<Database> db);
   explicit SqliteKeyValueStore(const std::filesystem::path& file);
   ~SqliteKeyValueStore() override;
@@ -89,6 +91,8 @@ class SqliteKeyValueStore final : public IKeyValueStore {
 
  private:
   void Load();
+  void WriteChanges() override;
+  void ChangesSaved() override { values_.MarkSaved(); }
 
   std::shared_ptr<Database> db_;
   StagedMap<Value> values_;

@@ -6,12 +6,16 @@
 
 namespace platform {
 
-NamedStore::NamedStore(std::shared_ptr<Database> db, std::string name)
-    : db_(std::move(db)), name_(std::move(name)) {
-  db_->Execute(
+void NamedStore::CreateTable(Database& db) {
+  db.Execute(
       "CREATE TABLE IF NOT EXISTS named_values ("
       "store BLOB NOT NULL, key BLOB NOT NULL, value BLOB NOT NULL, PRIMARY KEY (store, key)"
       ") WITHOUT ROWID;");
+}
+
+NamedStore::NamedStore(std::shared_ptr<Database> db, std::string name)
+    : db_(std::move(db)), name_(std::move(name)) {
+  CreateTable(*db_);
   auto select = db_->Prepare("SELECT key, value FROM named_values WHERE store = ?;");
   select.BindBlob(1, name_);
   while (select.Step()) entries_.Load(select.ColumnBytes(0), select.ColumnBytes(1));
@@ -22,10 +26,11 @@ NamedStore::NamedStore(const std::filesystem::path& file, std::string name)
 
 NamedStore::~NamedStore() {
   try {
-    Save();
+    if (entries_.HasChanges()) db_->SaveNow(*this);
   } catch (const std::exception& error) {
     log::Error("Store '", name_, "' lost its unsaved changes: ", error.what());
   }
+  db_->Forget(*this);
 }
 
 std::optional<std::string> NamedStore::Get(std::string_view key) const {
@@ -41,8 +46,10 @@ std::vector<std::string> NamedStore::Keys() const {
 }
 
 void NamedStore::Save() {
-  if (!entries_.HasChanges()) return;
-  Database::Transaction transaction(*db_);
+  if (entries_.HasChanges()) db_->Save(*this);
+}
+
+void NamedStore::WriteChanges() {
   auto clear = db_->Prepare("DELETE FROM named_values WHERE store = ?;");
   auto upsert =
       db_->Prepare("INSERT OR REPLACE INTO named_values (store, key, value) VALUES (?, ?, ?);");
@@ -52,8 +59,6 @@ void NamedStore::Save() {
                     upsert.BindBlob(1, name_).BindBlob(2, key).BindBlob(3, value).Run();
                   },
                   [&](const std::string& key) { erase.BindBlob(1, name_).BindBlob(2, key).Run(); });
-  transaction.Commit();
-  entries_.MarkSaved();
 }
 
 }  // namespace platform

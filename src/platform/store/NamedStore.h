@@ -15,8 +15,10 @@ namespace platform {
 // A named bag of byte-string entries ("LevelProgress", "Purchases", ...) in the named_values
 // table of a database file that several stores may share. Keys and values may hold any bytes,
 // NUL included. Changes are visible at once and reach the disk on Save(); the destructor saves.
-class NamedStore {
+class NamedStore : private Database::Writer {
  public:
+  static void CreateTable(Database& db);
+
   NamedStore(std::shared_ptr<Database> db, std::string name);
   NamedStore(const std::filesystem::path& file, std::string name);
   ~NamedStore();
@@ -37,6 +39,9 @@ class NamedStore {
   void Save();
 
  private:
+  void WriteChanges() override;
+  void ChangesSaved() override { entries_.MarkSaved(); }
+
   std::shared_ptr<Database> db_;
   std::string name_;
   StagedMap<std::string> entries_;
