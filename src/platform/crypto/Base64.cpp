@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 namespace platform {
@@ -74,6 +75,24 @@ std::string Base64Decode(std::string_view text) {
                                       static_cast<int>(clean.size()));
   if (written < 0) Fail("malformed input");
   out.resize(static_cast<std::size_t>(written) - padding);
+  return out;
+}
+
+std::string Base64DecodeReadable(std::string_view text) {
+  std::string out;
+  std::uint32_t bits = 0;
+  int held = 0;
+  for (const char c : text) {
+    if (IsSpace(c)) continue;
+    const int sextet = SextetOf(c);
+    if (sextet < 0) break;
+    bits = (bits << 6) | static_cast<std::uint32_t>(sextet);
+    held += 6;
+    if (held >= 8) {
+      held -= 8;
+      out += static_cast<char>((bits >> held) & 0xFF);
+    }
+  }
   return out;
 }
 

@@ -18,4 +18,9 @@ std::string Base64Encode(std::string_view bytes);
 // character throws Base64Error saying where.
 std::string Base64Decode(std::string_view text);
 
+// The bytes of the longest well-formed start of `text`, for reading what is left of a damaged
+// file: decoding stops at the first character off the alphabet, at padding or at the end, and
+// a final incomplete byte is dropped. Never throws.
+std::string Base64DecodeReadable(std::string_view text);
+
 }  // namespace platform

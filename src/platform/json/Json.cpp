@@ -43,6 +43,100 @@ nlohmann::json ParseDocument(std::string_view text, std::string_view source) {
   }
 }
 
+namespace {
+
+// Builds values as the parser finishes them; what is still open when it stops is the cut part.
+class Salvage : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  nlohmann::json Result() {
+    if (complete_) return std::move(*complete_);
+    if (open_.empty()) return nullptr;
+    if (lastNumberAt_ && *lastNumberAt_ < 2) Drop(*lastNumberAt_);
+    if (open_.size() >= 2 && open_[1].value.is_array()) {
+      Frame& top = open_[0];
+      if (top.value.is_object())
+        top.value[top.key] = std::move(open_[1].value);
+      else
+        top.value.push_back(std::move(open_[1].value));
+    }
+    return std::move(open_[0].value);
+  }
+
+  bool null() override { return Put(nullptr); }
+  bool boolean(bool v) override { return Put(v); }
+  bool number_integer(number_integer_t v) override { return PutNumber(v); }
+  bool number_unsigned(number_unsigned_t v) override { return PutNumber(v); }
+  bool number_float(number_float_t v, const string_t&) override { return PutNumber(v); }
+  bool string(string_t& v) override { return Put(v); }
+  bool binary(binary_t& v) override { return Put(nlohmann::json::binary(v)); }
+  bool start_object(std::size_t) override { return Open(nlohmann::json::object()); }
+  bool start_array(std::size_t) override { return Open(nlohmann::json::array()); }
+  bool key(string_t& k) override {
+    lastNumberAt_.reset();
+    open_.back().key = k;
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  struct Frame {
+    nlohmann::json value;
+    std::string key;
+  };
+
+  bool Open(nlohmann::json container) {
+    lastNumberAt_.reset();
+    open_.push_back({std::move(container), {}});
+    return true;
+  }
+  bool Close() {
+    nlohmann::json done = std::move(open_.back().value);
+    open_.pop_back();
+    return Put(std::move(done));
+  }
+  bool Put(nlohmann::json v) {
+    lastNumberAt_.reset();
+    if (open_.empty()) {
+      complete_ = std::move(v);
+      return true;
+    }
+    Frame& top = open_.back();
+    if (top.value.is_object())
+      top.value[top.key] = std::move(v);
+    else
+      top.value.push_back(std::move(v));
+    return true;
+  }
+  bool PutNumber(nlohmann::json v) {
+    Put(std::move(v));
+    if (!open_.empty()) lastNumberAt_ = open_.size() - 1;
+    return true;
+  }
+  void Drop(std::size_t depth) {
+    Frame& frame = open_[depth];
+    if (frame.value.is_object())
+      frame.value.erase(frame.key);
+    else if (!frame.value.empty())
+      frame.value.erase(frame.value.size() - 1);
+  }
+
+  std::vector<Frame> open_;
+  std::optional<nlohmann::json> complete_;
+  std::optional<std::size_t> lastNumberAt_;  // the frame that took the last value, a number
+};
+
+}  // namespace
+
+nlohmann::json ReadablePart(std::string_view text) {
+  Salvage salvage;
+  nlohmann::json::sax_parse(text, &salvage);
+  return salvage.Result();
+}
+
 std::string Dump(const nlohmann::ordered_json& value) {
   return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

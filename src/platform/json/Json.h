@@ -53,6 +53,13 @@ const BasicJson* FindField(const BasicJson& object, std::string_view name) {
 // Syntax errors become JsonError "<source>: line L, column C: <problem>".
 nlohmann::json ParseDocument(std::string_view text, std::string_view source);
 
+// What a document cut off or garbled part-way still says, for saved records of the shape
+// {"flag": ..., "list": [{...}, {...}]}: the members of the top-level object (or the elements of
+// a top-level array) that were complete before the text went wrong, and of a list that was cut,
+// its complete elements. A number at the cut may have lost digits, so it is dropped too. Null
+// when nothing is readable.
+nlohmann::json ReadablePart(std::string_view text);
+
 namespace detail {
 
 template <class M>

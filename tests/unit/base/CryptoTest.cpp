@@ -58,4 +58,22 @@ TEST(Base64Test, RejectsMalformedInput) {
   }
 }
 
+TEST(Base64Test, ReadableStartOfADamagedTextDecodesAsFarAsItIsWellFormed) {
+  const struct {
+    const char* text;
+    const char* bytes;
+  } cases[] = {
+      {"Zm9vYmFy", "foobar"},        // whole
+      {"Zm9vYmF", "fooba"},          // cut: the last whole byte stays
+      {"Zm9vY", "foo"},              // six bits are not a byte
+      {"Zm9v!YmFy", "foo"},          // stops at the damage
+      {"Zm\n9v YmE=Zm9v", "fooba"},  // whitespace skipped, padding ends it
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(platform::Base64DecodeReadable(c.text), c.bytes);
+  }
+}
+
 }  // namespace

@@ -153,4 +153,29 @@ TEST(JsonErrorTest, ReadingASubtreeKeepsItsPath) {
       JsonError);
 }
 
+TEST(JsonReadablePartTest, KeepsWhatWasCompleteBeforeTheTextWentWrong) {
+  const struct {
+    const char* text;
+    const char* readable;
+  } cases[] = {
+      {R"({"a":true,"list":[{"w":1},{"w":2}]})", R"({"a":true,"list":[{"w":1},{"w":2}]})"},
+      // Cut inside the second element: the first stays, the half one goes.
+      {R"({"a":true,"list":[{"w":1},{"w":)", R"({"a":true,"list":[{"w":1}]})"},
+      // Garbage in the middle is a cut too.
+      {R"({"a":true,"list":[{"w":1},{"w"#2},{"w":3}]})", R"({"a":true,"list":[{"w":1}]})"},
+      // A number at the cut may have lost digits.
+      {R"({"a":true,"n":12)", R"({"a":true})"},
+      {R"({"list":[1,2,3)", R"({"list":[1,2]})"},
+      // Only a list directly below the top level keeps its complete part.
+      {R"({"a":1,"o":{"list":[1,2)", R"({"a":1})"},
+      {R"([{"w":1},{"w")", R"([{"w":1}])"},
+      {"", "null"},
+      {"%%%", "null"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(platform::json::ReadablePart(c.text).dump(), c.readable);
+  }
+}
+
 }  // namespace
