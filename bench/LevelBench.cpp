@@ -28,7 +28,7 @@
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
@@ -62,14 +62,15 @@ struct Level {
   platform::sdl::SdlContext sdl;
   platform::sdl::SdlImageDecoder images;
   platform::DesktopApplication app{dir};
-  platform::SqliteKeyValueStore store{":memory:"};
+  platform::PlayerStore store{":memory:"};
   platform::JsonLinesAnalytics analytics{dir / "analytics.jsonl"};
   platform::Engine engine{platform::EngineServices{&app, nullptr, nullptr, &images},
                           QW_SOURCE_DIR "/resources"};
 
   explicit Level(int number) {
-    platform::Prefs::Install(&store);
-    engine.project().BindInstance<platform::IKeyValueStore>(store);
+    platform::Prefs::Install(&store.Values());
+    engine.project().BindInstance<platform::PlayerStore>(store);
+    engine.project().BindInstance<platform::IKeyValueStore>(store.Values());
     engine.project().BindInstance<platform::IAnalyticsService>(analytics);
     engine.InstallProject(ProjectContext::Install);
     static const std::string dictionary = BigDictionary();

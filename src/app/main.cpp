@@ -32,7 +32,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
@@ -51,8 +51,8 @@ int Run(const Options& options) {
   InstallStopSignals();
   DesktopApplication app(options.dataDir);
   log::Debug("player data in ", app.PersistentDataPath().string());
-  SqliteKeyValueStore prefs(app.PersistentDataPath() / "player.db");
-  Prefs::Install(&prefs);
+  PlayerStore playerStore(app.PersistentDataPath() / "player.db");
+  Prefs::Install(&playerStore.Values());
   struct PrefsGuard {
     ~PrefsGuard() { Prefs::Install(nullptr); }
   } prefsGuard;
@@ -82,7 +82,8 @@ int Run(const Options& options) {
   Engine engine({&app, renderer, &text, &images, &notifications}, resources);
   // Nobody sees a headless frame until a screenshot asks for it.
   if (options.headless) engine.rasterise = Engine::Rasterise::OnCapture;
-  engine.project().BindInstance<IKeyValueStore>(prefs);
+  engine.project().BindInstance<PlayerStore>(playerStore);
+  engine.project().BindInstance<IKeyValueStore>(playerStore.Values());
   engine.project().BindInstance<IAnalyticsService>(analytics);
   engine.project().BindInstance<IAudio>(
       std::shared_ptr<IAudio>(std::make_shared<sdl::SdlAudio>(engine.resources())));
@@ -164,7 +165,7 @@ int Run(const Options& options) {
     }
   }
   engine.NotifyQuit();
-  prefs.Save();
+  playerStore.Flush();
   // A stopped run says so in its status, as a signal's default action would.
   if (StopSignalReceived()) return 128 + StopSignalReceived();
   return driver ? driver->exitCode() : 0;

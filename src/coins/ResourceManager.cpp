@@ -19,7 +19,9 @@ std::int32_t Saturate(std::int64_t value) {
 
 ResourceManager::ResourceManager(platform::SignalBus& signalBus, EventTracker& eventTracker,
                                  platform::IKeyValueStore& store)
-    : coinKey("coin"), signalBus(signalBus), eventTracker(eventTracker), store(store) {}
+    : coinKey("coin"), signalBus(signalBus), eventTracker(eventTracker), store(store) {
+  CreditPendingReward(false, "level");
+}
 
 std::int32_t ResourceManager::GetCoinValue() const {
   return store.GetInt(coinKey, kStartCoin);
@@ -35,6 +37,26 @@ void ResourceManager::ChangeCoin(std::int32_t coin, bool hasAnimation, const std
 void ResourceManager::ResetCoin() {
   signalBus.Fire(GameEvents::UpdateCoin{0, false});
   Write(0);
+}
+
+void ResourceManager::AddPendingReward(std::int32_t coin) {
+  store.SetInt(PendingKey, Saturate(std::int64_t{PendingReward()} + coin));
+  store.Save();
+}
+
+std::int32_t ResourceManager::PendingReward() const {
+  return store.GetInt(PendingKey, 0);
+}
+
+void ResourceManager::CreditPendingReward(bool hasAnimation, const std::string& name) {
+  const std::int32_t pending = PendingReward();
+  if (pending == 0) return;
+  const std::int32_t balance = Saturate(std::int64_t{GetCoinValue()} + pending);
+  signalBus.Fire(GameEvents::UpdateCoin{balance, hasAnimation});
+  store.SetInt(coinKey, balance);
+  store.DeleteKey(PendingKey);
+  store.Save();
+  SendEvent(pending, name);
 }
 
 void ResourceManager::SendEvent(std::int32_t coin, const std::string& name) {

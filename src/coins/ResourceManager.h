@@ -12,11 +12,13 @@ class SignalBus;
 }  // namespace platform
 
 // The coin balance. It lives only in the persistent store (no cached copy), so every scene reads
-// the same value, and every change goes through ChangeCoin.
+// the same value, and every change goes through ChangeCoin or the credit of a pending reward.
 class ResourceManager {
  public:
   static constexpr std::int32_t kStartCoin = 150;
+  static constexpr const char* PendingKey = "pendingCoin";
 
+  // Credits a reward still pending from a run that ended before showing it.
   ResourceManager(platform::SignalBus& signalBus, EventTracker& eventTracker,
                   platform::IKeyValueStore& store);
   using Inject = platform::di::Args<platform::SignalBus&, EventTracker&, platform::IKeyValueStore&>;
@@ -27,6 +29,14 @@ class ResourceManager {
   void ChangeCoin(std::int32_t coin, bool hasAnimation, const std::string& name);
   // Not used by any game flow; reports nothing.
   void ResetCoin();
+
+  // A reward is stored as pending in the step that earns it, and moves into the balance when
+  // the player is shown it, so it is paid once whatever happens in between.
+  void AddPendingReward(std::int32_t coin);
+  std::int32_t PendingReward() const;
+  // Balance and pending reward change in one save; UpdateCoin and the earn report as in
+  // ChangeCoin. Nothing happens when no reward is pending.
+  void CreditPendingReward(bool hasAnimation, const std::string& name);
 
  private:
   void SendEvent(std::int32_t coin, const std::string& name);

@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerStore.h"
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/LevelManager.h"
 #include "play/LevelSave.h"

@@ -29,7 +29,8 @@ void FirstTimeWinPanel::Init(bool levelPassed) {
 }
 
 // Times from the moment the panel opens, all on real time: the counter runs from 0.6 s to
-// 2.1 s, the coin and label pulse from 0.8 s, and the balance is credited at 1.0 s.
+// 2.1 s, the coin and label pulse from 0.8 s, and at 1.0 s the reward stored with the win
+// moves into the balance.
 void FirstTimeWinPanel::CoinTextAnimation(int endValue) {
   SetCoinText(0);
   if (coin) Resize(coin->transform(), 0.8f, 1.3f, 0.15f);
@@ -40,8 +41,8 @@ void FirstTimeWinPanel::CoinTextAnimation(int endValue) {
       .SetUpdate(true);
   platform::Tween::DelayedCall(
       1.0f,
-      [this, endValue] {
-        resourceManager->ChangeCoin(endValue, true, "level");
+      [this] {
+        resourceManager->CreditPendingReward(true, "level");
         if (soundManager) soundManager->PlayCoin();
       },
       /*unscaled=*/true)

@@ -114,12 +114,15 @@ void LevelManager::ShowAllCompletedAnswer(const SubmittedModel& model) {
   }
 }
 
+// The collection hears of the word before the record does: a process ending in between leaves
+// the word to be found again, never a record naming a word the collection lacks.
 void LevelManager::AddToSubmittedList(const GameEvents::SubmitSuccess& obj) {
   const std::string answer = Text(obj.answer);
   signalBus.Fire(
       GameEvents::NewWordFound{::Word{Lower(answer), levelDataHandler.Data().LevelNumber, false}});
   submittedModel.submittedWords->push_back(SaveWordModel{0, answer});
   CheckWinConditions();
+  StoreProgress();
 }
 
 void LevelManager::IncreaseSubmitFailCount(const GameEvents::SubmitFail& submitFail) {
@@ -131,6 +134,7 @@ void LevelManager::SubmitTranslationHint(const GameEvents::SubmitTranslationHint
   submittedModel.translationHint->push_back(SaveWordModel{0, hint});
   if (!Holds(*submittedModel.letterHintWord, hint))
     submittedModel.letterHintWord->push_back(SaveWordModel{0, hint});
+  StoreProgress();
 }
 
 // One letter per record, whatever count the record claims.
@@ -141,25 +145,41 @@ void LevelManager::SubmitLetterHint(const GameEvents::SubmitLetterHint& signal) 
                                   [&](const SaveWordModel& e) { return e.word == hint; });
   if (entry == list.end()) {
     list.push_back(SaveWordModel{1, hint});
+    StoreProgress();
     return;
   }
   ++entry->completedLetters;
-  if (entry->completedLetters != static_cast<int>(entry->word.size())) return;
+  if (entry->completedLetters != static_cast<int>(entry->word.size())) {
+    StoreProgress();
+    return;
+  }
+  // Found like a typed word, which stores it (or wins the level).
   GameEvents::SubmitSuccess complete;
   complete.answer.assign(entry->word.begin(), entry->word.end());
   signalBus.Fire(complete);
 }
 
+// A level is won once, however many words still arrive.
 void LevelManager::CheckWinConditions() {
-  if (static_cast<int>(submittedModel.submittedWords->size()) >=
-      iLevelDataHandler.GetCombinationsCount())
+  if (!won && static_cast<int>(submittedModel.submittedWords->size()) >=
+                  iLevelDataHandler.GetCombinationsCount())
     OnPlayerWin();
 }
 
+// The unlock, its pending reward, the timer's reset and the wiped record are stored in one
+// step: a process ending at any moment finds all of them or none.
 void LevelManager::OnPlayerWin() {
+  won = true;
+  auto step = levelSave.BeginStep();
   winHandler.OnPlayerWin();
-  levelSave.clearAfterExit = true;
+  levelSave.Wipe();
   SendWinEvent();
+}
+
+// A small write on the level's record, in the step that changed it.
+void LevelManager::StoreProgress() {
+  Dispose();
+  levelSave.Store();
 }
 
 void LevelManager::SendWinEvent() {

@@ -25,8 +25,8 @@ class SignalBus;
 }
 
 // The referee of one level: keeps the words found and the words reserved by hints, answers the
-// validator's questions, decides the win, restores a saved level and hands the lists to the
-// level store when the level is left.
+// validator's questions, decides the win, restores a saved level, and stores the lists with
+// every accepted word and every hint.
 class LevelManager : public platform::di::IDisposable {
  public:
   LevelManager(platform::SignalBus& signalBus, const ILevelDataHandler& iLevelDataHandler,
@@ -76,6 +76,7 @@ class LevelManager : public platform::di::IDisposable {
   void CheckWinConditions();
   void OnPlayerWin();
   void SendWinEvent();
+  void StoreProgress();
 
   platform::SignalBus& signalBus;
   const ILevelDataHandler& iLevelDataHandler;
@@ -89,6 +90,7 @@ class LevelManager : public platform::di::IDisposable {
   int levelNumber = 0;
   int sceneLevelNumber = 0;  // the level played in this scene
   int submitFailCount = 0;
+  bool won = false;
   SubmittedModel submittedModel;
   // The restore timers die with the manager.
   platform::Object lifetime;

@@ -27,14 +27,27 @@ void LevelSave::SetSubmitted(const SaveWordList&, SharedWordList submittedWords,
   save.translationHint = std::move(translationHint);
 }
 
+void LevelSave::Store() {
+  if (clearAfterExit || !levelSaveCash) return;
+  levelSaveCash->isValid = true;
+  levelSaveLoader.Save(*levelSaveCash);
+}
+
+void LevelSave::Wipe() {
+  clearAfterExit = true;
+  levelSaveLoader.ClearSave();
+}
+
+platform::PlayerStore::Step LevelSave::BeginStep() {
+  return platform::PlayerStore::Step(levelSaveLoader.PlayerStore());
+}
+
 void LevelSave::LateDispose() {
   try {
-    if (clearAfterExit) {
+    if (clearAfterExit)
       levelSaveLoader.ClearSave();
-    } else if (levelSaveCash) {
-      levelSaveCash->isValid = true;
-      levelSaveLoader.Save(*levelSaveCash);
-    }
+    else
+      Store();
   } catch (const std::exception& error) {
     // The scene is ending either way; the previous entry stays.
     platform::log::Error("level progress not saved: ", error.what());

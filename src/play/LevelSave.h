@@ -4,12 +4,14 @@
 
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/store/PlayerStore.h"
 #include "play/LevelSaveData.h"
 
 class LevelSaveLoader;
 
-// The level's progress record while the level scene lives: read once, changed in memory, and
-// written (or wiped, after a win) when the scene ends, after every dispose has run.
+// The level's progress record while the level scene lives: read once, written on every change
+// of progress, wiped in the step of the win, and written (or wiped) once more when the scene
+// ends, after every dispose has run.
 class LevelSave : public platform::di::ILateDisposable {
  public:
   explicit LevelSave(LevelSaveLoader& levelSaveLoader);
@@ -21,6 +23,14 @@ class LevelSave : public platform::di::ILateDisposable {
   void SetSubmitted(const SaveWordList& showText, SharedWordList submittedWords,
                     SharedWordList letterHintWord, SharedWordList translationHint);
   void ClearAfterExit() { clearAfterExit = true; }
+  // Writes the cached record now, as progress of an unfinished level; nothing once the level
+  // is to be cleared.
+  void Store();
+  // Wipes the stored record now and for good: the level was won.
+  void Wipe();
+  // Everything stored while the step lives, here and in the player's other stores, reaches
+  // the disk together.
+  platform::PlayerStore::Step BeginStep();
   void LateDispose() override;
 
   bool HaveSave() const { return haveSave; }

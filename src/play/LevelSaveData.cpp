@@ -51,6 +51,30 @@ std::string LevelSaveData::ToJson() const {
       StoredLevel{isValid, Store(submittedWords), Store(translationHint), Store(letterHintWord)});
 }
 
+LevelSaveData LevelSaveData::FromReadablePart(std::string_view text) {
+  const nlohmann::json part = platform::json::ReadablePart(text);
+  LevelSaveData data;
+  if (const auto* valid = platform::json::FindField(part, "isValid"); valid && valid->is_boolean())
+    data.isValid = valid->get<bool>();
+  const std::pair<const char*, SharedWordList*> lists[] = {
+      {"submittedWords", &data.submittedWords},
+      {"translationHint", &data.translationHint},
+      {"letterHintWord", &data.letterHintWord}};
+  for (const auto& [name, list] : lists) {
+    const auto* stored = platform::json::FindField(part, name);
+    if (!stored || !stored->is_array()) continue;
+    std::vector<StoredWord> kept;
+    for (const auto& entry : *stored) {
+      try {
+        kept.push_back(platform::json::FromValue<StoredWord>(entry, "a damaged level record"));
+      } catch (const platform::json::JsonError&) {
+      }
+    }
+    *list = Restore(kept);
+  }
+  return data;
+}
+
 LevelSaveData LevelSaveData::FromJson(std::string_view text, std::string_view source) {
   const auto stored = platform::json::Parse<StoredLevel>(text, source);
   LevelSaveData data;

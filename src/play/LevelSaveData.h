@@ -16,4 +16,7 @@ struct LevelSaveData {
   std::string ToJson() const;
   // JsonError names `source` and the bad value.
   static LevelSaveData FromJson(std::string_view text, std::string_view source);
+  // What a damaged stored form still says: the flag if it is there, and the complete, well-formed
+  // entries of each list.
+  static LevelSaveData FromReadablePart(std::string_view text);
 };

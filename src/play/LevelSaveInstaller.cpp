@@ -5,6 +5,7 @@
 #include "content/LevelMapDataHandler.h"
 #include "platform/app/Application.h"
 #include "platform/di/Container.h"
+#include "platform/store/PlayerStore.h"
 #include "play/LevelSave.h"
 #include "play/LevelSaveLoader.h"
 
@@ -12,8 +13,8 @@ void LevelSaveInstaller::InstallBindings(platform::di::Container& container) {
   container.BindInterfacesAndSelfTo<LevelSaveLoader>().AsTransient().FromFactory(
       [](platform::di::Container& c) {
         return std::make_unique<LevelSaveLoader>(
-            c.Resolve<LevelMap::LevelDataHandler>(),
-            c.Resolve<platform::IApplication>().PersistentDataPath() / kDatabaseFile);
+            c.Resolve<LevelMap::LevelDataHandler>(), c.Resolve<platform::PlayerStore>(),
+            c.Resolve<platform::IApplication>().PersistentDataPath());
       });
   container.BindInterfacesAndSelfTo<LevelSave>().AsSingle();
 }

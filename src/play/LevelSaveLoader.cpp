@@ -8,16 +8,16 @@
 #include "platform/log/Log.h"
 #include "platform/store/Files.h"
 #include "platform/store/NamedStore.h"
+#include "platform/store/PlayerStore.h"
 #include "platform/text/Utf8.h"
 
 LevelSaveLoader::LevelSaveLoader(const LevelMap::LevelDataHandler& levelDataHandler,
-                                 const std::filesystem::path& databaseFile)
+                                 platform::PlayerStore& store, std::filesystem::path dataFolder)
     : levelNumber(levelDataHandler.Data().LevelNumber),
       levelHash(LevelKey(levelNumber)),
-      folder(databaseFile.parent_path()),
-      store(std::make_unique<platform::NamedStore>(databaseFile, FileName)) {}
-
-LevelSaveLoader::~LevelSaveLoader() = default;
+      folder(std::move(dataFolder)),
+      playerStore(store),
+      store(store.Named(FileName)) {}
 
 std::string LevelSaveLoader::LevelKey(int levelNumber) {
   const platform::Sha1Digest digest = platform::Sha1(std::to_string(levelNumber));
@@ -26,11 +26,11 @@ std::string LevelSaveLoader::LevelKey(int levelNumber) {
 }
 
 bool LevelSaveLoader::HaveLevelSave() const {
-  return store->Has(levelHash);
+  return store.Has(levelHash);
 }
 
 LevelSaveData LevelSaveLoader::GetSave() const {
-  const std::string text = store->Get(levelHash).value_or(std::string());
+  const std::string text = store.Get(levelHash).value_or(std::string());
   if (text.empty()) return {};
   const std::string source =
       std::string(FileName) + " entry of level " + std::to_string(levelNumber);
@@ -45,22 +45,24 @@ LevelSaveData LevelSaveLoader::GetSave() const {
                   std::to_string(stamp) + ".txt");
     try {
       platform::WriteFileAtomically(aside, text);
-      platform::log::Error(error.what(), "; the level starts fresh, the damaged text is in ",
-                           aside.string());
+      platform::log::Error(error.what(), "; the damaged text is in ", aside.string(),
+                           " and the level goes on from what could be read");
     } catch (const std::exception& writeError) {
-      platform::log::Error(error.what(), "; the level starts fresh, and the damaged text is lost (",
-                           writeError.what(), ")");
+      // Until a copy exists the entry stays as it is.
+      held = true;
+      playerStore.ReportWriteFailure(writeError.what());
+      platform::log::Error(error.what(), "; the entry is left as it is (", writeError.what(), ")");
     }
-    return {};
+    return LevelSaveData::FromReadablePart(text);
   }
 }
 
 void LevelSaveLoader::Save(const LevelSaveData& levelSave) {
-  store->Set(levelHash, levelSave.ToJson());
-  store->Save();
+  if (held) return;
+  store.Set(levelHash, levelSave.ToJson());
+  store.Save();
 }
 
 void LevelSaveLoader::ClearSave() {
   Save(LevelSaveData{});
-  store->Save();
 }

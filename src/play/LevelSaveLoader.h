@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "play/LevelSaveData.h"
@@ -11,7 +10,8 @@ class LevelDataHandler;
 }
 namespace platform {
 class NamedStore;
-}
+class PlayerStore;
+}  // namespace platform
 
 // Reads and writes the stored progress of the level that is current when the loader is made.
 // The key is fixed then, so wiping a won level wipes its own entry even after the level number
@@ -20,27 +20,30 @@ class LevelSaveLoader {
  public:
   static constexpr const char* FileName = "LevelProgress";
 
-  // `databaseFile` holds the "LevelProgress" store (and may hold others).
-  LevelSaveLoader(const LevelMap::LevelDataHandler& levelDataHandler,
-                  const std::filesystem::path& databaseFile);
-  ~LevelSaveLoader();
+  // A damaged record is set aside in `dataFolder`.
+  LevelSaveLoader(const LevelMap::LevelDataHandler& levelDataHandler, platform::PlayerStore& store,
+                  std::filesystem::path dataFolder);
 
   // SHA-1 of the decimal level number, its 20 bytes read as UTF-8 with U+FFFD for every bad
   // sequence. The key may hold U+0000, so it is kept by length everywhere.
   static std::string LevelKey(int levelNumber);
 
   bool HaveLevelSave() const;
-  // A damaged entry is logged, kept aside in the data folder and read as a new record, so the
-  // level stays playable.
+  // A damaged entry is logged and kept aside in the data folder, and what can still be read of
+  // it is returned, so the level stays playable.
   LevelSaveData GetSave() const;
   void Save(const LevelSaveData& levelSave);
   void ClearSave();
 
   const std::string& Key() const { return levelHash; }
+  // For steps that must store the record together with other values.
+  platform::PlayerStore& PlayerStore() { return playerStore; }
 
  private:
   int levelNumber;
   std::string levelHash;
   std::filesystem::path folder;
-  std::unique_ptr<platform::NamedStore> store;
+  platform::PlayerStore& playerStore;
+  platform::NamedStore& store;
+  mutable bool held = false;  // a damaged entry that could not be copied aside
 };

@@ -22,9 +22,10 @@ void LevelTimer::Tick() {
   time += platform::Time::DeltaTime();
 }
 
+// After the win the stored time stays 0, or the next replay would report this visit as well.
 void LevelTimer::SaveTimer() {
   auto& store = platform::Prefs::Store();
-  store.SetFloat(key, time + startTime);
+  store.SetFloat(key, won ? 0.0f : time + startTime);
   store.Save();
   time = 0;
   LoadData();
@@ -38,6 +39,7 @@ void LevelTimer::OnApplicationFocus(bool focus) {
 }
 
 void LevelTimer::OnWin() {
+  won = true;
   auto& store = platform::Prefs::Store();
   store.SetFloat(key, 0.0f);
   store.Save();

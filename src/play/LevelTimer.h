@@ -12,7 +12,7 @@ class SignalBus;
 
 // Play time of one level across visits, for the level-end report. It counts game time, so a
 // stopped clock stops it; the stored part is only written when the application loses focus,
-// and goes back to 0 when the level is won.
+// and goes back to 0 when the level is won, to stay 0 for the rest of the visit.
 class LevelTimer : public platform::di::ITickable,
                    public IApplicationFocus,
                    public IApplicationQuit,
@@ -43,4 +43,5 @@ class LevelTimer : public platform::di::ITickable,
   void OnWin();
 
   std::string key;
+  bool won = false;
 };

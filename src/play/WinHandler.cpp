@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "coins/ResourceManager.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/GameEvents.h"
 #include "events/MenuLevelMapSceneSetting.h"
@@ -11,22 +12,25 @@
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
+#include "play/FirstTimeWinPanel.h"
 #include "play/WinPanelActivator.h"
 #include "services/analytics/EventTracker.h"
 
 void WinHandler::Bind(platform::di::Container& container) {
-  container.Bind<WinHandler>().AsSingle();
+  container.BindInterfacesAndSelfTo<WinHandler>().AsSingle();
 }
 
 WinHandler::WinHandler(LevelMapData& mapData, LevelMap::LevelDataHandler& handler,
                        platform::SignalBus& bus, WinPanelActivator& activator,
-                       platform::SceneManager& scenes, EventTracker& tracker)
+                       platform::SceneManager& scenes, EventTracker& tracker,
+                       ResourceManager& coins)
     : levelMapData(&mapData),
       levelDataHandler(&handler),
       signalBus(&bus),
       winPanelActivator(&activator),
       sceneLoader(&scenes),
-      eventTracker(&tracker) {}
+      eventTracker(&tracker),
+      resourceManager(&coins) {}
 
 // Runs inside the delivery of the SubmitSuccess that filled the last row.
 void WinHandler::OnPlayerWin() {
@@ -48,6 +52,7 @@ void WinHandler::CreatWinPanel(bool isLastUnlockLevel) {
   if (isLastUnlockLevel) {
     eventTracker->LevelUp(levelDataHandler->Data().LevelNumber);
     levelMapData->UnlockNextLevel();
+    RewardFirstWin();
   }
   IncreaseLevel(isLastUnlockLevel ? WinPanelType::NewWin : WinPanelType::LevelPassed);
 }
@@ -64,7 +69,14 @@ void WinHandler::IncreaseLevel(WinPanelType panelType) {
 void WinHandler::CreatLastLevelWinPanel(bool isLastUnlockLevel) {
   winPanelActivator->ActiveWinPanel(
       isLastUnlockLevel ? WinPanelType::NewWin : WinPanelType::LevelPassed, kPanelDelay);
-  if (isLastUnlockLevel) levelMapData->UnlockNextLevel();
+  if (isLastUnlockLevel) {
+    levelMapData->UnlockNextLevel();
+    RewardFirstWin();
+  }
+}
+
+void WinHandler::RewardFirstWin() {
+  resourceManager->AddPendingReward(FirstTimeWinPanel::startCoin);
 }
 
 void WinHandler::FireWinSignal() {
@@ -73,6 +85,10 @@ void WinHandler::FireWinSignal() {
 
 void WinHandler::UnlockNextLevel() {
   levelMapData->UnlockNextLevel();
+}
+
+void WinHandler::Dispose() {
+  resourceManager->CreditPendingReward(false, "level");
 }
 
 void WinHandler::BackToMenu() {

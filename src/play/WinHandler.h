@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/di/Inject.h"
+#include "platform/di/Lifecycle.h"
 #include "play/WinTypePanel.h"
 
 class EventTracker;
+class ResourceManager;
 class LevelMapData;
 class WinPanelActivator;
 namespace LevelMap {
@@ -17,21 +19,26 @@ class Container;
 }
 }  // namespace platform
 
-// What winning a level changes: the next level opens if this was the newest one, the current
-// level number moves on, the win is announced and the win panel opens 1.5 s later.
-class WinHandler {
+// What winning a level changes: the next level opens if this was the newest one, with its
+// first-win reward stored as pending in the same step; the current level number moves on, the
+// win is announced and the win panel opens 1.5 s later to count the reward in. A reward the
+// panel did not get to is credited when the scene ends.
+class WinHandler : public platform::di::IDisposable {
  public:
-  // The level scene's single, from the scene's map data, level handler, bus, panel and tracker.
+  // The level scene's single, from the scene's map data, level handler, bus, panel, tracker
+  // and the project's coin balance.
   static void Bind(platform::di::Container& container);
 
   static constexpr float kPanelDelay = 1.5f;
 
   WinHandler(LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler,
              platform::SignalBus& signalBus, WinPanelActivator& winPanelActivator,
-             platform::SceneManager& sceneLoader, EventTracker& eventTracker);
+             platform::SceneManager& sceneLoader, EventTracker& eventTracker,
+             ResourceManager& resourceManager);
   using Inject =
       platform::di::Args<LevelMapData&, LevelMap::LevelDataHandler&, platform::SignalBus&,
-                         WinPanelActivator&, platform::SceneManager&, EventTracker&>;
+                         WinPanelActivator&, platform::SceneManager&, EventTracker&,
+                         ResourceManager&>;
 
   void OnPlayerWin();
   bool IsLastUnlockLevel() const;
@@ -41,12 +48,16 @@ class WinHandler {
   void FireWinSignal();
   void UnlockNextLevel();
   void BackToMenu();
+  void Dispose() override;
 
  private:
+  void RewardFirstWin();
+
   LevelMapData* levelMapData;
   LevelMap::LevelDataHandler* levelDataHandler;
   platform::SignalBus* signalBus;
   WinPanelActivator* winPanelActivator;
   platform::SceneManager* sceneLoader;
   EventTracker* eventTracker;
+  ResourceManager* resourceManager;
 };

@@ -1,11 +1,15 @@
 #include "words/FoundWordManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 
+#include "platform/crypto/Base64.h"
 #include "platform/log/Log.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/store/Files.h"
+#include "platform/store/PlayerStore.h"
 #include "shell/SaveSystem.h"
 
 void FoundWordManager::Initialize() {
@@ -15,15 +19,56 @@ void FoundWordManager::Initialize() {
 }
 
 void FoundWordManager::LoadFile() {
-  const std::string file = std::string(FolderName) + FileName;
+  foundWords = {};
+  held = false;
+  const std::string file = SaveSystem::FullPath(std::string(FolderName) + FileName);
+  if (!platform::FileExists(file)) return;
+  std::string stored;
   try {
-    foundWords = SaveSystem::LoadFromFile<FoundWords>(file);
-  } catch (const std::exception& error) {
-    foundWords = {};
-    // A first run has no folder yet; anything else means the content is lost.
-    if (std::filesystem::exists(SaveSystem::PersistentDataPath() / "FoundWords"))
-      platform::log::Warning("found words: starting empty, ", error.what());
+    stored = platform::ReadFile(file);
+  } catch (const platform::FileError& error) {
+    held = true;
+    platform::log::Error("found words: ", error.what(), "; the file is left alone this run");
+    playerStore.ReportWriteFailure(error.what());
+    return;
   }
+  // An empty file is what a first look at a fresh folder leaves.
+  if (stored.empty()) return;
+  try {
+    foundWords = platform::json::Parse<FoundWords>(SaveSystem::Base64Decode(stored), file);
+  } catch (const std::exception& error) {
+    KeepReadablePart(stored, error.what());
+  }
+}
+
+void FoundWordManager::KeepReadablePart(const std::string& stored, const std::string& problem) {
+  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+  const std::string aside = SaveSystem::FullPath(std::string(FolderName) + "FoundWords-damaged-" +
+                                                 std::to_string(stamp) + ".txt");
+  try {
+    platform::WriteFileAtomically(aside, stored);
+  } catch (const std::exception& error) {
+    held = true;
+    playerStore.ReportWriteFailure(error.what());
+  }
+  const nlohmann::json part = platform::json::ReadablePart(platform::Base64DecodeReadable(stored));
+  if (const auto* words = platform::json::FindField(part, "words"); words && words->is_array()) {
+    for (const auto& entry : *words) {
+      try {
+        Word word = platform::json::FromValue<Word>(entry, "a damaged found-words file");
+        if (!word.name.empty() && !CheckIsExist(word)) foundWords.words.push_back(std::move(word));
+      } catch (const platform::json::JsonError&) {
+      }
+    }
+  }
+  platform::log::Error("found words: ", problem, "; kept ", foundWords.words.size(),
+                       " readable words",
+                       held ? ", and the file is left alone: no copy could be made"
+                            : ", the damaged file is in " + aside);
+  playerStore.ReportRecovered(problem);
+  if (!held) Save();
 }
 
 bool FoundWordManager::CheckIsExist(const Word& word) const {
@@ -54,10 +99,11 @@ void FoundWordManager::AddToFavorite(const GameEvents::ClickOnStar& data) {
 }
 
 void FoundWordManager::Save() {
+  if (held) return;
   try {
     SaveSystem::SaveToFile(foundWords, FolderName, FileName);
   } catch (const std::exception& error) {
     // Runs inside the delivery of a found word: the level goes on, the list stays in memory.
-    platform::log::Error("found words: could not save: ", error.what());
+    playerStore.ReportWriteFailure(std::string("found words: ") + error.what());
   }
 }

@@ -18,8 +18,9 @@ struct FoundWords {
 QW_JSON_RECORD(FoundWords, words)
 
 namespace platform {
+class PlayerStore;
 class SignalBus;
-}
+}  // namespace platform
 
 // The player's collection of found words and favourites, kept whole in memory and rewritten
 // whole to one file after every change. One record per exact name; records are never removed.
@@ -28,11 +29,15 @@ class FoundWordManager : public platform::di::IInitializable {
   static constexpr const char* FileName = "/FoundWords.txt";
   static constexpr const char* FolderName = "/FoundWords/";
 
-  explicit FoundWordManager(platform::SignalBus& signalBus) : signalBus(signalBus) {}
-  using Inject = platform::di::Args<platform::SignalBus&>;
+  // Damage and failed writes are reported to the player's store, which tells the player.
+  FoundWordManager(platform::SignalBus& signalBus, platform::PlayerStore& playerStore)
+      : signalBus(signalBus), playerStore(playerStore) {}
+  using Inject = platform::di::Args<platform::SignalBus&, platform::PlayerStore&>;
 
   void Initialize() override;
-  // A missing or unreadable file gives an empty list; the next change writes a fresh one.
+  // No file gives an empty list. A file that does not read whole is first copied aside
+  // (FoundWords-damaged-<time>.txt beside it), then its complete records are kept and written
+  // back; while no copy could be made, the file is never overwritten.
   void LoadFile();
   // Read only.
   const std::vector<Word>& GetFromFile() const { return foundWords.words; }
@@ -43,6 +48,10 @@ class FoundWordManager : public platform::di::IInitializable {
   void Save();
 
  private:
+  void KeepReadablePart(const std::string& stored, const std::string& problem);
+
   FoundWords foundWords;
   platform::SignalBus& signalBus;
+  platform::PlayerStore& playerStore;
+  bool held = false;  // the file holds what this run could not copy aside
 };

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Bad input stops with an error naming the file and the problem, and leaves player data alone.
+# Bad input stops with an error naming the file and the problem, and leaves player data alone; a
+# damaged player database is set aside whole and the game starts on what could be read of it.
 set -euo pipefail
 game=$1
 root=$2
@@ -33,7 +34,10 @@ mkdir -p "$work/d2"
 printf 'this is not a database, it is the player'"'"'s file' >"$work/d2/player.db"
 cp "$work/d2/player.db" "$work/before.db"
 printf 'quit\n' >"$work/quit.qws"
-expect_failure "damaged player database" "player.db" \
-  "$game" --headless --data-dir "$work/d2" --resources "$root/resources" --script "$work/quit.qws"
-cmp -s "$work/d2/player.db" "$work/before.db" || { echo "FAIL: the damaged file was changed"; exit 1; }
+"$game" --headless --data-dir "$work/d2" --resources "$root/resources" --script "$work/quit.qws" \
+  >"$work/out" 2>&1 || { echo "FAIL: a damaged player database stopped the game:"; cat "$work/out"; exit 1; }
+grep -qF -- "$work/d2/player.db' was damaged" "$work/out" ||
+  { echo "FAIL: the log does not name the damaged file:"; cat "$work/out"; exit 1; }
+aside=("$work"/d2/player-damaged-*.db)
+cmp -s "${aside[0]}" "$work/before.db" || { echo "FAIL: the damaged file was not kept as it was"; exit 1; }
 echo "13 passed, 0 failed"

@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerStore.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "play/LevelManager.h"
@@ -41,12 +42,14 @@ class MapProgress : public ::testing::Test {
   }
   // A whole game over a store file, so a test can quit and start again.
   void Open(bool developer = false) {
-    store = std::make_unique<platform::SqliteKeyValueStore>(dir / "player.db");
-    platform::Prefs::Install(store.get());
+    playerStore = std::make_unique<platform::PlayerStore>(dir / "player.db");
+    store = &playerStore->Values();
+    platform::Prefs::Install(store);
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), nullptr, nullptr, &images},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
+    engine->project().BindInstance<platform::PlayerStore>(*playerStore);
     engine->project().BindInstance<platform::IKeyValueStore>(*store);
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
     engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
@@ -59,7 +62,8 @@ class MapProgress : public ::testing::Test {
     analytics.reset();
     app.reset();
     platform::Prefs::Install(nullptr);
-    store.reset();
+    store = nullptr;
+    playerStore.reset();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
@@ -75,7 +79,8 @@ class MapProgress : public ::testing::Test {
   std::filesystem::path dir;
   platform::sdl::SdlContext sdl;
   platform::sdl::SdlImageDecoder images;
-  std::unique_ptr<platform::SqliteKeyValueStore> store;
+  std::unique_ptr<platform::PlayerStore> playerStore;
+  platform::IKeyValueStore* store = nullptr;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::JsonLinesAnalytics> analytics;
   std::unique_ptr<platform::Engine> engine;

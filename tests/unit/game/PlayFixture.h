@@ -33,6 +33,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
 #include "play/LevelManager.h"
 #include "play/LevelSaveInstaller.h"
@@ -116,8 +117,9 @@ class PlayFixture : public ::testing::Test {
     platform::Screen::SetSize({720, 1280});
     platform::Random::Seed(1);
     CustomLifeCycle::Clear();
-    store = std::make_unique<platform::SqliteKeyValueStore>(dir / "player.db");
-    platform::Prefs::Install(store.get());
+    playerStore = std::make_unique<platform::PlayerStore>(dir / "player.db");
+    store = &playerStore->Values();
+    platform::Prefs::Install(store);
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get()},
@@ -128,6 +130,7 @@ class PlayFixture : public ::testing::Test {
       engine->resources().AddSprite(sprite->name, sprite);
     }
     analytics = std::make_unique<RecordingAnalytics>();
+    engine->project().BindInstance<platform::PlayerStore>(*playerStore);
     engine->project().BindInstance<platform::IKeyValueStore>(*store);
     engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
     engine->project().BindValue<bool>("DeveloperMode", false);
@@ -144,7 +147,8 @@ class PlayFixture : public ::testing::Test {
     CustomLifeCycle::Clear();
     DictionaryData::Reset();
     platform::Prefs::Install(nullptr);
-    store.reset();
+    store = nullptr;
+    playerStore.reset();
   }
 
   void Frames(int n) {
@@ -235,7 +239,8 @@ class PlayFixture : public ::testing::Test {
   }
 
   std::filesystem::path dir;
-  std::unique_ptr<platform::SqliteKeyValueStore> store;
+  std::unique_ptr<platform::PlayerStore> playerStore;
+  platform::IKeyValueStore* store = nullptr;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<RecordingAnalytics> analytics;
   std::unique_ptr<platform::Engine> engine;

@@ -40,7 +40,7 @@ TEST(PlayLevelKey, IsTheSha1OfTheNumberReadAsUtf8) {
 TEST_F(PlayFixture, AKeyHoldingNulKeepsItsOwnEntry) {
   handler().SetLevelNumber(12);
   {
-    LevelSaveLoader loader(handler(), dir / "player.db");
+    LevelSaveLoader loader(handler(), *playerStore, dir);
     LevelSaveData data;
     data.isValid = true;
     data.submittedWords->push_back({0, "DOG"});
@@ -50,7 +50,7 @@ TEST_F(PlayFixture, AKeyHoldingNulKeepsItsOwnEntry) {
   ASSERT_EQ(raw.Keys().size(), 1u);
   EXPECT_EQ(raw.Keys().front(), LevelSaveLoader::LevelKey(12)) << "the key was cut at its NUL";
 
-  LevelSaveLoader again(handler(), dir / "player.db");
+  LevelSaveLoader again(handler(), *playerStore, dir);
   ASSERT_TRUE(again.HaveLevelSave());
   EXPECT_EQ(again.GetSave().submittedWords->at(0).word, "DOG");
 }

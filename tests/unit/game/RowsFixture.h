@@ -33,6 +33,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
 #include "play/AnswerSymbol.h"
 #include "play/AnswerSymbolGroup.h"
@@ -75,13 +76,15 @@ class RowsLevel : public ::testing::Test {
     platform::Time::Reset();
     dir = FreshTestFolder("qw-rows");
     std::filesystem::create_directories(dir);
-    store = std::make_unique<platform::SqliteKeyValueStore>(dir / "player.db");
-    platform::Prefs::Install(store.get());
+    playerStore = std::make_unique<platform::PlayerStore>(dir / "player.db");
+    store = &playerStore->Values();
+    platform::Prefs::Install(store);
     SaveSystem::SetPersistentDataPath(dir);
     DictionaryData::SetSource([] { return std::string(kDictionary); }, "rows test dictionary");
 
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, dir);
+    engine->project().BindInstance<platform::PlayerStore>(*playerStore);
     engine->project().BindInstance<platform::IKeyValueStore>(*store);
     engine->project().BindInstance<platform::IAnalyticsService>(analytics);
     engine->InstallProject([this](platform::di::Container& c) { InstallProject(c); });
@@ -97,7 +100,8 @@ class RowsLevel : public ::testing::Test {
     engine.reset();
     app.reset();
     platform::Prefs::Install(nullptr);
-    store.reset();
+    store = nullptr;
+    playerStore.reset();
     DictionaryData::Reset();
     std::filesystem::remove_all(dir);
   }
@@ -127,9 +131,9 @@ class RowsLevel : public ::testing::Test {
     c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>();
     c.Bind<ISpriteManager>().To<Sprites>().AsSingle();
     LevelMapData::Bind(c);
-    const std::filesystem::path db = dir / "player.db";
-    c.Bind<LevelSaveLoader>().AsTransient().FromFactory([db](Container& c) {
-      return std::make_unique<LevelSaveLoader>(c.Resolve<LevelMap::LevelDataHandler>(), db);
+    c.Bind<LevelSaveLoader>().AsTransient().FromFactory([this](Container& c) {
+      return std::make_unique<LevelSaveLoader>(c.Resolve<LevelMap::LevelDataHandler>(),
+                                               *playerStore, dir);
     });
     c.BindInterfacesAndSelfTo<LevelSave>().AsSingle();
     c.BindInterfacesAndSelfTo<LevelTimer>().AsSingle().OnInstantiated(
@@ -203,7 +207,8 @@ class RowsLevel : public ::testing::Test {
     {"english":"hello","persian":"سلام"}]})";
 
   std::filesystem::path dir;
-  std::unique_ptr<platform::SqliteKeyValueStore> store;
+  std::unique_ptr<platform::PlayerStore> playerStore;
+  platform::IKeyValueStore* store = nullptr;
   Analytics analytics;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::Engine> engine;

@@ -15,7 +15,7 @@
 #include "platform/engine/StateDump.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerStore.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 #include "services/Http.h"
@@ -32,11 +32,12 @@ class Startup : public ::testing::Test {
     dir = FreshTestFolder("qw-startup");
     app = std::make_unique<platform::DesktopApplication>(dir);
     app->SetTargetFrameRate(30);
-    platform::Prefs::Install(&store);
+    platform::Prefs::Install(&store.Values());
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), nullptr, nullptr, nullptr, &notifications},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
-    engine->project().BindInstance<platform::IKeyValueStore>(store);
+    engine->project().BindInstance<platform::PlayerStore>(store);
+    engine->project().BindInstance<platform::IKeyValueStore>(store.Values());
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
     engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
     engine->InstallProject(ProjectContext::Install);
@@ -56,7 +57,7 @@ class Startup : public ::testing::Test {
   std::filesystem::path dir;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::JsonLinesAnalytics> analytics;
-  platform::SqliteKeyValueStore store{":memory:"};
+  platform::PlayerStore store{":memory:"};
   platform::DesktopNotifications notifications;
   std::unique_ptr<platform::Engine> engine;
 };
