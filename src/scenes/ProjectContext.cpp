@@ -2,6 +2,7 @@
 
 #include "coins/PopupLowMoney.h"
 #include "scenes/CoinMaterial.h"
+#include "scenes/NoticeMaterial.h"
 
 #include "installers/BoardBindings.h"
 #include "installers/GameInstaller.h"
@@ -20,4 +21,5 @@ void ProjectContext::Install(platform::di::Container& container) {
   BoardBindings::InstallProject(container);
   LevelDataInstaller().InstallBindings(container);
   LevelLoadFailure::Bind(container);
+  NoticeMaterial::BuildPlayerDataNotice(container);
 }
