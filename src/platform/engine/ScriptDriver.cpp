@@ -1,10 +1,12 @@
 #include "platform/engine/ScriptDriver.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -73,8 +75,8 @@ void ScriptDriver::Load(const std::filesystem::path& file) {
 }
 
 void ScriptDriver::LoadText(const std::string& text, const std::string& source) {
-  static const char* known[] = {"pointer", "drag",   "tap",        "back", "type",   "key",
-                                "wait",    "frames", "screenshot", "dump", "expect", "quit"};
+  static const char* known[] = {"pointer", "drag",       "tap",  "back",   "type", "key",  "wait",
+                                "frames",  "screenshot", "dump", "expect", "quit", "sleep"};
   source_ = source;
   commands_.clear();
   std::istringstream in(text);
@@ -280,6 +282,12 @@ bool ScriptDriver::Run(const Command& c) {
                                ")");
     waitUntil_ = Time::Now() + *s;
     return false;
+  }
+  if (verb == "sleep") {
+    auto s = w.size() == 2 ? Number(w[1]) : std::nullopt;
+    if (!s || *s < 0) throw std::runtime_error("usage: sleep SECONDS");
+    std::this_thread::sleep_for(std::chrono::duration<double>(*s));
+    return true;
   }
   if (verb == "frames") {
     const auto n = w.size() == 2 ? FrameCount(w[1]) : std::nullopt;

@@ -23,6 +23,8 @@ class GameObject;
 //   type TEXT | key backspace|enter   typing into the focused text field
 //   wait SECONDS                 game time passes
 //   frames N                     N frames pass
+//   sleep SECONDS                real time passes with the game standing still (a kill test
+//                                stops the process at a known point this way)
 //   screenshot FILE.png | dump FILE.json
 //   expect scene NAME | expect text NODE TEXT | expect active NODE true|false
 //   expect state /json/pointer VALUE      (VALUE is JSON, e.g. 160 or "hi")
