@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "content/LevelMapDataHandler.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Files.h"
 #include "platform/store/NamedStore.h"
 #include "play/LevelSave.h"
 #include "play/LevelSaveLoader.h"
+#include "shell/PlayerDataNotice.h"
 #include "unit/game/PlayFixture.h"
 
 namespace {
@@ -142,6 +145,61 @@ TEST_F(PlayFixture, LevelOneIsWrittenButNeverResumed) {
   Wait(0.3f);
   EXPECT_TRUE(Found().empty());
   EXPECT_FALSE(Rows()[0]->IsAnswered());
+}
+
+// A small player database: the schema on page 1, the key-value rows on page 2, the level
+// records on page 3.
+TEST_F(PlayFixture, ADamagedPlayerDatabaseStartsTheGameOnWhatCouldBeRead) {
+  struct Case {
+    const char* name;
+    int page;       // overwritten with garbage, or 0
+    bool truncate;  // cut off from that page on instead
+    bool coinsKept, recordKept;
+  };
+  const Case cases[] = {
+      {"truncated", 3, true, true, false},
+      {"a page damaged", 2, false, false, true},
+      {"the header damaged", 1, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Close();
+    std::filesystem::remove_all(dir);
+    Open();
+    store->SetInt("coin", 420);
+    OpenLevel(2, {3, 3, 4});
+    Submit("CAT");
+    LeaveLevel();
+    Close();
+    const auto file = dir / "player.db";
+    constexpr long kPage = 4096;
+    ASSERT_EQ(std::filesystem::file_size(file), 3u * kPage);
+    if (c.truncate) {
+      std::filesystem::resize_file(file, (c.page - 1) * kPage);
+    } else {
+      std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+      f.seekp((c.page - 1) * kPage);
+      const std::string garbage(c.page == 1 ? 100 : kPage, '\x5a');
+      f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+
+    Open();
+    EXPECT_EQ(store->GetInt("coin", 150), c.coinsKept ? 420 : 150);
+    OpenLevel(2, {3, 3, 4});
+    EXPECT_EQ(Found(), c.recordKept ? std::vector<std::string>{"CAT"} : std::vector<std::string>{});
+    Frames(2);
+    const auto notice = platform::StateDump::Capture(*engine)["state"]["notice"];
+    EXPECT_EQ(notice["shown"], nlohmann::json::array({PlayerDataNotice::kRecovered}));
+    EXPECT_TRUE(playerStore->recovery().has_value());
+
+    Submit("ACT");
+    LeaveLevel();
+    Close();
+    Open();
+    EXPECT_FALSE(playerStore->recovery().has_value()) << "the fresh file is sound";
+    OpenLevel(2, {3, 3, 4});
+    EXPECT_EQ(Found().back(), "ACT");
+  }
 }
 
 }  // namespace

@@ -40,4 +40,24 @@ TEST_F(PlayFixture, TheLevelTimerCountsGameTimeAcrossVisitsUntilTheWin) {
   EXPECT_NEAR(ends[0]->Double("time_spend"), 1.25, 0.03) << "earlier visits included";
 }
 
+TEST_F(PlayFixture, AfterTheWinTheStoredTimeStaysZero) {
+  OpenLevel(3, {3, 4});
+  Wait(1.0f);
+  engine->NotifyFocus(false);
+  engine->NotifyFocus(true);
+  Submit("CAT");
+  Submit("GOAT");
+  Wait(0.5f);
+  // The panel is open and the player switches away and back, twice.
+  for (int i = 0; i < 2; ++i) {
+    engine->NotifyFocus(false);
+    EXPECT_EQ(store->GetFloat("timermain3", -1.0f), 0.0f);
+    Wait(0.5f);
+    engine->NotifyFocus(true);
+  }
+  LeaveLevel();
+  OpenLevel(3, {3, 4});
+  EXPECT_EQ(scene().Resolve<LevelTimer>().startTime, 0.0f) << "the replay starts from nothing";
+}
+
 }  // namespace

@@ -57,16 +57,61 @@ TEST_F(PlayWords, AStarSurvivesARestartAndUnstarringKeepsTheRecord) {
   EXPECT_EQ(words().GetFromFile()[0].level, 3);
 }
 
-TEST_F(PlayWords, ADamagedFileReadsAsEmptyAndIsOverwritten) {
-  for (const char* damaged : {"%%% not base64", "eyJ3b3JkcyI6Ww==" /* {"words":[ */, ""}) {
-    SCOPED_TRACE(damaged);
+TEST_F(PlayWords, ADamagedFileIsCopiedAsideAndItsCompleteRecordsAreKept) {
+  const std::string three = R"({"words":[{"name":"cat","level":3,"isFavorite":true},)"
+                            R"({"name":"dog","level":4,"isFavorite":false},)"
+                            R"({"name":"owl","level":5,"isFavorite":false}]})";
+  const std::string encoded = SaveSystem::Base64Encode(three);
+  const std::string catDog = R"({"name":"cat","level":3,"isFavorite":true},)"
+                             R"({"name":"dog","level":4,"isFavorite":false})";
+  struct Case {
+    const char* name;
+    std::string stored;
+    std::string kept;  // the records written back, before the next word
+  };
+  const Case cases[] = {
+      {"cut inside the third record", encoded.substr(0, encoded.size() - 20), catDog},
+      {"garbage inside the third record",
+       encoded.substr(0, encoded.size() - 20) + "%%%" + encoded.substr(encoded.size() - 17),
+       catDog},
+      {"a record of the wrong shape",
+       SaveSystem::Base64Encode(R"({"words":[{"name":"cat","level":3,"isFavorite":true},)"
+                                R"({"name":7},{"name":"dog","level":4,"isFavorite":false}]})"),
+       catDog},
+      {"not Base64 at all", "%%% not base64", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Close();
-    platform::WriteFileAtomically(File(), damaged);
+    std::filesystem::remove_all(dir / "FoundWords");
+    platform::WriteFileAtomically(File(), c.stored);
     Open();
-    EXPECT_TRUE(words().GetFromFile().empty());
-    Find("sun", 4);
-    EXPECT_EQ(Decoded(), R"({"words":[{"name":"sun","level":4,"isFavorite":false}]})");
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "FoundWords"))
+      if (entry.path().filename() != "FoundWords.txt") aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(aside[0]).filename().string().rfind("FoundWords-damaged-", 0),
+              0u);
+    EXPECT_EQ(platform::ReadFile(aside[0]), c.stored) << "the damaged file as it was";
+    EXPECT_EQ(Decoded(), R"({"words":[)" + c.kept + "]}");
+    const auto problems = playerStore->TakeProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].kind, platform::PlayerStore::Problem::Kind::Recovered);
+
+    Find("sun", 6);
+    EXPECT_EQ(Decoded(), R"({"words":[)" + c.kept + (c.kept.empty() ? "" : ",") +
+                             R"({"name":"sun","level":6,"isFavorite":false}]})");
   }
+}
+
+TEST_F(PlayWords, AnEmptyFileIsAnEmptyList) {
+  Close();
+  platform::WriteFileAtomically(File(), "");
+  Open();
+  EXPECT_TRUE(words().GetFromFile().empty());
+  EXPECT_TRUE(playerStore->TakeProblems().empty());
+  Find("sun", 4);
+  EXPECT_EQ(Decoded(), R"({"words":[{"name":"sun","level":4,"isFavorite":false}]})");
 }
 
 }  // namespace

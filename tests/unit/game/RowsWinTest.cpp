@@ -58,6 +58,44 @@ TEST_F(RowsWin, NewestLevelUnlocksAtOnceAndRewardsAfterThePanelOpens) {
   EXPECT_EQ(LevelInScene(), 5);
 }
 
+// The reward is stored, as pending, with the unlock; whoever shows it first pays it.
+TEST_F(RowsWin, TheFirstWinRewardIsPaidOnceHoweverTheSceneEnds) {
+  struct Case {
+    const char* name;
+    float beforeLeaving;  // seconds after the win
+    const char* button;   // the way out
+  };
+  const Case cases[] = {
+      {"the panel counts it in", 3.0f, "NextButton"},
+      {"next as the panel opens", 1.55f, "NextButton"},
+      {"exit right after the win", 0.0f, "ExitLevelButton"},
+  };
+  int level = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Play(level, level);
+    const int before = Coins();
+    analytics.events.clear();
+    Type("CAT");
+    EXPECT_EQ(store->GetInt(ResourceManager::PendingKey, 0), 10) << "stored with the win";
+    EXPECT_EQ(store->GetInt(LevelMapData::LastUnlockedLevelNumberKey), level + 1);
+    Seconds(c.beforeLeaving);
+    PressAndLoad(c.button);
+    EXPECT_EQ(Coins(), before + 10);
+    EXPECT_EQ(store->GetInt(ResourceManager::PendingKey, 0), 0);
+    Seconds(3);
+    EXPECT_EQ(Coins(), before + 10) << "paid once";
+    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "earn_virtual_currency"),
+              1);
+
+    Play(level, level + 1);
+    Type("CAT");
+    Seconds(3);
+    EXPECT_EQ(Coins(), before + 10) << "a replay pays nothing";
+    ++level;
+  }
+}
+
 TEST_F(RowsWin, ReplayOfAnOlderLevelGivesNoUnlockAndNoCoins) {
   Play(3, 6);
   const int before = Coins();
