@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/app/StopSignals.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -285,8 +286,13 @@ bool ScriptDriver::Run(const Command& c) {
   }
   if (verb == "sleep") {
     auto s = w.size() == 2 ? Number(w[1]) : std::nullopt;
-    if (!s || *s < 0) throw std::runtime_error("usage: sleep SECONDS");
-    std::this_thread::sleep_for(std::chrono::duration<double>(*s));
+    if (!s || *s < 0 || *s > kMaxSeconds)
+      throw std::runtime_error("usage: sleep SECONDS (0 to " + std::to_string(int(kMaxSeconds)) +
+                               ")");
+    // In slices, so a stop signal still ends the run at once.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(*s);
+    while (!StopSignalReceived() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return true;
   }
   if (verb == "frames") {
