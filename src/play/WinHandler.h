@@ -35,10 +35,9 @@ class WinHandler : public platform::di::IDisposable {
              platform::SignalBus& signalBus, WinPanelActivator& winPanelActivator,
              platform::SceneManager& sceneLoader, EventTracker& eventTracker,
              ResourceManager& resourceManager);
-  using Inject =
-      platform::di::Args<LevelMapData&, LevelMap::LevelDataHandler&, platform::SignalBus&,
-                         WinPanelActivator&, platform::SceneManager&, EventTracker&,
-                         ResourceManager&>;
+  using Inject = platform::di::Args<LevelMapData&, LevelMap::LevelDataHandler&,
+                                    platform::SignalBus&, WinPanelActivator&,
+                                    platform::SceneManager&, EventTracker&, ResourceManager&>;
 
   void OnPlayerWin();
   bool IsLastUnlockLevel() const;
