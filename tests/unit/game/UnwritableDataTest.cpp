@@ -21,10 +21,12 @@ namespace fs = std::filesystem;
 // writes anywhere, so a root run plays as nobody instead.
 struct ReadOnlyFolder {
   explicit ReadOnlyFolder(const fs::path& data) : data(data) {
-    if (::geteuid() == 0) return;
+    // Nobody but the owner, whatever the umask; the owner too unless the run is root's.
+    const fs::perms write = ::geteuid() == 0 ? fs::perms::group_write | fs::perms::others_write
+                                             : fs::perms::owner_write;
     for (const auto& entry : fs::recursive_directory_iterator(data))
-      fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::remove);
-    fs::permissions(data, fs::perms::owner_write, fs::perm_options::remove);
+      fs::permissions(entry.path(), write, fs::perm_options::remove);
+    fs::permissions(data, write, fs::perm_options::remove);
   }
   ~ReadOnlyFolder() {
     if (::geteuid() == 0) return;
