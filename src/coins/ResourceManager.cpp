@@ -1,9 +1,14 @@
 #include "coins/ResourceManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <variant>
 
 #include "events/GameEvents.h"
+#include "platform/log/Log.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "services/analytics/EventTracker.h"
@@ -20,7 +25,33 @@ std::int32_t Saturate(std::int64_t value) {
 ResourceManager::ResourceManager(platform::SignalBus& signalBus, EventTracker& eventTracker,
                                  platform::IKeyValueStore& store)
     : coinKey("coin"), signalBus(signalBus), eventTracker(eventTracker), store(store) {
+  RepairBalance();
   CreditPendingReward(false, "level");
+}
+
+// A balance stored as a fraction or as text (an old build, a hand edit, a damaged row) would
+// otherwise read as the starting 150 without a word. Its whole-number part is kept as the
+// balance when it has one, the value itself is kept aside, and the log says what happened.
+void ResourceManager::RepairBalance() {
+  const platform::IKeyValueStore::Value* stored = store.Find(coinKey);
+  if (!stored || std::holds_alternative<std::int32_t>(*stored)) return;
+  std::optional<std::int64_t> whole;
+  std::string shown = "a value of another kind";
+  if (const float* f = std::get_if<float>(stored)) {
+    shown = std::to_string(*f);
+    if (std::isfinite(*f)) whole = static_cast<std::int64_t>(std::clamp<double>(*f, -3e9, 3e9));
+  } else if (const std::string* text = std::get_if<std::string>(stored)) {
+    shown = "the text '" + text->substr(0, 40) + "'";
+    std::int64_t n = 0;
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
+    if (ec == std::errc() && end == text->data() + text->size()) whole = n;
+  }
+  const std::int32_t balance = whole ? Saturate(*whole) : kStartCoin;
+  platform::log::Error("the coin balance '", coinKey, "' in the store holds ", shown,
+                       ", not a whole number; kept as '", DamagedKey, "', the balance is now ",
+                       balance);
+  store.Put(DamagedKey, *stored);
+  Write(balance);
 }
 
 std::int32_t ResourceManager::GetCoinValue() const {

@@ -17,8 +17,11 @@ class ResourceManager {
  public:
   static constexpr std::int32_t kStartCoin = 150;
   static constexpr const char* PendingKey = "pendingCoin";
+  // Where a balance that is not a whole number is kept, as it was found.
+  static constexpr const char* DamagedKey = "coinDamaged";
 
-  // Credits a reward still pending from a run that ended before showing it.
+  // Repairs a stored balance that is not a whole number, then credits a reward still pending
+  // from a run that ended before showing it.
   ResourceManager(platform::SignalBus& signalBus, EventTracker& eventTracker,
                   platform::IKeyValueStore& store);
   using Inject = platform::di::Args<platform::SignalBus&, EventTracker&, platform::IKeyValueStore&>;
@@ -39,6 +42,7 @@ class ResourceManager {
   void CreditPendingReward(bool hasAnimation, const std::string& name);
 
  private:
+  void RepairBalance();
   void SendEvent(std::int32_t coin, const std::string& name);
   void Write(std::int32_t value);
 

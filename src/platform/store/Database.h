@@ -61,7 +61,9 @@ class Database {
     // Ready to run again with new bindings.
     void Reset();
 
+    enum class ColumnType { Integer, Real, Text, Blob, Null };
     // Columns count from 0.
+    ColumnType TypeOf(int column) const;
     bool IsNull(int column) const;
     std::int64_t ColumnInt(int column) const;
     double ColumnDouble(int column) const;

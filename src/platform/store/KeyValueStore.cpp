@@ -1,9 +1,11 @@
 #include "platform/store/KeyValueStore.h"
 
-#include "platform/log/Log.h"
-
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <type_traits>
+
+#include "platform/log/Log.h"
 
 namespace platform {
 namespace {
@@ -69,8 +71,7 @@ void SqliteKeyValueStore::Load() {
     std::string key = select.ColumnBytes(0);
     switch (select.ColumnInt(1)) {
       case kInt:
-        values_.Load(std::move(key), Value(std::in_place_index<kInt>,
-                                           static_cast<std::int32_t>(select.ColumnInt(2))));
+        LoadInt(std::move(key), select);
         break;
       case kFloat:
         values_.Load(std::move(key), Value(std::in_place_index<kFloat>,
@@ -94,6 +95,37 @@ void SqliteKeyValueStore::Load() {
                      select.ColumnInt(1));
         break;
     }
+  }
+}
+
+// An integer row is trusted only as far as it holds an integer: a value beyond 32 bits reads
+// as the nearest one (never wrapped), and a row holding a number of another type or text keeps
+// that type, so the reader sees it is not an integer instead of reading 0.
+void SqliteKeyValueStore::LoadInt(std::string key, const Database::Statement& row) {
+  using Type = Database::Statement::ColumnType;
+  switch (row.TypeOf(2)) {
+    case Type::Integer: {
+      const std::int64_t stored = row.ColumnInt(2);
+      const auto value = static_cast<std::int32_t>(
+          std::clamp<std::int64_t>(stored, std::numeric_limits<std::int32_t>::min(),
+                                   std::numeric_limits<std::int32_t>::max()));
+      if (value != stored)
+        log::Warning("Database '", db_->Name(), "': key '", key, "' holds ", stored,
+                     ", beyond a 32-bit integer; read as ", value);
+      values_.Load(std::move(key), Value(std::in_place_index<kInt>, value));
+      break;
+    }
+    case Type::Real:
+      values_.Load(std::move(key),
+                   Value(std::in_place_index<kFloat>, static_cast<float>(row.ColumnDouble(2))));
+      break;
+    case Type::Text:
+    case Type::Blob:
+      values_.Load(std::move(key), Value(std::in_place_index<kText>, row.ColumnBytes(2)));
+      break;
+    case Type::Null:
+      log::Warning("Database '", db_->Name(), "': key '", key, "' holds no value; skipped");
+      break;
   }
 }
 

@@ -91,6 +91,7 @@ class SqliteKeyValueStore final : public IKeyValueStore, private Database::Write
 
  private:
   void Load();
+  void LoadInt(std::string key, const Database::Statement& row);
   void WriteChanges() override;
   void ChangesSaved() override { values_.MarkSaved(); }
 

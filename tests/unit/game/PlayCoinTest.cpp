@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "coins/PopupLowMoney.h"
@@ -7,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
 #include "scenes/CoinMaterial.h"
+#include "services/analytics/EventTracker.h"
 #include "unit/game/PlayFixture.h"
 
 namespace {
@@ -29,6 +31,29 @@ class PlayCoins : public play_test::PlayFixture {
 TEST_F(PlayCoins, AFreshInstallationHas150WithoutAWrite) {
   EXPECT_EQ(coins().GetCoinValue(), 150);
   EXPECT_FALSE(store->HasKey("coin"));
+}
+
+TEST_F(PlayCoins, ABalanceThatIsNotAWholeNumberIsKeptAsideAndRepaired) {
+  struct Case {
+    platform::IKeyValueStore::Value stored;
+    std::int32_t balance;
+  };
+  const Case cases[] = {
+      {200.7f, 200},
+      {std::string("320"), 320},
+      {std::string("a lot"), ResourceManager::kStartCoin},
+      {std::numeric_limits<float>::infinity(), ResourceManager::kStartCoin},
+      {1e20f, std::numeric_limits<std::int32_t>::max()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.balance);
+    store->Put("coin", c.stored);
+    store->DeleteKey(ResourceManager::DamagedKey);
+    ResourceManager repaired(bus(), project().Resolve<EventTracker>(), *store);
+    EXPECT_EQ(repaired.GetCoinValue(), c.balance);
+    ASSERT_NE(store->Find(ResourceManager::DamagedKey), nullptr);
+    EXPECT_EQ(*store->Find(ResourceManager::DamagedKey), c.stored) << "kept as it was found";
+  }
 }
 
 TEST_F(PlayCoins, TheChangeIsAnnouncedBeforeItIsStored) {

@@ -1,3 +1,4 @@
+#include "platform/store/Database.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/NamedStore.h"
 
@@ -51,6 +52,40 @@ TEST_F(KeyValueStoreTest, OtherTypeOrMissingKeyGivesFallback) {
   store.SetBool("level", false);  // a key may change type
   EXPECT_EQ(store.GetString("level", "gone"), "gone");
   EXPECT_FALSE(store.GetBool("level", true));
+}
+
+TEST_F(KeyValueStoreTest, AnIntegerRowIsReadForWhatItHoldsNeverWrapped) {
+  struct Case {
+    const char* stored;  // SQL of the value column of an integer row
+    std::int32_t asInt;  // GetInt with fallback -1
+    const char* asText;  // GetString, when the row is not a number
+    float asFloat;       // GetFloat with fallback -1
+  };
+  const Case cases[] = {
+      {"2147483647", std::numeric_limits<std::int32_t>::max(), "", -1},
+      {"2147483648", std::numeric_limits<std::int32_t>::max(), "", -1},
+      {"4294967303", std::numeric_limits<std::int32_t>::max(), "", -1},  // 2^32 + 7, not 7
+      {"-1099511627776", std::numeric_limits<std::int32_t>::min(), "", -1},
+      {"2.5", -1, "", 2.5f},  // a fraction stays a fraction
+      {"'abc'", -1, "abc", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const auto file = Path("prefs.db");
+    std::filesystem::remove(file);
+    { SqliteKeyValueStore(file).Save(); }
+    {
+      platform::Database db(file);
+      db.Execute(("INSERT INTO key_values (key, kind, value) VALUES ('coin', 0, " +
+                  std::string(c.stored) + ");")
+                     .c_str());
+    }
+    SqliteKeyValueStore store(file);
+    EXPECT_TRUE(store.HasKey("coin"));
+    EXPECT_EQ(store.GetInt("coin", -1), c.asInt);
+    EXPECT_EQ(store.GetString("coin"), c.asText);
+    EXPECT_EQ(store.GetFloat("coin", -1), c.asFloat);
+  }
 }
 
 TEST_F(KeyValueStoreTest, ChangesReachTheFileOnlyOnSave) {
