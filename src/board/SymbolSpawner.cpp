@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 #include "board/Symbol.h"
 #include "content/ILevelDataHandler.h"
 #include "content/ISpriteManager.h"
+#include "content/LevelRules.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/signals/SignalBus.h"
@@ -32,6 +34,10 @@ std::vector<int> SymbolSpawner::StableOrder(const std::vector<int>& keys) {
 std::vector<std::string> SymbolSpawner::RandomSymbolName() const {
   const std::vector<std::string> letters =
       levelDataHandler ? levelDataHandler->GetSymbolName() : std::vector<std::string>{};
+  // The level list refuses such levels; a board from anywhere else must not hang the frame.
+  if (letters.size() > Content::kMaxLetters)
+    throw std::length_error("a board of " + std::to_string(letters.size()) + " tiles, more than " +
+                            std::to_string(Content::kMaxLetters));
   std::vector<int> keys;
   keys.reserve(letters.size());
   for (std::size_t i = 0; i < letters.size(); ++i)

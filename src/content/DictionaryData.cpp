@@ -125,6 +125,10 @@ std::vector<WordModel> DictionaryData::Parse(std::string_view text, std::string_
           Fail(source, where + "." + std::string(f.key) + ": ", e);
         target->assign(value);
       }
+      // Such an entry matches no word: the file is wrong, not the player.
+      if (w.english.empty())
+        throw platform::json::JsonError(std::string(source) + ": " + where +
+                                        ": no \"english\" text");
     }
   }
   return words;
@@ -153,6 +157,10 @@ const std::vector<WordModel>& DictionaryData::GetWordModels() {
     s.index = DictionaryIndex(*s.words);
   }
   return *s.words;
+}
+
+const std::string& DictionaryData::SourceName() {
+  return state().source;
 }
 
 const WordModel* DictionaryData::Find(std::string_view upperWord) {

@@ -45,10 +45,13 @@ class DictionaryData {
   static const std::vector<WordModel>& GetWordModels();
   // The entry whose English text, upper-cased, is exactly `upperWord` (first in file order).
   static const WordModel* Find(std::string_view upperWord);
+  // The name errors give the dictionary (its file in the game).
+  static const std::string& SourceName();
   static void Reset();
 
-  // Reads the dictionary JSON; errors name `source` and the entry. `hadData` tells whether the
-  // file had a data list at all (a null `data` is none).
+  // Reads the dictionary JSON; errors name `source` and the entry, and an entry without its
+  // English text is one. `hadData` tells whether the file had a data list at all (a null
+  // `data` is none).
   static std::vector<WordModel> Parse(std::string_view text, std::string_view source,
                                       bool* hadData = nullptr);
 };

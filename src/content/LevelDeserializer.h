@@ -22,6 +22,8 @@ class LevelDeserializer {
   // The model of level `levelNumber` (1-based), sharing the list's lifetime; a number outside
   // the list is a clear error.
   std::shared_ptr<LevelModel> Level(int levelNumber) const;
+  // The file the list was read from, for errors.
+  const std::string& Source() const { return source_; }
 
  private:
   std::shared_ptr<LevelModels> levels_;

@@ -25,7 +25,8 @@ struct LevelModels {
 QW_JSON_RECORD(LevelModels, levelModels)
 
 namespace Content {
-// Parses a level list and checks what the readers rely on: one upper-case letter A-Z per tile,
-// lengths of at least 1. Errors name `source` and the level.
+// Parses a level list and refuses it whole when it is empty, too long, or holds a level that
+// cannot be won whatever the dictionary holds (Content::LevelProblems). Errors name `source`
+// and the level.
 LevelModels ParseLevelList(std::string_view text, std::string_view source);
 }  // namespace Content

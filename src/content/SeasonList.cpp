@@ -1,5 +1,8 @@
 #include "content/SeasonList.h"
 
+#include "content/LevelRules.h"
+#include "platform/log/Log.h"
+
 #include "platform/json/Json.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/KeyValueStore.h"
@@ -24,6 +27,15 @@ SeasonList::SeasonData SeasonList::ParseAsset(std::string_view text, const std::
   if (asset.seasonCount < 1 || asset.levelInSeasonCount < 1)
     throw platform::json::JsonError(source +
                                     ": seasonCount and levelInSeasonCount must be at least 1");
+  if (asset.seasonCount > Content::kMaxSeasons)
+    throw platform::json::JsonError(source + ": seasonCount " + std::to_string(asset.seasonCount) +
+                                    " is more than the " + std::to_string(Content::kMaxSeasons) +
+                                    " seasons a map holds");
+  if (asset.levelInSeasonCount > Content::kMaxLevelsInSeason)
+    throw platform::json::JsonError(
+        source + ": levelInSeasonCount " + std::to_string(asset.levelInSeasonCount) +
+        " is more than the " + std::to_string(Content::kMaxLevelsInSeason) +
+        " levels a season holds");
   SeasonData data;
   data.seasonTemplate = {asset.levelInSeasonCount, false};
   data.seasonReversTemplate = {asset.levelInSeasonCount, true};
@@ -34,8 +46,18 @@ SeasonList::SeasonData SeasonList::ParseAsset(std::string_view text, const std::
 
 const std::vector<SeasonTemplate>& SeasonList::SeasonTemplateList() {
   list_.clear();
-  const int stored = store_->GetInt("seasonCount", 0);
+  const int stored = store_->GetInt(kStoredCountKey, 0);
   seasonCount_ = stored != 0 ? stored : seasonData.seasonCount;
+  // The game never writes the key, so a count no map could hold is set aside, not obeyed: the
+  // player keeps the shipped seasons.
+  if (stored < 0 || stored > Content::kMaxSeasons) {
+    if (stored != reportedStoredCount_)
+      platform::log::Error("the stored \"", kStoredCountKey, "\" ", stored, " is outside 1 to ",
+                           Content::kMaxSeasons, "; the ", seasonData.seasonCount,
+                           " seasons of the season list are used");
+    reportedStoredCount_ = stored;
+    seasonCount_ = seasonData.seasonCount;
+  }
   for (int i = 0; i < seasonCount_; ++i)
     list_.push_back(i % 2 == 0 ? seasonData.seasonTemplate : seasonData.seasonReversTemplate);
   return list_;

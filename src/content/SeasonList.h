@@ -31,11 +31,15 @@ class SeasonList {
   // Reads the asset "SeasonList" ({"seasonCount":50,"levelInSeasonCount":10}); each template has
   // levelInSeasonCount buttons.
   static SeasonList Load(const platform::Resources& resources, platform::IKeyValueStore& store);
-  // The asset's text; errors name `source`.
+  // The asset's text; errors name `source` and the key, counts beyond Content::kMaxSeasons
+  // and kMaxLevelsInSeason among them.
   static SeasonData ParseAsset(std::string_view text, const std::string& source);
 
-  // Rebuilt at every read: a stored non-zero "seasonCount" replaces the asset's count; even
-  // seasons (counting from 0) use the plain template, odd ones the mirrored one.
+  static constexpr const char* kStoredCountKey = "seasonCount";
+
+  // Rebuilt at every read: a stored non-zero "seasonCount" replaces the asset's count unless it
+  // is negative or beyond Content::kMaxSeasons (logged once, then ignored); even seasons
+  // (counting from 0) use the plain template, odd ones the mirrored one.
   const std::vector<SeasonTemplate>& SeasonTemplateList();
   const std::vector<SeasonTemplate>& GetSeasonsTemplates() { return SeasonTemplateList(); }
   int SeasonCount() const { return seasonCount_; }
@@ -47,4 +51,5 @@ class SeasonList {
   platform::IKeyValueStore* store_;
   std::vector<SeasonTemplate> list_;
   int seasonCount_ = 0;
+  int reportedStoredCount_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlImageDecoder.h"
 
+#include "platform/sdl/ImageSize.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -113,19 +115,35 @@ Bitmap SurfaceToBitmap(SDL_Surface* surface) {
 }
 
 Bitmap DecodeImage(const std::string& bytes, std::string_view name) {
-  RwPtr rw = OpenBytes(bytes, name);
-  return Finish(IMG_Load_RW(rw.get(), 0), name);
+  return DecodeImage(bytes, name, 0, 0);
 }
 
 Bitmap DecodeImage(const std::string& bytes, std::string_view name, int width, int height) {
   RwPtr rw = OpenBytes(bytes, name);
-#if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)
-  if (IMG_isSVG(rw.get())) return Finish(IMG_LoadSizedSVG_RW(rw.get(), width, height), name);
-#else
-  (void)width;
-  (void)height;
-#endif
-  return Finish(IMG_Load_RW(rw.get(), 0), name);
+  // The size is checked before the decoder allocates for it, and the decoder of the kind the
+  // header was read as does the work, so no other reading of the bytes can claim more.
+  const ImageSize size = ReadImageSize(bytes);
+  const bool sized = size.format == ImageFormat::Svg && (width > 0 || height > 0);
+  if (!size.known() && !(sized && width > 0 && height > 0)) FailDecode(name, size.problem);
+  std::int64_t w = size.width, h = size.height;
+  if (sized) {
+    // A side left at 0 keeps the picture's own proportions.
+    w = width > 0
+            ? width
+            : (static_cast<std::int64_t>(height) * size.width + size.height - 1) / size.height;
+    h = height > 0 ? height
+                   : (static_cast<std::int64_t>(width) * size.height + size.width - 1) / size.width;
+  }
+  if (const std::string problem = CheckImageSize(w, h); !problem.empty()) FailDecode(name, problem);
+  switch (size.format) {
+    case ImageFormat::Png:
+      return Finish(IMG_LoadPNG_RW(rw.get()), name);
+    case ImageFormat::Jpeg:
+      return Finish(IMG_LoadJPG_RW(rw.get()), name);
+    default:
+      return Finish(sized ? IMG_LoadSizedSVG_RW(rw.get(), width, height) : IMG_LoadSVG_RW(rw.get()),
+                    name);
+  }
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

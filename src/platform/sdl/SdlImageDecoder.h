@@ -11,8 +11,9 @@ struct SDL_Surface;
 
 namespace platform::sdl {
 
-// PNG, JPEG or SVG bytes to straight RGBA8; an SVG comes out at its own size. Bytes that are not a
-// picture throw ResourceError naming `name`.
+// PNG, JPEG or SVG bytes to straight RGBA8; an SVG comes out at its own size. Bytes that are not
+// such a picture, or that claim more than kMaxImagePixels (ImageSize.h), throw ResourceError
+// naming `name` before anything is decoded.
 Bitmap DecodeImage(const std::string& bytes, std::string_view name);
 // Renders an SVG at width x height (0 for one side keeps the aspect ratio); other formats decode
 // at their own size.
