@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "content/DictionaryData.h"
+#include "content/LevelRules.h"
 #include "platform/store/Files.h"
 #include "tools/ToolError.h"
 
@@ -25,30 +26,20 @@ LetterCounts TileCounts(const Brisola::LevelModel& level) {
   return counts;
 }
 
-std::string Plural(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 }  // namespace
 
 LevelSolution SolveLevel(const Brisola::LevelModel& level, const WordIndex& dictionary) {
   LevelSolution out;
-  for (std::int32_t length : level.phrases) {
-    ++out.needed[length];
-    out.words[length];
-  }
+  out.needed = Content::WordsNeeded(level);
+  for (const auto& [length, count] : out.needed) out.words[length];
   for (int id : dictionary.Formable(TileCounts(level), level.letters.size())) {
     const std::string& word = dictionary.Word(id);
     const auto it = out.words.find(static_cast<int>(word.size()));
     if (it != out.words.end()) it->second.push_back(word);
   }
-  for (const auto& [length, count] : out.needed) {
-    const int have = static_cast<int>(out.words[length].size());
-    if (have < count)
-      out.shortfalls.push_back("needs " + Plural(count, "word", "words") + " of " +
-                               std::to_string(length) + " letters but its letters spell " +
-                               std::to_string(have));
-  }
+  std::map<int, int> spelled;
+  for (const auto& [length, words] : out.words) spelled[length] = static_cast<int>(words.size());
+  out.shortfalls = Content::Shortfalls(out.needed, spelled);
   out.solvable = !out.needed.empty() && out.shortfalls.empty();
   return out;
 }
@@ -72,27 +63,9 @@ std::vector<LevelProblem> CheckLevels(const LevelModels& levels, const WordIndex
     const Brisola::LevelModel& level = levels.levelModels[i];
     const int number = static_cast<int>(i + 1);
     auto report = [&](std::string problem) { problems.push_back({number, std::move(problem)}); };
-    bool lettersOk = !level.letters.empty();
-    if (level.letters.empty()) report("has no letters");
-    for (const std::string& letter : level.letters) {
-      if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
-        report("letter \"" + letter + "\" is not one of A to Z");
-        lettersOk = false;
-      }
-    }
-    bool lengthsOk = !level.phrases.empty();
-    if (level.phrases.empty()) report("asks for no words");
-    for (std::int32_t length : level.phrases) {
-      if (length < 2) {
-        report("word length " + std::to_string(length) + " is below 2");
-        lengthsOk = false;
-      } else if (static_cast<std::size_t>(length) > level.letters.size()) {
-        report("word length " + std::to_string(length) + " is longer than its " +
-               Plural(static_cast<int>(level.letters.size()), "letter", "letters"));
-        lengthsOk = false;
-      }
-    }
-    if (lettersOk && lengthsOk)
+    const std::vector<std::string> rules = Content::LevelProblems(level);
+    for (const std::string& problem : rules) report(problem);
+    if (rules.empty())
       for (const std::string& shortfall : SolveLevel(level, dictionary).shortfalls)
         report("unsolvable: " + shortfall);
     const auto [it, fresh] = firstLevel.try_emplace(LevelKey(level), number);

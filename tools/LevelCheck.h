@@ -29,8 +29,9 @@ struct LevelProblem {
   std::string problem;
 };
 
-// Letters A-Z, lengths between 2 and the tile count, solvable, not a repeat of an earlier level
-// (same letters and the same lengths in any order).
+// What the game refuses (Content::LevelProblems: letters A-Z, lengths between 2 and the tile
+// count, the board's limits), solvable, not a repeat of an earlier level (same letters and the
+// same lengths in any order).
 std::vector<LevelProblem> CheckLevels(const LevelModels& levels, const WordIndex& dictionary);
 
 // The map's seasons must not promise a level the list does not hold: such a level cannot be

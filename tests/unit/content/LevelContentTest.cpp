@@ -7,6 +7,7 @@
 #include "content/LevelDeserializer.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/LevelModels.h"
+#include "content/LevelRules.h"
 #include "content/SeasonList.h"
 #include "platform/di/Container.h"
 #include "platform/resources/Resources.h"
@@ -129,6 +130,10 @@ TEST_F(Dictionary, MalformedFilesNameTheFileAndTheProblem) {
       {R"({"data":[{"english":5}]})", "data[0].english"},
       {R"({"data":{"english":"cat"}})", "data"},
       {R"([1,2])", "top level"},
+      // An entry without its English text would turn every word away without a word said.
+      {R"({"data":[{"english":"cat","persian":"a"},{"persian":"b"}]})",
+       "data[1]: no \"english\" text"},
+      {R"({"data":[{"english":"","persian":"b"}]})", "data[0]: no \"english\" text"},
   };
   for (const auto& [text, needle] : cases) {
     Use(text);
@@ -165,6 +170,11 @@ TEST(LevelList, ReadsLevelsAndRefusesNumbersOutsideTheList) {
 }
 
 TEST(LevelList, MalformedListsNameTheFileAndTheLevel) {
+  std::string tooMany = R"({"levelModels":[)";
+  for (std::size_t i = 0; i <= Content::kMaxLevels; ++i)
+    tooMany += R"({"letters":["A","T"],"phrases":[2]},)";
+  tooMany.back() = ']';
+  tooMany += "}";
   const std::pair<const char*, const char*> cases[] = {
       {R"({"levelModels":[{"letters":["A","B"],"phrases":[2]},{"letters":["ab"],"phrases":[2]}]})",
        "level 2: letter \"ab\""},
@@ -172,6 +182,10 @@ TEST(LevelList, MalformedListsNameTheFileAndTheLevel) {
       {R"({"levelModels":[{"letters":["A"],"phrases":[0]}]})", "level 1: word length 0"},
       {R"({"levelModels":[{"letters":"A"}]})", "levelModels[0].letters"},
       {R"({"levelModels":[)", "line 1"},
+      {R"({"levelModels":[]})", "holds no levels"},
+      {tooMany.c_str(), "holds 10001 levels, more than the 10000 the map can hold"},
+      {R"({"levelModels":[{"letters":["A","T"],"phrases":[2]},{"letters":["A","T"],"phrases":[]}]})",
+       "level 2: asks for no words"},
   };
   for (const auto& [text, needle] : cases) {
     try {
@@ -182,6 +196,111 @@ TEST(LevelList, MalformedListsNameTheFileAndTheLevel) {
       EXPECT_NE(std::string(e.what()).find(needle), std::string::npos) << e.what();
     }
   }
+}
+
+// The rules the game and the content tool both apply, one line per problem.
+TEST(LevelRules, EveryProblemThatKeepsALevelFromBeingWon) {
+  const auto level = [](std::vector<std::string> letters, std::vector<std::int32_t> phrases) {
+    return Brisola::LevelModel{std::move(letters), std::move(phrases)};
+  };
+  struct Case {
+    Brisola::LevelModel level;
+    std::vector<std::string> problems;
+  };
+  const Case cases[] = {
+      {level({"C", "A", "T"}, {2, 3, 3}), {}},
+      {level({}, {2}), {"has no letters", "word length 2 is longer than its 0 letters"}},
+      {level({"C", "A", "T"}, {}), {"asks for no words"}},
+      {level({"C", "A", "T"}, {1, 4}),
+       {"word length 1 is below 2", "word length 4 is longer than its 3 letters"}},
+      {level({"C", "a", "AT"}, {2}),
+       {"letter \"a\" is not one of A to Z", "letter \"AT\" is not one of A to Z"}},
+      {level({"A", "T"}, {2147483647}), {"word length 2147483647 is longer than its 2 letters"}},
+      // Counts this far out are one line each, not one per tile or word.
+      {level(std::vector<std::string>(6000, "a"), {2}),
+       {"has 6000 letters, more than the 16 a board holds"}},
+      {level({"A", "T"}, std::vector<std::int32_t>(10000, 2)),
+       {"asks for 10000 words, more than the 32 a level shows"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Content::LevelProblems(c.level), c.problems)
+        << c.level.letters.size() << " letters, " << c.level.phrases.size() << " words";
+}
+
+TEST(LevelRules, TheDictionaryMustGiveEveryWordALevelAsksFor) {
+  // "cat" and "CAT" are one word; "it's" and the two-T word cannot be spelled from one T.
+  const std::vector<WordModel> dictionary = {{"cat", ""}, {"CAT", ""},  {"Act", ""},
+                                             {"at", ""},  {"it's", ""}, {"tact", ""}};
+  const Brisola::LevelModel level{{"C", "A", "T"}, {2, 3, 3}};
+  EXPECT_EQ(Content::WordsSpelled(level, dictionary), (std::map<int, int>{{2, 1}, {3, 2}}));
+  EXPECT_NO_THROW(Content::CheckWinnable(level, 2, "wengine.json", dictionary, "dictionary.json"));
+
+  struct Case {
+    Brisola::LevelModel level;
+    std::vector<WordModel> dictionary;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{{"C", "A", "T"}, {3, 3, 3}},
+       dictionary,
+       "wengine.json: level 2 cannot be won with dictionary.json: needs 3 words of 3 letters but "
+       "its letters spell 2"},
+      {{{"C", "A", "T"}, {2, 2, 3}},
+       {{"cat", ""}},
+       "wengine.json: level 2 cannot be won with dictionary.json: needs 2 words of 2 letters but "
+       "its letters spell 0"},
+      {level, {}, "wengine.json: level 2 cannot be won with dictionary.json: it holds no words"},
+  };
+  for (const Case& c : cases) {
+    try {
+      Content::CheckWinnable(c.level, 2, "wengine.json", c.dictionary, "dictionary.json");
+      ADD_FAILURE() << c.error;
+    } catch (const platform::json::JsonError& e) {
+      EXPECT_EQ(std::string(e.what()), c.error);
+    }
+  }
+}
+
+TEST(SeasonListAsset, CountsBeyondAMapAreRefusedWithTheirKey) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"seasonCount":2147483647,"levelInSeasonCount":10})",
+       "SeasonList.json: seasonCount 2147483647 is more than the 200 seasons a map holds"},
+      {R"({"seasonCount":50,"levelInSeasonCount":51})",
+       "SeasonList.json: levelInSeasonCount 51 is more than the 50 levels a season holds"},
+      {R"({"seasonCount":-3,"levelInSeasonCount":10})",
+       "SeasonList.json: seasonCount and levelInSeasonCount must be at least 1"},
+  };
+  for (const auto& [text, error] : cases) {
+    try {
+      SeasonList::ParseAsset(text, "SeasonList.json");
+      ADD_FAILURE() << text;
+    } catch (const platform::json::JsonError& e) {
+      EXPECT_EQ(std::string(e.what()), error);
+    }
+  }
+  EXPECT_EQ(
+      SeasonList::ParseAsset(R"({"seasonCount":200,"levelInSeasonCount":50})", "s").seasonCount,
+      200);
+}
+
+// The game never writes "seasonCount": a stored count no map could hold is reported and the
+// shipped seasons are kept, instead of a list of two billion seasons on every start.
+TEST(LevelData, AStoredSeasonCountBeyondTheLimitIsReportedAndIgnored) {
+  platform::SqliteKeyValueStore store(":memory:");
+  SeasonList seasons = SixPerSeason(store, 3);
+  for (const int stored : {2147483647, 201, -5}) {
+    store.SetInt("seasonCount", stored);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(seasons.GetLevelCount(), 18) << stored;
+    EXPECT_EQ(seasons.SeasonTemplateList().size(), 3u) << stored;
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the stored \"seasonCount\" " + std::to_string(stored)), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("seasonCount", log.find("seasonCount") + 1), std::string::npos)
+        << "reported once, not at every read: " << log;
+  }
+  store.SetInt("seasonCount", 200);
+  EXPECT_EQ(seasons.GetLevelCount(), 1200);
 }
 
 TEST(SeasonListAsset, LoadsAndRejectsEmptyCounts) {
