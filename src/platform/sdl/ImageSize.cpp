@@ -103,16 +103,27 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
 ImageSize Svg(std::string_view b) {
   ImageSize out;
   out.format = ImageFormat::Svg;
+  // The root is the first element after the prolog, comments and doctype.
   std::size_t start = 0;
   for (;;) {
-    start = b.find("<svg", start);
-    if (start == std::string_view::npos) {
-      out.problem = "the SVG has no <svg> element";
-      return out;
-    }
-    start += 4;
-    if (start < b.size() && (Space(b[start]) || b[start] == '>' || b[start] == '/')) break;
+    start = b.find('<', start);
+    if (start == std::string_view::npos) break;
+    const std::string_view rest = b.substr(start);
+    const std::size_t skip = rest.starts_with("<!--") ? rest.find("-->")
+                             : rest.starts_with("<?") ? rest.find("?>")
+                             : rest.starts_with("<!") ? rest.find('>')
+                                                      : 0;
+    if (skip == 0) break;
+    start = skip == std::string_view::npos ? std::string_view::npos : start + skip + 1;
+    if (start == std::string_view::npos) break;
   }
+  if (start == std::string_view::npos || b.substr(start, 4) != "<svg" ||
+      (start + 4 < b.size() && !Space(b[start + 4]) && b[start + 4] != '>' &&
+       b[start + 4] != '/')) {
+    out.problem = "the SVG does not start with an <svg> element";
+    return out;
+  }
+  start += 4;
   // The tag ends at the first '>' outside quotes.
   std::size_t end = start;
   char quote = 0;

@@ -1,3 +1,4 @@
+#include "platform/sdl/ImageSize.h"
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 
@@ -98,6 +99,115 @@ TEST_F(ImageTest, BadBytesNameTheResource) {
       EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
     }
   }
+}
+
+std::string JpegBytes(int w, int h) {
+  const Bitmap grey = Solid(w, h, 120, 120, 120, 255);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(grey.pixels.data()),
+                                                      w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  const std::string path = ::testing::TempDir() + "qw_sdl_size.jpg";
+  EXPECT_EQ(IMG_SaveJPG(s, path.c_str(), 90), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::uint32_t Crc32(std::string_view bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    crc ^= b;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void PutBe(std::string& bytes, std::size_t at, std::uint32_t value, int width) {
+  for (int i = 0; i < width; ++i)
+    bytes[at + i] = static_cast<char>(value >> (8 * (width - 1 - i)) & 0xFF);
+}
+
+// A real PNG whose header, checksum and all, claims another size.
+std::string PngClaiming(std::uint32_t w, std::uint32_t h) {
+  std::string png = sdl::EncodePng(Solid(4, 4, 1, 2, 3, 255));
+  PutBe(png, 16, w, 4);
+  PutBe(png, 20, h, 4);
+  PutBe(png, 29, Crc32(std::string_view(png).substr(12, 17)), 4);
+  return png;
+}
+
+std::string Svg(const std::string& attributes) {
+  return "<?xml version=\"1.0\"?>\n<!-- <svg width=\"1\"> in a comment is not the root -->\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" " +
+         attributes + "><rect width=\"8\" height=\"6\" fill=\"#3366cc\"/></svg>";
+}
+
+TEST_F(ImageTest, TheHeaderTellsThePictureSizeBeforeDecoding) {
+  struct Case {
+    std::string bytes;
+    std::int64_t width, height;
+    const char* problem;  // empty when the size is known
+  };
+  const Case cases[] = {
+      {sdl::EncodePng(Solid(3, 2, 0, 0, 0, 0)), 3, 2, ""},
+      {JpegBytes(24, 10), 24, 10, ""},
+      {Svg(R"(width="8" height="6")"), 8, 6, ""},
+      {Svg(R"(width="2in" height='72pt')"), 192, 96, ""},
+      {Svg(R"(viewBox="0 0 40,30.5")"), 40, 31, ""},
+      {Svg(R"(width="100%" height="10mm" viewBox="-5 -5 40 30")"), 40, 38, ""},
+      {Svg(R"(width="5em" height="6")"), 0, 0, "no width and height"},
+      {Svg(R"(id="x>y" width="8" height="6")"), 8, 6, ""},
+      {sdl::EncodePng(Solid(3, 2, 0, 0, 0, 0)).substr(0, 20), 0, 0, "PNG header is cut short"},
+      {JpegBytes(24, 10).substr(0, 4), 0, 0, "no frame header"},
+      {"BM not a bitmap we take", 0, 0, "not a PNG, JPEG or SVG picture"},
+  };
+  for (const Case& c : cases) {
+    const sdl::ImageSize size = sdl::ReadImageSize(c.bytes);
+    const std::string what = c.bytes.substr(0, 120);
+    if (*c.problem) {
+      EXPECT_NE(size.problem.find(c.problem), std::string::npos) << what << ": " << size.problem;
+      continue;
+    }
+    EXPECT_TRUE(size.known()) << what << ": " << size.problem;
+    EXPECT_EQ(size.width, c.width) << what;
+    EXPECT_EQ(size.height, c.height) << what;
+  }
+  const std::pair<std::int64_t, std::int64_t> allowed[] = {{4096, 4096}, {16384, 1}, {1, 1}};
+  for (const auto& [w, h] : allowed) EXPECT_EQ(sdl::CheckImageSize(w, h), "") << w << "x" << h;
+  const std::pair<std::int64_t, std::int64_t> refused[] = {
+      {4097, 4096}, {16385, 1}, {0, 5}, {60000, 60000}, {1LL << 40, 1LL << 40}};
+  for (const auto& [w, h] : refused) EXPECT_NE(sdl::CheckImageSize(w, h), "") << w << "x" << h;
+}
+
+// Decoding these would allocate 14 GB for pixels the files do not have.
+TEST_F(ImageTest, PicturesClaimingTooManyPixelsAreRefusedUndecoded) {
+  std::string jpeg = JpegBytes(16, 16);
+  const std::size_t frame = jpeg.find("\xFF\xC0");
+  ASSERT_NE(frame, std::string::npos);
+  PutBe(jpeg, frame + 5, 60000, 2);
+  PutBe(jpeg, frame + 7, 60000, 2);
+  const std::pair<std::string, const char*> cases[] = {
+      {PngClaiming(60000, 60000), "Image/huge.png"},
+      {jpeg, "Image/huge.jpg"},
+      {Svg(R"(width="60000" height="60000")"), "Image/huge.svg"},
+  };
+  for (const auto& [bytes, name] : cases) {
+    try {
+      sdl::DecodeImage(bytes, name);
+      ADD_FAILURE() << name << " decoded";
+    } catch (const ResourceError& e) {
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("claims 60000x60000 pixels"), std::string::npos)
+          << e.what();
+    }
+  }
+  // The size asked of an SVG counts, not the one it states.
+  EXPECT_THROW(sdl::DecodeImage(Svg(R"(width="8" height="6")"), "rect.svg", 60000, 60000),
+               ResourceError);
+  const Bitmap small = sdl::DecodeImage(Svg(R"(viewBox="0 0 60000 45000")"), "big.svg", 64, 0);
+  EXPECT_EQ(small.width, 64);
+  EXPECT_EQ(small.height, 48);
+  // A header that claims a small size decodes as before.
+  EXPECT_EQ(sdl::DecodeImage(PngClaiming(4, 4), "Image/A").width, 4);
 }
 
 // Also leaves a Persian sample in /tmp for a human look at the shaping.

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "ToolFixture.h"
+#include "content/LevelRules.h"
 #include "platform/store/Files.h"
 #include "tools/ContentTool.h"
 #include "tools/LevelCheck.h"
@@ -46,6 +47,20 @@ TEST_F(CheckTest, SolveGroupsAcceptedWordsByLength) {
   EXPECT_EQ(solution.words, expected);
   EXPECT_EQ(solution.needed, (std::map<int, int>{{2, 1}, {3, 2}, {4, 1}}));
   EXPECT_TRUE(SolveLevel(levels.levelModels[0], dictionary).solvable);  // "Hi" matches HI
+}
+
+// The game counts the words of the level it opens by walking the dictionary, the tool by its
+// index: both must find the same words, or a level the tool passes is refused by the game.
+TEST_F(CheckTest, TheGameCountsTheWordsTheToolFinds) {
+  const std::vector<WordModel> entries = ReadDictionary(FixturePath("dictionary.json"));
+  for (std::size_t i = 0; i < levels.levelModels.size(); ++i) {
+    const Brisola::LevelModel& level = levels.levelModels[i];
+    if (!Content::LevelProblems(level).empty()) continue;
+    std::map<int, int> found;
+    for (const auto& [length, words] : SolveLevel(level, dictionary).words)
+      found[length] = static_cast<int>(words.size());
+    EXPECT_EQ(Content::WordsSpelled(level, entries), found) << "level " << i + 1;
+  }
 }
 
 TEST_F(CheckTest, CommandsPrintResultsAndExitWithProblems) {
