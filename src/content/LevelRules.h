@@ -18,8 +18,8 @@ namespace Content {
 inline constexpr std::size_t kMaxLetters = 16;  // tiles of a level, so also the longest word
 inline constexpr std::size_t kMaxWords = 32;    // words (answer rows) a level asks for
 inline constexpr std::size_t kMaxLevels = 10000;
-inline constexpr int kMaxSeasons = 200;
-inline constexpr int kMaxLevelsInSeason = 50;
+inline constexpr int kMaxSeasons = 1000;
+inline constexpr int kMaxLevelsInSeason = 100;
 
 // Everything that keeps a level from being won whatever the dictionary holds, one line each:
 // no letters or no lengths, a letter outside A-Z, a length below 2 (the board submits two

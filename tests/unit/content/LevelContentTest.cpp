@@ -264,9 +264,9 @@ TEST(LevelRules, TheDictionaryMustGiveEveryWordALevelAsksFor) {
 TEST(SeasonListAsset, CountsBeyondAMapAreRefusedWithTheirKey) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"seasonCount":2147483647,"levelInSeasonCount":10})",
-       "SeasonList.json: seasonCount 2147483647 is more than the 200 seasons a map holds"},
-      {R"({"seasonCount":50,"levelInSeasonCount":51})",
-       "SeasonList.json: levelInSeasonCount 51 is more than the 50 levels a season holds"},
+       "SeasonList.json: seasonCount 2147483647 is more than the 1000 seasons a map holds"},
+      {R"({"seasonCount":50,"levelInSeasonCount":101})",
+       "SeasonList.json: levelInSeasonCount 101 is more than the 100 levels a season holds"},
       {R"({"seasonCount":-3,"levelInSeasonCount":10})",
        "SeasonList.json: seasonCount and levelInSeasonCount must be at least 1"},
   };
@@ -279,8 +279,8 @@ TEST(SeasonListAsset, CountsBeyondAMapAreRefusedWithTheirKey) {
     }
   }
   EXPECT_EQ(
-      SeasonList::ParseAsset(R"({"seasonCount":200,"levelInSeasonCount":50})", "s").seasonCount,
-      200);
+      SeasonList::ParseAsset(R"({"seasonCount":1000,"levelInSeasonCount":100})", "s").seasonCount,
+      1000);
 }
 
 // The game never writes "seasonCount": a stored count no map could hold is reported and the
@@ -288,7 +288,7 @@ TEST(SeasonListAsset, CountsBeyondAMapAreRefusedWithTheirKey) {
 TEST(LevelData, AStoredSeasonCountBeyondTheLimitIsReportedAndIgnored) {
   platform::SqliteKeyValueStore store(":memory:");
   SeasonList seasons = SixPerSeason(store, 3);
-  for (const int stored : {2147483647, 201, -5}) {
+  for (const int stored : {2147483647, 1001, -5}) {
     store.SetInt("seasonCount", stored);
     testing::internal::CaptureStderr();
     EXPECT_EQ(seasons.GetLevelCount(), 18) << stored;
@@ -299,8 +299,8 @@ TEST(LevelData, AStoredSeasonCountBeyondTheLimitIsReportedAndIgnored) {
     EXPECT_EQ(log.find("seasonCount", log.find("seasonCount") + 1), std::string::npos)
         << "reported once, not at every read: " << log;
   }
-  store.SetInt("seasonCount", 200);
-  EXPECT_EQ(seasons.GetLevelCount(), 1200);
+  store.SetInt("seasonCount", 1000);
+  EXPECT_EQ(seasons.GetLevelCount(), 6000);
 }
 
 TEST(SeasonListAsset, LoadsAndRejectsEmptyCounts) {
