@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "content/DictionaryData.h"
+#include "content/LevelModels.h"
+#include "content/LevelRules.h"
+#include "platform/store/Files.h"
 #include "tools/LevelGenerator.h"
 #include "tools/Rng.h"
 #include "tools/Vocabulary.h"
@@ -133,6 +136,23 @@ void BM_DictionaryIndexFind(benchmark::State& state) {
   state.counters["x_faster_than_linear"] = linear / mine;
 }
 BENCHMARK(BM_DictionaryIndexFind)->Unit(benchmark::kMicrosecond);
+
+// What opening a level adds: the level checked against the whole dictionary (150,000 entries),
+// against what the level scene's build already did before, reading the shipped level list.
+void BM_LevelWinnableCheck(benchmark::State& state) {
+  const auto& words = BigDictionary();
+  const Brisola::LevelModel level{{"S", "T", "A", "R", "E", "D", "O", "N"}, {3, 3, 4, 4, 5, 6}};
+  const std::string list =
+      platform::ReadFile(std::string(QW_SOURCE_DIR) + "/resources/wengine.json");
+  static const double listParse =
+      SecondsPerRun(5, [&] { benchmark::DoNotOptimize(Content::ParseLevelList(list, "bench")); });
+  const auto start = Clock::now();
+  for (auto _ : state) benchmark::DoNotOptimize(Content::WordsSpelled(level, words));
+  const double mine = std::chrono::duration<double>(Clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
+  state.counters["x_of_the_level_list_read"] = mine / listParse;
+}
+BENCHMARK(BM_LevelWinnableCheck)->Unit(benchmark::kMillisecond);
 
 // 5,000 words over a small alphabet, so longer words hold many shorter ones, like real English.
 std::vector<tools::VocabEntry> BenchVocabulary() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/DictionaryData.h"
+#include "content/LevelModels.h"
+#include "content/LevelRules.h"
 #include "platform/store/Files.h"
 #include "tools/LevelCheck.h"
 #include "tools/LevelGenerator.h"
@@ -33,6 +36,19 @@ TEST(ResourcesTest, ShippedSeasonsHoldExactlyTheShippedLevels) {
   EXPECT_EQ(CheckSeasons(levels, seasons), "");
   EXPECT_EQ(static_cast<std::size_t>(seasons.seasonCount * seasons.levelInSeasonCount), levels)
       << "levels past the last season are never reached on the map";
+}
+
+// The game reads the list with its own reader and checks each level it opens against the
+// dictionary: none of the shipped levels may be refused.
+TEST(ResourcesTest, TheGameAcceptsEveryShippedLevel) {
+  const std::string root = QW_SOURCE_DIR;
+  const LevelModels levels =
+      Content::ParseLevelList(platform::ReadFile(root + "/resources/wengine.json"), "wengine");
+  const std::vector<WordModel> dictionary =
+      DictionaryData::Parse(platform::ReadFile(root + "/resources/dictionary.json"), "dictionary");
+  for (std::size_t i = 0; i < levels.levelModels.size(); ++i)
+    EXPECT_NO_THROW(Content::CheckWinnable(levels.levelModels[i], static_cast<int>(i + 1),
+                                           "wengine", dictionary, "dictionary"));
 }
 
 }  // namespace
