@@ -39,7 +39,8 @@ std::map<int, int> WordsSpelled(const Brisola::LevelModel& level,
 std::vector<std::string> Shortfalls(const std::map<int, int>& needed,
                                     const std::map<int, int>& spelled);
 
-// Throws JsonError "<levelSource>: level N: ..." when the dictionary cannot fill the level.
+// Throws JsonError "<levelSource>: level N cannot be won with <dictionarySource>: ..." when the
+// dictionary spells fewer words of a length than the level asks for.
 void CheckWinnable(const Brisola::LevelModel& level, int levelNumber, std::string_view levelSource,
                    const std::vector<WordModel>& dictionary, std::string_view dictionarySource);
 

@@ -1,9 +1,8 @@
 #include "content/SeasonList.h"
 
 #include "content/LevelRules.h"
-#include "platform/log/Log.h"
-
 #include "platform/json/Json.h"
+#include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/KeyValueStore.h"
 
