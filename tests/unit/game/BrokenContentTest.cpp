@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerStore.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 #include "unit/TestFolder.h"
@@ -42,7 +43,8 @@ class BrokenContent : public ::testing::Test {
     analytics.reset();
     app.reset();
     platform::Prefs::Install(nullptr);
-    store.reset();
+    store = nullptr;
+    playerStore.reset();
     DictionaryData::Reset();
     std::filesystem::remove_all(dir);
   }
@@ -51,14 +53,16 @@ class BrokenContent : public ::testing::Test {
     platform::WriteFileAtomically(resources() / file, text);
   }
   void Open() {
-    store = std::make_unique<platform::SqliteKeyValueStore>(dir / "player.db");
+    playerStore = std::make_unique<platform::PlayerStore>(dir / "player.db");
+    store = &playerStore->Values();
     store->SetInt("coin", 345);
     store->SetInt("SelectedLevelNumber", 2);
     store->SetInt("LastUnlockedLevelNumber", 2);
-    platform::Prefs::Install(store.get());
+    platform::Prefs::Install(store);
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), nullptr, nullptr, &images}, resources());
+    engine->project().BindInstance<platform::PlayerStore>(*playerStore);
     engine->project().BindInstance<platform::IKeyValueStore>(*store);
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
     engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
@@ -82,7 +86,8 @@ class BrokenContent : public ::testing::Test {
   std::filesystem::path dir;
   platform::sdl::SdlContext sdl;
   platform::sdl::SdlImageDecoder images;
-  std::unique_ptr<platform::SqliteKeyValueStore> store;
+  std::unique_ptr<platform::PlayerStore> playerStore;
+  platform::IKeyValueStore* store = nullptr;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::JsonLinesAnalytics> analytics;
   std::unique_ptr<platform::Engine> engine;
