@@ -1,13 +1,13 @@
 #include "platform/sdl/SdlImageDecoder.h"
 
-#include "platform/sdl/ImageSize.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+
+#include "platform/sdl/ImageSize.h"
 
 namespace platform::sdl {
 
