@@ -4,18 +4,25 @@
 #include "platform/di/Lifecycle.h"
 
 class LevelMapData;
+class SeasonList;
 namespace LevelMap {
 class LevelDataHandler;
+}
+namespace platform {
+class Resources;
 }
 
 // Plays the level chosen last (or the one after the last win).
 class ContinueButton : public platform::Component, public platform::di::IInjectable {
  public:
-  void Construct(LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler);
+  void Construct(LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler,
+                 SeasonList& seasonList, const platform::Resources& resources);
   void InjectDependencies(platform::di::Container& container) override;
   void OnClick();
 
  private:
   LevelMapData* levelMapData_ = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler_ = nullptr;
+  SeasonList* seasonList_ = nullptr;
+  const platform::Resources* resources_ = nullptr;
 };

@@ -1,9 +1,7 @@
 #include "menus/LevelLoadFailure.h"
 
-#include <cstdint>
 #include <memory>
 
-#include "content/LevelDeserializer.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/SeasonList.h"
 #include "events/MenuNotice.h"
@@ -64,25 +62,6 @@ bool LevelLoadFailure::OnLoadFailed(const std::string& sceneName, const std::exc
   return true;
 }
 
-// A level list that does not read leaves nothing to move the selection to; its error is the
-// one just logged.
 void LevelLoadFailure::KeepSelectionInList() {
-  std::size_t count = 0;
-  try {
-    count = Brisola::LevelDeserializer(resources).GetLevelList().levelModels.size();
-  } catch (const std::exception&) {
-    return;
-  }
-  if (count == 0) return;
-  LevelMapData map(store, sceneLoader);
-  const std::uint32_t selected = map.SelectedLevelNumber();
-  if (selected <= count) return;
-  const int last = static_cast<int>(count);
-  map.ChangeSelectedLevel(
-      static_cast<std::uint32_t>(last),
-      static_cast<std::uint32_t>(
-          LevelMap::LevelDataHandler::LevelData(last, seasonList).SeasonNumber));
-  map.Save();
-  platform::log::Warning("the selected level ", selected, " is beyond the ", count,
-                         " levels of the list; level ", last, " is selected instead");
+  LevelMapData(store, sceneLoader).KeepSelectionInList(resources, seasonList);
 }

@@ -1,9 +1,15 @@
 #include "menus/LevelMapData.h"
 
+#include <algorithm>
+#include <exception>
 #include <memory>
+
+#include "content/LevelDeserializer.h"
+#include "content/LevelMapDataHandler.h"
 
 #include "platform/di/Container.h"
 #include "platform/engine/Prefs.h"
+#include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -59,6 +65,27 @@ bool LevelMapData::IsLevelSelected(std::int64_t levelNumber) const {
 void LevelMapData::ChangeSelectedLevel(std::uint32_t levelNumber, std::uint32_t seasonNumber) {
   selectedLevelNumber = levelNumber;
   selectedLevelSeasonNumber = seasonNumber;
+}
+
+void LevelMapData::KeepSelectionInList(const platform::Resources& resources,
+                                       SeasonList& seasonList) {
+  std::uint32_t levelCount = 0;
+  try {
+    levelCount = static_cast<std::uint32_t>(
+        Brisola::LevelDeserializer(resources).GetLevelList().levelModels.size());
+  } catch (const std::exception&) {
+    return;
+  }
+  if (levelCount == 0) return;
+  const std::uint32_t kept = std::clamp<std::uint32_t>(selectedLevelNumber, 1, levelCount);
+  if (kept == selectedLevelNumber) return;
+  platform::log::Warning("the selected level ", selectedLevelNumber, " is not in the ", levelCount,
+                         " levels of the list; level ", kept, " is selected instead");
+  const int level = static_cast<int>(kept);
+  ChangeSelectedLevel(kept,
+                      static_cast<std::uint32_t>(
+                          LevelMap::LevelDataHandler::LevelData(level, seasonList).SeasonNumber));
+  Save();
 }
 
 void LevelMapData::SetLastLevelUnlock(std::uint32_t lastLevel) {

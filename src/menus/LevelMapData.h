@@ -5,11 +5,13 @@
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
+class SeasonList;
 namespace platform {
 namespace di {
 class Container;
 }
 class IKeyValueStore;
+class Resources;
 class SceneManager;
 }  // namespace platform
 
@@ -41,6 +43,10 @@ class LevelMapData : public platform::di::IDisposable {
   std::uint32_t SelectedLevelSeasonNumber() const { return selectedLevelSeasonNumber; }
   // In memory only until the next Save().
   void ChangeSelectedLevel(std::uint32_t levelNumber, std::uint32_t seasonNumber);
+  // A stored selection is only a claim: one past the level list (a damaged store, a list that
+  // shrank) moves to its last level, level 0 to the first. Saves and logs when it moves. A list
+  // that does not read leaves it alone: opening the level reports that.
+  void KeepSelectionInList(const platform::Resources& resources, SeasonList& seasonList);
   // Saves and reloads the active scene, so the map shows the new state.
   void SetLastLevelUnlock(std::uint32_t lastLevel);
 

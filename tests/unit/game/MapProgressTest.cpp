@@ -136,38 +136,28 @@ TEST_F(MapProgress, ContinuePlaysTheSelectedLevelWithTheProjectHandler) {
       << log;
 }
 
-// A selection past the 6 levels of the list (the seasons promised more, or the list shrank).
-TEST_F(MapProgress, ALevelThatCannotBeBuiltReturnsToTheMenuAndContinuePlaysAgain) {
-  store->SetInt("SelectedLevelNumber", 7);
-  store->SetInt("LastUnlockedLevelNumber", 7);
-  store->SetInt("coin", 345);
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
-  Continue().OnClick();
-  testing::internal::CaptureStderr();
-  Frames(2);
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("level 7 could not be built"), std::string::npos) << log;
-  EXPECT_NE(log.find("wengine.json: there is no level 7"), std::string::npos) << log;
-
-  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
-  const auto menu = platform::StateDump::Capture(*engine)["state"]["menu"];
-  EXPECT_EQ(menu["notice"],
-            "مرحله‌ی 7 باز نشد. پیشرفت شما محفوظ است.");
-  const auto* notice = engine->scenes().ActiveScene()->FindDeep("NoticeText");
-  ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->GetComponent<platform::Text>()->text(), menu["notice"]);
-  EXPECT_EQ(menu["selectedLevel"], 6) << "moved back to the last level of the list";
-  EXPECT_EQ(store->GetInt("SelectedLevelNumber", 1), 6);
-  EXPECT_EQ(LevelMapData::GetLastLevel(), 7u) << "what the player opened stays open";
-  EXPECT_EQ(store->GetInt("coin", 0), 345);
-
-  Continue().OnClick();
-  Frames(1);
-  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
-  EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["level"]["number"], 6);
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
-  EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["menu"]["notice"], "")
-      << "the notice is for the one return only";
+// A stored selection is a claim checked against the 6 levels of the list: past it (a damaged
+// store, a list that shrank) plays the last real level, level 0 the first.
+TEST_F(MapProgress, ContinueKeepsAStoredSelectionInsideTheList) {
+  struct Case {
+    std::int32_t stored;
+    int plays;
+  } cases[] = {{4, 4}, {6, 6}, {7, 6}, {0, 1}, {-5, 6}, {2147483647, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    engine->scenes().UnloadActive();  // the last case's level saves its selection as it ends
+    store->SetInt("SelectedLevelNumber", c.stored);
+    store->SetInt("LastUnlockedLevelNumber", 7);
+    store->SetInt("coin", 345);
+    engine->scenes().LoadNow(SceneNames::kMainMenu);
+    Continue().OnClick();
+    Frames(1);
+    ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
+    EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["level"]["number"], c.plays);
+    EXPECT_EQ(store->GetInt("SelectedLevelNumber", 1), c.plays);
+    EXPECT_EQ(LevelMapData::GetLastLevel(), 7u) << "what the player opened stays open";
+    EXPECT_EQ(store->GetInt("coin", 0), 345);
+  }
 }
 
 // Seasons that promise more levels than the list holds: winning its last level moves on to a
@@ -185,16 +175,26 @@ TEST_F(MapProgress, WinningTheLastLevelOfAShortListStillLeavesAPlayableContinue)
   level.Resolve<LevelManager>().LoadNextLevel();
   testing::internal::CaptureStderr();
   Frames(2);
-  testing::internal::GetCapturedStderr();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("level 7 could not be built"), std::string::npos) << log;
+  EXPECT_NE(log.find("wengine.json: there is no level 7"), std::string::npos) << log;
 
   ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
-  EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["menu"]["notice"],
+  const auto menu = platform::StateDump::Capture(*engine)["state"]["menu"];
+  EXPECT_EQ(menu["notice"],
             "مرحله‌ی 7 باز نشد. پیشرفت شما محفوظ است.");
+  const auto* notice = engine->scenes().ActiveScene()->FindDeep("NoticeText");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->GetComponent<platform::Text>()->text(), menu["notice"]);
+  EXPECT_EQ(menu["selectedLevel"], 6) << "moved back to the last level of the list";
   EXPECT_EQ(LevelMapData::GetLastLevel(), 7u) << "the win is kept";
   Continue().OnClick();
   Frames(1);
   ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
   EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["level"]["number"], 6);
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["menu"]["notice"], "")
+      << "the notice is for the one return only";
 }
 
 TEST_F(MapProgress, LoadLevelIgnoresLevelZero) {
