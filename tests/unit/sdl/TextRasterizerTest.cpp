@@ -172,7 +172,7 @@ TEST_F(TextRasterizerTest, PersianLettersJoin) {
   const Bitmap word = text_->Render("سلام", Style());
   int isolated = 0;
   for (const char* letter : {"س", "ل", "ا", "م"})
-    isolated += static_cast<int>(text_->Measure(letter, Style()).x);
+    isolated += static_cast<int>(text_->Measure(letter, Style()).size.x);
   EXPECT_LT(word.width, isolated * 9 / 10);
 }
 
@@ -193,7 +193,7 @@ TEST_F(TextRasterizerTest, RendersWhiteGlyphsAtMeasuredSize) {
        {"Hello", "سلام دنیا", "Score: ۱۲۳ امتیاز", "two\nlines", "bad \xff\xc3 utf8"}) {
     SCOPED_TRACE(s);
     const Bitmap bm = text_->Render(s, Style(TextAlign::Center));
-    const platform::Vec2 size = text_->Measure(s, Style(TextAlign::Center));
+    const platform::Vec2 size = text_->Measure(s, Style(TextAlign::Center)).size;
     ASSERT_FALSE(bm.empty());
     EXPECT_EQ(bm.width, static_cast<int>(size.x));
     EXPECT_EQ(bm.height, static_cast<int>(size.y));
@@ -211,7 +211,7 @@ TEST_F(TextRasterizerTest, RendersWhiteGlyphsAtMeasuredSize) {
 
 TEST_F(TextRasterizerTest, EmptyTextIsAnEmptyBitmap) {
   EXPECT_TRUE(text_->Render("", Style()).empty());
-  EXPECT_EQ(text_->Measure("", Style()), platform::Vec2(0, 0));
+  EXPECT_EQ(text_->Measure("", Style()).size, platform::Vec2(0, 0));
   EXPECT_TRUE(text_->Render("\n", Style()).empty());
 }
 
@@ -264,9 +264,9 @@ TEST_F(TextRasterizerTest, BoldAndSizeChangeTheGlyphs) {
   TextStyle big = Style();
   big.size = 80;
   for (const char* s : {"Words", "واژه‌ها"}) {
-    const platform::Vec2 regular = text_->Measure(s, Style());
-    EXPECT_GT(text_->Measure(s, bold).x, regular.x) << s;
-    EXPECT_GT(text_->Measure(s, big).y, regular.y * 1.8f) << s;
+    const platform::Vec2 regular = text_->Measure(s, Style()).size;
+    EXPECT_GT(text_->Measure(s, bold).size.x, regular.x) << s;
+    EXPECT_GT(text_->Measure(s, big).size.y, regular.y * 1.8f) << s;
   }
 }
 
