@@ -87,7 +87,8 @@ platform::Template LowMoneyPopupTemplate() {
     platform::TextStyle style = message.style();
     style.wrapWidth = 500;
     message.SetStyle(style);
-    message.rectTransform()->Place({0.5f, 1.0f}, {0, -315}, {520, 120});
+    // Two lines of the Arabic face need 134 units; the centre stays where it was.
+    message.rectTransform()->Place({0.5f, 1.0f}, {0, -315}, {520, 140});
 
     auto& close = Widgets::MakeButton(panel, "CloseButton", "", Theme::kTeal,
                                       [&popup] { popup.ClosePopup(); });
