@@ -39,11 +39,6 @@ int LineStep(int height, float spacing) {
   return std::max(1, static_cast<int>(std::lround(height * spacing)));
 }
 
-std::vector<char32_t> DecodeUtf8(std::string_view s) {
-  const std::u32string chars = platform::Utf8Decode(s);
-  return {chars.begin(), chars.end()};
-}
-
 bool IsArabicScript(char32_t c) {
   return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
          (c >= 0x0870 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
@@ -334,27 +329,6 @@ TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& s
                                   TTF_FontAscent(fonts.arabic) - TTF_FontDescent(fonts.arabic));
   const std::size_t maxLines =
       static_cast<std::size_t>(maxHeight / LineStep(std::max(1, lowestLine), spacing)) + 1;
-  const std::size_t maxChars = perLine * maxLines;
-  std::string_view bytes(utf8);
-  bool dropped = false;
-  if (bytes.size() / 4 > maxChars) {
-    bytes = bytes.substr(0, maxChars * 4);
-    dropped = true;
-  }
-  std::vector<char32_t> text = DecodeUtf8(bytes);
-  if (text.size() > maxChars) {
-    text.resize(maxChars);
-    dropped = true;
-  }
-
-  std::vector<std::vector<char32_t>> paragraphs(1);
-  for (char32_t c : text) {
-    if (c == U'\n')
-      paragraphs.emplace_back();
-    else if (c != U'\r')
-      paragraphs.back().push_back(c);
-  }
-
   // The logical text and the top of every line so far.
   struct Source {
     std::vector<char32_t> text;
@@ -396,54 +370,69 @@ TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& s
     sources.push_back({std::move(chars), rtl, y});
   };
 
-  for (const auto& paragraph : paragraphs) {
-    if (full) break;
+  // Paragraphs are decoded one at a time, and only as far as the lines left could show.
+  for (std::string_view rest(utf8); !full;) {
+    const std::size_t newline = rest.find('\n');
+    const std::string_view whole = rest.substr(0, newline);
+    const std::size_t linesLeft = maxLines - std::min(maxLines - 1, layout.lines.size());
+    const std::size_t reach = wrap > 0 ? perLine * linesLeft : perLine;
+    std::vector<char32_t> paragraph;
+    for (char32_t c : platform::Utf8Decode(whole.substr(0, std::min(whole.size(), reach * 4))))
+      if (c != U'\r') paragraph.push_back(c);
+    // Four bytes or fewer make a code point, so a cut of the bytes leaves more than `reach`.
+    const bool shortened = paragraph.size() > reach;
+    if (shortened) paragraph.resize(reach);
     // Wrapped lines keep the paragraph's direction, not their own first strong letter's.
     const bool rtl = IsRtlParagraph(paragraph);
     const std::size_t n = paragraph.size();
     if (wrap <= 0) {
-      const std::size_t shown = std::min(n, perLine);
-      push({paragraph.begin(), paragraph.begin() + static_cast<std::ptrdiff_t>(shown)}, rtl,
-           shown < n);
-      continue;
-    }
-    // Each line takes as many words as fit, and always its first word, however long.
-    for (std::size_t start = 0; !full;) {
-      std::vector<std::size_t> ends;
-      for (std::size_t i = start; i < n && i - start <= perLine; ++i)
-        if (paragraph[i] == U' ') ends.push_back(i);
-      if (n - start <= perLine) ends.push_back(n);
-      auto slice = [&](std::size_t end) {
-        return std::vector<char32_t>(paragraph.begin() + static_cast<std::ptrdiff_t>(start),
-                                     paragraph.begin() + static_cast<std::ptrdiff_t>(end));
-      };
-      auto fits = [&](std::size_t end) { return LayoutLine(slice(end), rtl, fonts).width <= wrap; };
-      std::size_t end = start + perLine;  // a word longer than any line could show
-      if (!ends.empty()) {
-        // Gallop, then halve: widths grow with the words, and lines are short next to texts.
-        std::size_t good = 0, bad = ends.size();
-        for (std::size_t probe = 1; probe < bad; probe *= 2) {
-          if (!fits(ends[probe])) {
-            bad = probe;
-            break;
+      push(paragraph, rtl, shortened);
+    } else {
+      // Each line takes as many words as fit, and always its first word, however long.
+      for (std::size_t start = 0; !full;) {
+        std::vector<std::size_t> ends;
+        for (std::size_t i = start; i < n && i - start <= perLine; ++i)
+          if (paragraph[i] == U' ') ends.push_back(i);
+        if (n - start <= perLine) ends.push_back(n);
+        auto slice = [&](std::size_t end) {
+          return std::vector<char32_t>(paragraph.begin() + static_cast<std::ptrdiff_t>(start),
+                                       paragraph.begin() + static_cast<std::ptrdiff_t>(end));
+        };
+        auto fits = [&](std::size_t end) {
+          return LayoutLine(slice(end), rtl, fonts).width <= wrap;
+        };
+        std::size_t end = start + perLine;  // a word longer than any line could show
+        if (!ends.empty()) {
+          // Gallop, then halve: widths grow with the words, and lines are short next to texts.
+          std::size_t good = 0, bad = ends.size();
+          for (std::size_t probe = 1; probe < bad; probe *= 2) {
+            if (!fits(ends[probe])) {
+              bad = probe;
+              break;
+            }
+            good = probe;
           }
-          good = probe;
+          while (bad - good > 1) {
+            const std::size_t mid = good + (bad - good) / 2;
+            (fits(ends[mid]) ? good : bad) = mid;
+          }
+          end = ends[good];
         }
-        while (bad - good > 1) {
-          const std::size_t mid = good + (bad - good) / 2;
-          (fits(ends[mid]) ? good : bad) = mid;
-        }
-        end = ends[good];
+        const bool overlong = ends.empty();
+        push(slice(end), rtl, overlong);
+        if (overlong)
+          while (end < n && paragraph[end] != U' ') ++end;
+        if (end >= n) break;
+        start = end + 1;
       }
-      const bool shortened = ends.empty();
-      push(slice(end), rtl, shortened);
-      if (shortened)
-        while (end < n && paragraph[end] != U' ') ++end;
-      if (end >= n) break;
-      start = end + 1;
+      if (shortened && !full) {
+        endWithEllipsis();
+        full = true;
+      }
     }
+    if (newline == std::string_view::npos) break;
+    rest.remove_prefix(newline + 1);
   }
-  if (dropped && !full) endWithEllipsis();
 
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     TextLine& line = layout.lines[i];

@@ -17,8 +17,9 @@ struct BreakCloser {
   void operator()(UBreakIterator* it) const { ubrk_close(it); }
 };
 
-bool IsSpace(char32_t c) {
-  return c == U' ' || c == U'\t' || c == U'\u00A0';
+// A word ends before a space or a line break.
+bool EndsWord(char32_t c) {
+  return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\n' || c == U'\r';
 }
 
 int JoiningType(char32_t c) {
@@ -73,7 +74,7 @@ std::vector<Cut> TextCuts(std::u32string_view text) {
   for (int32_t at = ubrk_next(graphemes.get()); at != UBRK_DONE; at = ubrk_next(graphemes.get())) {
     const std::size_t i = codePointAt[static_cast<std::size_t>(at)];
     if (i == 0 || i >= n) continue;
-    if (IsSpace(text[i])) {
+    if (EndsWord(text[i])) {
       cuts[i] = Cut::Word;
       continue;
     }

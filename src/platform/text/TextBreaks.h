@@ -12,7 +12,7 @@ enum class Cut : std::uint8_t {
   None,    // inside a grapheme (a letter and its marks, an emoji sequence)
   Joined,  // between two letters that join: cutting changes both shapes
   Letter,  // between graphemes that don't join (Latin letters, after a Persian "ا" or a ZWNJ)
-  Word,    // before a space
+  Word,    // before a space or a line break
 };
 
 // One entry per position 0..size of `text`: the cut before text[i]. Position 0 and the end are
