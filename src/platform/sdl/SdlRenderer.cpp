@@ -299,9 +299,10 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
     for (std::uint32_t i = 0; i + 2 < cmd.indexCount; i += 3)
       Split(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels,
             bounds, 0, pieces);
-    if (!pieces.empty() && SDL_RenderGeometry(renderer_, texture, pieces.data(),
-                                              static_cast<int>(pieces.size()), nullptr, 0) != 0)
-      Fail("SDL_RenderGeometry");
+    // One call a piece: given several, SDL takes some neighbouring pairs for rectangles.
+    for (std::size_t i = 0; i + 2 < pieces.size(); i += 3)
+      if (SDL_RenderGeometry(renderer_, texture, pieces.data() + i, 3, nullptr, 0) != 0)
+        Fail("SDL_RenderGeometry");
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
