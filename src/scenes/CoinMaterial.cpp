@@ -79,11 +79,12 @@ platform::Template LowMoneyPopupTemplate() {
                                      Theme::kInk, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1.0f}, {0, -215}, {540, 64});
 
-    auto& message = Widgets::MakeLabel(panel, "Message",
-                                       "با حل کردن مرحله‌های تازه سکه جمع کن و دوباره "
-                                       "امتحان "
-                                       "کن.",
-                                       32, Theme::kInk.WithAlpha(0.8f));
+    auto& message = Widgets::MakeLabel(
+        panel, "Message",
+        "با حل کردن مرحله‌های تازه سکه جمع کن و دوباره "
+        "امتحان "
+        "کن.",
+        32, Theme::kInk.WithAlpha(0.8f));
     platform::TextStyle style = message.style();
     style.wrapWidth = 500;
     message.SetStyle(style);

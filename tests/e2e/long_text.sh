@@ -35,7 +35,7 @@ quit
 SCRIPT
 
 check_log() {  # log file
-  if LC_ALL=C awk 'length > 1000 { exit 1 }' "$1"; then return; fi
+  if LC_ALL=C awk 'length > 2000 { exit 1 }' "$1"; then return; fi
   echo "FAIL: a log line of $(LC_ALL=C awk '{ print length }' "$1" | sort -n | tail -1) bytes"
   exit 1
 }

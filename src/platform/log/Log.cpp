@@ -11,7 +11,7 @@ namespace {
 std::atomic<Level> g_level{Level::Info};
 std::mutex g_mutex;
 // A message quoting a whole label or word could run to megabytes; a log line never does.
-constexpr std::size_t kMaxChars = 300;
+constexpr std::size_t kMaxChars = 400;
 const char* Tag(Level level) {
   switch (level) {
     case Level::Debug:
