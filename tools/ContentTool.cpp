@@ -11,6 +11,7 @@
 
 #include "platform/sdl/SdlContext.h"
 #include "platform/store/Files.h"
+#include "platform/text/TextBreaks.h"
 #include "tools/Importer.h"
 #include "tools/LetterPictures.h"
 #include "tools/LevelCheck.h"
@@ -312,11 +313,20 @@ int Solve(const Parsed& p, std::ostream& out) {
 int Check(const Parsed& p, std::ostream& out) {
   const std::string& levelsPath = p.Required("levels");
   const LevelModels levels = ReadLevelList(levelsPath);
-  const WordIndex dictionary = IndexDictionary(ReadDictionary(p.Required("dictionary")));
+  const std::string& dictionaryPath = p.Required("dictionary");
+  const std::vector<WordModel> entries = ReadDictionary(dictionaryPath);
+  const WordIndex dictionary = IndexDictionary(entries);
   const std::vector<LevelProblem> problems = CheckLevels(levels, dictionary);
   for (const LevelProblem& problem : problems)
     out << levelsPath << ": level " << problem.level << ": " << problem.problem << "\n";
   std::size_t count = problems.size();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string problem = LengthProblem("persian", entries[i].persian, kMaxMeaningLength);
+    if (problem.empty()) continue;
+    out << dictionaryPath << ": entry " << i + 1 << " \""
+        << platform::TextPreview(entries[i].english) << "\": " << problem << "\n";
+    ++count;
+  }
   if (auto seasonList = p.Optional("season-list")) {
     const std::string problem =
         CheckSeasons(levels.levelModels.size(), ReadSeasonList(*seasonList));

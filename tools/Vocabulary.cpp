@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/store/Files.h"
@@ -28,6 +29,13 @@ bool IsEnglishWord(std::string_view word) {
 }
 
 }  // namespace
+
+std::string LengthProblem(std::string_view column, std::string_view text, std::size_t limit) {
+  const std::size_t length = platform::Utf8Length(text);
+  if (length <= limit) return {};
+  return std::string(column) + " is " + std::to_string(length) + " characters, over the limit of " +
+         std::to_string(limit);
+}
 
 std::vector<VocabEntry> ParseVocabulary(std::string_view text, std::string_view source) {
   std::vector<VocabEntry> words;
@@ -65,6 +73,13 @@ std::vector<VocabEntry> ParseVocabulary(std::string_view text, std::string_view 
     entry.tier = columns[3][0] - '0';
     entry.example = Trim(columns[4]);
     entry.exampleFa = Trim(columns[5]);
+    for (const auto& [column, text, limit] :
+         {std::tuple{"persian", &entry.persian, kMaxMeaningLength},
+          std::tuple{"example", &entry.example, kMaxExampleLength},
+          std::tuple{"example_fa", &entry.exampleFa, kMaxExampleLength}}) {
+      const std::string problem = LengthProblem(column, *text, limit);
+      if (!problem.empty()) fail("\"" + entry.english + "\": " + problem);
+    }
     const auto [it, fresh] = firstLine.try_emplace(entry.english, number);
     if (!fresh)
       fail("duplicate word \"" + entry.english + "\" (first on line " + std::to_string(it->second) +

@@ -18,6 +18,12 @@ struct VocabEntry {
 
 inline constexpr std::size_t kMinWordLength = 2;
 inline constexpr std::size_t kMaxWordLength = 8;
+// In characters: a meaning fills an answer row's line or two, an example a page's paragraph.
+inline constexpr std::size_t kMaxMeaningLength = 100;
+inline constexpr std::size_t kMaxExampleLength = 200;
+
+// Empty when `text` is at most `limit` characters, else the problem, naming the column.
+std::string LengthProblem(std::string_view column, std::string_view text, std::size_t limit);
 
 // The parts of speech the vocabulary may use.
 const std::vector<std::string_view>& PartsOfSpeech();

@@ -79,15 +79,17 @@ platform::Template LowMoneyPopupTemplate() {
                                      Theme::kInk, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1.0f}, {0, -215}, {540, 64});
 
-    auto& message = Widgets::MakeLabel(panel, "Message",
-                                       "با حل کردن مرحله‌های تازه سکه جمع کن و دوباره "
-                                       "امتحان "
-                                       "کن.",
-                                       32, Theme::kInk.WithAlpha(0.8f));
+    auto& message = Widgets::MakeLabel(
+        panel, "Message",
+        "با حل کردن مرحله‌های تازه سکه جمع کن و دوباره "
+        "امتحان "
+        "کن.",
+        32, Theme::kInk.WithAlpha(0.8f));
     platform::TextStyle style = message.style();
     style.wrapWidth = 500;
     message.SetStyle(style);
-    message.rectTransform()->Place({0.5f, 1.0f}, {0, -315}, {520, 120});
+    // Two lines of the Arabic face need 134 units; the centre stays where it was.
+    message.rectTransform()->Place({0.5f, 1.0f}, {0, -315}, {520, 140});
 
     auto& close = Widgets::MakeButton(panel, "CloseButton", "", Theme::kTeal,
                                       [&popup] { popup.ClosePopup(); });

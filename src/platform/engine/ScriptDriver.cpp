@@ -19,6 +19,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Files.h"
+#include "platform/text/TextBreaks.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
@@ -339,7 +340,8 @@ bool ScriptDriver::Run(const Command& c) {
       const Text* text = node->GetComponentInChildren<Text>(true);
       const std::string got = text ? text->text() : std::string("(no text)");
       const std::string want = w.size() > 3 ? w[3] : std::string();
-      if (got != want) Fail(c, "'" + w[2] + "' reads '" + got + "', expected '" + want + "'");
+      if (got != want)
+        Fail(c, "'" + w[2] + "' reads '" + TextPreview(got) + "', expected '" + want + "'");
       return true;
     }
     if (w[1] == "state") {

@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/text/TextBreaks.h"
+
 namespace platform::log {
 namespace {
 std::atomic<Level> g_level{Level::Info};
 std::mutex g_mutex;
+// A message quoting a whole label or word could run to megabytes; a log line never does.
+constexpr std::size_t kMaxChars = 400;
 const char* Tag(Level level) {
   switch (level) {
     case Level::Debug:
@@ -36,6 +40,11 @@ bool Enabled(Level level) {
 }
 
 void Write(Level level, std::string_view message) {
+  std::string shortened;
+  if (message.size() > kMaxChars) {
+    shortened = TextPreview(message, kMaxChars);
+    message = shortened;
+  }
   std::lock_guard lock(g_mutex);
   std::fprintf(stderr, "[%s] %.*s\n", Tag(level), static_cast<int>(message.size()), message.data());
 }

@@ -15,6 +15,8 @@ class IRenderer {
   virtual ~IRenderer() = default;
   // Size of the game viewport in pixels (9:16 inside the window).
   virtual Vec2 ViewportSize() const = 0;
+  // The largest side a texture may have; a bigger bitmap is scaled down to it.
+  virtual int MaxTextureSize() const = 0;
   virtual TextureId CreateTexture(const Bitmap& bitmap) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
   virtual void Render(const DrawList& list, Color clear) = 0;

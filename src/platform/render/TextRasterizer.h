@@ -18,17 +18,28 @@ struct TextStyle {
   // an explicit newline always breaks.
   int wrapWidth = 0;
   float lineSpacing = 1.0f;
+  // Limits in pixels (0: none). A line wider than maxWidth is shortened to end in "…"; when the
+  // lines don't fit maxHeight, the last one that does ends in "…". The first line always shows.
+  int maxWidth = 0;
+  int maxHeight = 0;
   bool operator==(const TextStyle&) const = default;
+};
+
+// What Render would draw: its size, and whether the limits shortened the text.
+struct TextExtent {
+  Vec2 size;
+  bool cut = false;
 };
 
 // Turns a UTF-8 label into white-on-transparent pixels (the graphic tints it). Mixed Persian and
 // Latin text is split into directional runs, each shaped in its own direction, and laid out in
-// visual order; the paragraph direction follows the first strong character.
+// visual order; the paragraph direction follows the first strong character. Text is cut at whole
+// graphemes, at a word where one fits, and never where Persian letters join if it can be helped.
 class ITextRasterizer {
  public:
   virtual ~ITextRasterizer() = default;
   virtual Bitmap Render(const std::string& utf8, const TextStyle& style) = 0;
-  virtual Vec2 Measure(const std::string& utf8, const TextStyle& style) = 0;
+  virtual TextExtent Measure(const std::string& utf8, const TextStyle& style) = 0;
 };
 
 }  // namespace platform

@@ -30,6 +30,89 @@ void SetDrawColor(SDL_Renderer* r, Color c) {
   SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
 }
 
+// SDL's software renderer maps textures in 32-bit fixed point: once four times a triangle's
+// doubled area times its texture's larger side passes 2^31, it reads outside the texture. A
+// label texture on a big quad gets there, so such triangles are drawn in safe pieces.
+constexpr double kSafeProduct = 1u << 30;
+constexpr int kMaxSplits = 40;
+
+double DoubledArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  return std::abs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                  static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+}
+
+bool SafeForSoftware(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texels) {
+  return 4.0 * DoubledArea(a, b, c) * texels <= kSafeProduct;
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+  auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+  return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+          {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+           mid(a.color.a, b.color.a)},
+          {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+// Halves the triangle across its longest side until every piece is safe; pieces that fall
+// outside `bounds` (the visible area) are dropped, so a huge triangle costs a few pieces.
+void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texels,
+           const SDL_FRect& bounds, int depth, std::vector<SDL_Vertex>& out) {
+  const float xs[] = {a.position.x, b.position.x, c.position.x};
+  const float ys[] = {a.position.y, b.position.y, c.position.y};
+  for (int i = 0; i < 3; ++i)
+    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return;
+  if (*std::max_element(xs, xs + 3) < bounds.x ||
+      *std::min_element(xs, xs + 3) > bounds.x + bounds.w ||
+      *std::max_element(ys, ys + 3) < bounds.y ||
+      *std::min_element(ys, ys + 3) > bounds.y + bounds.h)
+    return;
+  if (SafeForSoftware(a, b, c, texels)) {
+    out.insert(out.end(), {a, b, c});
+    return;
+  }
+  if (depth >= kMaxSplits) return;
+  auto length = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+    const double dx = p.position.x - q.position.x, dy = p.position.y - q.position.y;
+    return dx * dx + dy * dy;
+  };
+  const double ab = length(a, b), bc = length(b, c), ca = length(c, a);
+  if (ab >= bc && ab >= ca) {
+    const SDL_Vertex m = Midpoint(a, b);
+    Split(a, m, c, texels, bounds, depth + 1, out);
+    Split(m, b, c, texels, bounds, depth + 1, out);
+  } else if (bc >= ca) {
+    const SDL_Vertex m = Midpoint(b, c);
+    Split(b, m, a, texels, bounds, depth + 1, out);
+    Split(m, c, a, texels, bounds, depth + 1, out);
+  } else {
+    const SDL_Vertex m = Midpoint(c, a);
+    Split(c, m, b, texels, bounds, depth + 1, out);
+    Split(m, a, b, texels, bounds, depth + 1, out);
+  }
+}
+
+// A bitmap over the renderer's limit, scaled down to fit it (texture coordinates are relative,
+// so the picture still fills its quad).
+Bitmap ShrinkToFit(const Bitmap& bitmap, int limit) {
+  const double scale = static_cast<double>(limit) / std::max(bitmap.width, bitmap.height);
+  Bitmap out;
+  out.width = std::clamp(static_cast<int>(bitmap.width * scale), 1, limit);
+  out.height = std::clamp(static_cast<int>(bitmap.height * scale), 1, limit);
+  out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+      bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.pixels.data(), out.width, out.height, 32,
+                                                       out.width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool scaled = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  if (!scaled)
+    Fail("cannot scale a " + std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) +
+         " bitmap down to the texture limit");
+  return out;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
@@ -61,11 +144,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
 
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
     : window_(window), surface_(surface), renderer_(renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const int side = std::min(info.max_texture_width, info.max_texture_height);
+    if (side > 0) maxTexture_ = side;
+  }
   UpdateViewport();
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+  for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.texture);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -104,11 +193,18 @@ Vec2 SdlRenderer::ViewportSize() const {
   return {static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
 }
 
-TextureId SdlRenderer::CreateTexture(const Bitmap& bitmap) {
-  if (bitmap.empty() ||
-      bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height * 4)
-    throw std::invalid_argument("CreateTexture: bitmap " + std::to_string(bitmap.width) + " x " +
-                                std::to_string(bitmap.height) + " has no pixels or a wrong size");
+TextureId SdlRenderer::CreateTexture(const Bitmap& original) {
+  if (original.empty() ||
+      original.pixels.size() != static_cast<std::size_t>(original.width) * original.height * 4)
+    throw std::invalid_argument("CreateTexture: bitmap " + std::to_string(original.width) + " x " +
+                                std::to_string(original.height) + " has no pixels or a wrong size");
+  Bitmap shrunk;
+  if (original.width > maxTexture_ || original.height > maxTexture_) {
+    log::Warning("A ", original.width, " x ", original.height, " bitmap is over the renderer's ",
+                 maxTexture_, " pixel limit; drawing it scaled down");
+    shrunk = ShrinkToFit(original, maxTexture_);
+  }
+  const Bitmap& bitmap = shrunk.empty() ? original : shrunk;
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (!texture)
@@ -121,14 +217,14 @@ TextureId SdlRenderer::CreateTexture(const Bitmap& bitmap) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   const TextureId id = nextTexture_++;
-  textures_.emplace(id, texture);
+  textures_.emplace(id, Texture{texture, std::max(bitmap.width, bitmap.height)});
   return id;
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
   auto it = textures_.find(texture);
   if (it == textures_.end()) return;
-  SDL_DestroyTexture(it->second);
+  SDL_DestroyTexture(it->second.texture);
   textures_.erase(it);
 }
 
@@ -152,19 +248,22 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
   vertices.reserve(list.vertices.size());
   for (const Vertex& v : list.vertices)
     vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+  std::vector<SDL_Vertex> pieces;
 
   for (const DrawCommand& cmd : list.commands) {
     if (cmd.indexCount == 0) continue;
     if (static_cast<std::size_t>(cmd.firstIndex) + cmd.indexCount > list.indices.size())
       throw std::out_of_range("draw command indexes past the end of the draw list");
     SDL_Texture* texture = nullptr;
+    int texels = 0;
     if (cmd.texture) {
       auto it = textures_.find(cmd.texture);
       if (it == textures_.end()) {
         log::Warning("Draw list uses destroyed texture ", cmd.texture);
         continue;
       }
-      texture = it->second;
+      texture = it->second.texture;
+      texels = it->second.largestSide;
     }
     if (cmd.clip) {
       if (cmd.clip->width <= 0 || cmd.clip->height <= 0) continue;
@@ -174,10 +273,36 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           list.indices.data() + cmd.firstIndex,
-                           static_cast<int>(cmd.indexCount)) != 0)
-      Fail("SDL_RenderGeometry");
+    const int* indices = list.indices.data() + cmd.firstIndex;
+    // Software drawing of a texture: every triangle has to be safe, or the command is split.
+    bool safe = true;
+    if (software_ && texture) {
+      for (std::uint32_t i = 0; i < cmd.indexCount; ++i)
+        if (indices[i] < 0 || static_cast<std::size_t>(indices[i]) >= vertices.size())
+          throw std::out_of_range("draw command indexes a vertex past the end of the draw list");
+      for (std::uint32_t i = 0; safe && i + 2 < cmd.indexCount; i += 3)
+        safe = SafeForSoftware(vertices[indices[i]], vertices[indices[i + 1]],
+                               vertices[indices[i + 2]], texels);
+    }
+    if (safe) {
+      if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                             indices, static_cast<int>(cmd.indexCount)) != 0)
+        Fail("SDL_RenderGeometry");
+      continue;
+    }
+    SDL_FRect bounds{0, 0, static_cast<float>(viewport_.width),
+                     static_cast<float>(viewport_.height)};
+    if (cmd.clip)
+      bounds = {static_cast<float>(cmd.clip->x), static_cast<float>(cmd.clip->y),
+                static_cast<float>(cmd.clip->width), static_cast<float>(cmd.clip->height)};
+    pieces.clear();
+    for (std::uint32_t i = 0; i + 2 < cmd.indexCount; i += 3)
+      Split(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels,
+            bounds, 0, pieces);
+    // One call a piece: given several, SDL takes some neighbouring pairs for rectangles.
+    for (std::size_t i = 0; i + 2 < pieces.size(); i += 3)
+      if (SDL_RenderGeometry(renderer_, texture, pieces.data() + i, 3, nullptr, 0) != 0)
+        Fail("SDL_RenderGeometry");
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }

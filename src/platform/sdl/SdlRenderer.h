@@ -26,6 +26,7 @@ class SdlRenderer : public IRenderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   Vec2 ViewportSize() const override;
+  int MaxTextureSize() const override { return maxTexture_; }
   TextureId CreateTexture(const Bitmap& bitmap) override;
   void DestroyTexture(TextureId texture) override;
   void Render(const DrawList& list, Color clear) override;
@@ -41,6 +42,8 @@ class SdlRenderer : public IRenderer {
   static ClipRect FitViewport(int outputWidth, int outputHeight);
 
   static constexpr Color kLetterbox = Color::Hex(0x0B0B12);
+  // The software renderer names no limit of its own.
+  static constexpr int kSoftwareMaxTexture = 16384;
 
  private:
   SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
@@ -50,7 +53,13 @@ class SdlRenderer : public IRenderer {
   SDL_Surface* surface_;  // offscreen mode only
   SDL_Renderer* renderer_;
   ClipRect viewport_;
-  std::unordered_map<TextureId, SDL_Texture*> textures_;
+  struct Texture {
+    SDL_Texture* texture;
+    int largestSide;
+  };
+  std::unordered_map<TextureId, Texture> textures_;
+  int maxTexture_ = kSoftwareMaxTexture;
+  bool software_ = false;
   TextureId nextTexture_ = 1;
   // A presented frame can't be read back, so window mode keeps the frame to draw it again.
   DrawList lastList_;

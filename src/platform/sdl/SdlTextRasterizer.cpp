@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 
+#include "platform/text/TextBreaks.h"
 #include "platform/text/Utf8.h"
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <strings.h>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -20,10 +22,21 @@ namespace platform::sdl {
 namespace {
 
 constexpr std::size_t kMaxFonts = 48;  // a few sizes of four faces; beyond that start over
+constexpr char32_t kEllipsis = U'\u2026';
+constexpr char32_t kZeroWidthJoiner = U'\u200D';
 
-std::vector<char32_t> DecodeUtf8(std::string_view s) {
-  const std::u32string chars = platform::Utf8Decode(s);
-  return {chars.begin(), chars.end()};
+int FontPixels(const TextStyle& style) {
+  if (!std::isfinite(style.size)) return 1;
+  return static_cast<int>(
+      std::lround(std::clamp(style.size, 1.0f, float{SdlTextRasterizer::kMaxFontPixels})));
+}
+
+int Limit(int asked) {
+  return asked > 0 ? std::min(asked, SdlTextRasterizer::kMaxSide) : SdlTextRasterizer::kMaxSide;
+}
+
+int LineStep(int height, float spacing) {
+  return std::max(1, static_cast<int>(std::lround(height * spacing)));
 }
 
 bool IsArabicScript(char32_t c) {
@@ -43,6 +56,10 @@ bool IsRtlParagraph(const std::vector<char32_t>& text) {
   const auto types = BidiTypes(text);
   return fribidi_get_par_direction(types.data(), static_cast<FriBidiStrIndex>(types.size())) ==
          FRIBIDI_PAR_RTL;
+}
+
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t';
 }
 
 bool IsAllSpace(const std::string& s) {
@@ -162,7 +179,7 @@ TTF_Font* SdlTextRasterizer::Font(const char* family, FontWeight weight, int pix
 }
 
 SdlTextRasterizer::Fonts SdlTextRasterizer::FontsFor(const TextStyle& style) {
-  const int pixels = std::max(1, static_cast<int>(std::lround(style.size)));
+  const int pixels = FontPixels(style);
   // Both faces must survive the call, so any trimming happens before either is looked up.
   const std::size_t missing = !fonts_.count({kLatinFamily, style.weight, pixels}) +
                               !fonts_.count({kArabicFamily, style.weight, pixels});
@@ -248,7 +265,8 @@ TextLine SdlTextRasterizer::LayoutLine(const std::vector<char32_t>& text, bool r
     Prepare(font, run);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, run.utf8.c_str(), &w, &h) != 0)
-      throw std::runtime_error("cannot measure text '" + run.utf8 + "': " + TTF_GetError());
+      throw std::runtime_error("cannot measure text '" + platform::TextPreview(run.utf8) +
+                               "': " + TTF_GetError());
     run.x = line.width;
     run.width = w;
     line.width += w;
@@ -258,61 +276,167 @@ TextLine SdlTextRasterizer::LayoutLine(const std::vector<char32_t>& text, bool r
   return line;
 }
 
+TextLine SdlTextRasterizer::Ellipsize(const std::vector<char32_t>& text, bool rtlParagraph,
+                                      const Fonts& fonts, int width) {
+  const std::vector<Cut> cuts = TextCuts(std::u32string_view(text.data(), text.size()));
+  std::size_t firstInk = 0;
+  while (firstInk < text.size() && IsSpace(text[firstInk])) ++firstInk;
+  auto shortened = [&](std::size_t end) {
+    std::vector<char32_t> s(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end));
+    while (!s.empty() && IsSpace(s.back())) s.pop_back();
+    // The joiner keeps the last letter in the shape it has inside its word.
+    if (cuts[end] == Cut::Joined) s.push_back(kZeroWidthJoiner);
+    s.push_back(kEllipsis);
+    return LayoutLine(s, rtlParagraph, fonts);
+  };
+  // Whole words if any fit, else whole letters that don't join, else any grapheme.
+  for (Cut least : {Cut::Word, Cut::Letter, Cut::Joined}) {
+    std::vector<std::size_t> ends;
+    for (std::size_t i = firstInk + 1; i <= text.size(); ++i)
+      if (cuts[i] >= least) ends.push_back(i);
+    std::optional<TextLine> best;
+    std::size_t lo = 0, hi = ends.size();
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      TextLine line = shortened(ends[mid]);
+      if (line.width <= width) {
+        best = std::move(line);
+        lo = mid + 1;
+      } else {
+        hi = mid;
+      }
+    }
+    if (best) return std::move(*best);
+  }
+  TextLine dots = LayoutLine({kEllipsis}, rtlParagraph, fonts);
+  return dots.width <= width ? dots : LayoutLine({}, rtlParagraph, fonts);
+}
+
 TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& style) {
   TextLayout layout;
   if (utf8.empty()) return layout;
   const Fonts fonts = FontsFor(style);
-  const std::vector<char32_t> text = DecodeUtf8(utf8);
+  const int maxWidth = Limit(style.maxWidth), maxHeight = Limit(style.maxHeight);
+  const int wrap = style.wrapWidth > 0 ? std::min(style.wrapWidth, maxWidth) : 0;
+  const float spacing = std::isfinite(style.lineSpacing) ? style.lineSpacing : 1.0f;
 
-  std::vector<std::vector<char32_t>> paragraphs(1);
-  for (char32_t c : text) {
-    if (c == U'\n')
-      paragraphs.emplace_back();
-    else if (c != U'\r')
-      paragraphs.back().push_back(c);
-  }
-
-  for (const auto& paragraph : paragraphs) {
-    // Wrapped lines keep the paragraph's direction, not their own first strong letter's.
-    const bool rtl = IsRtlParagraph(paragraph);
-    if (style.wrapWidth <= 0) {
-      layout.lines.push_back(LayoutLine(paragraph, rtl, fonts));
-      continue;
+  // What could show at most, so a huge text is cut before it is decoded or shaped: a grapheme
+  // advances at least a tenth of an em and holds at most four code points.
+  const std::size_t perLine =
+      4 *
+      (static_cast<std::size_t>(maxWidth) * 10 / static_cast<std::size_t>(FontPixels(style)) + 2);
+  const int lowestLine = std::min(TTF_FontAscent(fonts.latin) - TTF_FontDescent(fonts.latin),
+                                  TTF_FontAscent(fonts.arabic) - TTF_FontDescent(fonts.arabic));
+  const std::size_t maxLines =
+      static_cast<std::size_t>(maxHeight / LineStep(std::max(1, lowestLine), spacing)) + 1;
+  // The logical text and the top of every line so far.
+  struct Source {
+    std::vector<char32_t> text;
+    bool rtl;
+    int y;
+  };
+  std::vector<Source> sources;
+  // The last line says there is more; if "…" makes it too tall, the line before says it.
+  auto endWithEllipsis = [&] {
+    layout.cut = true;
+    while (!layout.lines.empty()) {
+      TextLine line = Ellipsize(sources.back().text, sources.back().rtl, fonts, maxWidth);
+      if (layout.lines.size() == 1 || sources.back().y + line.height <= maxHeight) {
+        layout.lines.back() = std::move(line);
+        return;
+      }
+      layout.lines.pop_back();
+      sources.pop_back();
     }
-    std::vector<std::vector<char32_t>> words(1);
-    for (char32_t c : paragraph) {
-      if (c == U' ')
-        words.emplace_back();
-      else
-        words.back().push_back(c);
+  };
+  bool full = false;
+  // Adds a line while the height lasts; a line past the width, or `shortened`, ends in "…".
+  auto push = [&](std::vector<char32_t> chars, bool rtl, bool shortened) {
+    TextLine line = LayoutLine(chars, rtl, fonts);
+    if (shortened || line.width > maxWidth) {
+      line = Ellipsize(chars, rtl, fonts, maxWidth);
+      layout.cut = true;
     }
-    std::vector<char32_t> current = words.front();
-    TextLine currentLine = LayoutLine(current, rtl, fonts);
-    for (std::size_t w = 1; w < words.size(); ++w) {
-      std::vector<char32_t> candidate = current;
-      candidate.push_back(U' ');
-      candidate.insert(candidate.end(), words[w].begin(), words[w].end());
-      TextLine candidateLine = LayoutLine(candidate, rtl, fonts);
-      if (candidateLine.width <= style.wrapWidth) {
-        current = std::move(candidate);
-        currentLine = std::move(candidateLine);
-      } else {
-        layout.lines.push_back(std::move(currentLine));
-        current = words[w];
-        currentLine = LayoutLine(current, rtl, fonts);
+    int y = 0;
+    if (!layout.lines.empty()) {
+      y = sources.back().y + LineStep(layout.lines.back().height, spacing);
+      if (y + line.height > maxHeight) {
+        endWithEllipsis();
+        full = true;
+        return;
       }
     }
-    layout.lines.push_back(std::move(currentLine));
+    layout.lines.push_back(std::move(line));
+    sources.push_back({std::move(chars), rtl, y});
+  };
+
+  // Paragraphs are decoded one at a time, and only as far as the lines left could show.
+  for (std::string_view rest(utf8); !full;) {
+    const std::size_t newline = rest.find('\n');
+    const std::string_view whole = rest.substr(0, newline);
+    const std::size_t linesLeft = maxLines - std::min(maxLines - 1, layout.lines.size());
+    const std::size_t reach = wrap > 0 ? perLine * linesLeft : perLine;
+    std::vector<char32_t> paragraph;
+    for (char32_t c : platform::Utf8Decode(whole.substr(0, std::min(whole.size(), reach * 4))))
+      if (c != U'\r') paragraph.push_back(c);
+    // Four bytes or fewer make a code point, so a cut of the bytes leaves more than `reach`.
+    const bool shortened = paragraph.size() > reach;
+    if (shortened) paragraph.resize(reach);
+    // Wrapped lines keep the paragraph's direction, not their own first strong letter's.
+    const bool rtl = IsRtlParagraph(paragraph);
+    const std::size_t n = paragraph.size();
+    if (wrap <= 0) {
+      push(paragraph, rtl, shortened);
+    } else {
+      // Each line takes as many words as fit, and always its first word, however long.
+      for (std::size_t start = 0; !full;) {
+        std::vector<std::size_t> ends;
+        for (std::size_t i = start; i < n && i - start <= perLine; ++i)
+          if (paragraph[i] == U' ') ends.push_back(i);
+        if (n - start <= perLine) ends.push_back(n);
+        auto slice = [&](std::size_t end) {
+          return std::vector<char32_t>(paragraph.begin() + static_cast<std::ptrdiff_t>(start),
+                                       paragraph.begin() + static_cast<std::ptrdiff_t>(end));
+        };
+        auto fits = [&](std::size_t end) {
+          return LayoutLine(slice(end), rtl, fonts).width <= wrap;
+        };
+        std::size_t end = start + perLine;  // a word longer than any line could show
+        if (!ends.empty()) {
+          // Gallop, then halve: widths grow with the words, and lines are short next to texts.
+          std::size_t good = 0, bad = ends.size();
+          for (std::size_t probe = 1; probe < bad; probe *= 2) {
+            if (!fits(ends[probe])) {
+              bad = probe;
+              break;
+            }
+            good = probe;
+          }
+          while (bad - good > 1) {
+            const std::size_t mid = good + (bad - good) / 2;
+            (fits(ends[mid]) ? good : bad) = mid;
+          }
+          end = ends[good];
+        }
+        const bool overlong = ends.empty();
+        push(slice(end), rtl, overlong);
+        if (overlong)
+          while (end < n && paragraph[end] != U' ') ++end;
+        if (end >= n) break;
+        start = end + 1;
+      }
+      if (shortened && !full) {
+        endWithEllipsis();
+        full = true;
+      }
+    }
+    if (newline == std::string_view::npos) break;
+    rest.remove_prefix(newline + 1);
   }
 
-  int y = 0;
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     TextLine& line = layout.lines[i];
-    if (i > 0) {
-      const TextLine& previous = layout.lines[i - 1];
-      y += std::max(1, static_cast<int>(std::lround(previous.height * style.lineSpacing)));
-    }
-    line.y = y;
+    line.y = sources[i].y;
     layout.width = std::max(layout.width, line.width);
     layout.height = std::max(layout.height, line.y + line.height);
   }
@@ -323,9 +447,9 @@ TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& s
   return layout;
 }
 
-Vec2 SdlTextRasterizer::Measure(const std::string& utf8, const TextStyle& style) {
+TextExtent SdlTextRasterizer::Measure(const std::string& utf8, const TextStyle& style) {
   const TextLayout layout = Layout(utf8, style);
-  return {static_cast<float>(layout.width), static_cast<float>(layout.height)};
+  return {{static_cast<float>(layout.width), static_cast<float>(layout.height)}, layout.cut};
 }
 
 Bitmap SdlTextRasterizer::Render(const std::string& utf8, const TextStyle& style) {
@@ -346,7 +470,8 @@ Bitmap SdlTextRasterizer::Render(const std::string& utf8, const TextStyle& style
       Prepare(font, run);
       SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), {255, 255, 255, 255});
       if (!surface)
-        throw std::runtime_error("cannot render text '" + run.utf8 + "': " + TTF_GetError());
+        throw std::runtime_error("cannot render text '" + platform::TextPreview(run.utf8) +
+                                 "': " + TTF_GetError());
       const Bitmap glyphs = SurfaceToBitmap(surface);
       SDL_FreeSurface(surface);
       const int left = line.x + run.x;

@@ -32,6 +32,7 @@ struct TextLine {
 struct TextLayout {
   std::vector<TextLine> lines;
   int width = 0, height = 0;
+  bool cut = false;  // the style's limits shortened the text
 };
 
 // Text with SDL_ttf + HarfBuzz and FriBidi: Persian in "Noto Sans Arabic", everything else in
@@ -44,7 +45,7 @@ class SdlTextRasterizer : public ITextRasterizer {
   SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
 
   Bitmap Render(const std::string& utf8, const TextStyle& style) override;
-  Vec2 Measure(const std::string& utf8, const TextStyle& style) override;
+  TextExtent Measure(const std::string& utf8, const TextStyle& style) override;
   TextLayout Layout(const std::string& utf8, const TextStyle& style);
   // The font file fontconfig picks; throws naming the family when it isn't installed.
   std::string FontPath(const std::string& family, FontWeight weight) {
@@ -53,6 +54,9 @@ class SdlTextRasterizer : public ITextRasterizer {
 
   static constexpr const char* kArabicFamily = "Noto Sans Arabic";
   static constexpr const char* kLatinFamily = "Noto Sans";
+  // Whatever the style asks, no bitmap is wider or taller and no font larger.
+  static constexpr int kMaxSide = 16384;
+  static constexpr int kMaxFontPixels = 1024;
 
  private:
   struct Fonts {
@@ -73,7 +77,9 @@ class SdlTextRasterizer : public ITextRasterizer {
   TTF_Font* Font(const char* family, FontWeight weight, int pixels);
   const FontFile& Locate(const char* family, FontWeight weight);
   TextLine LayoutLine(const std::vector<char32_t>& text, bool rtlParagraph, const Fonts& fonts);
-  int LineWidth(const std::vector<char32_t>& text, bool rtlParagraph, const Fonts& fonts);
+  // The longest start of `text` that fits `width` with "…" after it.
+  TextLine Ellipsize(const std::vector<char32_t>& text, bool rtlParagraph, const Fonts& fonts,
+                     int width);
 
   FcConfig* fontconfig_ = nullptr;
   std::map<std::tuple<std::string, FontWeight>, FontFile> files_;

@@ -27,17 +27,26 @@ class RenderContext {
     if (renderer_ && id) renderer_->DestroyTexture(id);
   }
   Bitmap RenderText(const std::string& text, const TextStyle& style) {
-    return text_ ? text_->Render(text, style) : Bitmap{};
+    return text_ ? text_->Render(text, WithinTextureLimit(style)) : Bitmap{};
   }
-  Vec2 MeasureText(const std::string& text, const TextStyle& style) {
-    if (text_) return text_->Measure(text, style);
+  TextExtent MeasureText(const std::string& text, const TextStyle& style) {
+    if (text_) return text_->Measure(text, WithinTextureLimit(style));
     // Rough fallback so layout still has a size without a font backend.
-    return {static_cast<float>(text.size()) * style.size * 0.5f, style.size * 1.3f};
+    return {{static_cast<float>(text.size()) * style.size * 0.5f, style.size * 1.3f}};
   }
   bool HasText() const { return text_ != nullptr; }
   IRenderer* renderer() const { return renderer_; }
 
  private:
+  // No label asks for a texture the renderer can't make.
+  TextStyle WithinTextureLimit(TextStyle style) const {
+    if (!renderer_) return style;
+    const int limit = renderer_->MaxTextureSize();
+    if (style.maxWidth <= 0 || style.maxWidth > limit) style.maxWidth = limit;
+    if (style.maxHeight <= 0 || style.maxHeight > limit) style.maxHeight = limit;
+    return style;
+  }
+
   IRenderer* renderer_;
   ITextRasterizer* text_;
 };

@@ -66,19 +66,32 @@ void Text::PopulateMesh(Mesh& mesh, RenderContext& context) {
   TextStyle style = style_;
   // A negative wrap width in the style means "wrap at the rect's width".
   if (style_.wrapWidth < 0) style.wrapWidth = static_cast<int>(r.width);
-  Vec2 size = context.MeasureText(text_, style);
+  const bool limited = overflow == Overflow::Ellipsis;
+  if (limited) {
+    auto side = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1e7f)); };
+    style.maxWidth = side(r.width);
+    style.maxHeight = side(r.height);
+  }
+  auto tooBig = [&r](const TextExtent& e) {
+    return e.cut || e.size.x > r.width || e.size.y > r.height;
+  };
+  TextExtent extent = context.MeasureText(text_, style);
   if (bestFit) {
-    while (style.size > minFontSize && (size.x > r.width || size.y > r.height)) {
+    while (style.size > minFontSize && tooBig(extent)) {
       style.size = std::max(minFontSize, style.size - 2);
-      size = context.MeasureText(text_, style);
+      extent = context.MeasureText(text_, style);
     }
   }
+  Vec2 size = extent.size;
 
   Bitmap pixels;
   if (context.HasText()) {
     TextStyle screenStyle = style;
     screenStyle.size = style.size * scale;
     screenStyle.wrapWidth = static_cast<int>(std::lround(style.wrapWidth * scale));
+    // Text that fits is drawn without limits, so rounding at screen size never cuts it.
+    screenStyle.maxWidth = limited && extent.cut ? static_cast<int>(style.maxWidth * scale) : 0;
+    screenStyle.maxHeight = limited && extent.cut ? static_cast<int>(style.maxHeight * scale) : 0;
     pixels = context.RenderText(text_, screenStyle);
     size = {pixels.width / scale, pixels.height / scale};
   }

@@ -24,6 +24,11 @@ class Text : public Graphic {
   // Shrinks the font until the label fits its rect (never below minFontSize).
   bool bestFit = false;
   float minFontSize = 12;
+  // Text that still doesn't fit its rect: Ellipsis shortens it to end in "…" inside the rect (a
+  // side of zero size sets no limit), Visible lets it run past the edges. A label that fits is
+  // drawn the same either way.
+  enum class Overflow { Ellipsis, Visible };
+  Overflow overflow = Overflow::Ellipsis;
 
   // Size of the rendered text in local units (after best fit), valid after a draw or Measure().
   Vec2 RenderedSize() const { return renderedSize_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "SdlFixture.h"
@@ -114,6 +115,81 @@ TEST_F(RendererTest, RejectsBitmapsWithoutPixels) {
   EXPECT_THROW(renderer->CreateTexture(Bitmap{}), std::invalid_argument);
   EXPECT_THROW(renderer->CreateTexture(Bitmap{2, 2, {1, 2, 3}}), std::invalid_argument);
   EXPECT_THROW(SdlRenderer::Offscreen(0, 10), std::invalid_argument);
+}
+
+// Four flat quadrants of the given size: red, green / blue, white.
+Bitmap Quadrants(int width, int height) {
+  Bitmap bm{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* p = bm.Pixel(x, y);
+      const bool right = x >= width / 2, bottom = y >= height / 2;
+      p[0] = right == bottom ? 255 : 0;
+      p[1] = right ? 255 : 0;
+      p[2] = bottom ? 255 : 0;
+      p[3] = 255;
+    }
+  return bm;
+}
+
+// SDL's software renderer overflowed on these (a 677 x 1121 label over most of the screen first
+// of all) and read outside the texture; each is drawn whole, every quadrant where it belongs.
+TEST_F(RendererTest, BigTexturedQuadsDrawWholeOnTheSoftwareRenderer) {
+  struct Case {
+    const char* name;
+    int textureWidth, textureHeight;
+    float x0, y0, x1, y1;
+  };
+  const Case cases[] = {
+      {"label over the screen's edge", 677, 1121, 21, -176, 698, 945},
+      {"texture the size of the screen", 720, 1280, 0, 0, 720, 1280},
+      {"narrow texture of many rows", 10, 4000, 100, 100, 620, 1180},
+      {"quad far past every edge", 64, 64, -200000, -300000, 200720, 301280},
+  };
+  auto renderer = SdlRenderer::Offscreen(720, 1280);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const platform::TextureId texture =
+        renderer->CreateTexture(Quadrants(c.textureWidth, c.textureHeight));
+    DrawList list;
+    AddQuad(list, texture, c.x0, c.y0, c.x1, c.y1, Color{1, 1, 1, 1});
+    renderer->Render(list, Color::Hex(0x000000));
+    const Bitmap frame = renderer->ReadPixels();
+    // A point a quarter of the way in from each corner of the quad, kept on the screen.
+    const float midX = (c.x0 + c.x1) / 2, midY = (c.y0 + c.y1) / 2;
+    auto probe = [&](float fx, float fy) {
+      const int x = std::clamp(static_cast<int>(midX + fx * (c.x1 - c.x0) / 4), 0, 719);
+      const int y = std::clamp(static_cast<int>(midY + fy * (c.y1 - c.y0) / 4), 0, 1279);
+      return At(frame, x, y);
+    };
+    const bool wide = c.x1 - c.x0 > 720;  // then all of the screen is in the middle of the quad
+    if (!wide) {
+      EXPECT_EQ(probe(-1, -1), (std::vector<int>{255, 0, 0, 255}));
+      EXPECT_EQ(probe(1, -1), (std::vector<int>{0, 255, 0, 255}));
+      EXPECT_EQ(probe(-1, 1), (std::vector<int>{0, 0, 255, 255}));
+      EXPECT_EQ(probe(1, 1), (std::vector<int>{255, 255, 255, 255}));
+    } else {
+      // The centre of the quad is the centre of the screen: four quadrants meet there.
+      EXPECT_EQ(At(frame, 340, 620), (std::vector<int>{255, 0, 0, 255}));
+      EXPECT_EQ(At(frame, 380, 620), (std::vector<int>{0, 255, 0, 255}));
+      EXPECT_EQ(At(frame, 340, 660), (std::vector<int>{0, 0, 255, 255}));
+      EXPECT_EQ(At(frame, 380, 660), (std::vector<int>{255, 255, 255, 255}));
+    }
+    renderer->DestroyTexture(texture);
+  }
+}
+
+TEST_F(RendererTest, BitmapsOverTheTextureLimitAreScaledDown) {
+  auto renderer = SdlRenderer::Offscreen(64, 64);
+  const int limit = renderer->MaxTextureSize();
+  ASSERT_GT(limit, 0);
+  const platform::TextureId texture = renderer->CreateTexture(Quadrants(limit + 2, 4));
+  DrawList list;
+  AddQuad(list, texture, 0, 0, 64, 64, Color{1, 1, 1, 1});
+  renderer->Render(list, Color::Hex(0x000000));
+  const Bitmap frame = renderer->ReadPixels();
+  EXPECT_EQ(At(frame, 8, 8), (std::vector<int>{255, 0, 0, 255}));
+  EXPECT_EQ(At(frame, 56, 56), (std::vector<int>{255, 255, 255, 255}));
 }
 
 }  // namespace

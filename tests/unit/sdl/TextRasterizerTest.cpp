@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "SdlFixture.h"
+#include "platform/text/TextBreaks.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -172,7 +174,7 @@ TEST_F(TextRasterizerTest, PersianLettersJoin) {
   const Bitmap word = text_->Render("سلام", Style());
   int isolated = 0;
   for (const char* letter : {"س", "ل", "ا", "م"})
-    isolated += static_cast<int>(text_->Measure(letter, Style()).x);
+    isolated += static_cast<int>(text_->Measure(letter, Style()).size.x);
   EXPECT_LT(word.width, isolated * 9 / 10);
 }
 
@@ -193,7 +195,7 @@ TEST_F(TextRasterizerTest, RendersWhiteGlyphsAtMeasuredSize) {
        {"Hello", "سلام دنیا", "Score: ۱۲۳ امتیاز", "two\nlines", "bad \xff\xc3 utf8"}) {
     SCOPED_TRACE(s);
     const Bitmap bm = text_->Render(s, Style(TextAlign::Center));
-    const platform::Vec2 size = text_->Measure(s, Style(TextAlign::Center));
+    const platform::Vec2 size = text_->Measure(s, Style(TextAlign::Center)).size;
     ASSERT_FALSE(bm.empty());
     EXPECT_EQ(bm.width, static_cast<int>(size.x));
     EXPECT_EQ(bm.height, static_cast<int>(size.y));
@@ -211,7 +213,7 @@ TEST_F(TextRasterizerTest, RendersWhiteGlyphsAtMeasuredSize) {
 
 TEST_F(TextRasterizerTest, EmptyTextIsAnEmptyBitmap) {
   EXPECT_TRUE(text_->Render("", Style()).empty());
-  EXPECT_EQ(text_->Measure("", Style()), platform::Vec2(0, 0));
+  EXPECT_EQ(text_->Measure("", Style()).size, platform::Vec2(0, 0));
   EXPECT_TRUE(text_->Render("\n", Style()).empty());
 }
 
@@ -264,10 +266,138 @@ TEST_F(TextRasterizerTest, BoldAndSizeChangeTheGlyphs) {
   TextStyle big = Style();
   big.size = 80;
   for (const char* s : {"Words", "واژه‌ها"}) {
-    const platform::Vec2 regular = text_->Measure(s, Style());
-    EXPECT_GT(text_->Measure(s, bold).x, regular.x) << s;
-    EXPECT_GT(text_->Measure(s, big).y, regular.y * 1.8f) << s;
+    const platform::Vec2 regular = text_->Measure(s, Style()).size;
+    EXPECT_GT(text_->Measure(s, bold).size.x, regular.x) << s;
+    EXPECT_GT(text_->Measure(s, big).size.y, regular.y * 1.8f) << s;
   }
+}
+
+// The text a layout shows, in logical order, lines joined by newlines.
+std::string Shown(const TextLayout& layout, bool rtl) {
+  std::string out;
+  for (const auto& line : layout.lines) {
+    if (!out.empty()) out += "\n";
+    if (rtl)
+      for (auto it = line.runs.rbegin(); it != line.runs.rend(); ++it) out += it->utf8;
+    else
+      for (const auto& run : line.runs) out += run.utf8;
+  }
+  return out;
+}
+
+std::string Repeat(const std::string& piece, std::size_t times, const std::string& gap = "") {
+  std::string out;
+  out.reserve((piece.size() + gap.size()) * times);
+  for (std::size_t i = 0; i < times; ++i) out += (i ? gap : "") + piece;
+  return out;
+}
+
+struct LongCase {
+  const char* name;
+  std::string text;
+  int wrap, maxWidth, maxHeight;
+  platform::Cut cutAtLeast;  // how the last line may end before its "…"
+};
+
+TEST_F(TextRasterizerTest, LongTextEndsInAnEllipsisInsideItsLimits) {
+  using platform::Cut;
+  const std::string word =
+      "\u0633\u0644\u0627\u0645\u200C\u06A9\u0631\u062F\u0646";  // سلام‌کردن
+  const std::string kilobyte = Repeat(word, 120, " ");
+  const std::string megabyte = Repeat(word, 60000, " ");
+  const std::string letters(1000000, 'a');
+  const LongCase cases[] = {
+      {"1 KB meaning in two lines", kilobyte, 600, 600, 130, Cut::Word},
+      {"1 KB meaning on one line", kilobyte, 0, 600, 0, Cut::Word},
+      {"1 MB meaning in two lines", megabyte, 600, 600, 130, Cut::Word},
+      {"1 MB meaning without limits", megabyte, 600, 0, 0, Cut::Word},
+      {"1 MB meaning on one line without limits", megabyte, 0, 0, 0, Cut::Word},
+      {"million-letter word", letters, 0, 600, 0, Cut::Letter},
+      {"million-letter word wrapped", letters, 600, 600, 300, Cut::Letter},
+      {"million lines", Repeat("line", 1000000, "\n"), 0, 600, 200, Cut::Word},
+      // Only after an alef or the ZWNJ may a joined Persian word be cut.
+      {"Persian word without spaces", Repeat(word, 5000), 0, 600, 0, Cut::Letter},
+  };
+  for (const LongCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextStyle style = Style();
+    style.wrapWidth = c.wrap;
+    style.maxWidth = c.maxWidth;
+    style.maxHeight = c.maxHeight;
+    const TextLayout layout = text_->Layout(c.text, style);
+    const int width = c.maxWidth ? c.maxWidth : SdlTextRasterizer::kMaxSide;
+    const int height = c.maxHeight ? c.maxHeight : SdlTextRasterizer::kMaxSide;
+    EXPECT_TRUE(layout.cut);
+    ASSERT_FALSE(layout.lines.empty());
+    EXPECT_LE(layout.width, width);
+    EXPECT_LE(layout.height, height);
+    for (const auto& line : layout.lines) EXPECT_LE(line.width, width);
+
+    const bool rtl = c.text.front() != 'a' && c.text.front() != 'l';
+    std::string shown = Shown(layout, rtl);
+    const std::string ellipsis = "\u2026";
+    ASSERT_GE(shown.size(), ellipsis.size());
+    ASSERT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+    shown.resize(shown.size() - ellipsis.size());
+    EXPECT_EQ(shown.find("\u200D"), std::string::npos) << "cut inside a join";
+    // What shows is where the text starts, with the line breaks where its spaces or newlines
+    // were, cut where the case allows.
+    std::string expected = c.text.substr(0, shown.size());
+    if (c.wrap > 0) std::replace(shown.begin(), shown.end(), '\n', ' ');
+    EXPECT_EQ(shown, expected);
+    const std::u32string head = platform::Utf8Decode(c.text.substr(0, shown.size() + 64));
+    const std::size_t at = platform::Utf8Length(shown);
+    EXPECT_GE(platform::TextCuts(head)[at], c.cutAtLeast) << "cut at code point " << at;
+
+    const Bitmap pixels = text_->Render(c.text, style);
+    EXPECT_EQ(pixels.width, layout.width);
+    EXPECT_EQ(pixels.height, layout.height);
+  }
+}
+
+TEST_F(TextRasterizerTest, TextThatFitsItsLimitsIsUnchanged) {
+  for (int wrap : {0, 200})
+    for (const char* s : {"Hello", "سلام دنیا", "این یک جمله طولانی است که باید بشکند", "a\nb"}) {
+      SCOPED_TRACE(std::string(s) + " wrapped at " + std::to_string(wrap));
+      TextStyle free = Style(TextAlign::Center, wrap);
+      const TextLayout open = text_->Layout(s, free);
+      TextStyle limited = free;
+      limited.maxWidth = open.width;
+      limited.maxHeight = open.height;
+      const TextLayout fitted = text_->Layout(s, limited);
+      EXPECT_FALSE(fitted.cut);
+      EXPECT_EQ(Shown(fitted, true), Shown(open, true));
+      EXPECT_EQ(text_->Render(s, limited).pixels, text_->Render(s, free).pixels);
+
+      // A pixel less and it no longer fits (a wrapped text would wrap again instead).
+      limited.maxHeight = open.height - 1;
+      EXPECT_EQ(text_->Measure(s, limited).cut, open.lines.size() > 1);
+      limited.maxHeight = 0;
+      limited.maxWidth = open.width - 1;
+      if (wrap == 0) {
+        EXPECT_TRUE(text_->Measure(s, limited).cut);
+      }
+    }
+}
+
+TEST_F(TextRasterizerTest, AJoinedWordWithNowhereElseToCutKeepsItsShape) {
+  const std::string beh = Repeat("\u0628", 400);  // بببب...: every letter joins the next
+  TextStyle style = Style();
+  style.maxWidth = 300;
+  const TextLayout layout = text_->Layout(beh, style);
+  const std::string shown = Shown(layout, true);
+  // The joiner after the last letter keeps it in its joined form before the "…".
+  EXPECT_NE(shown.find("\u0628\u200D\u2026"), std::string::npos);
+  EXPECT_LE(layout.width, 300);
+}
+
+TEST_F(TextRasterizerTest, HugeFontSizesAreClamped) {
+  TextStyle style = Style();
+  style.size = 1e9f;
+  const Bitmap huge = text_->Render("W", style);
+  EXPECT_LE(huge.height, 2 * SdlTextRasterizer::kMaxFontPixels);
+  style.size = std::nanf("");
+  EXPECT_NO_THROW(text_->Render("W", style));
 }
 
 }  // namespace

@@ -123,5 +123,25 @@ TEST_F(CheckTest, TheSeasonListMustNotPromiseLevelsTheListLacks) {
   }
 }
 
+TEST_F(CheckTest, AMeaningOverTheLimitIsAProblemNamingItsEntry) {
+  test::TempFolder folder;
+  const std::string dictionary = folder / "dictionary.json";
+  std::string meaning;
+  for (int i = 0; i < 101; ++i) meaning += "\u0633";
+  platform::WriteFileAtomically(dictionary, R"({"data":[{"english":"hi","persian":"سلام"},)"
+                                            R"({"english":"dog","persian":")" +
+                                                meaning + R"("}]})");
+  std::ostringstream out, err;
+  EXPECT_EQ(
+      RunContentTool({"check", "--levels", FixturePath("levels.json"), "--dictionary", dictionary},
+                     out, err),
+      1);
+  EXPECT_NE(out.str().find(dictionary +
+                           ": entry 2 \"dog\": persian is 101 characters, over the limit of 100\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_EQ(out.str().find("entry 1"), std::string::npos) << out.str();
+}
+
 }  // namespace
 }  // namespace tools

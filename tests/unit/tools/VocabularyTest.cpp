@@ -19,12 +19,28 @@ constexpr const char* kGood =
     "cat\tگربه\tnoun\t1\tThe cat sleeps.\tگربه می‌خوابد.\n"
     "run\tدویدن\tverb\t2\t\t\r\n";
 
+// `count` copies of a two-byte Persian letter.
+std::string Persian(std::size_t count) {
+  std::string out;
+  for (std::size_t i = 0; i < count; ++i) out += "\u0633";
+  return out;
+}
+
 TEST(VocabularyTest, MalformedLineNamesFileAndLine) {
   struct Case {
-    const char* line;
-    const char* error;
+    std::string line;
+    std::string error;
   };
+  const std::string megabyte = Persian(500000);
   const Case cases[] = {
+      {"dog\t" + Persian(101) + "\tnoun\t1\t\t\n",
+       "\"dog\": persian is 101 characters, over the limit of 100"},
+      {"dog\t" + megabyte + "\tnoun\t1\t\t\n",
+       "\"dog\": persian is 500000 characters, over the limit of 100"},
+      {"dog\tسگ\tnoun\t1\t" + std::string(201, 'x') + "\t\n",
+       "\"dog\": example is 201 characters, over the limit of 200"},
+      {"dog\tسگ\tnoun\t1\t\t" + Persian(201) + "\n",
+       "\"dog\": example_fa is 201 characters, over the limit of 200"},
       {"dog\tسگ\tnoun\t1\t\n", "columns"},
       {"dog\tسگ\tnoun\t1\t\t\textra\n", "columns"},
       {"Dog\tسگ\tnoun\t1\t\t\n", "english \"Dog\""},
@@ -42,13 +58,19 @@ TEST(VocabularyTest, MalformedLineNamesFileAndLine) {
   for (const Case& c : cases) {
     try {
       ParseVocabulary(std::string(kGood) + c.line, "data/vocabulary.tsv");
-      ADD_FAILURE() << "no error for " << c.line;
+      ADD_FAILURE() << "no error for " << c.line.substr(0, 60);
     } catch (const ToolError& e) {
       const std::string message = e.what();
       EXPECT_EQ(message.rfind("data/vocabulary.tsv:5: ", 0), 0u) << message;
       EXPECT_NE(message.find(c.error), std::string::npos) << message;
     }
   }
+  // At the limits a line is still a word.
+  EXPECT_EQ(ParseVocabulary("dog\t" + Persian(100) + "\tnoun\t1\t" + std::string(200, 'x') + "\t" +
+                                Persian(200) + "\n",
+                            "v.tsv")
+                .size(),
+            1u);
 }
 
 TEST(VocabularyTest, BuildWritesWhatTheGameAndThePageRead) {
