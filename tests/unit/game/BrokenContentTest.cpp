@@ -7,31 +7,24 @@
 #include "content/SeasonList.h"
 #include "events/SceneNames.h"
 #include "menus/ContinueButton.h"
-#include "platform/app/DesktopApplication.h"
-#include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Prefs.h"
 #include "platform/engine/StateDump.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/sdl/SdlContext.h"
-#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/store/PlayerStore.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
 #include "unit/TestFolder.h"
+#include "unit/game/WholeGameFixture.h"
 
 namespace {
 
 const std::filesystem::path kFixtures =
     std::filesystem::path(QW_SOURCE_DIR) / "tests/fixtures/game/resources";
 
-// The whole game, with real scenes and pictures, over a copy of the fixture resources that a
-// test may spoil, and a player who has coins and has reached level 2.
-class BrokenContent : public ::testing::Test {
+// The whole game over a copy of the fixture resources that a test may spoil, and a player who
+// has coins and has reached level 2.
+class BrokenContent : public WholeGameFixture {
  protected:
   void SetUp() override {
     dir = FreshTestFolder("qw-broken");
@@ -39,13 +32,7 @@ class BrokenContent : public ::testing::Test {
     std::filesystem::copy(kFixtures, resources(), std::filesystem::copy_options::recursive);
   }
   void TearDown() override {
-    engine.reset();
-    analytics.reset();
-    app.reset();
-    platform::Prefs::Install(nullptr);
-    store = nullptr;
-    playerStore.reset();
-    DictionaryData::Reset();
+    CloseGame();
     std::filesystem::remove_all(dir);
   }
   std::filesystem::path resources() const { return dir / "resources"; }
@@ -53,22 +40,11 @@ class BrokenContent : public ::testing::Test {
     platform::WriteFileAtomically(resources() / file, text);
   }
   void Open() {
-    playerStore = std::make_unique<platform::PlayerStore>(dir / "player.db");
-    store = &playerStore->Values();
-    store->SetInt("coin", 345);
-    store->SetInt("SelectedLevelNumber", 2);
-    store->SetInt("LastUnlockedLevelNumber", 2);
-    platform::Prefs::Install(store);
-    app = std::make_unique<platform::DesktopApplication>(dir);
-    engine = std::make_unique<platform::Engine>(
-        platform::EngineServices{app.get(), nullptr, nullptr, &images}, resources());
-    engine->project().BindInstance<platform::PlayerStore>(*playerStore);
-    engine->project().BindInstance<platform::IKeyValueStore>(*store);
-    analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
-    engine->project().BindValue<bool>("DeveloperMode", false);
-    engine->InstallProject(ProjectContext::Install);
-    RegisterScenes(engine->scenes());
+    OpenGame(resources(), false, [](platform::IKeyValueStore& values) {
+      values.SetInt("coin", 345);
+      values.SetInt("SelectedLevelNumber", 2);
+      values.SetInt("LastUnlockedLevelNumber", 2);
+    });
   }
   // Continue from the menu; what the game logged meanwhile.
   std::string PlaySelectedLevel() {
@@ -79,18 +55,9 @@ class BrokenContent : public ::testing::Test {
         ->FindDeep("ContinueButton")
         ->GetComponent<ContinueButton>()
         ->OnClick();
-    for (int i = 0; i < 3; ++i) engine->Frame(1.0f / 60.0f);
+    Frames(3);
     return testing::internal::GetCapturedStderr();
   }
-
-  std::filesystem::path dir;
-  platform::sdl::SdlContext sdl;
-  platform::sdl::SdlImageDecoder images;
-  std::unique_ptr<platform::PlayerStore> playerStore;
-  platform::IKeyValueStore* store = nullptr;
-  std::unique_ptr<platform::DesktopApplication> app;
-  std::unique_ptr<platform::JsonLinesAnalytics> analytics;
-  std::unique_ptr<platform::Engine> engine;
 };
 
 // The fixture list with its level 2 (tiles T A C, words 2 3 3) or level 5 replaced.

@@ -7,30 +7,23 @@
 #include "menus/ContinueButton.h"
 #include "menus/LevelMapData.h"
 #include "menus/LevelSetterOnMainMenu.h"
-#include "platform/app/DesktopApplication.h"
-#include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Prefs.h"
 #include "platform/engine/StateDump.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/sdl/SdlContext.h"
-#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/store/PlayerStore.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "play/LevelManager.h"
 #include "play/WinHandler.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
 #include "unit/TestFolder.h"
+#include "unit/game/WholeGameFixture.h"
 
 namespace {
 
-class MapProgress : public ::testing::Test {
+class MapProgress : public WholeGameFixture {
  protected:
   void SetUp() override {
     dir = FreshTestFolder("qw-map");
@@ -40,34 +33,8 @@ class MapProgress : public ::testing::Test {
     Close();
     std::filesystem::remove_all(dir);
   }
-  // A whole game over a store file, so a test can quit and start again.
-  void Open(bool developer = false) {
-    playerStore = std::make_unique<platform::PlayerStore>(dir / "player.db");
-    store = &playerStore->Values();
-    platform::Prefs::Install(store);
-    app = std::make_unique<platform::DesktopApplication>(dir);
-    engine = std::make_unique<platform::Engine>(
-        platform::EngineServices{app.get(), nullptr, nullptr, &images},
-        std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
-    engine->project().BindInstance<platform::PlayerStore>(*playerStore);
-    engine->project().BindInstance<platform::IKeyValueStore>(*store);
-    analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
-    engine->project().BindValue<bool>("DeveloperMode", developer);
-    engine->InstallProject(ProjectContext::Install);
-    RegisterScenes(engine->scenes());
-  }
-  void Close() {
-    engine.reset();
-    analytics.reset();
-    app.reset();
-    platform::Prefs::Install(nullptr);
-    store = nullptr;
-    playerStore.reset();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
-  }
+  void Open(bool developer = false) { OpenGame(FixtureResources(), developer); }
+  void Close() { CloseGame(); }
   LevelMapData& MapData() { return engine->scenes().active()->container().Resolve<LevelMapData>(); }
   ContinueButton& Continue() {
     return *engine->scenes()
@@ -75,15 +42,6 @@ class MapProgress : public ::testing::Test {
                 ->FindDeep("ContinueButton")
                 ->GetComponent<ContinueButton>();
   }
-
-  std::filesystem::path dir;
-  platform::sdl::SdlContext sdl;
-  platform::sdl::SdlImageDecoder images;
-  std::unique_ptr<platform::PlayerStore> playerStore;
-  platform::IKeyValueStore* store = nullptr;
-  std::unique_ptr<platform::DesktopApplication> app;
-  std::unique_ptr<platform::JsonLinesAnalytics> analytics;
-  std::unique_ptr<platform::Engine> engine;
 };
 
 TEST_F(MapProgress, FreshInstallOpensOnlyLevelOne) {
