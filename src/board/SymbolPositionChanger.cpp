@@ -21,7 +21,12 @@ void SymbolPositionChanger::ChangePositionToRadial(const GameEvents::SpawnSymbol
   const int n = static_cast<int>(data.SymbolPlaces.size());
   if (n == 0) return;
   const std::int32_t r = ReturnResponsiveRadius(n);
-  const float s = static_cast<float>(r * platform::Screen::Width()) / 720.0f;
+  // A board drawn smaller (on a screen shorter than the reference) keeps its tiles on its own,
+  // smaller circle.
+  const platform::Transform* board =
+      data.SymbolPlaces.front() ? data.SymbolPlaces.front()->transform().parent() : nullptr;
+  const float boardScale = board ? board->LocalScale().x : 1.0f;
+  const float s = static_cast<float>(r * platform::Screen::Width()) / 720.0f * boardScale;
   const float step = 2.0f * platform::kPi / static_cast<float>(n);
   float angle = 1.5707964f;
   for (SymbolPlace* tile : data.SymbolPlaces) {

@@ -10,7 +10,8 @@ class SignalBus;
 }
 
 // Stands the tiles evenly on a circle around the world origin, tile 0 at the top, the rest
-// counter-clockwise; the circle grows with the number of letters and the screen width.
+// counter-clockwise; the circle grows with the number of letters and the screen width, and
+// shrinks with a board drawn at a smaller scale.
 class SymbolPositionChanger {
  public:
   explicit SymbolPositionChanger(platform::SignalBus& signalBus);

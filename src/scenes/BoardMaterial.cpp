@@ -16,6 +16,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
@@ -95,16 +96,18 @@ void BuildTile(GameObject& root) {
   installer.disablePanel = symbol->disableImage;
 }
 
-void BuildZoomLetter(GameObject& root) {
-  root.EnsureRectTransform().SetSizeDelta({kZoomLetterSize, kZoomLetterSize});
-  auto& card = root.AddComponent<RoundedRect>();
-  card.SetCornerRadius(18);
-  card.SetGradient(Theme::kCream, kFaceBottom);
-  card.raycastTarget = false;
-  auto& image = root.AddComponent<platform::Image>();
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  root.AddComponent<ZoomSymbol>().image = &image;
+platform::Template ZoomLetterTemplate(float size) {
+  return [size](GameObject& root) {
+    root.EnsureRectTransform().SetSizeDelta({size, size});
+    auto& card = root.AddComponent<RoundedRect>();
+    card.SetCornerRadius(size / 4);
+    card.SetGradient(Theme::kCream, kFaceBottom);
+    card.raycastTarget = false;
+    auto& image = root.AddComponent<platform::Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    root.AddComponent<ZoomSymbol>().image = &image;
+  };
 }
 
 void StyleLine(LineUI::LineUI& line) {
@@ -115,32 +118,40 @@ void StyleLine(LineUI::LineUI& line) {
 
 namespace {
 
-platform::Button& RoundButton(GameObject& parent, const char* name, const char* label,
-                              platform::Color color, platform::Vec2 anchor, platform::Vec2 at) {
+// A pill in a bottom corner of the screen: `side` 0 for the left one, 1 for the right.
+platform::Button& CornerButton(GameObject& parent, const char* name, const char* label,
+                               platform::Color color, float side, float centreFromTop) {
   auto& button = Widgets::MakeButton(parent, name, label, color, [] {});
   GameObject& node = button.gameObject();
-  node.rectTransform()->Place(anchor, at, {180, 72});
-  node.GetComponent<RoundedRect>()->SetCornerRadius(36);
-  if (auto* text = node.GetComponentInChildren<platform::Text>(true)) text->SetFontSize(30);
+  const platform::Vec2 size = LevelLayout::kButtonSize;
+  const float x = LevelLayout::kButtonInset + size.x / 2;
+  node.rectTransform()->Place({side, 1}, {side == 0 ? x : -x, -centreFromTop}, size);
+  node.GetComponent<RoundedRect>()->SetCornerRadius(size.y / 2);
+  if (auto* text = node.GetComponentInChildren<platform::Text>(true)) text->SetFontSize(28);
   return button;
 }
 
 }  // namespace
 
-BoardNodes Build(GameObject& parent) {
+BoardNodes Build(GameObject& parent, const LevelLayout& layout) {
   BoardNodes out;
   auto* canvas = parent.GetComponentInParent<platform::Canvas>();
-  const platform::Vec2 origin = canvas ? canvas->worldOriginOnScreen : kWorldOriginOnScreen;
-  // The board places its tiles in world coordinates while the scene is composed, before the
-  // first frame fits the canvas: fit it now so world and canvas agree from the start.
-  if (canvas) canvas->Fit(platform::Screen::Size());
+  const platform::Vec2 origin = layout.WorldOriginOnScreen();
+  if (canvas) {
+    canvas->worldOriginOnScreen = origin;
+    // The board places its tiles in world coordinates while the scene is composed, before the
+    // first frame fits the canvas: fit it now so world and canvas agree from the start.
+    canvas->Fit(platform::Screen::Size());
+  }
   // The parent fills the canvas, so this anchor lands on the world origin.
   const platform::Vec2 anchor{origin.x, 1.0f - origin.y};
 
   GameObject* board = parent.CreateChild("Board");
-  board->EnsureRectTransform().Place(anchor, {0, 0}, {kBoardDiameter, kBoardDiameter});
+  const float diameter = 2 * layout.discRadius;
+  board->EnsureRectTransform().Place(anchor, {0, 0}, {diameter, diameter});
+  board->transform().SetLocalScale({layout.boardScale, layout.boardScale, 1});
   auto& disc = board->AddComponent<RoundedRect>();
-  disc.SetCornerRadius(kBoardDiameter / 2);
+  disc.SetCornerRadius(layout.discRadius);
   disc.SetGradient(Theme::kWhite.WithAlpha(0.13f), Theme::kWhite.WithAlpha(0.05f));
   disc.raycastTarget = false;
   auto& line = board->AddComponent<LineUI::LineUI>();
@@ -155,22 +166,23 @@ BoardNodes Build(GameObject& parent) {
   connector.canvas = canvas;
 
   GameObject* row = parent.CreateChild("ZoomRow");
-  row->EnsureRectTransform().Place(anchor, {0, kZoomRowHeight}, {700, kZoomLetterSize + 8});
-  auto& layout = row->AddComponent<platform::HorizontalLayoutGroup>();
-  layout.spacing = 8;
-  layout.childAlignment = platform::LayoutGroup::Alignment::MiddleCenter;
+  row->EnsureRectTransform().Place({0.5f, 1}, {0, -layout.zoom.Centre()},
+                                   {LevelLayout::kWidth, layout.zoom.Height()});
+  auto& letters = row->AddComponent<platform::HorizontalLayoutGroup>();
+  letters.spacing = layout.zoomLetter / 9;
+  letters.childAlignment = platform::LayoutGroup::Alignment::MiddleCenter;
   row->SetActive(false);
 
-  auto& shuffle = RoundButton(parent, "ShuffleButton", "درهم کن", Theme::kTealDark, anchor,
-                              {-250, -kBoardDiameter / 2 + 10});
-  auto& clear = RoundButton(parent, "ClearSymbolButton", "پاک کن", Theme::kInk.WithAlpha(0.85f),
-                            anchor, {250, -kBoardDiameter / 2 + 10});
+  auto& shuffle =
+      CornerButton(parent, "ShuffleButton", "درهم کن", Theme::kTealDark, 0, layout.buttonCentre);
+  auto& clear = CornerButton(parent, "ClearSymbolButton", "پاک کن", Theme::kInk.WithAlpha(0.85f), 1,
+                             layout.buttonCentre);
 
   out.board = board;
   out.gridLayout = &grid;
   out.line = &connector;
   out.zoomRow = row;
-  out.zoomTemplate = &BuildZoomLetter;
+  out.zoomTemplate = ZoomLetterTemplate(layout.zoomLetter);
   out.tileTemplate = &BuildTile;
   out.shuffle = &shuffle.gameObject().AddComponent<ShuffleButton>();
   out.clear = &clear.gameObject().AddComponent<ClearSymbolButton>();

@@ -12,6 +12,7 @@ namespace LineUI {
 class LineUI;
 }
 
+struct LevelLayout;
 class ClearSymbolButton;
 class LineConnector;
 class ShuffleButton;
@@ -20,15 +21,8 @@ class ShuffleButton;
 // letters above the board and the shuffle and clear buttons below it.
 namespace BoardMaterial {
 
-// Where the level canvas should put its world origin (fraction of the viewport, top-left 0,0):
-// the board's centre, low on the screen, leaving the top to the answer rows.
-inline constexpr platform::Vec2 kWorldOriginOnScreen{0.5f, 0.70f};
-
-// Reference units, relative to the board centre.
+// Reference units.
 inline constexpr float kTileSize = 150;
-inline constexpr float kBoardDiameter = 620;
-inline constexpr float kZoomRowHeight = 340;
-inline constexpr float kZoomLetterSize = 72;
 
 struct BoardNodes {
   platform::GameObject* board = nullptr;  // parent of the tiles, centred on the world origin
@@ -45,12 +39,12 @@ struct BoardNodes {
 void BuildLetter(platform::GameObject& node);
 // A tile: its hit area and halo, its letter object and the installer of its scope.
 void BuildTile(platform::GameObject& root);
-// One enlarged letter of the zoom row.
-void BuildZoomLetter(platform::GameObject& root);
+// One enlarged letter of the zoom row, `size` units square.
+platform::Template ZoomLetterTemplate(float size);
 void StyleLine(LineUI::LineUI& line);
 
-// Builds the board, line, zoom row and the two buttons under `parent`, which must fill a canvas
-// whose worldOriginOnScreen is already set: the board is placed on that origin.
-BoardNodes Build(platform::GameObject& parent);
+// Builds the board, line, zoom row and the two buttons under `parent`, which must fill a canvas,
+// in the bands of `layout`. The canvas's world origin moves to the board's centre.
+BoardNodes Build(platform::GameObject& parent, const LevelLayout& layout);
 
 }  // namespace BoardMaterial

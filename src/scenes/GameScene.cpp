@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "board/SymbolPositionChanger.h"
 #include "board/SymbolSpawnerInstaller.h"
 #include "coins/ResourceManager.h"
 #include "content/ILevelDataHandler.h"
@@ -26,6 +27,7 @@
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
 #include "scenes/CoinMaterial.h"
+#include "scenes/LevelLayout.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Scenes.h"
 #include "scenes/Widgets.h"
@@ -68,18 +70,18 @@ void InstallLevelScene(platform::SceneContext& context, const BoardMaterial::Boa
 
 void BuildGameScene(platform::SceneContext& context) {
   auto& c = context.container();
-  // The level list first: the rows are sized from the level's word lengths.
+  // The level list first: the screen is laid out from the level's letters and word lengths.
   Brisola::LevelDeserializerInstaller().InstallBindings(c);
   const auto& model = c.Resolve<Brisola::LevelModel>();
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
-  canvas.worldOriginOnScreen = BoardMaterial::kWorldOriginOnScreen;
+  const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
   platform::GameObject& root = canvas.gameObject();
   Widgets::MakeBackground(root);
   RowsMaterial::BuildLevelHeader(root);
   CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, {-120, -72}, {200, 72});
-  const BoardMaterial::BoardNodes board = BoardMaterial::Build(root);
-  auto area = RowsMaterial::BuildAnswerArea(root, model.phrases);
+  const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
+  auto area = RowsMaterial::BuildAnswerArea(root, layout);
   root.AddComponent<LevelSaver>();
   WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());
 

@@ -24,6 +24,7 @@
 #include "play/WinPanel.h"
 #include "play/WinPanelActivator.h"
 #include "play/WinPanelWordSpawner.h"
+#include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
@@ -35,33 +36,9 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
-constexpr float kAreaWidth = 700;
-constexpr float kAreaHeight = 560;
-constexpr float kCellGap = 8;
+using Geometry = LevelLayout::Rows;
+
 constexpr Color kLavender = Color::Hex(0xEDE7FF);
-
-struct RowGeometry {
-  float cell = 76;
-  float label = 34;
-  float spacing = 8;
-  float Height() const { return cell + 4 + label; }
-  float FontSize() const { return std::max(18.0f, label * 0.82f); }
-};
-
-// The translation line keeps a readable size; the cells give way when a level has many rows
-// or long words.
-RowGeometry FitRows(const std::vector<std::int32_t>& lengths) {
-  const int n = std::max<int>(1, static_cast<int>(lengths.size()));
-  int longest = 1;
-  for (std::int32_t len : lengths) longest = std::max<int>(longest, len);
-  RowGeometry g;
-  g.spacing = n >= 6 ? 4 : 8;
-  const float perRow = (kAreaHeight - (n - 1) * g.spacing) / n;
-  g.label = std::clamp(perRow * 0.34f, 22.0f, 34.0f);
-  const float byWidth = (kAreaWidth - 20 - (longest - 1) * kCellGap) / longest;
-  g.cell = std::min({76.0f, perRow - 4 - g.label, byWidth});
-  return g;
-}
 
 platform::RoundedRect& Rounded(GameObject& parent, std::string name, Color color, float radius) {
   auto& rect = Widgets::MakePanel(parent, std::move(name), color, radius);
@@ -94,20 +71,23 @@ platform::Template CellTemplate(float size) {
   };
 }
 
-platform::Template LabelTemplate(RowGeometry g) {
+// A long meaning shrinks to its line rather than running into the next column or row.
+platform::Template LabelTemplate(Geometry g) {
   return [g](GameObject& root) {
     root.EnsureRectTransform().Stretch();
     auto& label = root.AddComponent<AnswerText>();
     auto& text = Widgets::MakeLabel(root, "Text", "", g.FontSize(), Theme::kCream);
     text.rectTransform()->Stretch();
+    text.bestFit = true;
+    text.minFontSize = std::min(11.0f, g.FontSize());
     text.SetAlpha(0);
     label._text = &text;
   };
 }
 
-platform::Template RowTemplate(RowGeometry g) {
+platform::Template RowTemplate(Geometry g) {
   return [g](GameObject& root) {
-    root.EnsureRectTransform().SetSizeDelta({kAreaWidth, g.Height()});
+    root.EnsureRectTransform().SetSizeDelta({g.columnWidth, g.RowHeight()});
     auto& row = root.AddComponent<AnswerSymbolGroup>();
     // Transparent hit area, so a tap anywhere on the row opens its word.
     auto& hit = Widgets::MakePanel(root, "HitArea", Theme::kWhite.WithAlpha(0), 0);
@@ -118,14 +98,14 @@ platform::Template RowTemplate(RowGeometry g) {
     press.onClick.AddListener([&row] { row.Click(); });
 
     GameObject* cells = root.CreateChild("Symbols");
-    cells->EnsureRectTransform().Place({0.5f, 1}, {0, -g.cell / 2}, {kAreaWidth, g.cell});
+    cells->EnsureRectTransform().Place({0.5f, 1}, {0, -g.cell / 2}, {g.columnWidth, g.cell});
     auto& layout = cells->AddComponent<platform::HorizontalLayoutGroup>();
-    layout.spacing = kCellGap;
+    layout.spacing = g.cellGap;
     layout.childAlignment = platform::LayoutGroup::Alignment::MiddleCenter;
     row.symbolParent = cells;
 
     GameObject* text = root.CreateChild("Translation");
-    text->EnsureRectTransform().Place({0.5f, 0}, {0, g.label / 2}, {kAreaWidth, g.label});
+    text->EnsureRectTransform().Place({0.5f, 0}, {0, g.label / 2}, {g.columnWidth, g.label});
     row.textParent = text;
 
     auto& ad = Widgets::MakePanel(root, "AdButton", Theme::kGold, g.cell * 0.3f);
@@ -184,13 +164,19 @@ platform::Template WordEntryTemplate(const Word& word, const std::string& placem
 
 }  // namespace
 
-AnswerArea BuildAnswerArea(GameObject& parent, const std::vector<std::int32_t>& lengths) {
-  const RowGeometry g = FitRows(lengths);
+AnswerArea BuildAnswerArea(GameObject& parent, const LevelLayout& level) {
+  const Geometry& g = level.rowGeometry;
   GameObject* rows = parent.CreateChild("AnswerRows");
-  rows->EnsureRectTransform().Place({0.5f, 1}, {0, -125 - kAreaHeight / 2},
-                                    {kAreaWidth, kAreaHeight});
-  auto& layout = rows->AddComponent<platform::VerticalLayoutGroup>();
-  layout.spacing = g.spacing;
+  rows->EnsureRectTransform().Place({0.5f, 1}, {0, -level.rows.Centre()},
+                                    {LevelLayout::kWidth, level.rows.Height()});
+  // Column by column, the first on the right, as the page reads.
+  auto& layout = rows->AddComponent<platform::GridLayoutGroup>();
+  layout.cellSize = {g.columnWidth, g.RowHeight()};
+  layout.spacing = {g.columnGap, g.spacing};
+  layout.startCorner = platform::GridLayoutGroup::Corner::UpperRight;
+  layout.startAxis = platform::GridLayoutGroup::Axis::Vertical;
+  layout.constraint = platform::GridLayoutGroup::Constraint::FixedRowCount;
+  layout.SetConstraintCount(g.perColumn);
   layout.childAlignment = platform::LayoutGroup::Alignment::MiddleCenter;
 
   GameObject* empty = parent.CreateChild("EmptyAnswer");

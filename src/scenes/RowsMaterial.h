@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "play/AnswerSymbolGroupInstaller.h"
 
 namespace platform {
@@ -12,6 +9,7 @@ namespace di {
 class Container;
 }
 }  // namespace platform
+struct LevelLayout;
 class WinPanelActivator;
 
 // The answer rows, the level's header and the win panel of the level scene.
@@ -22,9 +20,9 @@ struct AnswerArea {
   AnswerSymbolGroupInstaller installer;  // ready to install into the scene scope
 };
 
-// The rows container placed below the header, and the row, cell and label templates sized so
-// that `lengths` (the level's phrases) fit the area.
-AnswerArea BuildAnswerArea(platform::GameObject& parent, const std::vector<std::int32_t>& lengths);
+// The rows container in the rows band of `layout`, and the row, cell and label templates sized
+// as the layout fitted them to the level's word lengths.
+AnswerArea BuildAnswerArea(platform::GameObject& parent, const LevelLayout& layout);
 
 // Level title ("LevelTitle", Category::TextChanger) and the way back ("ExitLevelButton").
 void BuildLevelHeader(platform::GameObject& parent);

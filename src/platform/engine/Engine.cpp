@@ -25,6 +25,8 @@ Engine::Engine(EngineServices services, std::filesystem::path resourcesDir)
   project_->BindInstance<SceneManager>(*scenes_);
   if (services_.notifications)
     project_->BindInstance<INotificationService>(*services_.notifications);
+  // Scenes loaded before the first frame lay themselves out for the real viewport.
+  if (services_.renderer) Screen::SetSize(Viewport());
 }
 
 // Scopes end as scenes do: the persistent nodes' hooks run while the project's services they

@@ -12,6 +12,7 @@
 #include "board/LineConnector.h"
 #include "board/Symbol.h"
 #include "board/SymbolManager.h"
+#include "board/SymbolPositionChanger.h"
 #include "board/SymbolSpawner.h"
 #include "board/SymbolSpawnerInstaller.h"
 #include "board/WCSymbolPlace.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/LevelLayout.h"
 #include "scenes/Widgets.h"
 #include "unit/TestFolder.h"
 
@@ -61,8 +63,8 @@ class BoardFixture : public ::testing::Test {
     engine->scenes().Register("Board", [this](platform::SceneContext& context) {
       auto& c = context.container();
       auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
-      canvas.worldOriginOnScreen = BoardMaterial::kWorldOriginOnScreen;
-      nodes = BoardMaterial::Build(canvas.gameObject());
+      nodes = BoardMaterial::Build(
+          canvas.gameObject(), LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>()));
       c.BindInstance<ILevelDataHandler>(std::make_shared<Brisola::LevelDataHandler>(model));
       BoardBindings::BindSceneObjects(c, *nodes.line, *nodes.zoomRow, nodes.zoomTemplate);
       BoardBindings::BindSelection(c);

@@ -10,6 +10,7 @@
 
 #include "board/SymbolManager.h"
 #include "board/SymbolPlace.h"
+#include "board/SymbolPositionChanger.h"
 #include "board/SymbolSpawner.h"
 #include "board/SymbolSpawnerInstaller.h"
 #include "content/DictionaryData.h"
@@ -41,6 +42,7 @@
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/LevelLayout.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Widgets.h"
@@ -217,9 +219,9 @@ class PlayFixture : public ::testing::Test {
     PlayInstallers::BindSubmission(c);
 
     auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
-    canvas.worldOriginOnScreen = BoardMaterial::kWorldOriginOnScreen;
-    const BoardMaterial::BoardNodes board = BoardMaterial::Build(canvas.gameObject());
-    auto area = RowsMaterial::BuildAnswerArea(canvas.gameObject(), model.phrases);
+    const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
+    const BoardMaterial::BoardNodes board = BoardMaterial::Build(canvas.gameObject(), layout);
+    auto area = RowsMaterial::BuildAnswerArea(canvas.gameObject(), layout);
     auto& activator = canvas.gameObject().CreateChild("Win")->AddComponent<WinPanelActivator>();
     canvas.gameObject().AddComponent<LevelSaver>();
     c.BindInstance<WinPanelActivator>(activator);

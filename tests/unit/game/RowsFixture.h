@@ -44,6 +44,7 @@
 #include "play/LevelTimer.h"
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
+#include "scenes/LevelLayout.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Widgets.h"
 #include "services/analytics/EventTracker.h"
@@ -143,8 +144,10 @@ class RowsLevel : public ::testing::Test {
 
     auto& canvas = Widgets::MakeCanvas(scene.scene(), "Canvas");
     RowsMaterial::BuildLevelHeader(canvas.gameObject());
-    RowsMaterial::AnswerArea area =
-        RowsMaterial::BuildAnswerArea(canvas.gameObject(), model->phrases);
+    RowsMaterial::AnswerArea area = RowsMaterial::BuildAnswerArea(
+        canvas.gameObject(),
+        LevelLayout::For(platform::Canvas::kReferenceResolution,
+                         static_cast<int>(model->letters.size()), 150, model->phrases));
     c.BindInstance<WinPanelActivator>(RowsMaterial::BuildWinPanel(scene.scene()));
     RowsMaterial::BindWordEntryFactory(c, scene.scene());
     WinHandler::Bind(c);

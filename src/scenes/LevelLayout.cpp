@@ -1,0 +1,132 @@
+#include "scenes/LevelLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/SymbolPositionChanger.h"
+#include "content/LevelModels.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+constexpr float kBottomMargin = 10;
+constexpr float kBandGap = 6;      // between two bands
+constexpr float kDiscPad = 8;      // the disc's rim outside the tiles
+constexpr float kButtonGap = 8;    // between a button and the tile above it
+constexpr float kZoomPadding = 8;  // the zoom band around its letters
+constexpr float kZoomLetter = 72;
+constexpr float kSmallZoomLetter = 56;
+// Cells below this size read better in two columns, and the zoom letters give way first.
+constexpr float kComfortCell = 56;
+constexpr float kSmallCell = 48;
+constexpr float kMaxCell = 76;
+constexpr float kMaxLabel = 24 * LevelLayout::Rows::kLineToFont;
+constexpr float kMinLabel = 12 * LevelLayout::Rows::kLineToFont;
+constexpr float kColumnGap = 28;
+constexpr float kRowPadding = 8;  // each side of a row's cells
+constexpr float kCellGapRatio = 0.12f;
+
+LevelLayout::Rows FitColumns(int columns, float height, int count, int longest) {
+  LevelLayout::Rows g;
+  g.columns = columns;
+  g.perColumn = (count + columns - 1) / columns;
+  g.columnGap = columns > 1 ? kColumnGap : 0;
+  g.columnWidth = (LevelLayout::kWidth - g.columnGap * static_cast<float>(columns - 1)) /
+                  static_cast<float>(columns);
+  g.spacing = g.perColumn >= 6 ? 4 : 8;
+  const float perRow =
+      (height - static_cast<float>(g.perColumn - 1) * g.spacing) / static_cast<float>(g.perColumn);
+  const float room = perRow - LevelLayout::Rows::kLabelGap;
+  const float n = static_cast<float>(longest);
+  const float byWidth = (g.columnWidth - 2 * kRowPadding) / (n + (n - 1) * kCellGapRatio);
+  const float label = std::clamp(perRow * 0.4f, kMinLabel, kMaxLabel);
+  g.cell = std::max(8.0f, std::min({kMaxCell, room - label, byWidth}));
+  // Cells held back by the width leave their share to the translation.
+  g.label = std::max(kMinLabel, std::min(kMaxLabel, room - g.cell));
+  g.cellGap = std::min(8.0f, g.cell * kCellGapRatio);
+  return g;
+}
+
+// One column reads most naturally; two when a column would make the cells small.
+LevelLayout::Rows FitRows(float height, const std::vector<std::int32_t>& lengths) {
+  const int count = std::max<int>(1, static_cast<int>(lengths.size()));
+  int longest = 2;
+  for (std::int32_t length : lengths) longest = std::max<int>(longest, length);
+  const LevelLayout::Rows one = FitColumns(1, height, count, longest);
+  if (count < 2 || one.cell >= kComfortCell) return one;
+  const LevelLayout::Rows two = FitColumns(2, height, count, longest);
+  return two.cell > one.cell ? two : one;
+}
+
+struct BoardExtent {
+  float above = 0;      // from the centre up to the top of the disc
+  float below = 0;      // down to the lowest thing drawn: disc, tile or button
+  float buttonTop = 0;  // the buttons' top edge, up from the centre (negative: below it)
+};
+
+// The tiles stand where the circle placement puts them: tile 0 at the top, the rest evenly
+// counter-clockwise. The buttons sit in the bottom corners, under any tile above them.
+BoardExtent MeasureBoard(int letterCount, float radius, float canvasWidth, float disc,
+                         float scale) {
+  BoardExtent e;
+  e.above = disc * scale;
+  float lowestTile = 0;
+  const float buttonNear = LevelLayout::ButtonOffset(canvasWidth) - LevelLayout::kButtonSize.x / 2;
+  const float buttonFar = buttonNear + LevelLayout::kButtonSize.x;
+  float overButton = 0;
+  const double step = 2 * 3.14159265358979323846 / std::max(1, letterCount);
+  for (int k = 0; k < letterCount; ++k) {
+    const double angle = 3.14159265358979323846 / 2 + step * k;
+    const float x = scale * std::fabs(static_cast<float>(radius * std::cos(angle)));
+    const float half = scale * LevelLayout::kTileHalf;
+    const float bottom = scale * (static_cast<float>(radius * std::sin(angle)) -
+                                  LevelLayout::kTileHalf - LevelLayout::kTileShadow);
+    lowestTile = std::min(lowestTile, bottom);
+    if (x + half > buttonNear && x - half < buttonFar) overButton = std::min(overButton, bottom);
+  }
+  // Level with the bottom of the disc, or lower where a tile stands above them.
+  const float board = std::max(disc * scale, -lowestTile);
+  e.buttonTop = std::min(overButton - kButtonGap, LevelLayout::kButtonSize.y - board);
+  e.below = std::max(board, LevelLayout::kButtonSize.y - e.buttonTop);
+  return e;
+}
+
+}  // namespace
+
+LevelLayout LevelLayout::For(platform::Vec2 canvas, int letterCount, float radius,
+                             const std::vector<std::int32_t>& lengths) {
+  LevelLayout out;
+  out.canvas = canvas;
+  out.boardScale = std::min(1.0f, canvas.y / kReferenceHeight);
+  out.discRadius = radius + kTileHalf + kDiscPad;
+  const BoardExtent board =
+      MeasureBoard(letterCount, radius, canvas.x, out.discRadius, out.boardScale);
+
+  auto place = [&](float lift, float zoomLetter) {
+    out.boardCentre = canvas.y - kBottomMargin - board.below - lift;
+    out.board = {out.boardCentre - board.above, out.boardCentre + board.below};
+    out.buttonCentre = out.boardCentre - board.buttonTop + kButtonSize.y / 2;
+    out.zoomLetter = zoomLetter;
+    out.zoom.bottom = out.board.top - kBandGap;
+    out.zoom.top = out.zoom.bottom - zoomLetter - 2 * kZoomPadding;
+    out.rows = {kHeaderBottom + kBandGap, out.zoom.top - kBandGap};
+    out.rowGeometry = FitRows(out.rows.Height(), lengths);
+  };
+  place(0, kZoomLetter);
+  if (out.rowGeometry.cell < kSmallCell) place(0, kSmallZoomLetter);
+  // Room to spare on tall screens: a third lifts the board off the bottom edge, the rest
+  // surrounds the rows.
+  const float spare = out.rows.Height() - out.rowGeometry.Height();
+  if (spare > 0) place(spare / 3, out.zoomLetter);
+  return out;
+}
+
+LevelLayout LevelLayout::Of(platform::Canvas& canvas, const Brisola::LevelModel& level,
+                            const SymbolPositionChanger& circle) {
+  canvas.Fit(platform::Screen::Size());
+  const int letters = static_cast<int>(level.letters.size());
+  return For(canvas.gameObject().EnsureRectTransform().Size(), letters,
+             static_cast<float>(circle.ReturnResponsiveRadius(letters)), level.phrases);
+}
