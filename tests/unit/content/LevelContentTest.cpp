@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "content/DictionaryData.h"
@@ -257,6 +259,46 @@ TEST(LevelRules, TheDictionaryMustGiveEveryWordALevelAsksFor) {
       ADD_FAILURE() << c.error;
     } catch (const platform::json::JsonError& e) {
       EXPECT_EQ(std::string(e.what()), c.error);
+    }
+  }
+}
+
+// The level scene reads the list at every load through a fast reader; whatever the spelling,
+// the result is the record reader's, refused by the same rules.
+TEST(LevelList, ReadsAsTheRecordReaderDoes) {
+  platform::Resources shipped(std::string(QW_SOURCE_DIR) + "/resources", nullptr);
+  const std::string cases[] = {
+      shipped.LoadText("wengine"),
+      R"({"levelModels":[{"letters":["A","B"],"phrases":[2],"par":3,"hint":null}],"version":2})",
+      R"({"LevelModels":[{"letters":["A","B"],"phrases":[2]}]})",
+      R"({"levelModels":[{"Letters":["C","D"],"PHRASES":[2,2]}]})",
+      R"({"levelModels":[{"letters":["A","B"],"letters":["C","D","E"],"phrases":[2]}]})",
+      R"({"levelModels":[{"letters":["A","B"],"phrases":[2]}],"LEVELMODELS":[{"letters":["C","D","E"],"phrases":[3]}]})",
+      R"({"levelModels":[{"letters":["E","F"],"phrases":[2.0]}]})",
+      R"({"levelModels":[{"letters":["A","B"],"phrases":[4294967298]}]})",
+      R"({"levelModels":[{"letters":["A","B"],"phrases":null}]})",
+      R"({"other":[]})",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.substr(0, 80));
+    std::optional<LevelModels> expected;
+    try {
+      expected = platform::json::Parse<LevelModels>(text, "wengine.json");
+    } catch (const std::exception&) {
+    }
+    const bool accepted =
+        expected && !expected->levelModels.empty() &&
+        std::all_of(expected->levelModels.begin(), expected->levelModels.end(),
+                    [](const auto& level) { return Content::LevelProblems(level).empty(); });
+    if (!accepted) {
+      EXPECT_THROW(Content::ParseLevelList(text, "wengine.json"), std::exception);
+      continue;
+    }
+    const LevelModels read = Content::ParseLevelList(text, "wengine.json");
+    ASSERT_EQ(read.levelModels.size(), expected->levelModels.size());
+    for (std::size_t i = 0; i < read.levelModels.size(); ++i) {
+      EXPECT_EQ(read.levelModels[i].letters, expected->levelModels[i].letters) << "level " << i + 1;
+      EXPECT_EQ(read.levelModels[i].phrases, expected->levelModels[i].phrases) << "level " << i + 1;
     }
   }
 }
