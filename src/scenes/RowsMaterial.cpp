@@ -9,6 +9,7 @@
 #include "menus/TextChanger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/ui/Button.h"
@@ -218,8 +219,17 @@ WinPanelActivator& BuildWinPanel(platform::Scene& scene) {
   auto& dim = Widgets::MakePanel(*panelNode, "Dim", Theme::kSkyBottom.WithAlpha(0.82f), 0);
   dim.rectTransform()->Stretch();
 
-  auto& card = Widgets::MakePanel(*panelNode, "Card", Theme::kWhite, 44);
-  card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {700, 1080});
+  // On screens shorter than the card (wider than 2:3) the card shrinks to fit; its own scale
+  // belongs to the opening animation.
+  constexpr platform::Vec2 kCard{700, 1080};
+  canvas.Fit(platform::Screen::Size());
+  const float room = canvas.gameObject().EnsureRectTransform().Size().y - 40;
+  const float fit = std::min(1.0f, room / kCard.y);
+  GameObject* holder = panelNode->CreateChild("CardFit");
+  holder->EnsureRectTransform().Stretch();
+  holder->transform().SetLocalScale({fit, fit, 1});
+  auto& card = Widgets::MakePanel(*holder, "Card", Theme::kWhite, 44);
+  card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, kCard);
   card.SetGradient(Theme::kWhite, Color::Hex(0xF4F0FF));
   panel.card = &card.gameObject();
   GameObject& body = card.gameObject();

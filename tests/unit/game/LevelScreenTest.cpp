@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -59,6 +60,9 @@ struct Screen {
   int width;
   int height;
 };
+void PrintTo(const Screen& s, std::ostream* out) {
+  *out << s.width << "x" << s.height;
+}
 
 // Levels are dealt out round-robin, so every part gets its share of the long late levels. A
 // part is one player: the found-words file it rewrites with every word grows with its levels.
@@ -317,18 +321,13 @@ class LevelScreen : public sdltest::SdlSuite<>,
   }
 
   // Straight legs from tile centre to tile centre. The pointer is seen every few units wherever
-  // a tile could take it; a stretch clear of every tile can change no selection, so it is seen
-  // once, which still tells the event system the pointer left the tile before it.
+  // a tile other than the leg's own two could take it, once more as it leaves such a stretch, and
+  // at the end of the leg: elsewhere nothing can change the selection.
   bool CheckSwipe(int level, const std::string& word) {
     const std::vector<SymbolPlace*> path = TilesFor(word);
     if (!Check(path.size() == word.size(), level, "no tiles spell " + word)) return false;
-    std::vector<Box> tiles;
-    for (SymbolPlace* tile : Tiles()) tiles.push_back(HitBox(*tile));
-    auto overTile = [&](Vec2 p) {
-      return std::any_of(tiles.begin(), tiles.end(), [p](const Box& b) {
-        return p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1;
-      });
-    };
+    std::vector<std::pair<SymbolPlace*, Box>> hits;
+    for (SymbolPlace* tile : Tiles()) hits.emplace_back(tile, HitBox(*tile));
     platform::Input& input = engine->input();
     const std::vector<platform::Canvas*> canvases = engine->Canvases();
     const float step = kSwipeStep * canvas().ScaleFactor();
@@ -337,15 +336,22 @@ class LevelScreen : public sdltest::SdlSuite<>,
     bool ok = Check(
         Selection() == word.substr(0, 1), level,
         "a press on the centre of tile " + word.substr(0, 1) + " selected \"" + Selection() + "\"");
-    bool wasClear = false;
     for (std::size_t i = 1; ok && i < path.size(); ++i) {
       const Vec2 from = Centre(*path[i - 1]), to = Centre(*path[i]);
+      auto nearOther = [&](Vec2 p) {
+        for (const auto& [tile, b] : hits)
+          if (tile != path[i - 1] && tile != path[i] && p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 &&
+              p.y <= b.y1)
+            return true;
+        return false;
+      };
       const int samples = std::max(1, static_cast<int>(std::ceil((to - from).Length() / step)));
+      bool wasNear = false;
       for (int k = 1; k <= samples; ++k) {
         const Vec2 p = from + (to - from) * (static_cast<float>(k) / samples);
-        const bool clear = !overTile(p);
-        if (clear && wasClear) continue;
-        wasClear = clear;
+        const bool near = nearOther(p);
+        if (!near && !wasNear && k < samples) continue;
+        wasNear = near;
         input.PointerMoved(p);
         engine->events().Process(input, canvases);
       }
