@@ -56,11 +56,11 @@ namespace {
 using platform::GameObject;
 using platform::Vec2;
 
-struct Screen {
+struct ScreenSize {
   int width;
   int height;
 };
-void PrintTo(const Screen& s, std::ostream* out) {
+void PrintTo(const ScreenSize& s, std::ostream* out) {
   *out << s.width << "x" << s.height;
 }
 
@@ -106,13 +106,15 @@ struct NoAnalytics : platform::IAnalyticsService {
 };
 
 class LevelScreen : public sdltest::SdlSuite<>,
-                    public ::testing::WithParamInterface<std::tuple<Screen, int>> {
+                    public ::testing::WithParamInterface<std::tuple<ScreenSize, int>> {
  protected:
   void SetUp() override {
-    const Screen size = std::get<0>(GetParam());
+    const ScreenSize size = std::get<0>(GetParam());
     platform::Time::Reset();
     platform::Random::Seed(11);
-    platform::log::SetLevel(platform::log::Level::Error);  // no clip for most words
+    // Most words have no pronunciation clip, and each says so.
+    logLevel = platform::log::GetLevel();
+    platform::log::SetLevel(platform::log::Level::Error);
     CustomLifeCycle::Clear();
     dir = FreshTestFolder("qw-levels");
     std::filesystem::create_directories(dir);
@@ -138,7 +140,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
     renderer.reset();
     app.reset();
     CustomLifeCycle::Clear();
-    platform::log::SetLevel(platform::log::Level::Info);
+    platform::log::SetLevel(logLevel);
     platform::Prefs::Install(nullptr);
     store.reset();
     std::filesystem::remove_all(dir);
@@ -203,7 +205,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
     return canvas().WorldToScreen(tile.transform().Position().xy());
   }
 
-  // One problem per call site and level; returns false to tell the caller to stop.
+  // Records a problem of `level`; false tells the caller to stop checking it.
   bool Check(bool ok, int level, const std::string& what) {
     if (ok) return true;
     problems.push_back("level " + std::to_string(level) + ": " + what);
@@ -212,7 +214,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
 
   // What stands over or beside the board must keep off every tile, and stay on the screen.
   bool CheckLayout(int level, bool answered) {
-    const Screen size = std::get<0>(GetParam());
+    const ScreenSize size = std::get<0>(GetParam());
     const Box screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
     std::vector<Box> tiles;
     for (SymbolPlace* tile : Tiles()) {
@@ -223,10 +225,10 @@ class LevelScreen : public sdltest::SdlSuite<>,
     }
     auto clear = [&](const Box& box, const std::string& what) {
       for (std::size_t i = 0; i < tiles.size(); ++i)
-        if (!Check(!box.Overlaps(tiles[i]), level,
-                   what + " " + box.Describe() + " lies over tile " + Tiles()[i]->GetImageId() +
-                       " " + tiles[i].Describe()))
-          return false;
+        if (box.Overlaps(tiles[i]))
+          return Check(false, level,
+                       what + " " + box.Describe() + " lies over tile " + Tiles()[i]->GetImageId() +
+                           " " + tiles[i].Describe());
       return Check(box.Inside(screen), level, what + " leaves the screen");
     };
 
@@ -263,7 +265,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
   // The circle of the level's letter count, as wide as the screen allows: the reference circle
   // on screens of the reference height or taller, a circle shrunk with the height on wider ones.
   bool CheckCircle(int level) {
-    const Screen size = std::get<0>(GetParam());
+    const ScreenSize size = std::get<0>(GetParam());
     const int n = static_cast<int>(Tiles().size());
     const float referenceHeight = 720.0f * size.height / size.width;
     const float expected =
@@ -280,7 +282,6 @@ class LevelScreen : public sdltest::SdlSuite<>,
     return true;
   }
 
-  // Tiles that begin no swipe get a press of their own.
   // The event system's part of a frame: a backend that reports a press at once, before the
   // frame that follows it.
   void Deliver() {
@@ -288,6 +289,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
     engine->input().BeginFrame();
   }
 
+  // Tiles that begin no swipe get a press of their own.
   bool CheckPresses(int level, const std::vector<std::string>& words) {
     std::vector<SymbolPlace*> pressed;
     for (const std::string& word : words)
@@ -333,9 +335,11 @@ class LevelScreen : public sdltest::SdlSuite<>,
     const float step = kSwipeStep * canvas().ScaleFactor();
     input.PointerDown(Centre(*path[0]));
     Deliver();
-    bool ok = Check(
-        Selection() == word.substr(0, 1), level,
-        "a press on the centre of tile " + word.substr(0, 1) + " selected \"" + Selection() + "\"");
+    bool ok = true;
+    if (const std::string selected = Selection(); selected != word.substr(0, 1))
+      ok = Check(
+          false, level,
+          "a press on the centre of tile " + word.substr(0, 1) + " selected \"" + selected + "\"");
     for (std::size_t i = 1; ok && i < path.size(); ++i) {
       const Vec2 from = Centre(*path[i - 1]), to = Centre(*path[i]);
       auto nearOther = [&](Vec2 p) {
@@ -355,8 +359,8 @@ class LevelScreen : public sdltest::SdlSuite<>,
         input.PointerMoved(p);
         engine->events().Process(input, canvases);
       }
-      ok = Check(Selection() == word.substr(0, i + 1), level,
-                 "a swipe along " + word + " selected \"" + Selection() + "\"");
+      if (const std::string selected = Selection(); selected != word.substr(0, i + 1))
+        ok = Check(false, level, "a swipe along " + word + " selected \"" + selected + "\"");
     }
     input.PointerUp(Centre(*path.back()));
     Frames(1);
@@ -384,6 +388,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
   std::shared_ptr<LevelModels> levels;
   tools::WordIndex dictionary;
   std::vector<std::string> problems;
+  platform::log::Level logLevel = platform::log::Level::Info;
 };
 
 TEST_P(LevelScreen, EveryLevelFitsAndPlaysByTouch) {
@@ -411,15 +416,16 @@ TEST_P(LevelScreen, EveryLevelFitsAndPlaysByTouch) {
   for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
-std::string Name(const ::testing::TestParamInfo<std::tuple<Screen, int>>& info) {
-  const Screen size = std::get<0>(info.param);
+std::string Name(const ::testing::TestParamInfo<std::tuple<ScreenSize, int>>& info) {
+  const ScreenSize size = std::get<0>(info.param);
   return std::to_string(size.width) + "x" + std::to_string(size.height) + "_part" +
          std::to_string(std::get<1>(info.param) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScreen,
-                         ::testing::Combine(::testing::Values(Screen{720, 1280}, Screen{1080, 2400},
-                                                              Screen{1200, 1600}),
+                         ::testing::Combine(::testing::Values(ScreenSize{720, 1280},
+                                                              ScreenSize{1080, 2400},
+                                                              ScreenSize{1200, 1600}),
                                             ::testing::Range(0, kParts)),
                          Name);
 
