@@ -3,6 +3,7 @@
 // a straight swipe through the tiles of each word the level asks for selects exactly that word.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -48,7 +50,6 @@
 #include "scenes/Scenes.h"
 #include "shell/CustomLifeCycle.h"
 #include "tools/LevelCheck.h"
-#include "unit/TestFolder.h"
 #include "unit/sdl/SdlFixture.h"
 
 namespace {
@@ -116,17 +117,24 @@ class LevelScreen : public sdltest::SdlSuite<>,
     logLevel = platform::log::GetLevel();
     platform::log::SetLevel(platform::log::Level::Error);
     CustomLifeCycle::Clear();
-    dir = FreshTestFolder("qw-levels");
+    // The subject is the screen, not the disk: the saves of a few hundred levels go to memory
+    // where the machine has a memory-backed folder.
+    const std::filesystem::path shm = "/dev/shm";
+    dir = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
+          ("qw-levels-" + std::to_string(::getpid()) + "-" + std::to_string(size.width) + "x" +
+           std::to_string(size.height) + "-" + std::to_string(std::get<1>(GetParam())));
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    store = std::make_unique<platform::SqliteKeyValueStore>(dir / "player.db");
-    platform::Prefs::Install(store.get());
+    store = std::make_unique<platform::PlayerStore>(dir / "player.db");
+    platform::Prefs::Install(&store->Values());
     app = std::make_unique<platform::DesktopApplication>(dir);
     renderer = platform::sdl::SdlRenderer::Offscreen(size.width, size.height);
     const std::filesystem::path resources = std::filesystem::path(QW_SOURCE_DIR) / "resources";
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), renderer.get(), &text, &images}, resources);
     engine->rasterise = platform::Engine::Rasterise::OnCapture;
-    engine->project().BindInstance<platform::IKeyValueStore>(*store);
+    engine->project().BindInstance<platform::PlayerStore>(*store);
+    engine->project().BindInstance<platform::IKeyValueStore>(store->Values());
     engine->project().BindInstance<platform::IAnalyticsService>(analytics);
     engine->project().BindValue<bool>("DeveloperMode", false);
     engine->InstallProject(ProjectContext::Install);
@@ -378,7 +386,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
   }
 
   std::filesystem::path dir;
-  std::unique_ptr<platform::SqliteKeyValueStore> store;
+  std::unique_ptr<platform::PlayerStore> store;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::sdl::SdlRenderer> renderer;
   platform::sdl::SdlTextRasterizer text;
