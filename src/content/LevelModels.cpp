@@ -57,6 +57,7 @@ std::optional<LevelModels> ReadPlain(std::string_view text) {
     simdjson::dom::array array;
     if (has[0]) {
       if ((*fields)[0].get_array().get(array) != simdjson::SUCCESS) return std::nullopt;
+      level.letters.reserve(array.size());
       for (simdjson::dom::element letter : array) {
         std::string_view value;
         if (letter.get_string().get(value) != simdjson::SUCCESS) return std::nullopt;
@@ -65,6 +66,7 @@ std::optional<LevelModels> ReadPlain(std::string_view text) {
     }
     if (has[1]) {
       if ((*fields)[1].get_array().get(array) != simdjson::SUCCESS) return std::nullopt;
+      level.phrases.reserve(array.size());
       for (simdjson::dom::element length : array) {
         std::int64_t value = 0;
         if (!length.is_int64() || length.get_int64().get(value) != simdjson::SUCCESS ||

@@ -18,7 +18,7 @@ class LineConnector;
 class ShuffleButton;
 
 // The board's look: cream letter tiles on a soft disc, the teal line, the row of enlarged
-// letters above the board and the shuffle and clear buttons below it.
+// letters above the board and the shuffle and clear buttons in the bottom corners.
 namespace BoardMaterial {
 
 // Reference units.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "board/SymbolPositionChanger.h"
 #include "content/LevelModels.h"
@@ -76,9 +77,9 @@ BoardExtent MeasureBoard(int letterCount, float radius, float canvasWidth, float
   const float buttonNear = LevelLayout::ButtonOffset(canvasWidth) - LevelLayout::kButtonSize.x / 2;
   const float buttonFar = buttonNear + LevelLayout::kButtonSize.x;
   float overButton = 0;
-  const double step = 2 * 3.14159265358979323846 / std::max(1, letterCount);
+  const double step = 2 * std::numbers::pi / std::max(1, letterCount);
   for (int k = 0; k < letterCount; ++k) {
-    const double angle = 3.14159265358979323846 / 2 + step * k;
+    const double angle = std::numbers::pi / 2 + step * k;
     const float x = scale * std::fabs(static_cast<float>(radius * std::cos(angle)));
     const float half = scale * LevelLayout::kTileHalf;
     const float bottom = scale * (static_cast<float>(radius * std::sin(angle)) -

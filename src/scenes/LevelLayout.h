@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/math/Vec.h"
+#include "scenes/BoardMaterial.h"
 
 namespace Brisola {
 struct LevelModel;
@@ -49,7 +50,7 @@ struct LevelLayout {
   static constexpr float kWidth = 700;         // rows and zoom band
   static constexpr float kHeaderBottom = 112;  // title, way back and coin counter above this
   static constexpr float kReferenceHeight = 1280;
-  static constexpr float kTileHalf = 75;    // a tile's rect, half of its 150 side
+  static constexpr float kTileHalf = BoardMaterial::kTileSize / 2;
   static constexpr float kTileShadow = 10;  // the letter's shadow below the rect
   static constexpr platform::Vec2 kButtonSize{160, 60};
   static constexpr float kButtonInset = 16;  // from the screen's side edges
