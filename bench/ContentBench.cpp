@@ -154,6 +154,20 @@ void BM_LevelWinnableCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelWinnableCheck)->Unit(benchmark::kMillisecond);
 
+// The level list as the level scene reads it at every load, against the record reader alone.
+void BM_LevelListRead(benchmark::State& state) {
+  const std::string list =
+      platform::ReadFile(std::string(QW_SOURCE_DIR) + "/resources/wengine.json");
+  static const double recordReader = SecondsPerRun(
+      5, [&] { benchmark::DoNotOptimize(platform::json::Parse<LevelModels>(list, "bench")); });
+  const auto start = Clock::now();
+  for (auto _ : state) benchmark::DoNotOptimize(Content::ParseLevelList(list, "bench"));
+  const double mine = std::chrono::duration<double>(Clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
+  state.counters["x_of_the_record_reader"] = mine / recordReader;
+}
+BENCHMARK(BM_LevelListRead)->Unit(benchmark::kMicrosecond);
+
 // 5,000 words over a small alphabet, so longer words hold many shorter ones, like real English.
 std::vector<tools::VocabEntry> BenchVocabulary() {
   tools::Rng rng(3);
