@@ -56,19 +56,19 @@ bool DictionaryIndex::UpperEqual::operator()(std::string_view a, std::string_vie
   return true;
 }
 
-DictionaryIndex::DictionaryIndex(const std::vector<WordModel>& words) : words_(&words) {
-  first_.reserve(words.size());
-  for (std::size_t i = 0; i < words.size(); ++i) first_.try_emplace(words[i].english, i);
+DictionaryIndex::DictionaryIndex(const std::vector<WordModel>& words) : words(&words) {
+  first.reserve(words.size());
+  for (std::size_t i = 0; i < words.size(); ++i) first.try_emplace(words[i].english, i);
 }
 
 const WordModel* DictionaryIndex::Find(std::string_view upperWord) const {
-  if (!words_) return nullptr;
+  if (!words) return nullptr;
   // The keys compare without case, so a candidate with lower-case letters must be turned away
   // here: no upper-cased entry can equal it.
   for (char c : upperWord)
     if (c >= 'a' && c <= 'z') return nullptr;
-  const auto it = first_.find(upperWord);
-  return it == first_.end() ? nullptr : &(*words_)[it->second];
+  const auto it = first.find(upperWord);
+  return it == first.end() ? nullptr : &(*words)[it->second];
 }
 
 const WordModel* DictionaryIndex::LinearFind(const std::vector<WordModel>& words,

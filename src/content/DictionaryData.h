@@ -15,7 +15,7 @@ class DictionaryIndex {
   DictionaryIndex() = default;
   explicit DictionaryIndex(const std::vector<WordModel>& words);
   const WordModel* Find(std::string_view upperWord) const;
-  std::size_t size() const { return first_.size(); }
+  std::size_t size() const { return first.size(); }
 
   // The walk the index replaces; kept for benchmarks and as the rule's reference.
   static const WordModel* LinearFind(const std::vector<WordModel>& words,
@@ -31,8 +31,8 @@ class DictionaryIndex {
   struct UpperEqual {
     bool operator()(std::string_view a, std::string_view b) const;
   };
-  const std::vector<WordModel>* words_ = nullptr;
-  std::unordered_map<std::string_view, std::size_t, UpperHash, UpperEqual> first_;
+  const std::vector<WordModel>* words = nullptr;
+  std::unordered_map<std::string_view, std::size_t, UpperHash, UpperEqual> first;
 };
 
 // The game's one dictionary, read from its source on first use and kept for the whole run.

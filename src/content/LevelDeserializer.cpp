@@ -8,17 +8,17 @@ namespace Brisola {
 
 LevelDeserializer::LevelDeserializer(const platform::Resources& resources) {
   const auto path = resources.Locate(kResourceName);
-  source_ = path ? path->string() : std::string(kResourceName);
-  levels_ = std::make_shared<LevelModels>(
-      Content::ParseLevelList(resources.LoadText(kResourceName), source_));
+  source = path ? path->string() : std::string(kResourceName);
+  levels = std::make_shared<LevelModels>(
+      Content::ParseLevelList(resources.LoadText(kResourceName), source));
 }
 
 std::shared_ptr<LevelModel> LevelDeserializer::Level(int levelNumber) const {
-  const auto count = levels_->levelModels.size();
+  const auto count = levels->levelModels.size();
   if (levelNumber < 1 || static_cast<std::size_t>(levelNumber) > count)
-    throw std::out_of_range(source_ + ": there is no level " + std::to_string(levelNumber) +
+    throw std::out_of_range(source + ": there is no level " + std::to_string(levelNumber) +
                             " (the list holds " + std::to_string(count) + ")");
-  return {levels_, &levels_->levelModels[static_cast<std::size_t>(levelNumber) - 1]};
+  return {levels, &levels->levelModels[static_cast<std::size_t>(levelNumber) - 1]};
 }
 
 }  // namespace Brisola

@@ -16,18 +16,18 @@ class LevelDeserializer {
   static constexpr const char* kResourceName = "wengine";
 
   explicit LevelDeserializer(const platform::Resources& resources);
-  const LevelModels& GetLevelList() const { return *levels_; }
+  const LevelModels& GetLevelList() const { return *levels; }
   // Shared so scene bindings can keep the list alive.
-  std::shared_ptr<LevelModels> Models() const { return levels_; }
+  std::shared_ptr<LevelModels> Models() const { return levels; }
   // The model of level `levelNumber` (1-based), sharing the list's lifetime; a number outside
   // the list is a clear error.
   std::shared_ptr<LevelModel> Level(int levelNumber) const;
   // The file the list was read from, for errors.
-  const std::string& Source() const { return source_; }
+  const std::string& Source() const { return source; }
 
  private:
-  std::shared_ptr<LevelModels> levels_;
-  std::string source_;
+  std::shared_ptr<LevelModels> levels;
+  std::string source;
 };
 
 }  // namespace Brisola

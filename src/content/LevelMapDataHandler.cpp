@@ -41,14 +41,14 @@ std::string LevelDataHandler::LevelData::ToString() const {
 
 void LevelDataHandler::LoadLevel() {
   if (Data().LevelNumber <= 0) return;
-  sceneLoader_->LoadScene(NewModelSceneName, [this](platform::di::Container& c) {
+  sceneLoader->LoadScene(NewModelSceneName, [this](platform::di::Container& c) {
     c.BindInstance<LevelDataHandler>(*this);
   });
 }
 
 LevelDataHandler::LevelData LevelDataHandler::Data() const {
-  if (!data_) throw std::logic_error("the level number was read before it was set");
-  return *data_;
+  if (!data) throw std::logic_error("the level number was read before it was set");
+  return *data;
 }
 
 }  // namespace LevelMap

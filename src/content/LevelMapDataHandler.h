@@ -32,21 +32,21 @@ class LevelDataHandler {
   };
 
   LevelDataHandler(platform::SceneManager& sceneLoader, SeasonList& seasonList)
-      : sceneLoader_(&sceneLoader), seasonList_(&seasonList) {}
+      : sceneLoader(&sceneLoader), seasonList(&seasonList) {}
   using Inject = platform::di::Args<platform::SceneManager&, SeasonList&>;
 
-  void SetLevelNumber(int levelNumber) { data_.emplace(levelNumber, *seasonList_); }
+  void SetLevelNumber(int levelNumber) { data.emplace(levelNumber, *seasonList); }
   // Loads the level scene unless the level number is 0 or less.
   void LoadLevel();
   // A copy, so what a caller took keeps describing its level after the next SetLevelNumber.
   // Reading it before the first SetLevelNumber is a programming error.
   LevelData Data() const;
-  bool HasData() const { return data_.has_value(); }
+  bool HasData() const { return data.has_value(); }
 
  private:
-  platform::SceneManager* sceneLoader_;
-  SeasonList* seasonList_;
-  std::optional<LevelData> data_;
+  platform::SceneManager* sceneLoader;
+  SeasonList* seasonList;
+  std::optional<LevelData> data;
 };
 
 }  // namespace LevelMap

@@ -44,22 +44,22 @@ SeasonList::SeasonData SeasonList::ParseAsset(std::string_view text, const std::
 }
 
 const std::vector<SeasonTemplate>& SeasonList::SeasonTemplateList() {
-  list_.clear();
-  const int stored = store_->GetInt(kStoredCountKey, 0);
-  seasonCount_ = stored != 0 ? stored : seasonData.seasonCount;
+  list.clear();
+  const int stored = store->GetInt(kStoredCountKey, 0);
+  seasonCount = stored != 0 ? stored : seasonData.seasonCount;
   // The game never writes the key, so a count no map could hold is set aside, not obeyed: the
   // player keeps the shipped seasons.
   if (stored < 0 || stored > Content::kMaxSeasons) {
-    if (stored != reportedStoredCount_)
+    if (stored != reportedStoredCount)
       platform::log::Error("the stored \"", kStoredCountKey, "\" ", stored, " is outside 1 to ",
                            Content::kMaxSeasons, "; the ", seasonData.seasonCount,
                            " seasons of the season list are used");
-    reportedStoredCount_ = stored;
-    seasonCount_ = seasonData.seasonCount;
+    reportedStoredCount = stored;
+    seasonCount = seasonData.seasonCount;
   }
-  for (int i = 0; i < seasonCount_; ++i)
-    list_.push_back(i % 2 == 0 ? seasonData.seasonTemplate : seasonData.seasonReversTemplate);
-  return list_;
+  for (int i = 0; i < seasonCount; ++i)
+    list.push_back(i % 2 == 0 ? seasonData.seasonTemplate : seasonData.seasonReversTemplate);
+  return list;
 }
 
 int SeasonList::GetLevelCount() {

@@ -27,7 +27,7 @@ class SeasonList {
     int levelInSeasonCount = 0;
   };
 
-  SeasonList(SeasonData data, platform::IKeyValueStore& store) : seasonData(data), store_(&store) {}
+  SeasonList(SeasonData data, platform::IKeyValueStore& store) : seasonData(data), store(&store) {}
   // Reads the asset "SeasonList" ({"seasonCount":50,"levelInSeasonCount":10}); each template has
   // levelInSeasonCount buttons.
   static SeasonList Load(const platform::Resources& resources, platform::IKeyValueStore& store);
@@ -42,14 +42,14 @@ class SeasonList {
   // (counting from 0) use the plain template, odd ones the mirrored one.
   const std::vector<SeasonTemplate>& SeasonTemplateList();
   const std::vector<SeasonTemplate>& GetSeasonsTemplates() { return SeasonTemplateList(); }
-  int SeasonCount() const { return seasonCount_; }
+  int SeasonCount() const { return seasonCount; }
   int GetLevelCount();
 
   SeasonData seasonData;
 
  private:
-  platform::IKeyValueStore* store_;
-  std::vector<SeasonTemplate> list_;
-  int seasonCount_ = 0;
-  int reportedStoredCount_ = 0;
+  platform::IKeyValueStore* store;
+  std::vector<SeasonTemplate> list;
+  int seasonCount = 0;
+  int reportedStoredCount = 0;
 };

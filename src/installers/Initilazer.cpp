@@ -8,35 +8,35 @@
 #include "services/Http.h"
 
 void Initilazer::InjectDependencies(platform::di::Container& container) {
-  app_ = &container.Resolve<platform::IApplication>();
-  scenes_ = &container.Resolve<platform::SceneManager>();
-  notifications_ = container.TryResolve<platform::INotificationService>();
+  app = &container.Resolve<platform::IApplication>();
+  scenes = &container.Resolve<platform::SceneManager>();
+  notifications = container.TryResolve<platform::INotificationService>();
 }
 
 void Initilazer::Awake() {
-  Http::AddDefaultHeader("App-Version", app_->Version());
-  Http::AddDefaultHeader("Device-Id", app_->DeviceUniqueIdentifier());
+  Http::AddDefaultHeader("App-Version", app->Version());
+  Http::AddDefaultHeader("Device-Id", app->DeviceUniqueIdentifier());
 }
 
 void Initilazer::Start() {
-  app_->SetTargetFrameRate(60);
-  shownSince_ = platform::Time::UnscaledNow();
+  app->SetTargetFrameRate(60);
+  shownSince = platform::Time::UnscaledNow();
   LoadGame();
-  if (notifications_) {
-    notifications_->CancelAllDelivered();
-    notifications_->RequestPermission([](bool granted) {
+  if (notifications) {
+    notifications->CancelAllDelivered();
+    notifications->RequestPermission([](bool granted) {
       platform::log::Debug("notification permission ", granted ? "granted" : "refused");
     });
   }
 }
 
 void Initilazer::LoadGame() {
-  load_ = scenes_->LoadSceneAsync(SceneNames::kMainMenu);
-  load_->allowSceneActivation = false;
+  load = scenes->LoadSceneAsync(SceneNames::kMainMenu);
+  load->allowSceneActivation = false;
 }
 
 void Initilazer::Update() {
-  if (load_ && !load_->allowSceneActivation &&
-      platform::Time::UnscaledNow() - shownSince_ >= minimumLoadingSeconds)
-    load_->allowSceneActivation = true;
+  if (load && !load->allowSceneActivation &&
+      platform::Time::UnscaledNow() - shownSince >= minimumLoadingSeconds)
+    load->allowSceneActivation = true;
 }

@@ -27,9 +27,9 @@ class Initilazer : public platform::Component, public platform::di::IInjectable 
   void Update() override;
 
  private:
-  platform::IApplication* app_ = nullptr;
-  platform::SceneManager* scenes_ = nullptr;
-  platform::INotificationService* notifications_ = nullptr;
-  std::shared_ptr<platform::SceneManager::AsyncLoad> load_;
-  double shownSince_ = 0;
+  platform::IApplication* app = nullptr;
+  platform::SceneManager* scenes = nullptr;
+  platform::INotificationService* notifications = nullptr;
+  std::shared_ptr<platform::SceneManager::AsyncLoad> load;
+  double shownSince = 0;
 };

@@ -9,10 +9,10 @@
 void ContinueButton::Construct(LevelMapData& levelMapData,
                                LevelMap::LevelDataHandler& levelDataHandler, SeasonList& seasonList,
                                const platform::Resources& resources) {
-  levelMapData_ = &levelMapData;
-  levelDataHandler_ = &levelDataHandler;
-  seasonList_ = &seasonList;
-  resources_ = &resources;
+  this->levelMapData = &levelMapData;
+  this->levelDataHandler = &levelDataHandler;
+  this->seasonList = &seasonList;
+  this->resources = &resources;
 }
 
 void ContinueButton::InjectDependencies(platform::di::Container& container) {
@@ -21,7 +21,7 @@ void ContinueButton::InjectDependencies(platform::di::Container& container) {
 }
 
 void ContinueButton::OnClick() {
-  levelMapData_->KeepSelectionInList(*resources_, *seasonList_);
-  levelDataHandler_->SetLevelNumber(static_cast<int>(levelMapData_->SelectedLevelNumber()));
-  levelDataHandler_->LoadLevel();
+  levelMapData->KeepSelectionInList(*resources, *seasonList);
+  levelDataHandler->SetLevelNumber(static_cast<int>(levelMapData->SelectedLevelNumber()));
+  levelDataHandler->LoadLevel();
 }

@@ -21,8 +21,8 @@ class ContinueButton : public platform::Component, public platform::di::IInjecta
   void OnClick();
 
  private:
-  LevelMapData* levelMapData_ = nullptr;
-  LevelMap::LevelDataHandler* levelDataHandler_ = nullptr;
-  SeasonList* seasonList_ = nullptr;
-  const platform::Resources* resources_ = nullptr;
+  LevelMapData* levelMapData = nullptr;
+  LevelMap::LevelDataHandler* levelDataHandler = nullptr;
+  SeasonList* seasonList = nullptr;
+  const platform::Resources* resources = nullptr;
 };

@@ -24,7 +24,7 @@ void WriteUnsigned(platform::IKeyValueStore& store, const char* key, std::uint32
 }  // namespace
 
 LevelMapData::LevelMapData(platform::IKeyValueStore& store, platform::SceneManager& scenes)
-    : store_(store), scenes_(scenes) {
+    : store(store), scenes(scenes) {
   Load();
 }
 
@@ -33,16 +33,16 @@ void LevelMapData::Bind(platform::di::Container& container) {
 }
 
 void LevelMapData::Load() {
-  lastUnlockedLevelNumber = ReadUnsigned(store_, LastUnlockedLevelNumberKey);
-  selectedLevelNumber = ReadUnsigned(store_, SelectedLevelNumberKey);
-  selectedLevelSeasonNumber = ReadUnsigned(store_, SelectedLevelSeasonNumberKey);
+  lastUnlockedLevelNumber = ReadUnsigned(store, LastUnlockedLevelNumberKey);
+  selectedLevelNumber = ReadUnsigned(store, SelectedLevelNumberKey);
+  selectedLevelSeasonNumber = ReadUnsigned(store, SelectedLevelSeasonNumberKey);
 }
 
 void LevelMapData::Save() {
-  WriteUnsigned(store_, LastUnlockedLevelNumberKey, lastUnlockedLevelNumber);
-  WriteUnsigned(store_, SelectedLevelNumberKey, selectedLevelNumber);
-  WriteUnsigned(store_, SelectedLevelSeasonNumberKey, selectedLevelSeasonNumber);
-  store_.Save();
+  WriteUnsigned(store, LastUnlockedLevelNumberKey, lastUnlockedLevelNumber);
+  WriteUnsigned(store, SelectedLevelNumberKey, selectedLevelNumber);
+  WriteUnsigned(store, SelectedLevelSeasonNumberKey, selectedLevelSeasonNumber);
+  store.Save();
 }
 
 void LevelMapData::UnlockNextLevel() {
@@ -91,5 +91,5 @@ void LevelMapData::KeepSelectionInList(const platform::Resources& resources,
 void LevelMapData::SetLastLevelUnlock(std::uint32_t lastLevel) {
   lastUnlockedLevelNumber = lastLevel;
   Save();
-  scenes_.ReloadActive();
+  scenes.ReloadActive();
 }

@@ -55,6 +55,6 @@ class LevelMapData : public platform::di::IDisposable {
   std::uint32_t selectedLevelSeasonNumber = 1;
 
  private:
-  platform::IKeyValueStore& store_;
-  platform::SceneManager& scenes_;
+  platform::IKeyValueStore& store;
+  platform::SceneManager& scenes;
 };

@@ -9,7 +9,7 @@
 #include "platform/ui/InputField.h"
 
 void LevelSetterOnMainMenu::InjectDependencies(platform::di::Container& container) {
-  levelMapData_ = &container.Resolve<LevelMapData>();
+  levelMapData = &container.Resolve<LevelMapData>();
 }
 
 void LevelSetterOnMainMenu::OnActiveUnlocker() {
@@ -29,11 +29,11 @@ std::optional<std::uint32_t> LevelSetterOnMainMenu::ParseLevelNumber(std::string
 }
 
 void LevelSetterOnMainMenu::OnUnlockButton() {
-  if (!levelNumber || !levelMapData_) return;
+  if (!levelNumber || !levelMapData) return;
   const auto value = ParseLevelNumber(levelNumber->text());
   if (!value) {
     platform::log::Info("developer panel: '", levelNumber->text(), "' is not a level number");
     return;
   }
-  levelMapData_->SetLastLevelUnlock(*value);
+  levelMapData->SetLastLevelUnlock(*value);
 }

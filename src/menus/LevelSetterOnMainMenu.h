@@ -30,5 +30,5 @@ class LevelSetterOnMainMenu : public platform::Component, public platform::di::I
   static std::optional<std::uint32_t> ParseLevelNumber(std::string_view text);
 
  private:
-  LevelMapData* levelMapData_ = nullptr;
+  LevelMapData* levelMapData = nullptr;
 };

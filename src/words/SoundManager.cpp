@@ -46,30 +46,30 @@ std::string FileStem(std::string_view clip) {
 
 void SoundManager::InjectDependencies(platform::di::Container& container) {
   _signalBus = &container.Resolve<platform::SignalBus>();
-  audio_ = &container.Resolve<platform::IAudio>();
-  speech_ = container.TryResolve<platform::ISpeech>();
-  if (speechFolder_.empty())
+  audio = &container.Resolve<platform::IAudio>();
+  speech = container.TryResolve<platform::ISpeech>();
+  if (speechFolder.empty())
     if (auto* app = container.TryResolve<platform::IApplication>())
-      speechFolder_ = app->PersistentDataPath() / "speech";
+      speechFolder = app->PersistentDataPath() / "speech";
 }
 
 void SoundManager::Start() {
-  audio_->SetGroupVolume(platform::AudioGroup::Effects, SoundIsActive() ? 1.0f : 0.0f);
-  audio_->SetGroupVolume(platform::AudioGroup::Music, MusicIsActive() ? 1.0f : 0.0f);
+  audio->SetGroupVolume(platform::AudioGroup::Effects, SoundIsActive() ? 1.0f : 0.0f);
+  audio->SetGroupVolume(platform::AudioGroup::Music, MusicIsActive() ? 1.0f : 0.0f);
   _signalBus->Subscribe<GameEvents::ClearButtonClick, &SoundManager::OnClearButtonClick>(this);
   _signalBus->Subscribe<GameEvents::SubmitFail, &SoundManager::OnSubmitFail>(this);
 }
 
 void SoundManager::Update() {
-  if (speech_) speech_->Poll();
-  if (duckLeft_ > 0) {
-    duckLeft_ -= platform::Time::UnscaledDeltaTime();
-    if (duckLeft_ <= 0) audio_->SetGroupVolume(platform::AudioGroup::Music, musicBeforeDuck_);
+  if (speech) speech->Poll();
+  if (duckLeft > 0) {
+    duckLeft -= platform::Time::UnscaledDeltaTime();
+    if (duckLeft <= 0) audio->SetGroupVolume(platform::AudioGroup::Music, musicBeforeDuck);
   }
 }
 
 void SoundManager::OnDestroy() {
-  *self_ = nullptr;
+  *self = nullptr;
   if (_signalBus) _signalBus->UnsubscribeOwner(this);
 }
 
@@ -82,14 +82,14 @@ bool SoundManager::MusicIsActive() const {
 }
 
 void SoundManager::SoundActive(bool enabled) {
-  audio_->SetGroupVolume(platform::AudioGroup::Effects, enabled ? 1.0f : 0.0f);
+  audio->SetGroupVolume(platform::AudioGroup::Effects, enabled ? 1.0f : 0.0f);
   WriteSwitch(kSoundKey, enabled);
 }
 
 void SoundManager::MusicActive(bool enabled) {
   // The switch wins over a pending restore from a pronunciation.
-  duckLeft_ = 0;
-  audio_->SetGroupVolume(platform::AudioGroup::Music, enabled ? 1.0f : 0.0f);
+  duckLeft = 0;
+  audio->SetGroupVolume(platform::AudioGroup::Music, enabled ? 1.0f : 0.0f);
   WriteSwitch(kMusicKey, enabled);
 }
 
@@ -118,20 +118,20 @@ void SoundManager::PlaySound(const std::string& key, int id) {
 }
 
 void SoundManager::Play(const PlayableClip& clip) {
-  if (!audio_->Load(clip.clip)) {
+  if (!audio->Load(clip.clip)) {
     WarnOnce(clip.clip, "sound clip \"" + clip.clip + "\" is missing from the resources");
     return;
   }
-  audio_->PlayEffect(clip.clip, clip.group, clip.volume);
+  audio->PlayEffect(clip.clip, clip.group, clip.volume);
 }
 
 void SoundManager::PlayMusic() {
-  if (music.clip.empty() || audio_->MusicPlaying()) return;
-  if (!audio_->Load(music.clip)) {
+  if (music.clip.empty() || audio->MusicPlaying()) return;
+  if (!audio->Load(music.clip)) {
     WarnOnce(music.clip, "music clip \"" + music.clip + "\" is missing from the resources");
     return;
   }
-  audio_->PlayMusic(music.clip, true);
+  audio->PlayMusic(music.clip, true);
 }
 
 std::string SoundManager::WordClipName(std::string_view word) {
@@ -142,28 +142,28 @@ std::string SoundManager::WordClipName(std::string_view word) {
 
 void SoundManager::PlayWordSound(const std::string& word) {
   const std::string clip = WordClipName(word);
-  if (audio_->Load(clip)) {
+  if (audio->Load(clip)) {
     Pronounce(clip);
     return;
   }
-  if (warned_.count(clip)) return;
-  if (!speech_ || speechFolder_.empty()) {
+  if (warned.count(clip)) return;
+  if (!speech || speechFolder.empty()) {
     WarnOnce(clip, "no pronunciation clip \"" + clip + "\" and no speech synthesiser");
     return;
   }
-  const std::filesystem::path file = speechFolder_ / (FileStem(clip) + ".wav");
+  const std::filesystem::path file = speechFolder / (FileStem(clip) + ".wav");
   std::error_code error;
-  if (std::filesystem::is_regular_file(file, error) && audio_->LoadFile(clip, file)) {
+  if (std::filesystem::is_regular_file(file, error) && audio->LoadFile(clip, file)) {
     Pronounce(clip);
     return;
   }
-  if (!rendering_.insert(clip).second) return;
-  std::filesystem::create_directories(speechFolder_, error);
-  speech_->Render(Lower(word), file, [self = self_, clip, file](bool ok) {
+  if (!rendering.insert(clip).second) return;
+  std::filesystem::create_directories(speechFolder, error);
+  speech->Render(Lower(word), file, [self = self, clip, file](bool ok) {
     SoundManager* me = *self;
     if (!me) return;
-    me->rendering_.erase(clip);
-    if (ok && me->audio_->LoadFile(clip, file)) {
+    me->rendering.erase(clip);
+    if (ok && me->audio->LoadFile(clip, file)) {
       me->Pronounce(clip);
       return;
     }
@@ -172,16 +172,16 @@ void SoundManager::PlayWordSound(const std::string& word) {
 }
 
 void SoundManager::Pronounce(const std::string& clip) {
-  const float current = audio_->GroupVolume(platform::AudioGroup::Music);
-  if (duckLeft_ > 0) {
+  const float current = audio->GroupVolume(platform::AudioGroup::Music);
+  if (duckLeft > 0) {
     // Still lowered for the previous word: keep the level to return to, start the second again.
-    duckLeft_ = kDuckSeconds;
+    duckLeft = kDuckSeconds;
   } else if (current != 0) {
-    musicBeforeDuck_ = current;
-    audio_->SetGroupVolume(platform::AudioGroup::Music, kDuckedMusicVolume);
-    duckLeft_ = kDuckSeconds;
+    musicBeforeDuck = current;
+    audio->SetGroupVolume(platform::AudioGroup::Music, kDuckedMusicVolume);
+    duckLeft = kDuckSeconds;
   }
-  audio_->PlayEffect(clip, platform::AudioGroup::Effects, 1);
+  audio->PlayEffect(clip, platform::AudioGroup::Effects, 1);
 }
 
 void SoundManager::OnClearButtonClick() {
@@ -193,5 +193,5 @@ void SoundManager::OnSubmitFail() {
 }
 
 void SoundManager::WarnOnce(const std::string& what, const std::string& message) {
-  if (warned_.insert(what).second) platform::log::Warning(message, "; playing nothing");
+  if (warned.insert(what).second) platform::log::Warning(message, "; playing nothing");
 }

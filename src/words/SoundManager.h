@@ -65,7 +65,7 @@ class SoundManager : public platform::Component, public platform::di::IInjectabl
   // "audio/" + the lower-case word; "con" in any case becomes "con_1".
   static std::string WordClipName(std::string_view word);
   // Where synthesised words are kept; the data folder's "speech" by default.
-  void SetSpeechFolder(std::filesystem::path folder) { speechFolder_ = std::move(folder); }
+  void SetSpeechFolder(std::filesystem::path folder) { speechFolder = std::move(folder); }
 
  protected:
   void Start() override;
@@ -81,13 +81,13 @@ class SoundManager : public platform::Component, public platform::di::IInjectabl
   void WarnOnce(const std::string& what, const std::string& message);
 
   platform::SignalBus* _signalBus = nullptr;
-  platform::IAudio* audio_ = nullptr;
-  platform::ISpeech* speech_ = nullptr;
-  std::filesystem::path speechFolder_;
-  float duckLeft_ = 0;
-  float musicBeforeDuck_ = 1;
-  std::set<std::string> rendering_;
-  std::set<std::string> warned_;
+  platform::IAudio* audio = nullptr;
+  platform::ISpeech* speech = nullptr;
+  std::filesystem::path speechFolder;
+  float duckLeft = 0;
+  float musicBeforeDuck = 1;
+  std::set<std::string> rendering;
+  std::set<std::string> warned;
   // Renders may finish after this component is gone; their callbacks check it is still here.
-  std::shared_ptr<SoundManager*> self_ = std::make_shared<SoundManager*>(this);
+  std::shared_ptr<SoundManager*> self = std::make_shared<SoundManager*>(this);
 };

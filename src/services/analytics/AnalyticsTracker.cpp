@@ -33,10 +33,10 @@ void AnalyticsTracker::Send(const std::string& name, const std::vector<TrackerDa
         out.push_back({data.Name, *data.DoubleValue});
       }
     }
-    service_.LogEvent(name, std::move(out));
+    service.LogEvent(name, std::move(out));
   });
 }
 
 void AnalyticsTracker::Send(const std::string& name) {
-  Guarded(name, [&] { service_.LogEvent(name, {}); });
+  Guarded(name, [&] { service.LogEvent(name, {}); });
 }

@@ -10,11 +10,11 @@
 // is logged and the event dropped.
 class AnalyticsTracker : public ITracker {
  public:
-  explicit AnalyticsTracker(platform::IAnalyticsService& service) : service_(service) {}
+  explicit AnalyticsTracker(platform::IAnalyticsService& service) : service(service) {}
 
   void Send(const std::string& name, const std::vector<TrackerData>& parameters) override;
   void Send(const std::string& name) override;
 
  private:
-  platform::IAnalyticsService& service_;
+  platform::IAnalyticsService& service;
 };

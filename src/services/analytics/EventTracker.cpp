@@ -28,13 +28,13 @@ TrackerData Double(std::string name, double value) {
 }  // namespace
 
 std::vector<std::unique_ptr<ITracker>>& EventTracker::Trackers() {
-  if (!trackers_) InitializeTRackers();
-  return *trackers_;
+  if (!trackers) InitializeTRackers();
+  return *trackers;
 }
 
 void EventTracker::InitializeTRackers() {
-  trackers_.emplace();
-  trackers_->push_back(std::make_unique<AnalyticsTracker>(service_));
+  trackers.emplace();
+  trackers->push_back(std::make_unique<AnalyticsTracker>(service));
 }
 
 void EventTracker::ScreenView(const std::string& screenName, const std::string& screenClass) {

@@ -18,7 +18,7 @@ class EventTracker {
  public:
   using TrackerData = ::TrackerData;
 
-  explicit EventTracker(platform::IAnalyticsService& service) : service_(service) {}
+  explicit EventTracker(platform::IAnalyticsService& service) : service(service) {}
   using Inject = platform::di::Args<platform::IAnalyticsService&>;
 
   // Created on first use with a single AnalyticsTracker.
@@ -43,6 +43,6 @@ class EventTracker {
   void Send(const std::string& name, const std::vector<TrackerData>& parameters);
   void Send(const std::string& name);
 
-  platform::IAnalyticsService& service_;
-  std::optional<std::vector<std::unique_ptr<ITracker>>> trackers_;
+  platform::IAnalyticsService& service;
+  std::optional<std::vector<std::unique_ptr<ITracker>>> trackers;
 };
