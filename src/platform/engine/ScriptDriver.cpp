@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -78,7 +79,7 @@ void ScriptDriver::Load(const std::filesystem::path& file) {
 
 void ScriptDriver::LoadText(const std::string& text, const std::string& source) {
   static const char* known[] = {"pointer", "drag",       "tap",  "back",   "type", "key",  "wait",
-                                "frames",  "screenshot", "dump", "expect", "quit", "sleep"};
+                                "frames",  "screenshot", "dump", "expect", "echo", "quit", "sleep"};
   source_ = source;
   commands_.clear();
   std::istringstream in(text);
@@ -96,7 +97,8 @@ void ScriptDriver::LoadText(const std::string& text, const std::string& source) 
       // Keep the expected text whole.
       words = {words[0], words[1], words[2], Rest(line, 3)};
     }
-    if (words[0] == "type" && words.size() >= 2) words = {words[0], Rest(line, 1)};
+    if ((words[0] == "type" || words[0] == "echo") && words.size() >= 2)
+      words = {words[0], Rest(line, 1)};
     if (words[0] == "expect" && words.size() >= 3 && words[1] == "scene")
       words = {words[0], words[1], Rest(line, 2)};  // scene names may hold spaces
     if (words[0] == "expect" && words.size() >= 3 && words[1] == "state") {
@@ -311,6 +313,12 @@ bool ScriptDriver::Run(const Command& c) {
   if (verb == "dump") {
     if (w.size() != 2) throw std::runtime_error("usage: dump FILE.json");
     WriteFileAtomically(w[1], StateDump::Capture(engine_).dump(2));
+    return true;
+  }
+  if (verb == "echo") {
+    // Flushed at once: a program following the run learns how far it got even if it dies next.
+    std::printf("%s\n", w.size() > 1 ? w[1].c_str() : "");
+    std::fflush(stdout);
     return true;
   }
   if (verb == "quit") {

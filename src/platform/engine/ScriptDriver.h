@@ -28,6 +28,7 @@ class GameObject;
 //   screenshot FILE.png | dump FILE.json
 //   expect scene NAME | expect text NODE TEXT | expect active NODE true|false
 //   expect state /json/pointer VALUE      (VALUE is JSON, e.g. 160 or "hi")
+//   echo TEXT                    TEXT as a line on standard output, flushed
 //   quit
 // Blank lines and lines starting with # are skipped. A failed expectation ends the run with an
 // error naming the file and line.
