@@ -1,0 +1,131 @@
+#include "bot/Ledger.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "coins/ResourceManager.h"
+#include "play/FirstTimeWinPanel.h"
+
+namespace bot {
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string List(const std::vector<std::string>& words) {
+  std::string out = "[";
+  for (const std::string& w : words) out += (out.size() > 1 ? "," : "") + w;
+  return out + "]";
+}
+
+// Level 1 is the tutorial: it never resumes, so its record is never read.
+constexpr int kFirstResumingLevel = 2;
+
+}  // namespace
+
+int Ledger::ExpectedCoins(int lastUnlocked) {
+  return ResourceManager::kStartCoin + FirstTimeWinPanel::startCoin * (lastUnlocked - 1);
+}
+
+void Ledger::Shown(std::string_view output) {
+  std::size_t start = 0;
+  while (start < output.size()) {
+    std::size_t end = output.find('\n', start);
+    // A line cut off by the kill was never wholly written: nothing it says was confirmed.
+    if (end == std::string_view::npos) break;
+    Mark(output.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+void Ledger::Mark(std::string_view line) {
+  std::istringstream in{std::string(line)};
+  std::string tag, what, word;
+  int level = 0;
+  if (!(in >> tag >> what >> level) || tag != "bot") return;
+  if (what == "level") {
+    // A new visit: what it opened with is in its rows now.
+    wonSince_.erase(level);
+    auto& rows = inRows_[level];
+    while (in >> word) rows.insert(word);
+  } else if (what == "found" && in >> word) {
+    inRows_[level].insert(word);
+    wonSince_.erase(level);
+    shownFound_.insert(Lower(word));
+  } else if (what == "won") {
+    inRows_.erase(level);
+    wonSince_.insert(level);
+    highestWon_ = std::max(highestWon_, level);
+  }
+}
+
+std::vector<Violation> Ledger::Check(const Snapshot& now) {
+  std::vector<Violation> out;
+  for (const std::string& problem : now.damage) out.push_back({"store", problem});
+
+  // A balance once off stays off; only a new difference is a new breach.
+  const int expected = ExpectedCoins(now.lastUnlocked);
+  if (expected - now.coins != coinsOff_) {
+    out.push_back({"coins", "the balance is " + std::to_string(now.coins) + ", the " +
+                                std::to_string(now.lastUnlocked - 1) + " levels passed give " +
+                                std::to_string(expected) + " (off by " +
+                                std::to_string(expected - now.coins) + ", was " +
+                                std::to_string(coinsOff_) + ")"});
+    coinsOff_ = expected - now.coins;
+  }
+
+  std::map<std::string, int> copies;
+  for (const Word& w : now.found) ++copies[w.name];
+  for (const auto& [name, count] : copies)
+    if (count > 1)
+      out.push_back(
+          {"words", "'" + name + "' is " + std::to_string(count) + " times in the collection"});
+  for (const std::string& name : shownFound_)
+    if (!copies.count(name))
+      out.push_back({"words", "'" + name + "' was found on screen and is not in the collection"});
+  for (const Word& w : last_.found)
+    if (!copies.count(w.name) && !shownFound_.count(w.name))
+      out.push_back({"words", "'" + w.name + "' was in the collection and is gone"});
+
+  if (now.lastUnlocked < last_.lastUnlocked)
+    out.push_back({"progress", "the unlocked level went back from " +
+                                   std::to_string(last_.lastUnlocked) + " to " +
+                                   std::to_string(now.lastUnlocked)});
+  if (now.lastUnlocked <= highestWon_)
+    out.push_back({"progress", "level " + std::to_string(highestWon_) +
+                                   " was won on screen, the unlocked level is " +
+                                   std::to_string(now.lastUnlocked)});
+  for (const auto& [level, words] : inRows_) {
+    if (level < kFirstResumingLevel) continue;
+    const auto& stored = now.Progress(level);
+    for (const std::string& w : words)
+      if (std::find(stored.begin(), stored.end(), w) == stored.end())
+        out.push_back({"progress", "level " + std::to_string(level) + ": " + w +
+                                       " stood in a row and its record holds " + List(stored)});
+  }
+  for (int level : wonSince_) {
+    if (level < kFirstResumingLevel) continue;
+    if (!now.Progress(level).empty())
+      out.push_back({"progress", "level " + std::to_string(level) +
+                                     " was won and its record still holds " +
+                                     List(now.Progress(level)) + ": it resumes unfinished"});
+  }
+  for (const auto& [level, words] : now.progress) {
+    std::set<std::string> distinct(words.begin(), words.end());
+    if (distinct.size() != words.size())
+      out.push_back({"words", "level " + std::to_string(level) +
+                                  ": its record holds a word twice: " + List(words)});
+  }
+
+  // A stored word stays owed until the level is won, whatever the next run shows.
+  for (const auto& [level, words] : now.progress)
+    if (!wonSince_.count(level)) inRows_[level].insert(words.begin(), words.end());
+  last_ = now;
+  return out;
+}
+
+}  // namespace bot

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bot/Snapshot.h"
+
+namespace bot {
+
+struct Violation {
+  std::string kind;  // "store", "coins", "words", "progress"
+  std::string what;
+};
+
+// What the player has been shown, from the lines a run echoed, against what the data folder
+// holds after the run ends however it ends. Lines (written by LifeScript):
+//   bot level N WORD...  level N is open with these words restored to its rows
+//   bot found N WORD     WORD stands in a row of level N
+//   bot won N            that word was the last: level N is won
+class Ledger {
+ public:
+  // Folds in the lines of a run's standard output; other lines are ignored.
+  void Shown(std::string_view output);
+  // The breaches of what was shown, then remembers `now` as the last state seen.
+  std::vector<Violation> Check(const Snapshot& now);
+
+  // The reward a first win pays and the balance a new player starts with.
+  static int ExpectedCoins(int lastUnlocked);
+
+ private:
+  void Mark(std::string_view line);
+
+  Snapshot last_;
+  int coinsOff_ = 0;  // what the balance lacks (negative: holds too much)
+  // Levels won on screen; the highest sets how far the unlock must have come.
+  int highestWon_ = 0;
+  // Per level, the words shown in its rows since it was last won: its record must hold them.
+  std::map<int, std::set<std::string>> inRows_;
+  // Levels shown won with no word found since: their record must hold no progress.
+  std::set<int> wonSince_;
+  // Every word shown found (lower case, as the collection keeps it).
+  std::set<std::string> shownFound_;
+};
+
+}  // namespace bot

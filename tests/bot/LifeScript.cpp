@@ -1,0 +1,135 @@
+#include "bot/LifeScript.h"
+
+#include <algorithm>
+
+#include "bot/Ledger.h"
+
+namespace bot {
+
+LifeScript::LifeScript(const Solver& solver, const Snapshot& start, Style style, std::uint64_t seed)
+    : solver_(solver),
+      style_(style),
+      rng_(seed),
+      lastUnlocked_(start.lastUnlocked),
+      selected_(start.selected),
+      coins_(start.coins),
+      menuTutorialShown_(start.menuTutorialShown),
+      progress_(start.progress) {}
+
+bool LifeScript::Chance(double p) {
+  return p > 0 && std::uniform_real_distribution<double>(0, 1)(rng_) < p;
+}
+
+std::string LifeScript::Json(const std::vector<std::string>& words) {
+  std::string out = "[";
+  for (const std::string& w : words) out += (out.size() > 1 ? ",\"" : "\"") + w + "\"";
+  return out + "]";
+}
+
+std::string LifeScript::Write(int levels) {
+  out_.clear();
+  Line("wait 1.5");
+  Line("expect scene MainMenu");
+  Line("tap ContinueButton");
+  Line("wait 0.5");
+  int level = selected_;
+  for (int i = 0; i < levels && !quit_; ++i) level = PlayLevel(level);
+  if (!quit_) Line("quit");
+  return out_;
+}
+
+// Level 1 never resumes; every other level opens with what its record holds.
+void LifeScript::Visit(int level, std::vector<std::string> rows) {
+  Line("expect scene Game(New Input)");
+  Line("expect state /state/level/number " + std::to_string(level));
+  Line("expect state /state/level/submittedWords " + Json(rows));
+  if (style_.expectCoins) Line("expect state /state/level/coins " + std::to_string(coins_));
+  std::string opened = "echo bot level " + std::to_string(level);
+  for (const std::string& w : rows) opened += " " + w;
+  Line(opened);
+
+  const std::vector<std::string> words = solver_.Remaining(level, rows);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (Chance(style_.shuffle)) {
+      Line("tap ShuffleButton");
+      Line("wait 1.5");
+    }
+    const std::string& word = words[i];
+    Line("drag " + Solver::DragPath(word));
+    Line("frames 2");
+    rows.push_back(word);
+    Line("expect state /state/level/submittedWords " + Json(rows));
+    Line("echo bot found " + std::to_string(level) + " " + word);
+    if (i + 1 == words.size()) {
+      Line("echo bot won " + std::to_string(level));
+      return;
+    }
+    if (Chance(style_.quitInLevel)) {
+      Line("quit");
+      quit_ = true;
+      return;
+    }
+    if (Chance(style_.leaveLevel)) {
+      Line("tap ExitLevelButton");
+      Line("wait 0.5");
+      Line("expect scene MainMenu");
+      Line("tap ContinueButton");
+      Line("wait 0.5");
+      Visit(level, level == 1 ? std::vector<std::string>() : rows);
+      return;
+    }
+  }
+}
+
+int LifeScript::PlayLevel(int level) {
+  Visit(level, level == 1 ? std::vector<std::string>() : progress_[level]);
+  if (quit_) return level;
+  progress_.erase(level);
+  if (level == lastUnlocked_) {
+    ++lastUnlocked_;
+    coins_ = Ledger::ExpectedCoins(lastUnlocked_);
+  }
+  const int next = std::min(level + 1, solver_.LevelCount());
+  Line("wait 1.6");
+  Line("expect state /state/level/openPanel \"win\"");
+  if (Chance(style_.nextAtOnce)) {
+    Next(next);
+    return next;
+  }
+  // The first win's reward is credited a second after the panel opens.
+  Line("wait 1.2");
+  if (style_.expectCoins) Line("expect state /state/level/coins " + std::to_string(coins_));
+  if (Chance(style_.quitAfterWin)) {
+    Line("quit");
+    quit_ = true;
+    return next;
+  }
+  if (Chance(style_.retry)) {
+    Line("tap RetryButton");
+    Line("wait 0.5");
+    return level;
+  }
+  if (Chance(style_.toMap)) {
+    Line("tap BackButton");
+    Line("wait 0.5");
+    Line("expect scene MainMenu");
+    Line("tap ContinueButton");
+    Line("wait 0.5");
+  } else {
+    Next(next);
+  }
+  return next;
+}
+
+// Level 7 waits for the menu's tutorial: until it has been seen, "next" goes to the menu.
+void LifeScript::Next(int next) {
+  Line("tap NextButton");
+  Line("wait 0.5");
+  if (next == 7 && !menuTutorialShown_) {
+    Line("expect scene MainMenu");
+    Line("tap ContinueButton");
+    Line("wait 0.5");
+  }
+}
+
+}  // namespace bot

@@ -1,0 +1,106 @@
+// quorvel-bot: plays the game through its script driver, for the kill test and the soak.
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bot/KillTest.h"
+#include "bot/Soak.h"
+#include "bot/Solver.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: quorvel-bot kill --game EXE --resources DIR --work DIR [--kills N] [--jobs N]\n"
+    "                        [--seed N] [--min-delay S] [--max-delay S] [--levels-per-run N]\n"
+    "       quorvel-bot soak --game EXE --resources DIR --work DIR [--levels N] [--chart F.svg]\n"
+    "                        [--csv F] [--label TEXT] [--flat-mib N]\n";
+
+struct Args {
+  std::string command;
+  std::vector<std::pair<std::string, std::string>> flags;
+
+  std::string Take(const std::string& name, const std::string& fallback = {}) {
+    for (auto it = flags.begin(); it != flags.end(); ++it)
+      if (it->first == name) {
+        std::string value = it->second;
+        flags.erase(it);
+        return value;
+      }
+    return fallback;
+  }
+  std::string Need(const std::string& name) {
+    std::string value = Take(name);
+    if (value.empty()) throw std::invalid_argument(name + " is required");
+    return value;
+  }
+};
+
+Args Parse(int argc, char** argv) {
+  Args args;
+  if (argc < 2) throw std::invalid_argument("a command is required");
+  args.command = argv[1];
+  for (int i = 2; i < argc; i += 2) {
+    const std::string flag = argv[i];
+    if (flag.rfind("--", 0) != 0 || i + 1 >= argc)
+      throw std::invalid_argument("'" + flag + "' expects a value");
+    args.flags.emplace_back(flag, argv[i + 1]);
+  }
+  return args;
+}
+
+void NoneLeft(const Args& args) {
+  if (!args.flags.empty()) throw std::invalid_argument("unknown option " + args.flags[0].first);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    Args args = Parse(argc, argv);
+    if (args.command == "kill") {
+      bot::KillOptions o;
+      o.game = args.Need("--game");
+      o.resources = args.Need("--resources");
+      o.work = args.Need("--work");
+      const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+      o.kills = std::stoi(args.Take("--kills", "200"));
+      o.jobs = std::stoi(args.Take("--jobs", std::to_string(std::min(4u, cores))));
+      o.seed = std::stoull(args.Take("--seed", "1"));
+      o.minDelay = std::stod(args.Take("--min-delay", "0.02"));
+      o.maxDelay = std::stod(args.Take("--max-delay", "1.5"));
+      o.levelsPerRun = std::stoi(args.Take("--levels-per-run", "6"));
+      NoneLeft(args);
+      if (o.kills < 1 || o.jobs < 1 || o.minDelay < 0 || o.maxDelay < o.minDelay)
+        throw std::invalid_argument(
+            "--kills and --jobs must be positive, --max-delay >= --min-delay");
+      const bot::Solver solver = bot::Solver::FromResources(o.resources);
+      return bot::RunKillTest(o, solver, std::cout) == 0 ? 0 : 1;
+    }
+    if (args.command == "soak") {
+      bot::SoakOptions o;
+      o.game = args.Need("--game");
+      o.resources = args.Need("--resources");
+      o.work = args.Need("--work");
+      o.levels = std::stoi(args.Take("--levels", "500"));
+      o.chart = args.Take("--chart");
+      o.csv = args.Take("--csv");
+      o.label = args.Take("--label");
+      o.flatMiB = std::stod(args.Take("--flat-mib", "8"));
+      NoneLeft(args);
+      if (o.levels < 1) throw std::invalid_argument("--levels must be positive");
+      const bot::Solver solver = bot::Solver::FromResources(o.resources);
+      return bot::RunSoak(o, solver, std::cout) == 0 ? 0 : 1;
+    }
+    throw std::invalid_argument("unknown command '" + args.command + "'");
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "quorvel-bot: %s\n%s", e.what(), kUsage);
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quorvel-bot: %s\n", e.what());
+    return 1;
+  }
+}
