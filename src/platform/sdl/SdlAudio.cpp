@@ -49,12 +49,24 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::Load(const std::string& name) {
   if (chunks_.count(name)) return true;
+  if (auto it = outside_.find(name); it != outside_.end()) {
+    if (!Decode(name, it->second)) return false;
+    Touch(name);
+    return true;
+  }
   auto file = resources_.Locate(name);
   if (!file) return false;
-  return LoadFile(name, *file);
+  return Decode(name, *file);
 }
 
 bool SdlAudio::LoadFile(const std::string& name, const std::filesystem::path& file) {
+  if (!Decode(name, file)) return false;
+  outside_[name] = file;
+  Touch(name);
+  return true;
+}
+
+bool SdlAudio::Decode(const std::string& name, const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return false;
   if (!open_) {
@@ -75,10 +87,37 @@ bool SdlAudio::LoadFile(const std::string& name, const std::filesystem::path& fi
   return true;
 }
 
+void SdlAudio::Touch(const std::string& name) {
+  if (!open_) return;
+  recentOutside_.remove(name);
+  recentOutside_.push_front(name);
+  auto playing = [](const Mix_Chunk* chunk) {
+    for (int channel = 0; channel < kChannels; ++channel)
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    return false;
+  };
+  for (auto it = recentOutside_.end();
+       recentOutside_.size() > kDecodedOutsideClips && it != recentOutside_.begin();) {
+    --it;
+    const auto chunk = chunks_.find(*it);
+    if (chunk == chunks_.end() || playing(chunk->second)) continue;
+    Mix_FreeChunk(chunk->second);
+    chunks_.erase(chunk);
+    it = recentOutside_.erase(it);
+  }
+}
+
+std::size_t SdlAudio::DecodedClips() const {
+  std::size_t n = 0;
+  for (const auto& [name, chunk] : chunks_) n += chunk != nullptr;
+  return n;
+}
+
 void SdlAudio::PlayEffect(const std::string& name, AudioGroup group, float volume) {
   if (!open_ || !Load(name)) return;
   Mix_Chunk* chunk = chunks_[name];
   if (!chunk) return;
+  if (outside_.count(name)) Touch(name);
   const int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel < 0 || channel >= kChannels) return;
   channelVolume_[static_cast<std::size_t>(channel)] = volume;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ class SdlAudio final : public IAudio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool Open() const { return open_; }
+  // Clips from outside the resources (pronunciations) come and go with the words played, so
+  // only the most recently played few stay decoded; the others decode again from their file.
+  static constexpr std::size_t kDecodedOutsideClips = 24;
+  std::size_t DecodedClips() const;
 
   bool Load(const std::string& name) override;
   bool LoadFile(const std::string& name, const std::filesystem::path& file) override;
@@ -39,11 +44,16 @@ class SdlAudio final : public IAudio {
 
  private:
   void ApplyChannelVolume(int channel);
+  bool Decode(const std::string& name, const std::filesystem::path& file);
+  // Marks an outside clip as just used and frees the least recent beyond the limit.
+  void Touch(const std::string& name);
 
   const Resources& resources_;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::string, Mix_Music*> tracks_;
+  std::map<std::string, std::filesystem::path> outside_;
+  std::list<std::string> recentOutside_;  // decoded outside clips, most recent first
   std::string musicName_;
   std::array<float, 2> volumes_{1, 1};
   // Per channel: the clip's own volume and its group, so a group change keeps clip balance.

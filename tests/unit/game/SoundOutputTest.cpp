@@ -126,6 +126,23 @@ TEST_F(SoundOutputTest, EffectsAndSpokenWordsReachTheOutput) {
   EXPECT_GT(Loud(word), 1000);
 }
 
+// A long session pronounces thousands of words: only the latest stay decoded, and an older one
+// still plays, decoded again from its file.
+TEST_F(SoundOutputTest, PronunciationsStayFewInMemoryAndStillPlay) {
+  const fs::path tone = dir / "tone.wav";
+  WriteTone(tone);
+  constexpr int kWords = 3 * static_cast<int>(platform::sdl::SdlAudio::kDecodedOutsideClips);
+  std::size_t decoded = 0;
+  const auto again = Record("again", [&](platform::sdl::SdlAudio& audio) {
+    for (int i = 0; i < kWords; ++i)
+      ASSERT_TRUE(audio.LoadFile("audio/word" + std::to_string(i), tone));
+    decoded = audio.DecodedClips();
+    audio.PlayEffect("audio/word0", platform::AudioGroup::Effects, 1);
+  });
+  EXPECT_LE(decoded, platform::sdl::SdlAudio::kDecodedOutsideClips);
+  EXPECT_GT(Loud(again), 1000);
+}
+
 TEST_F(SoundOutputTest, TheShippedEffectsAndMusicDecode) {
   platform::sdl::SdlContext sdl;
   platform::Resources shipped(fs::path(QW_SOURCE_DIR) / "resources", nullptr);
