@@ -38,8 +38,7 @@ std::string LifeScript::Write(int levels) {
   return out_;
 }
 
-// Level 1 never resumes; every other level opens with what its record holds.
-void LifeScript::Visit(int level, std::vector<std::string> rows) {
+bool LifeScript::Visit(int level, std::vector<std::string> rows) {
   Line("expect scene Game(New Input)");
   Line("expect state /state/level/number " + std::to_string(level));
   Line("expect state /state/level/submittedWords " + Json(rows));
@@ -62,34 +61,37 @@ void LifeScript::Visit(int level, std::vector<std::string> rows) {
     Line("echo bot found " + std::to_string(level) + " " + word);
     if (i + 1 == words.size()) {
       Line("echo bot won " + std::to_string(level));
-      return;
+      return true;
     }
     if (Chance(style_.quitInLevel)) {
       Line("quit");
       quit_ = true;
-      return;
+      return false;
     }
     if (Chance(style_.leaveLevel)) {
+      progress_[level] = rows;
       Line("tap ExitLevelButton");
       Line("wait 0.5");
       Line("expect scene MainMenu");
       Line("tap ContinueButton");
       Line("wait 0.5");
-      Visit(level, level == 1 ? std::vector<std::string>() : rows);
-      return;
+      return false;
     }
   }
+  return true;
 }
 
+// Level 1 never resumes; every other level opens with what its record holds. "Continue" opens
+// the level after the last win, which a replay does not move.
 int LifeScript::PlayLevel(int level) {
-  Visit(level, level == 1 ? std::vector<std::string>() : progress_[level]);
-  if (quit_) return level;
+  if (!Visit(level, level == 1 ? std::vector<std::string>() : progress_[level])) return selected_;
   progress_.erase(level);
   if (level == lastUnlocked_) {
     ++lastUnlocked_;
     coins_ = Ledger::ExpectedCoins(lastUnlocked_);
   }
   const int next = std::min(level + 1, solver_.LevelCount());
+  selected_ = next;
   Line("wait 1.6");
   Line("expect state /state/level/openPanel \"win\"");
   if (Chance(style_.nextAtOnce)) {

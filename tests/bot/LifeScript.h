@@ -34,9 +34,10 @@ class LifeScript {
   std::string Write(int levels);
 
  private:
-  int PlayLevel(int level);  // the level that comes next
+  int PlayLevel(int level);  // the level that opens next
   void Next(int next);
-  void Visit(int level, std::vector<std::string> rows);
+  // False when the bot left the level (to the menu, or quit) before winning it.
+  bool Visit(int level, std::vector<std::string> rows);
   bool Chance(double p);
   void Line(const std::string& text) { out_ += text + '\n'; }
   static std::string Json(const std::vector<std::string>& words);

@@ -23,14 +23,20 @@ struct Args {
   std::string command;
   std::vector<std::pair<std::string, std::string>> flags;
 
+  // The first value given wins, so a script's defaults can follow what its caller passed.
   std::string Take(const std::string& name, const std::string& fallback = {}) {
-    for (auto it = flags.begin(); it != flags.end(); ++it)
-      if (it->first == name) {
-        std::string value = it->second;
-        flags.erase(it);
-        return value;
+    std::string value = fallback;
+    bool found = false;
+    for (auto it = flags.begin(); it != flags.end();) {
+      if (it->first != name) {
+        ++it;
+        continue;
       }
-    return fallback;
+      if (!found) value = it->second;
+      found = true;
+      it = flags.erase(it);
+    }
+    return value;
   }
   std::string Need(const std::string& name) {
     std::string value = Take(name);
