@@ -33,7 +33,7 @@ std::string LifeScript::Write(int levels) {
   Line("tap ContinueButton");
   Line("wait 0.5");
   int level = selected_;
-  for (int i = 0; i < levels && !quit_; ++i) level = PlayLevel(level);
+  for (wins_ = 0; wins_ < levels && !quit_;) level = PlayLevel(level);
   if (!quit_) Line("quit");
   return out_;
 }
@@ -86,6 +86,7 @@ bool LifeScript::Visit(int level, std::vector<std::string> rows) {
 int LifeScript::PlayLevel(int level) {
   if (!Visit(level, level == 1 ? std::vector<std::string>() : progress_[level])) return selected_;
   progress_.erase(level);
+  ++wins_;
   if (level == lastUnlocked_) {
     ++lastUnlocked_;
     coins_ = Ledger::ExpectedCoins(lastUnlocked_);

@@ -23,7 +23,7 @@ struct Style {
   bool expectCoins = false;   // check the balance on screen as each level opens
 };
 
-// Writes the script of one run of the game from the menu on, playing `levels` levels from what
+// Writes the script of one run of the game from the menu on, winning `levels` levels from what
 // the data folder holds when the run starts, and echoing what the player has been shown (the
 // lines the Ledger reads). Every step is checked against the screen, so a game that drifts from
 // what its store said ends the run with the line that saw it.
@@ -52,6 +52,7 @@ class LifeScript {
   std::map<int, std::vector<std::string>> progress_;
   std::string out_;
   bool quit_ = false;
+  int wins_ = 0;
 };
 
 }  // namespace bot

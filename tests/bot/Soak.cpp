@@ -94,7 +94,8 @@ int RunSoak(const SoakOptions& options, const Solver& solver, std::ostream& out)
       << std::setprecision(1) << seconds << " s (" << GameProcess::Describe(status) << ")\n";
   if (GameProcess::Describe(status) != "exit 0" || won < levels) {
     ++problems;
-    out << "  the run stopped early: " << LastError(stderrText) << '\n';
+    const std::string error = LastError(stderrText);
+    out << "  the run stopped early: " << (error.empty() ? "it reported no error" : error) << '\n';
   }
   if (const std::string report = SanitizerReport(stderrText); !report.empty()) {
     ++problems;
