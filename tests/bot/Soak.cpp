@@ -115,8 +115,9 @@ int RunSoak(const SoakOptions& options, const Solver& solver, std::ostream& out)
         << MiB(peak) << " MiB; fitted growth from level " << samples[from].level << ": "
         << std::setprecision(2) << growth << " KiB a level (" << total << " MiB)\n";
     if (levels >= 100) {
-      const bool flat = total < options.flatMiB;
-      out << "  memory " << (flat ? "flat" : "grows") << " (limit " << options.flatMiB << " MiB)\n";
+      const bool flat = growth < options.flatKiBPerLevel;
+      out << "  memory " << (flat ? "flat" : "grows") << " (limit " << options.flatKiBPerLevel
+          << " KiB a level)\n";
       if (!flat) ++problems;
     }
     if (!options.csv.empty()) {

@@ -18,9 +18,11 @@ struct SoakOptions {
   std::filesystem::path chart;  // an SVG of the resident set per level, when given
   std::string label;            // what the chart's title says of the build
   std::filesystem::path csv;    // the samples, when given
-  // Memory counts as flat when the fitted growth over the last four fifths of the run stays
-  // under this (MiB). Judged only from 100 levels on: before that the allocator is still warming.
-  double flatMiB = 8;
+  // Memory counts as flat when the resident set, fitted over the last four fifths of the run,
+  // grows by less than this a level. Judged only from 100 levels on: before that the allocator
+  // is still warming. A pronunciation clip is about 120 KiB, so keeping one every other level
+  // already shows.
+  double flatKiBPerLevel = 64;
 };
 
 struct RssSample {

@@ -17,7 +17,7 @@ const char* kUsage =
     "usage: quorvel-bot kill --game EXE --resources DIR --work DIR [--kills N] [--jobs N]\n"
     "                        [--seed N] [--min-delay S] [--max-delay S] [--levels-per-run N]\n"
     "       quorvel-bot soak --game EXE --resources DIR --work DIR [--levels N] [--chart F.svg]\n"
-    "                        [--csv F] [--label TEXT] [--flat-mib N]\n";
+    "                        [--csv F] [--label TEXT] [--flat-kib-per-level N]\n";
 
 struct Args {
   std::string command;
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
       o.chart = args.Take("--chart");
       o.csv = args.Take("--csv");
       o.label = args.Take("--label");
-      o.flatMiB = std::stod(args.Take("--flat-mib", "8"));
+      o.flatKiBPerLevel = std::stod(args.Take("--flat-kib-per-level", "64"));
       NoneLeft(args);
       if (o.levels < 1) throw std::invalid_argument("--levels must be positive");
       const bot::Solver solver = bot::Solver::FromResources(o.resources);
