@@ -128,9 +128,9 @@ int RunSoak(const SoakOptions& options, const Solver& solver, std::ostream& out)
     }
     if (!options.chart.empty()) {
       std::ostringstream title;
-      title << "Resident set of one run playing " << won << " levels";
+      title << "Resident set as each level opens: " << won << " levels in one run";
       if (!options.label.empty()) title << ", " << options.label;
-      title << " (" << std::setprecision(0) << seconds << " s)";
+      title << ", " << std::fixed << std::setprecision(0) << seconds << " s";
       platform::WriteFileAtomically(options.chart, RssChartSvg(samples, title.str()));
     }
   }
