@@ -52,7 +52,11 @@ void Ledger::Mark(std::string_view line) {
     wonSince_.erase(level);
     auto& rows = inRows_[level];
     while (in >> word) rows.insert(word);
+  } else if (what == "try" && in >> word) {
+    std::string last;
+    trying_ = Try{level, word, in >> last && last == "last"};
   } else if (what == "found" && in >> word) {
+    trying_.reset();
     inRows_[level].insert(word);
     wonSince_.erase(level);
     shownFound_.insert(Lower(word));
@@ -64,18 +68,33 @@ void Ledger::Mark(std::string_view line) {
 }
 
 std::vector<Violation> Ledger::Check(const Snapshot& now) {
+  // A word the run was spelling when it died may have landed. Its level's record holds either
+  // the words before it or, when it was the last, nothing: the level was won, and the checks
+  // below hold the store to everything a win stores.
+  if (trying_ && trying_->last) {
+    const int level = trying_->level;
+    const bool wiped =
+        level >= kFirstResumingLevel && !inRows_[level].empty() && now.Progress(level).empty();
+    const bool unlocked = now.lastUnlocked > level && last_.lastUnlocked <= level;
+    if (wiped || unlocked) Mark("bot won " + std::to_string(level));
+  }
+  trying_.reset();
+
   std::vector<Violation> out;
   for (const std::string& problem : now.damage) out.push_back({"store", problem});
 
-  // A balance once off stays off; only a new difference is a new breach.
+  // A balance once off stays off; only a new difference is a new breach. A reward still pending
+  // is the player's: the next start credits it.
   const int expected = ExpectedCoins(now.lastUnlocked);
-  if (expected - now.coins != coinsOff_) {
-    out.push_back({"coins", "the balance is " + std::to_string(now.coins) + ", the " +
+  const int held = now.coins + now.pendingCoins;
+  if (expected - held != coinsOff_) {
+    out.push_back({"coins", "the balance is " + std::to_string(now.coins) + " with " +
+                                std::to_string(now.pendingCoins) + " pending, the " +
                                 std::to_string(now.lastUnlocked - 1) + " levels passed give " +
                                 std::to_string(expected) + " (off by " +
-                                std::to_string(expected - now.coins) + ", was " +
+                                std::to_string(expected - held) + ", was " +
                                 std::to_string(coinsOff_) + ")"});
-    coinsOff_ = expected - now.coins;
+    coinsOff_ = expected - held;
   }
 
   std::map<std::string, int> copies;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct Violation {
 // What the player has been shown, from the lines a run echoed, against what the data folder
 // holds after the run ends however it ends. Lines (written by LifeScript):
 //   bot level N WORD...  level N is open with these words restored to its rows
+//   bot try N WORD [last] the bot starts spelling WORD (the last word of level N)
 //   bot found N WORD     WORD stands in a row of level N
 //   bot won N            that word was the last: level N is won
 class Ledger {
@@ -33,8 +35,15 @@ class Ledger {
  private:
   void Mark(std::string_view line);
 
+  struct Try {
+    int level = 0;
+    std::string word;
+    bool last = false;
+  };
+
   Snapshot last_;
-  int coinsOff_ = 0;  // what the balance lacks (negative: holds too much)
+  std::optional<Try> trying_;  // the step a run was in when it ended, unconfirmed
+  int coinsOff_ = 0;           // what the balance lacks (negative: holds too much)
   // Levels won on screen; the highest sets how far the unlock must have come.
   int highestWon_ = 0;
   // Per level, the words shown in its rows since it was last won: its record must hold them.

@@ -12,7 +12,7 @@ LifeScript::LifeScript(const Solver& solver, const Snapshot& start, Style style,
       rng_(seed),
       lastUnlocked_(start.lastUnlocked),
       selected_(start.selected),
-      coins_(start.coins),
+      coins_(start.coins + start.pendingCoins),
       menuTutorialShown_(start.menuTutorialShown),
       progress_(start.progress) {}
 
@@ -54,6 +54,9 @@ bool LifeScript::Visit(int level, std::vector<std::string> rows) {
       Line("wait 1.5");
     }
     const std::string& word = words[i];
+    // The run may die with the word accepted and not yet confirmed: say what could have landed.
+    Line("echo bot try " + std::to_string(level) + " " + word +
+         (i + 1 == words.size() ? " last" : ""));
     Line("drag " + Solver::DragPath(word));
     Line("frames 2");
     rows.push_back(word);

@@ -14,7 +14,6 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/NamedStore.h"
 #include "play/LevelSaveData.h"
-#include "play/LevelSaveInstaller.h"
 #include "play/LevelSaveLoader.h"
 #include "play/WinPanel.h"
 #include "words/FoundWordManager.h"
@@ -24,6 +23,8 @@ namespace bot {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kDatabase = "player.db";  // as main() opens it
 
 void ReadDatabase(const fs::path& file, int levelCount, Snapshot& out) {
   const std::string name = file.filename().string();
@@ -36,6 +37,7 @@ void ReadDatabase(const fs::path& file, int levelCount, Snapshot& out) {
     }
     platform::SqliteKeyValueStore values(db);
     out.coins = values.GetInt("coin", ResourceManager::kStartCoin);
+    out.pendingCoins = values.GetInt(ResourceManager::PendingKey, 0);
     out.lastUnlocked = values.GetInt(LevelMapData::LastUnlockedLevelNumberKey, 1);
     out.selected = values.GetInt(LevelMapData::SelectedLevelNumberKey, 1);
     out.menuTutorialShown = values.GetBool(WinPanel::ShowMainMenuTutorialKey, false);
@@ -117,7 +119,7 @@ const std::vector<std::string>& Snapshot::Progress(int level) const {
 Snapshot ReadDataFolder(const fs::path& folder, int levelCount) {
   Snapshot out;
   out.coins = ResourceManager::kStartCoin;
-  const fs::path db = folder / LevelSaveInstaller::kDatabaseFile;
+  const fs::path db = folder / kDatabase;
   if (fs::exists(db)) ReadDatabase(db, levelCount, out);
   const fs::path found = folder / (std::string(FoundWordManager::FolderName).substr(1) +
                                    std::string(FoundWordManager::FileName).substr(1));

@@ -14,6 +14,7 @@ namespace bot {
 struct Snapshot {
   bool hasDatabase = false;
   int coins = 0;
+  int pendingCoins = 0;  // a reward earned and not yet credited: the next start credits it
   int lastUnlocked = 1;
   int selected = 1;
   bool menuTutorialShown = false;

@@ -12,6 +12,7 @@
 
 #include "bot/Ledger.h"
 #include "bot/Snapshot.h"
+#include "coins/ResourceManager.h"
 #include "platform/crypto/Base64.h"
 #include "platform/json/Json.h"
 #include "platform/store/Database.h"
@@ -30,6 +31,7 @@ namespace fs = std::filesystem;
 // A data folder as the game writes it.
 struct Player {
   int coins = 150;
+  int pending = 0;
   int unlocked = 1;
   std::map<int, std::vector<std::string>> progress;  // records that resume
   std::vector<std::string> found;                    // the collection, lower case
@@ -41,6 +43,7 @@ struct Player {
     {
       platform::SqliteKeyValueStore values(db);
       values.SetInt("coin", coins);
+      if (pending) values.SetInt(ResourceManager::PendingKey, pending);
       values.SetInt("LastUnlockedLevelNumber", unlocked);
       values.SetInt("SelectedLevelNumber", unlocked);
     }
@@ -164,6 +167,29 @@ TEST_F(BotLedger, FindsEveryWayWhatWasShownIsLost) {
        "bot found 2 WEA",
        {},
        ""},
+      {"killed spelling the last word, before it landed",
+       nullptr,
+       nullptr,
+       "bot try 2 WEAK last\n",
+       {},
+       ""},
+      {"killed spelling the last word, after it landed and won",
+       [](Player& p) {
+         p.unlocked = 3;
+         p.pending = 10;
+         p.progress.clear();
+         p.found.push_back("weak");
+       },
+       nullptr,
+       "bot try 2 WEAK last\n",
+       {},
+       ""},
+      {"a record wiped as if won, without the unlock",
+       [](Player& p) { p.progress.clear(); },
+       nullptr,
+       "bot try 2 WEAK last\n",
+       {"progress"},
+       "level 2 was won"},
       {"a truncated found-words file",
        nullptr,
        [](const fs::path& f) { Truncate(f / "FoundWords" / "FoundWords.txt"); },
