@@ -75,7 +75,9 @@ std::vector<Violation> Ledger::Check(const Snapshot& now) {
     const int level = trying_->level;
     const bool wiped =
         level >= kFirstResumingLevel && !inRows_[level].empty() && now.Progress(level).empty();
-    const bool unlocked = now.lastUnlocked > level && last_.lastUnlocked <= level;
+    // Only an unlock that nothing shown explains: a replay's last word unlocks nothing.
+    const int explained = std::max(last_.lastUnlocked, highestWon_ + 1);
+    const bool unlocked = now.lastUnlocked > level && explained <= level;
     if (wiped || unlocked) Mark("bot won " + std::to_string(level));
   }
   trying_.reset();

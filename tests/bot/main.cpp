@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bot/KillTest.h"
+#include "bot/Snapshot.h"
 #include "bot/Soak.h"
 #include "bot/Solver.h"
 
@@ -17,7 +18,8 @@ const char* kUsage =
     "usage: quorvel-bot kill --game EXE --resources DIR --work DIR [--kills N] [--jobs N]\n"
     "                        [--seed N] [--min-delay S] [--max-delay S] [--levels-per-run N]\n"
     "       quorvel-bot soak --game EXE --resources DIR --work DIR [--levels N] [--chart F.svg]\n"
-    "                        [--csv F] [--label TEXT] [--flat-kib-per-level N]\n";
+    "                        [--csv F] [--label TEXT] [--flat-kib-per-level N]\n"
+    "       quorvel-bot show --resources DIR --data DIR   (a data folder as the checks read it)\n";
 
 struct Args {
   std::string command;
@@ -100,6 +102,22 @@ int main(int argc, char** argv) {
       if (o.levels < 1) throw std::invalid_argument("--levels must be positive");
       const bot::Solver solver = bot::Solver::FromResources(o.resources);
       return bot::RunSoak(o, solver, std::cout) == 0 ? 0 : 1;
+    }
+    if (args.command == "show") {
+      const bot::Solver solver = bot::Solver::FromResources(args.Need("--resources"));
+      const bot::Snapshot s = bot::ReadDataFolder(args.Need("--data"), solver.LevelCount());
+      NoneLeft(args);
+      std::cout << "coins " << s.coins << " (+" << s.pendingCoins << " pending), unlocked "
+                << s.lastUnlocked << ", selected " << s.selected << ", " << s.found.size()
+                << " words found\n";
+      for (const auto& [level, words] : s.progress) {
+        std::cout << "level " << level << ":";
+        for (const std::string& w : words) std::cout << ' ' << w;
+        std::cout << '\n';
+      }
+      for (const std::string& d : s.damage) std::cout << "damage: " << d << '\n';
+      for (const std::string& l : s.leftovers) std::cout << "left over: " << l << '\n';
+      return s.damage.empty() ? 0 : 1;
     }
     throw std::invalid_argument("unknown command '" + args.command + "'");
   } catch (const std::invalid_argument& e) {

@@ -184,6 +184,17 @@ TEST_F(BotLedger, FindsEveryWayWhatWasShownIsLost) {
        "bot try 2 WEAK last\n",
        {},
        ""},
+      {"killed spelling the last word of a replay, after the first win in the same run",
+       [](Player& p) {
+         p.unlocked = 3;
+         p.coins = 170;
+         p.found.push_back("weak");
+       },
+       nullptr,
+       "bot try 2 WEAK last\nbot found 2 WEAK\nbot won 2\nbot level 2\nbot try 2 WAKE\n"
+       "bot found 2 WAKE\nbot try 2 WEAK last\n",
+       {},
+       ""},
       {"a record wiped as if won, without the unlock",
        [](Player& p) { p.progress.clear(); },
        nullptr,
