@@ -43,7 +43,8 @@ Style KillStyle() {
 std::string Moment(const std::string& mark) {
   if (mark.empty()) return "before a level opened";
   if (mark.rfind("bot won", 0) == 0) return "after a win";
-  return "in a level";
+  if (mark.rfind("bot try", 0) == 0) return "spelling a word";
+  return "between words";
 }
 
 class Shared {

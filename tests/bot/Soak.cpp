@@ -38,8 +38,7 @@ double MiB(long kib) {
   return static_cast<double>(kib) / 1024.0;
 }
 
-}  // namespace
-
+// Least-squares growth (KiB per level) of the samples from `from` on.
 double GrowthPerLevel(const std::vector<RssSample>& samples, std::size_t from) {
   if (samples.size() < from + 2) return 0;
   double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
@@ -54,6 +53,8 @@ double GrowthPerLevel(const std::vector<RssSample>& samples, std::size_t from) {
   const double d = n * sxx - sx * sx;
   return d == 0 ? 0 : (n * sxy - sx * sy) / d;
 }
+
+}  // namespace
 
 int RunSoak(const SoakOptions& options, const Solver& solver, std::ostream& out) {
   fs::remove_all(options.work);

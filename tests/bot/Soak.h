@@ -36,7 +36,4 @@ struct RssSample {
 // (for a long run) held its memory flat.
 int RunSoak(const SoakOptions& options, const Solver& solver, std::ostream& out);
 
-// Least-squares growth (KiB per level) of the samples from `from` on.
-double GrowthPerLevel(const std::vector<RssSample>& samples, std::size_t from);
-
 }  // namespace bot

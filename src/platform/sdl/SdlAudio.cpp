@@ -100,9 +100,11 @@ void SdlAudio::Touch(const std::string& name) {
        recentOutside_.size() > kDecodedOutsideClips && it != recentOutside_.begin();) {
     --it;
     const auto chunk = chunks_.find(*it);
-    if (chunk == chunks_.end() || playing(chunk->second)) continue;
-    Mix_FreeChunk(chunk->second);
-    chunks_.erase(chunk);
+    if (chunk != chunks_.end()) {
+      if (playing(chunk->second)) continue;
+      Mix_FreeChunk(chunk->second);
+      chunks_.erase(chunk);
+    }
     it = recentOutside_.erase(it);
   }
 }
