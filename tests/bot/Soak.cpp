@@ -113,12 +113,13 @@ int RunSoak(const SoakOptions& options, const Solver& solver, std::ostream& out)
     out << std::setprecision(1) << "  resident set: " << MiB(samples.front().kib)
         << " MiB at level 1, " << MiB(samples[from].kib) << " MiB at level " << samples[from].level
         << ", " << MiB(samples.back().kib) << " MiB at level " << samples.back().level << ", peak "
-        << MiB(peak) << " MiB; fitted growth from level " << samples[from].level << ": "
-        << std::setprecision(2) << growth << " KiB a level (" << total << " MiB)\n";
+        << MiB(peak) << " MiB\n";
+    // A short run is all warm-up: its slope says nothing about leaks.
     if (levels >= 100) {
       const bool flat = growth < options.flatKiBPerLevel;
-      out << "  memory " << (flat ? "flat" : "grows") << " (limit " << options.flatKiBPerLevel
-          << " KiB a level)\n";
+      out << "  memory " << (flat ? "flat" : "grows") << ": fitted growth from level "
+          << samples[from].level << " " << std::setprecision(2) << growth << " KiB a level ("
+          << total << " MiB in all; limit " << options.flatKiBPerLevel << " KiB a level)\n";
       if (!flat) ++problems;
     }
     if (!options.csv.empty()) {
