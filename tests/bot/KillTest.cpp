@@ -90,6 +90,11 @@ class Shared {
     std::lock_guard lock(mutex_);
     ++players_;
   }
+  // What a player's folder was left with when the player ended.
+  void Leftovers(std::size_t files) {
+    std::lock_guard lock(mutex_);
+    leftovers_ += files;
+  }
 
   int Summary(double seconds) {
     out_ << "kill test: " << kills_.load() << " kills and " << cleanExits_ << " clean exits in "
@@ -99,7 +104,8 @@ class Shared {
     for (const auto& [moment, count] : moments_) out_ << ' ' << count << ' ' << moment << ';';
     out_ << "\n  after every run: each store opens and reads whole; coins = "
          << Ledger::ExpectedCoins(1) << " + " << Ledger::ExpectedCoins(2) - Ledger::ExpectedCoins(1)
-         << " a level passed; no found word lost or doubled; no progress back\n";
+         << " a level passed; no found word lost or doubled; no progress back\n  " << leftovers_
+         << " temporary files left by replaces a kill cut short (harmless, never read)\n";
     if (kinds_.empty()) {
       out_ << "  no breach\n";
       return 0;
@@ -120,6 +126,7 @@ class Shared {
   std::atomic<int> kills_{0};
   std::mutex mutex_;
   int runs_ = 0, cleanExits_ = 0, players_ = 0, badRuns_ = 0, levelsWon_ = 0, wordsFound_ = 0;
+  std::size_t leftovers_ = 0;
   std::map<std::string, int> moments_;
   std::map<std::string, Kind> kinds_;
 };
@@ -140,6 +147,7 @@ void PlayChain(int job, const KillOptions& options, const Solver& solver, Shared
   Ledger ledger;
   Snapshot now;
   auto newPlayer = [&] {
+    shared.Leftovers(now.leftovers.size());
     ++player;
     run = 0;
     fs::remove_all(folder / "data");
@@ -216,6 +224,7 @@ void PlayChain(int job, const KillOptions& options, const Solver& solver, Shared
       fs::copy(folder / "data", keep / "data", fs::copy_options::recursive);
     }
   }
+  shared.Leftovers(now.leftovers.size());
 }
 
 }  // namespace
