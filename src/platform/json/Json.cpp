@@ -40,6 +40,14 @@ nlohmann::json ParseDocument(std::string_view text, std::string_view source) {
     if (const auto at = what.find(kMarker); at != std::string_view::npos)
       what.remove_prefix(at + kMarker.size());
     throw JsonError(std::string(source) + ": " + std::string(what));
+  } catch (const nlohmann::json::exception& error) {
+    // A number too large for a double ("1e400") is not a syntax error to nlohmann, but it is
+    // just as much a bad file.
+    std::string_view what = error.what();
+    if (const auto end = what.find("] ");
+        what.starts_with("[json.exception.") && end != std::string_view::npos)
+      what.remove_prefix(end + 2);
+    throw JsonError(std::string(source) + ": " + std::string(what));
   }
 }
 

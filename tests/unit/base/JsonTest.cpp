@@ -115,6 +115,7 @@ TEST(JsonErrorTest, NamesSourcePathAndProblem) {
       {"{\n  \"name\": \"a\",\n  \"levels\" []\n}",
        "pack.json: line 3, column 12: syntax error while parsing object separator"},
       {"", "pack.json: line 1, column 1: syntax error"},
+      {R"({"levels": [{"par": 1e400}]})", "pack.json: number overflow parsing '1e400'"},
       {R"({"levels": [{}, {}, {}, {"letters": 5}]})",
        "pack.json: levels[3].letters: expected a string, found number 5"},
       {R"({"LEVELS": [{"words": [{"score": "high"}]}]})",

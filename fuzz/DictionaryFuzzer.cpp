@@ -1,0 +1,38 @@
+// The dictionary ("dictionary"): the fast reader the game uses, its index, and the record
+// reader that explains syntax errors.
+#include <string>
+
+#include "FuzzCheck.h"
+#include "content/DictionaryData.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::string_view kSource = "resources/dictionary.json";
+  const std::string text(fuzz::Text(data, size));
+  std::vector<WordModel> words;
+  try {
+    words = DictionaryData::Parse(text, kSource);
+  } catch (const platform::json::JsonError& error) {
+    QW_FUZZ_CHECK(fuzz::NamesSource(error, kSource));
+    return 0;
+  }
+  // The index must answer as the walk over the list does, for every entry's own word and for
+  // the forms a player's answer can take.
+  const DictionaryIndex index(words);
+  for (const WordModel& w : words) {
+    for (const std::string& probe : {DictionaryIndex::ToUpper(w.english), w.english}) {
+      QW_FUZZ_CHECK(index.Find(probe) == DictionaryIndex::LinearFind(words, probe));
+    }
+  }
+  // The game's way in: the same text through the source, found by the same rule.
+  DictionaryData::SetSource([&text] { return text; }, std::string(kSource));
+  const std::vector<WordModel>& loaded = DictionaryData::GetWordModels();
+  QW_FUZZ_CHECK(loaded.size() == words.size());
+  for (const WordModel& w : words) {
+    const std::string upper = DictionaryIndex::ToUpper(w.english);
+    const WordModel* found = DictionaryData::Find(upper);
+    const WordModel* walked = DictionaryIndex::LinearFind(loaded, upper);
+    QW_FUZZ_CHECK(found == walked);
+  }
+  DictionaryData::Reset();
+  return 0;
+}

@@ -1,0 +1,48 @@
+// The level list ("wengine"): the game's reader, then what the content tool does with a list
+// the game accepts.
+#include "FuzzCheck.h"
+#include "content/LevelModels.h"
+#include "tools/LevelCheck.h"
+#include "tools/LevelGenerator.h"
+
+namespace {
+
+bool Same(const LevelModels& a, const LevelModels& b) {
+  if (a.levelModels.size() != b.levelModels.size()) return false;
+  for (std::size_t i = 0; i < a.levelModels.size(); ++i)
+    if (a.levelModels[i].letters != b.levelModels[i].letters ||
+        a.levelModels[i].phrases != b.levelModels[i].phrases)
+      return false;
+  return true;
+}
+
+const tools::WordIndex& Words() {
+  static const tools::WordIndex index = [] {
+    tools::WordIndex words;
+    for (const char* w : {"HI", "HIM", "CAT", "ACT", "TACO", "COAT", "DOG", "GOD", "AA", "ZZZ"})
+      words.Add(w);
+    return words;
+  }();
+  return index;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::string_view kSource = "resources/wengine.json";
+  LevelModels levels;
+  try {
+    levels = Content::ParseLevelList(fuzz::Text(data, size), kSource);
+  } catch (const platform::json::JsonError& error) {
+    QW_FUZZ_CHECK(fuzz::NamesSource(error, kSource));
+    return 0;
+  }
+  // The tool writes the list one level a line; the game must read back exactly what it wrote.
+  const LevelModels again = Content::ParseLevelList(tools::LevelListJson(levels), "rewritten");
+  QW_FUZZ_CHECK(Same(levels, again));
+  // Whatever the game accepts, the checker judges without failing.
+  for (const tools::LevelProblem& problem : tools::CheckLevels(levels, Words()))
+    QW_FUZZ_CHECK(problem.level >= 1 &&
+                  static_cast<std::size_t>(problem.level) <= levels.levelModels.size());
+  return 0;
+}
