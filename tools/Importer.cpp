@@ -148,7 +148,7 @@ std::string DslHeadword(std::string_view line) {
 class Collector {
  public:
   void Add(std::optional<std::string> english, std::string persian, std::string pos, int line) {
-    persian = CleanText(persian);
+    persian = Trim(CleanText(persian));
     if (!english || persian.empty() || !seen_.insert(*english).second) return;
     VocabEntry entry;
     entry.english = std::move(*english);

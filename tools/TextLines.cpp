@@ -13,9 +13,12 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 }
 
 std::string Trim(std::string_view text) {
-  const std::size_t begin = text.find_first_not_of(" \t");
+  // A stray CR (a file saved twice with Windows line ends) is as blank as a space: kept, it
+  // would end up in the built files and vanish the next time the line is read.
+  constexpr std::string_view kBlanks = " \t\r\v\f";
+  const std::size_t begin = text.find_first_not_of(kBlanks);
   if (begin == std::string_view::npos) return {};
-  const std::size_t end = text.find_last_not_of(" \t");
+  const std::size_t end = text.find_last_not_of(kBlanks);
   return std::string(text.substr(begin, end - begin + 1));
 }
 

@@ -22,7 +22,7 @@ void ForEachLine(std::string_view text, Fn&& fn) {
 }
 
 std::vector<std::string_view> SplitTabs(std::string_view line);
-// Without leading and trailing spaces and tabs.
+// Without leading and trailing blanks: spaces, tabs, CR, VT and FF.
 std::string Trim(std::string_view text);
 
 }  // namespace tools

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/json/Json.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ std::vector<StoredWord> Store(const SharedWordList& list) {
   for (const SaveWordModel& model : *list) {
     StoredWord& stored = out.emplace_back();
     stored.completedLetters = model.completedLetters;
-    for (char c : model.word) stored.word.emplace_back(1, c);
+    // By character, not byte: a letter outside ASCII read from a record must not be cut into
+    // invalid halves that the writer then replaces.
+    for (char32_t c : platform::Utf8Decode(model.word))
+      stored.word.push_back(platform::Utf8Encode(std::u32string_view(&c, 1)));
   }
   return out;
 }

@@ -43,6 +43,26 @@ TEST(ImportTest, DslStripsMarkupAndReadsPartsOfSpeech) {
   EXPECT_EQ(Rows(words), expected);
 }
 
+// Stray CRs (a file saved twice with Windows line ends) are blanks, not part of the meaning;
+// kept, the merged vocabulary would read differently from what the import wrote.
+TEST(ImportTest, ImportedLinesReadBackUnchanged) {
+  const struct {
+    const char* text;
+    ImportFormat format;
+  } cases[] = {
+      {"sun\tخورشید\r\r\n", ImportFormat::Tsv},
+      {"moon\tماه \r\tmore\n", ImportFormat::Tsv},
+      {"star\n\t[trn]ستاره\r[/trn]\r\r\n", ImportFormat::Dsl},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto words = ImportDictionary(c.text, "words", c.format);
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0].persian.find('\r'), std::string::npos);
+    EXPECT_EQ(Rows(ParseVocabulary(VocabularyText(words), "merged.tsv")), Rows(words));
+  }
+}
+
 TEST(ImportTest, MalformedInputNamesTheLine) {
   struct Case {
     ImportFormat format;

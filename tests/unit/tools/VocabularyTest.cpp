@@ -73,6 +73,19 @@ TEST(VocabularyTest, MalformedLineNamesFileAndLine) {
             1u);
 }
 
+// A value ending in a stray CR must read the same after the tool writes the line again.
+TEST(VocabularyTest, StrayCarriageReturnsAreBlanks) {
+  const auto words = ParseVocabulary(
+      "cat\tگربه\r\tnoun\t1\tThe cat sleeps.\r\tگربه می‌خوابد.\r\r\n", "v.tsv");
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0].persian, "گربه");
+  EXPECT_EQ(words[0].example, "The cat sleeps.");
+  EXPECT_EQ(words[0].exampleFa, "گربه می‌خوابد.");
+  const auto again = ParseVocabulary(VocabularyLine(words[0]) + "\n", "rewritten.tsv");
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(VocabularyLine(again[0]), VocabularyLine(words[0]));
+}
+
 TEST(VocabularyTest, BuildWritesWhatTheGameAndThePageRead) {
   test::TempFolder folder;
   platform::WriteFileAtomically(folder / "v.tsv", kGood);
