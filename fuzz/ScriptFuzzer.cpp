@@ -12,6 +12,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptDriver.h"
+#include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
@@ -44,6 +45,7 @@ struct World {
   platform::Engine engine{platform::EngineServices{&app}, dir};
 
   World() {
+    platform::log::SetLevel(platform::log::Level::Off);
     std::filesystem::create_directories(dir);
     engine.InstallProject([](platform::di::Container& c) {
       c.BindInstance<platform::SignalBus>(std::make_shared<platform::SignalBus>());

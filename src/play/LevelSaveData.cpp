@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/json/Json.h"
-#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -29,12 +28,30 @@ std::vector<StoredWord> Store(const SharedWordList& list) {
   for (const SaveWordModel& model : *list) {
     StoredWord& stored = out.emplace_back();
     stored.completedLetters = model.completedLetters;
-    // By character, not byte: a letter outside ASCII read from a record must not be cut into
-    // invalid halves that the writer then replaces.
-    for (char32_t c : platform::Utf8Decode(model.word))
-      stored.word.push_back(platform::Utf8Encode(std::u32string_view(&c, 1)));
+    for (char c : model.word) stored.word.emplace_back(1, c);
   }
   return out;
+}
+
+// The game only ever writes tile letters A-Z and counts within the word; anything else is a
+// damaged record, and restoring it would ask the rows for pictures no tile has.
+void Check(const std::vector<StoredWord>& list, std::string_view name, std::string_view source) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const StoredWord& stored = list[i];
+    const std::string where =
+        std::string(source) + ": " + std::string(name) + "[" + std::to_string(i) + "]";
+    for (std::size_t k = 0; k < stored.word.size(); ++k) {
+      const std::string& letter = stored.word[k];
+      if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z')
+        throw platform::json::JsonError(where + ".word[" + std::to_string(k) + "]: letter \"" +
+                                        letter + "\" is not one of A to Z");
+    }
+    if (stored.completedLetters < 0 ||
+        static_cast<std::size_t>(stored.completedLetters) > stored.word.size())
+      throw platform::json::JsonError(
+          where + ".completedLetters: " + std::to_string(stored.completedLetters) +
+          " is not between 0 and the word's " + std::to_string(stored.word.size()) + " letters");
+  }
 }
 
 SharedWordList Restore(const std::vector<StoredWord>& list) {
@@ -81,6 +98,9 @@ LevelSaveData LevelSaveData::FromReadablePart(std::string_view text) {
 
 LevelSaveData LevelSaveData::FromJson(std::string_view text, std::string_view source) {
   const auto stored = platform::json::Parse<StoredLevel>(text, source);
+  Check(stored.submittedWords, "submittedWords", source);
+  Check(stored.translationHint, "translationHint", source);
+  Check(stored.letterHintWord, "letterHintWord", source);
   LevelSaveData data;
   data.isValid = stored.isValid;
   data.submittedWords = Restore(stored.submittedWords);

@@ -14,7 +14,8 @@ struct LevelSaveData {
 
   // Compact JSON, fields in the order above; a word is an array of one-letter strings.
   std::string ToJson() const;
-  // JsonError names `source` and the bad value.
+  // JsonError names `source` and the bad value; a letter must be one of A-Z and a word's
+  // completedLetters between 0 and its length.
   static LevelSaveData FromJson(std::string_view text, std::string_view source);
   // What a damaged stored form still says: the flag if it is there, and the complete, well-formed
   // entries of each list.

@@ -1,0 +1,140 @@
+// A level as the player opens it: the level list entry and the level's stored progress, both
+// from the input (split at the first NUL byte), through the real level scene: restore, a
+// second of play, leave. Whatever the readers accept, the scene must build, run and store a
+// record that reads again.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "content/LevelMapDataHandler.h"
+#include "events/SceneNames.h"
+#include "platform/app/Analytics.h"
+#include "platform/app/DesktopApplication.h"
+#include "platform/core/Random.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Prefs.h"
+#include "platform/json/Json.h"
+#include "platform/log/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/Files.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/NamedStore.h"
+#include "play/LevelSaveData.h"
+#include "play/LevelSaveInstaller.h"
+#include "play/LevelSaveLoader.h"
+#include "scenes/ProjectContext.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+constexpr int kLevel = 2;
+constexpr int kFrames = 60;
+
+// The events a level sends are not what this target reads.
+class NoAnalytics : public platform::IAnalyticsService {
+ public:
+  void LogEvent(std::string, std::vector<platform::AnalyticsParameter>) override {}
+};
+
+struct Game {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "qw-fuzz-level-scene";
+  std::filesystem::path resources = dir / "resources";
+  std::filesystem::path database = dir / LevelSaveInstaller::kDatabaseFile;
+  std::unique_ptr<platform::SqliteKeyValueStore> prefs;
+  std::unique_ptr<platform::DesktopApplication> app;
+  std::unique_ptr<platform::Engine> engine;
+  NoAnalytics analytics;
+
+  Game() {
+    platform::log::SetLevel(platform::log::Level::Off);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(resources);
+    const std::filesystem::path shipped = QW_SOURCE_DIR "/tests/fixtures/game/resources";
+    for (const char* file : {"SeasonList.json", "dictionary.json", "wengine.json"})
+      std::filesystem::copy_file(shipped / file, resources / file);
+    platform::Screen::SetSize({720, 1280});
+    platform::Random::Seed(1);
+    prefs = std::make_unique<platform::SqliteKeyValueStore>(database);
+    platform::Prefs::Install(prefs.get());
+    app = std::make_unique<platform::DesktopApplication>(dir);
+    engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, resources);
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      auto sprite = std::make_shared<platform::Sprite>();
+      sprite->name = std::string("Image/") + letter;
+      engine->resources().AddSprite(sprite->name, sprite);
+    }
+    engine->project().BindInstance<platform::IKeyValueStore>(*prefs);
+    engine->project().BindInstance<platform::IAnalyticsService>(analytics);
+    engine->project().BindValue<bool>("DeveloperMode", false);
+    engine->InstallProject(ProjectContext::Install);
+    RegisterScenes(engine->scenes());
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Game game;
+  const std::string_view input = fuzz::Text(data, size);
+  const std::size_t split = input.find('\0');
+  const std::string_view level = input.substr(0, split);
+  const std::string_view record =
+      split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
+
+  // Level 1 never resumes, so the input is level 2.
+  platform::WriteFileAtomically(
+      game.resources / "wengine.json",
+      R"({"levelModels":[{"letters":["H","I","M"],"phrases":[2,3]},)" + std::string(level) + "]}");
+  {
+    platform::NamedStore progress(game.database, LevelSaveLoader::FileName);
+    progress.Set(LevelSaveLoader::LevelKey(kLevel), record);
+    progress.Save();
+  }
+
+  platform::Time::Reset();
+  auto& scenes = game.engine->scenes();
+  auto& handler = game.engine->project().Resolve<LevelMap::LevelDataHandler>();
+  handler.SetLevelNumber(kLevel);
+  try {
+    scenes.LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
+      c.BindInstance<LevelMap::LevelDataHandler>(handler);
+    });
+  } catch (const platform::json::JsonError& error) {
+    // The level list reader turned the entry away, naming the file.
+    QW_FUZZ_CHECK(fuzz::NamesSource(error, "wengine"));
+    if (scenes.active()) scenes.UnloadActive();
+    return 0;
+  }
+  for (int i = 0; i < kFrames; ++i) game.engine->Frame(1.0f / 60.0f);
+  scenes.UnloadActive();
+
+  // Leaving stores the level's progress; the next visit must be able to read it, and unless
+  // the level was won (its record wiped) no word found before is lost.
+  platform::NamedStore progress(game.database, LevelSaveLoader::FileName);
+  const auto stored = progress.Get(LevelSaveLoader::LevelKey(kLevel));
+  if (!stored || stored->empty()) return 0;
+  LevelSaveData after;
+  try {
+    after = LevelSaveData::FromJson(*stored, "stored");
+  } catch (const platform::json::JsonError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    QW_FUZZ_CHECK(!"the stored progress reads again");
+  }
+  if (!after.isValid) return 0;
+  try {
+    const LevelSaveData before = LevelSaveData::FromJson(record, "input");
+    if (!before.isValid) return 0;
+    const SaveWordList& found = *before.submittedWords;
+    const SaveWordList& kept = *after.submittedWords;
+    QW_FUZZ_CHECK(kept.size() >= found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) QW_FUZZ_CHECK(kept[i].word == found[i].word);
+  } catch (const platform::json::JsonError&) {
+    // A damaged record starts the level fresh.
+  }
+  return 0;
+}
