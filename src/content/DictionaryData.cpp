@@ -95,9 +95,11 @@ std::vector<WordModel> DictionaryData::Parse(std::string_view text, std::string_
   simdjson::padded_string padded(text);
   simdjson::dom::parser parser;
   simdjson::dom::element root;
-  if (parser.parse(padded).get(root) != simdjson::SUCCESS) {
+  if (const auto e = parser.parse(padded).get(root)) {
     platform::json::Parse<WordModelList>(text, source);
-    throw platform::json::JsonError(std::string(source) + ": not valid JSON");
+    // Valid to the record reader but not to simdjson (nesting past its depth limit): say why.
+    throw platform::json::JsonError(std::string(source) +
+                                    ": not valid JSON: " + simdjson::error_message(e));
   }
   simdjson::dom::object object;
   if (auto e = root.get_object().get(object)) Fail(source, "top level: expected an object: ", e);

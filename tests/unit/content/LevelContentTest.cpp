@@ -127,7 +127,10 @@ TEST_F(Dictionary, AFileWithoutADataListIsReadAgainNextTime) {
 }
 
 TEST_F(Dictionary, MalformedFilesNameTheFileAndTheProblem) {
+  const std::string deep =
+      R"({"data":[],"x":)" + std::string(2000, '[') + std::string(2000, ']') + "}";
   const std::pair<const char*, const char*> cases[] = {
+      {deep.c_str(), "test.json: not valid JSON: "},
       {R"({"data":[{"english":"cat",}]})", "test.json"},
       {R"({"data":[{"english":5}]})", "data[0].english"},
       {R"({"data":{"english":"cat"}})", "data"},
