@@ -1,6 +1,8 @@
 #include "play/LevelSaveData.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/json/Json.h"
@@ -33,25 +35,27 @@ std::vector<StoredWord> Store(const SharedWordList& list) {
   return out;
 }
 
-// The game only ever writes tile letters A-Z and counts within the word; anything else is a
-// damaged record, and restoring it would ask the rows for pictures no tile has.
-void Check(const std::vector<StoredWord>& list, std::string_view name, std::string_view source) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const StoredWord& stored = list[i];
-    const std::string where =
-        std::string(source) + ": " + std::string(name) + "[" + std::to_string(i) + "]";
-    for (std::size_t k = 0; k < stored.word.size(); ++k) {
-      const std::string& letter = stored.word[k];
-      if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z')
-        throw platform::json::JsonError(where + ".word[" + std::to_string(k) + "]: letter \"" +
-                                        letter + "\" is not one of A to Z");
-    }
-    if (stored.completedLetters < 0 ||
-        static_cast<std::size_t>(stored.completedLetters) > stored.word.size())
-      throw platform::json::JsonError(
-          where + ".completedLetters: " + std::to_string(stored.completedLetters) +
-          " is not between 0 and the word's " + std::to_string(stored.word.size()) + " letters");
+// The game only ever writes tile letters A-Z and counts within the word; anything else is
+// damage, and restoring it would ask the rows for pictures no tile has.
+void CheckWord(const StoredWord& stored, const std::string& where) {
+  for (std::size_t k = 0; k < stored.word.size(); ++k) {
+    const std::string& letter = stored.word[k];
+    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z')
+      throw platform::json::JsonError(where + ".word[" + std::to_string(k) + "]: letter \"" +
+                                      letter + "\" is not one of A to Z");
   }
+  if (stored.completedLetters < 0 ||
+      static_cast<std::size_t>(stored.completedLetters) > stored.word.size())
+    throw platform::json::JsonError(
+        where + ".completedLetters: " + std::to_string(stored.completedLetters) +
+        " is not between 0 and the word's " + std::to_string(stored.word.size()) + " letters");
+}
+
+void CheckList(const std::vector<StoredWord>& list, std::string_view name,
+               std::string_view source) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    CheckWord(list[i],
+              std::string(source) + ": " + std::string(name) + "[" + std::to_string(i) + "]");
 }
 
 SharedWordList Restore(const std::vector<StoredWord>& list) {
@@ -87,7 +91,9 @@ LevelSaveData LevelSaveData::FromReadablePart(std::string_view text) {
     std::vector<StoredWord> kept;
     for (const auto& entry : *stored) {
       try {
-        kept.push_back(platform::json::FromValue<StoredWord>(entry, "a damaged level record"));
+        StoredWord word = platform::json::FromValue<StoredWord>(entry, "a damaged level record");
+        CheckWord(word, name);
+        kept.push_back(std::move(word));
       } catch (const platform::json::JsonError&) {
       }
     }
@@ -98,9 +104,9 @@ LevelSaveData LevelSaveData::FromReadablePart(std::string_view text) {
 
 LevelSaveData LevelSaveData::FromJson(std::string_view text, std::string_view source) {
   const auto stored = platform::json::Parse<StoredLevel>(text, source);
-  Check(stored.submittedWords, "submittedWords", source);
-  Check(stored.translationHint, "translationHint", source);
-  Check(stored.letterHintWord, "letterHintWord", source);
+  CheckList(stored.submittedWords, "submittedWords", source);
+  CheckList(stored.translationHint, "translationHint", source);
+  CheckList(stored.letterHintWord, "letterHintWord", source);
   LevelSaveData data;
   data.isValid = stored.isValid;
   data.submittedWords = Restore(stored.submittedWords);

@@ -18,6 +18,6 @@ struct LevelSaveData {
   // completedLetters between 0 and its length.
   static LevelSaveData FromJson(std::string_view text, std::string_view source);
   // What a damaged stored form still says: the flag if it is there, and the complete, well-formed
-  // entries of each list.
+  // entries of each list (letters A-Z, counts within the word).
   static LevelSaveData FromReadablePart(std::string_view text);
 };

@@ -50,17 +50,18 @@ TEST(LevelRecordTest, LettersOutsideTheTilesAndBadCountsAreDamage) {
 }
 
 // Restoring a word with a letter no tile has used to ask for its picture and end the game
-// every time the level opened.
-TEST_F(PlayFixture, ARecordWithALetterNoTileHasStartsTheLevelFresh) {
+// every time the level opened. Such a word is dropped; the record's good words are kept.
+TEST_F(PlayFixture, AWordWithALetterNoTileHasIsDroppedTheRestRestored) {
   {
     platform::NamedStore raw(dir / "player.db", LevelSaveLoader::FileName);
     raw.Set(LevelSaveLoader::LevelKey(3),
-            R"({"isValid":true,"submittedWords":[{"completedLetters":0,"word":["C","A","@"]}]})");
+            R"({"isValid":true,"submittedWords":[{"completedLetters":0,"word":["C","A","T"]},)"
+            R"({"completedLetters":0,"word":["C","A","@"]}]})");
     raw.Save();
   }
   OpenLevel(3, {3, 3});
   Wait(0.5f);
-  EXPECT_TRUE(Found().empty());
+  EXPECT_EQ(Found(), (std::vector<std::string>{"CAT"}));
   bool aside = false;
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     aside = aside || entry.path().filename().string().rfind("LevelProgress-damaged-3-", 0) == 0;
