@@ -1,18 +1,39 @@
-// A level's stored progress (an entry of the "LevelProgress" store).
+// A level's stored progress (an entry of the "LevelProgress" store): the strict reader, and for
+// a record it refuses, what the game still reads from it.
 #include "FuzzCheck.h"
 #include "platform/json/Json.h"
 #include "play/LevelSaveData.h"
 
+namespace {
+
+void ExpectSameLists(const LevelSaveData& a, const LevelSaveData& b) {
+  QW_FUZZ_CHECK(a.isValid == b.isValid);
+  for (auto list : {&LevelSaveData::submittedWords, &LevelSaveData::translationHint,
+                    &LevelSaveData::letterHintWord}) {
+    const SaveWordList& x = *(a.*list);
+    const SaveWordList& y = *(b.*list);
+    QW_FUZZ_CHECK(x.size() == y.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      QW_FUZZ_CHECK(x[i].word == y[i].word);
+      QW_FUZZ_CHECK(x[i].completedLetters == y[i].completedLetters);
+    }
+  }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::string_view kSource = "LevelProgress entry of level 7";
+  const std::string_view text = fuzz::Text(data, size);
   LevelSaveData record;
   try {
-    record = LevelSaveData::FromJson(fuzz::Text(data, size), kSource);
+    record = LevelSaveData::FromJson(text, kSource);
   } catch (const platform::json::JsonError& error) {
     QW_FUZZ_CHECK(fuzz::NamesSource(error, kSource));
-    return 0;
+    record = LevelSaveData::FromReadablePart(text);
   }
-  // What the game writes back after reading it must read again as the same record.
+  // What the game writes back after reading it (whole or in part) must read again, strictly,
+  // as the same record.
   const std::string written = record.ToJson();
   LevelSaveData again;
   try {
@@ -21,16 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "%s\n", error.what());
     QW_FUZZ_CHECK(!"the written record reads again");
   }
-  QW_FUZZ_CHECK(again.isValid == record.isValid);
-  for (auto list : {&LevelSaveData::submittedWords, &LevelSaveData::translationHint,
-                    &LevelSaveData::letterHintWord}) {
-    const SaveWordList& a = *(record.*list);
-    const SaveWordList& b = *(again.*list);
-    QW_FUZZ_CHECK(a.size() == b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      QW_FUZZ_CHECK(a[i].word == b[i].word);
-      QW_FUZZ_CHECK(a[i].completedLetters == b[i].completedLetters);
-    }
-  }
+  ExpectSameLists(record, again);
   return 0;
 }

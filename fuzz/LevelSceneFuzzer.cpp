@@ -1,7 +1,7 @@
 // A level as the player opens it: the level list entry and the level's stored progress, both
 // from the input (split at the first NUL byte), through the real level scene: restore, a
-// second of play, leave. Whatever the readers accept, the scene must build, run and store a
-// record that reads again.
+// second of play, leave. A refused list leaves the record alone; an accepted one must build,
+// run and store a record that reads again and keeps every word found before.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,8 +24,8 @@
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/NamedStore.h"
+#include "platform/store/PlayerStore.h"
 #include "play/LevelSaveData.h"
-#include "play/LevelSaveInstaller.h"
 #include "play/LevelSaveLoader.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
@@ -44,8 +44,7 @@ class NoAnalytics : public platform::IAnalyticsService {
 struct Game {
   std::filesystem::path dir = std::filesystem::temp_directory_path() / "qw-fuzz-level-scene";
   std::filesystem::path resources = dir / "resources";
-  std::filesystem::path database = dir / LevelSaveInstaller::kDatabaseFile;
-  std::unique_ptr<platform::SqliteKeyValueStore> prefs;
+  std::unique_ptr<platform::PlayerStore> store;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::Engine> engine;
   NoAnalytics analytics;
@@ -59,8 +58,8 @@ struct Game {
       std::filesystem::copy_file(shipped / file, resources / file);
     platform::Screen::SetSize({720, 1280});
     platform::Random::Seed(1);
-    prefs = std::make_unique<platform::SqliteKeyValueStore>(database);
-    platform::Prefs::Install(prefs.get());
+    store = std::make_unique<platform::PlayerStore>(dir / "player.db");
+    platform::Prefs::Install(&store->Values());
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, resources);
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
@@ -68,7 +67,8 @@ struct Game {
       sprite->name = std::string("Image/") + letter;
       engine->resources().AddSprite(sprite->name, sprite);
     }
-    engine->project().BindInstance<platform::IKeyValueStore>(*prefs);
+    engine->project().BindInstance<platform::PlayerStore>(*store);
+    engine->project().BindInstance<platform::IKeyValueStore>(store->Values());
     engine->project().BindInstance<platform::IAnalyticsService>(analytics);
     engine->project().BindValue<bool>("DeveloperMode", false);
     engine->InstallProject(ProjectContext::Install);
@@ -90,32 +90,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::WriteFileAtomically(
       game.resources / "wengine.json",
       R"({"levelModels":[{"letters":["H","I","M"],"phrases":[2,3]},)" + std::string(level) + "]}");
-  {
-    platform::NamedStore progress(game.database, LevelSaveLoader::FileName);
-    progress.Set(LevelSaveLoader::LevelKey(kLevel), record);
-    progress.Save();
-  }
+  platform::NamedStore& progress = game.store->Named(LevelSaveLoader::FileName);
+  progress.Set(LevelSaveLoader::LevelKey(kLevel), record);
+  progress.Save();
 
   platform::Time::Reset();
   auto& scenes = game.engine->scenes();
   auto& handler = game.engine->project().Resolve<LevelMap::LevelDataHandler>();
   handler.SetLevelNumber(kLevel);
-  try {
-    scenes.LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
-      c.BindInstance<LevelMap::LevelDataHandler>(handler);
-    });
-  } catch (const platform::json::JsonError& error) {
-    // The level list reader turned the entry away, naming the file.
-    QW_FUZZ_CHECK(fuzz::NamesSource(error, "wengine"));
-    if (scenes.active()) scenes.UnloadActive();
+  // A level list the reader refuses sends the player back to the menu with a notice; the
+  // level's record is then left as it was.
+  scenes.LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
+    c.BindInstance<LevelMap::LevelDataHandler>(handler);
+  });
+  for (int i = 0; i < kFrames; ++i) game.engine->Frame(1.0f / 60.0f);
+  const bool played = scenes.ActiveSceneName() == SceneNames::kGame;
+  if (scenes.active()) scenes.UnloadActive();
+  if (!played) {
+    QW_FUZZ_CHECK(progress.Get(LevelSaveLoader::LevelKey(kLevel)).value_or("") == record);
     return 0;
   }
-  for (int i = 0; i < kFrames; ++i) game.engine->Frame(1.0f / 60.0f);
-  scenes.UnloadActive();
 
   // Leaving stores the level's progress; the next visit must be able to read it, and unless
   // the level was won (its record wiped) no word found before is lost.
-  platform::NamedStore progress(game.database, LevelSaveLoader::FileName);
   const auto stored = progress.Get(LevelSaveLoader::LevelKey(kLevel));
   if (!stored || stored->empty()) return 0;
   LevelSaveData after;
