@@ -1,7 +1,14 @@
-// The found-words file (FoundWords/FoundWords.txt): Base64 of the JSON list, read the way
-// SaveSystem::LoadFromFile reads it.
+// The found-words file (FoundWords/FoundWords.txt): Base64 of the JSON list. First the strict
+// readers on their own, then the file through FoundWordManager::LoadFile, which keeps what it
+// can of a damaged file.
+#include <filesystem>
+
 #include "FuzzCheck.h"
 #include "platform/crypto/Base64.h"
+#include "platform/log/Log.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/store/Files.h"
+#include "platform/store/PlayerStore.h"
 #include "shell/SaveSystem.h"
 #include "words/FoundWordManager.h"
 
@@ -23,6 +30,53 @@ std::string WithoutSpaces(std::string_view text) {
   return out;
 }
 
+struct Folder {
+  std::filesystem::path data = std::filesystem::temp_directory_path() / "qw-fuzz-found-words";
+  std::filesystem::path words = data / "FoundWords";
+  platform::PlayerStore store{":memory:"};
+  platform::SignalBus bus;
+
+  Folder() {
+    platform::log::SetLevel(platform::log::Level::Off);
+    std::filesystem::remove_all(data);
+    SaveSystem::SetPersistentDataPath(data);
+  }
+};
+
+// What the manager keeps of the file: the strict reading when there is one, and in any case a
+// file on disk that reads strictly as the same list, with a damaged original copied aside.
+void ThroughTheManager(std::string_view file, const FoundWords* strict) {
+  static Folder folder;
+  std::filesystem::remove_all(folder.words);
+  std::filesystem::create_directories(folder.words);
+  const std::filesystem::path path = folder.words / "FoundWords.txt";
+  platform::WriteFileAtomically(path, file);
+
+  FoundWordManager manager(folder.bus, folder.store);
+  manager.LoadFile();
+  folder.store.TakeProblems();
+  const FoundWords kept{manager.GetFromFile()};
+  if (strict) QW_FUZZ_CHECK(Same(kept, *strict));
+
+  const std::string now = platform::ReadFile(path);
+  if (!now.empty()) {
+    FoundWords onDisk;
+    try {
+      onDisk = platform::json::Parse<FoundWords>(SaveSystem::Base64Decode(now), "on disk");
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      QW_FUZZ_CHECK(!"the file left on disk reads strictly");
+    }
+    QW_FUZZ_CHECK(Same(onDisk, kept));
+  }
+  if (!strict && !file.empty()) {
+    bool aside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.words))
+      aside = aside || (entry.path() != path && platform::ReadFile(entry.path()) == file);
+    QW_FUZZ_CHECK(aside);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -32,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     json = SaveSystem::Base64Decode(file);
   } catch (const platform::Base64Error&) {
+    ThroughTheManager(file, nullptr);
     return 0;
   }
   // The decoder is strict, so a text it accepts is the one canonical spelling of its bytes.
@@ -42,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     words = platform::json::Parse<FoundWords>(json, kSource);
   } catch (const platform::json::JsonError& error) {
     QW_FUZZ_CHECK(fuzz::NamesSource(error, kSource));
+    ThroughTheManager(file, nullptr);
     return 0;
   }
   // The next save writes the list back the way SaveSystem::SaveToFile does; it must read as
@@ -55,5 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QW_FUZZ_CHECK(!"the saved collection reads again");
   }
   QW_FUZZ_CHECK(Same(words, again));
+  ThroughTheManager(file, &words);
   return 0;
 }
