@@ -57,7 +57,11 @@ Database::Database(const std::filesystem::path& file, Access access) : name_(fil
     std::string message = sqlite3_errmsg(db_);
     sqlite3_close(db_);
     db_ = nullptr;
-    throw StoreError("Cannot open database '" + name_ + "': " + message, KindOf(touched));
+    // The statement is fixed, so a plain error here ("unsupported file format": header bytes
+    // no SQLite writes) comes from the file: it is damage, not a reason to stop saving.
+    const auto kind =
+        (touched & 0xff) == SQLITE_ERROR ? StoreError::Kind::Damaged : KindOf(touched);
+    throw StoreError("Cannot open database '" + name_ + "': " + message, kind);
   }
 }
 

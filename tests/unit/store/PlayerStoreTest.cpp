@@ -97,6 +97,10 @@ TEST_F(PlayerStoreTest, ADamagedFileIsKeptAsideAndWhatCanBeReadIsCopied) {
       {"the header overwritten",
        [](const std::filesystem::path& f) { Overwrite(f, 0, std::string(100, '\x07')); },
        Case::All},
+      // "unsupported file format" once made every later run play in memory and save nothing.
+      {"a schema format number no SQLite writes",
+       [](const std::filesystem::path& f) { Overwrite(f, 44, std::string("\0\0\0\x05", 4)); },
+       Case::All},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
