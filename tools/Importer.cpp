@@ -149,7 +149,11 @@ class Collector {
  public:
   void Add(std::optional<std::string> english, std::string persian, std::string pos, int line) {
     persian = Trim(CleanText(persian));
-    if (!english || persian.empty() || !seen_.insert(*english).second) return;
+    // A meaning past the vocabulary's limit would make `build` refuse the merged file.
+    if (!english || persian.empty() ||
+        !LengthProblem("persian", persian, kMaxMeaningLength).empty() ||
+        !seen_.insert(*english).second)
+      return;
     VocabEntry entry;
     entry.english = std::move(*english);
     entry.persian = std::move(persian);

@@ -43,16 +43,19 @@ TEST(ImportTest, DslStripsMarkupAndReadsPartsOfSpeech) {
   EXPECT_EQ(Rows(words), expected);
 }
 
-// Stray CRs (a file saved twice with Windows line ends) are blanks, not part of the meaning;
-// kept, the merged vocabulary would read differently from what the import wrote.
+// What the import writes must merge into the vocabulary as it is: stray CRs (a file saved
+// twice with Windows line ends) are blanks, not part of the meaning, and a meaning longer than
+// the vocabulary allows is left out (the next entry of the word may do).
 TEST(ImportTest, ImportedLinesReadBackUnchanged) {
+  const std::string tooLong = "sun\t" + std::string(101, 'x') + "\nsun\tخورشید\n";
   const struct {
-    const char* text;
+    std::string text;
     ImportFormat format;
   } cases[] = {
       {"sun\tخورشید\r\r\n", ImportFormat::Tsv},
       {"moon\tماه \r\tmore\n", ImportFormat::Tsv},
       {"star\n\t[trn]ستاره\r[/trn]\r\r\n", ImportFormat::Dsl},
+      {tooLong, ImportFormat::Tsv},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
