@@ -60,15 +60,16 @@ struct World {
   }
 };
 
-// "dump FILE" writes wherever the script says; the fuzzer must not write files at random.
-std::string WithoutDumps(std::string_view script) {
+// "dump FILE" writes wherever the script says and "sleep" waits real time: the fuzzer must
+// neither write files at random nor stall, so those lines become comments.
+std::string WithoutDumpsAndSleeps(std::string_view script) {
   std::istringstream in{std::string(script)};
   std::string out;
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line);
     std::string verb;
     words >> verb;
-    out += verb == "dump" ? std::string("#") : line;
+    out += verb == "dump" || verb == "sleep" ? std::string("#") : line;
     out += '\n';
   }
   return out;
@@ -79,7 +80,7 @@ std::string WithoutDumps(std::string_view script) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static World world;
   constexpr std::string_view kSource = "tests/e2e/fuzz.qws";
-  const std::string script = WithoutDumps(fuzz::Text(data, size));
+  const std::string script = WithoutDumpsAndSleeps(fuzz::Text(data, size));
 
   platform::Time::Reset();
   world.engine.scenes().LoadNow("Menu");
