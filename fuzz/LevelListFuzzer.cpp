@@ -1,4 +1,5 @@
-// The level list ("wengine"): the game's reader, then what the content tool does with a list
+// The level list ("wengine"): the game's reader (simdjson for the plain shape, the record reader
+// for the rest) against the record reader alone, then what the content tool does with a list
 // the game accepts.
 #include "FuzzCheck.h"
 #include "content/LevelModels.h"
@@ -36,6 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const platform::json::JsonError& error) {
     QW_FUZZ_CHECK(fuzz::NamesSource(error, kSource));
     return 0;
+  }
+  // The fast reader must give what the record reader gives for the same text.
+  try {
+    QW_FUZZ_CHECK(
+        Same(levels, platform::json::Parse<LevelModels>(fuzz::Text(data, size), kSource)));
+  } catch (const platform::json::JsonError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    QW_FUZZ_CHECK(!"the record reader accepts what the game accepted");
   }
   // The tool writes the list one level a line; the game must read back exactly what it wrote.
   const LevelModels again = Content::ParseLevelList(tools::LevelListJson(levels), "rewritten");
