@@ -1,10 +1,13 @@
 #include "play/LevelSaveData.h"
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content/LevelModels.h"
 #include "platform/json/Json.h"
 
 namespace {
@@ -113,4 +116,44 @@ LevelSaveData LevelSaveData::FromJson(std::string_view text, std::string_view so
   data.translationHint = Restore(stored.translationHint);
   data.letterHintWord = Restore(stored.letterHintWord);
   return data;
+}
+
+namespace {
+
+// Checks one list against the level's rows; `what` names the list in the message.
+std::string ListProblem(const SaveWordList& words, const Brisola::LevelModel& level,
+                        const char* what) {
+  std::map<std::size_t, int> rows;
+  for (std::int32_t length : level.phrases) ++rows[static_cast<std::size_t>(length)];
+  // A record longer than the level has rows is damage; its words are not even looked at.
+  if (words.size() > level.phrases.size())
+    return std::string(what) + " lists " + std::to_string(words.size()) + " words for " +
+           std::to_string(level.phrases.size()) + " rows";
+  std::map<char, int> tiles;
+  for (const std::string& letter : level.letters)
+    if (!letter.empty()) ++tiles[letter.front()];
+  std::set<std::string> seen;
+  for (const SaveWordModel& entry : words) {
+    const std::string& word = entry.word;
+    if (--rows[word.size()] < 0)
+      return std::string(what) + " has more words of " + std::to_string(word.size()) +
+             " letters than the level has rows for (" + word + ")";
+    std::map<char, int> left = tiles;
+    for (char letter : word)
+      if (--left[letter] < 0) return std::string(what) + ": the tiles cannot spell " + word;
+    if (!seen.insert(word).second) return std::string(what) + " lists " + word + " twice";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string LevelSaveData::ProblemFor(const Brisola::LevelModel& level) const {
+  for (const auto& [list, what] : {std::pair{&submittedWords, "the found words"},
+                                   std::pair{&letterHintWord, "the letter hints"},
+                                   std::pair{&translationHint, "the translation hints"}}) {
+    std::string problem = ListProblem(**list, level, what);
+    if (!problem.empty()) return problem;
+  }
+  return {};
 }

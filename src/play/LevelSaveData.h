@@ -5,6 +5,10 @@
 
 #include "play/SubmittedModel.h"
 
+namespace Brisola {
+struct LevelModel;
+}
+
 // A level's stored progress. Copies share the lists.
 struct LevelSaveData {
   bool isValid = false;  // holds progress of an unfinished level
@@ -20,4 +24,9 @@ struct LevelSaveData {
   // What a damaged stored form still says: the flag if it is there, and the complete, well-formed
   // entries of each list (letters A-Z, counts within the word).
   static LevelSaveData FromReadablePart(std::string_view text);
+
+  // Why this progress cannot belong to `level`, or empty when it can: a word or hint the level
+  // cannot make (a length it does not ask for, letters its tiles do not hold), one listed twice,
+  // more of a length than the level has rows for.
+  std::string ProblemFor(const Brisola::LevelModel& level) const;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/LevelMapDataHandler.h"
+#include "content/LevelModels.h"
 #include "platform/app/Application.h"
 #include "platform/di/Container.h"
 #include "platform/store/PlayerStore.h"
@@ -14,7 +15,8 @@ void LevelSaveInstaller::InstallBindings(platform::di::Container& container) {
       [](platform::di::Container& c) {
         return std::make_unique<LevelSaveLoader>(
             c.Resolve<LevelMap::LevelDataHandler>(), c.Resolve<platform::PlayerStore>(),
-            c.Resolve<platform::IApplication>().PersistentDataPath());
+            c.Resolve<platform::IApplication>().PersistentDataPath(),
+            c.TryResolve<Brisola::LevelModel>());
       });
   container.BindInterfacesAndSelfTo<LevelSave>().AsSingle();
 }

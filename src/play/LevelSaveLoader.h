@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "content/LevelModels.h"
 #include "play/LevelSaveData.h"
 
 namespace LevelMap {
@@ -20,9 +22,10 @@ class LevelSaveLoader {
  public:
   static constexpr const char* FileName = "LevelProgress";
 
-  // A damaged record is set aside in `dataFolder`.
+  // A damaged record is set aside in `dataFolder`; so is one that `level`, when given, cannot
+  // have made (the level then starts fresh).
   LevelSaveLoader(const LevelMap::LevelDataHandler& levelDataHandler, platform::PlayerStore& store,
-                  std::filesystem::path dataFolder);
+                  std::filesystem::path dataFolder, const Brisola::LevelModel* level = nullptr);
 
   // SHA-1 of the decimal level number, its 20 bytes read as UTF-8 with U+FFFD for every bad
   // sequence. The key may hold U+0000, so it is kept by length everywhere.
@@ -45,5 +48,10 @@ class LevelSaveLoader {
   std::filesystem::path folder;
   platform::PlayerStore& playerStore;
   platform::NamedStore& store;
+  std::optional<Brisola::LevelModel> level;
   mutable bool held = false;  // a damaged entry that could not be copied aside
+
+  // Copies a damaged entry's text aside and logs why; false (and the entry held) when no copy
+  // could be made.
+  bool KeepAside(const std::string& text, const std::string& why) const;
 };
