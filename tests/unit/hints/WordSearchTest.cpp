@@ -12,53 +12,13 @@
 #include "content/LevelModels.h"
 #include "hints/WordSearch.h"
 #include "platform/resources/Resources.h"
+#include "unit/hints/PlainWordSearch.h"
 
 namespace {
 
 using Brisola::Hint::WordSearch;
 using Condition = WordSearch::Condition;
-
-// The search as the hint was first written: every string of each length over the letters, with
-// repetition, lazily and in order; the first one that uses no letter more often than the level
-// has, is a dictionary word and passes the condition.
-class PlainSearch {
- public:
-  explicit PlainSearch(const std::vector<WordModel>& dictionary) : index(dictionary) {}
-
-  std::optional<std::string> Find(std::string_view letters, const Condition& condition) const {
-    const std::size_t n = letters.size();
-    for (std::size_t length = 1; length <= n; ++length) {
-      std::vector<std::size_t> at(length, 0);
-      std::string combination(length, letters[0]);
-      while (true) {
-        if (CheckLetters(letters, combination) && index.Find(combination) && condition(combination))
-          return combination;
-        // Next combination: the last position turns fastest.
-        std::size_t i = length;
-        while (i > 0 && at[i - 1] + 1 == n) {
-          at[i - 1] = 0;
-          combination[i - 1] = letters[0];
-          --i;
-        }
-        if (i == 0) break;
-        combination[i - 1] = letters[++at[i - 1]];
-      }
-    }
-    return std::nullopt;
-  }
-
- private:
-  static bool CheckLetters(std::string_view letters, const std::string& combination) {
-    for (char c : combination) {
-      if (std::count(combination.begin(), combination.end(), c) >
-          std::count(letters.begin(), letters.end(), c))
-        return false;
-    }
-    return true;
-  }
-
-  DictionaryIndex index;
-};
+using Brisola::Hint::PlainWordSearch;
 
 std::vector<WordModel> Words(std::initializer_list<const char*> english) {
   std::vector<WordModel> out;
@@ -102,7 +62,7 @@ TEST(WordSearch, SmallCasesMatchThePlainSearch) {
     SCOPED_TRACE(c.name);
     const WordSearch fast(c.dictionary);
     EXPECT_EQ(fast.FindShortestValidWord(c.letters, c.condition), c.expected);
-    EXPECT_EQ(PlainSearch(c.dictionary).Find(c.letters, c.condition), c.expected);
+    EXPECT_EQ(PlainWordSearch(c.dictionary).Find(c.letters, c.condition), c.expected);
   }
 }
 
@@ -140,7 +100,7 @@ TEST(WordSearch, RandomSmallLevelsMatchThePlainSearch) {
       return (std::hash<std::string>{}(w) ^ salt) % 2 == 0;
     };
     const WordSearch fast(dictionary);
-    const PlainSearch plain(dictionary);
+    const PlainWordSearch plain(dictionary);
     ASSERT_EQ(fast.FindShortestValidWord(letters, Any), plain.Find(letters, Any)) << letters;
     ASSERT_EQ(fast.FindShortestValidWord(letters, some), plain.Find(letters, some)) << letters;
   }
@@ -152,7 +112,7 @@ TEST(WordSearch, ShippedLevelsMatchThePlainSearch) {
   const std::vector<WordModel> dictionary =
       DictionaryData::Parse(shipped.LoadText("dictionary"), "dictionary.json");
   const WordSearch fast(dictionary);
-  const PlainSearch plain(dictionary);
+  const PlainWordSearch plain(dictionary);
   const Condition atLeastFour = [](const std::string& w) { return w.size() >= 4; };
   int found = 0;
   for (std::size_t i = 0; i < levels.levelModels.size(); ++i) {
