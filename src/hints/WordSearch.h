@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@ namespace Brisola::Hint {
 // at most once) that the hint accepts, and among words of that length the first in the order
 // that strings over the letters come in, position by position in the letters' order. Walks that
 // order directly but only along prefixes some dictionary word has, and only with letters left,
-// so a level's search costs what its dictionary allows rather than letters^length strings.
+// so a search costs what the dictionary allows rather than letters^length strings.
 class WordSearch {
  public:
   using Condition = std::function<bool(const std::string&)>;
@@ -23,17 +24,31 @@ class WordSearch {
   explicit WordSearch(const std::vector<WordModel>& dictionary);
 
   // `letters` holds one character per tile, in the level's order, repeats allowed. `condition`
-  // sees only dictionary words the letters can spell and must answer the same for the same word.
+  // is asked only about dictionary words the letters can spell, in the order above, and must
+  // answer the same for the same word.
   std::optional<std::string> FindShortestValidWord(std::string_view letters,
                                                    const Condition& condition) const;
 
   std::size_t size() const { return words.size(); }
 
  private:
-  bool Walk(std::string& prefix, std::size_t length, std::size_t lo, std::size_t hi,
-            std::vector<int>& left, std::string_view alphabet, const Condition& condition) const;
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  // A trie whose children lie side by side in character order: those below 'A', then A-Z (found
+  // by their bit in `letters`), then those above 'Z'.
+  struct Node {
+    std::uint32_t firstChild = 0;
+    std::uint32_t letters = 0;   // bit i: a child for 'A' + i
+    std::uint32_t word = kNone;  // index in `words` when a word ends here
+    std::uint16_t below = 0;     // children below 'A'
+    std::uint16_t children = 0;
+    char character = 0;
+  };
+
+  std::uint32_t Child(const Node& node, char c) const;
 
   std::vector<std::string> words;  // upper-cased, sorted, no repeats
+  std::vector<Node> nodes;         // nodes[0] is the root
 };
 
 }  // namespace Brisola::Hint

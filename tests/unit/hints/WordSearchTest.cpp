@@ -56,6 +56,7 @@ TEST(WordSearch, SmallCasesMatchThePlainSearch) {
       {"empty dictionary", "ABC", {}, Any, std::nullopt},
       {"word with a space never spelled", "AB", Words({"a b", "ab"}), Any, "AB"},
       {"single letter word", "QA", Words({"qa", "a"}), Any, "A"},
+      {"a mark on a tile", "A-B", Words({"ba-", "a-b"}), Any, "A-B"},
       {"lower-case tiles match nothing", "ab", Words({"ab"}), Any, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -80,7 +81,7 @@ TEST(WordSearch, ConditionSeesOnlySpellableDictionaryWords) {
 
 TEST(WordSearch, RandomSmallLevelsMatchThePlainSearch) {
   std::mt19937 rng(12);
-  const std::string pool = "AEBTS";
+  const std::string pool = "AEB'TS";  // with a mark, as an English entry may have
   for (int round = 0; round < 3000; ++round) {
     SCOPED_TRACE(round);
     std::string letters;
