@@ -5,6 +5,7 @@
 #include "content/DictionaryData.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/SeasonList.h"
+#include "hints/WordSearch.h"
 #include "platform/di/Container.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -19,4 +20,10 @@ void LevelDataInstaller::InstallBindings(platform::di::Container& container) {
   const auto path = resources.Locate("dictionary");
   DictionaryData::SetSource([&resources] { return resources.LoadText("dictionary"); },
                             path ? path->string() : "dictionary");
+  // The hints' index over the dictionary, built by the first level that needs it.
+  container.Bind<Brisola::Hint::WordSearch>()
+      .FromFactory([](platform::di::Container&) {
+        return std::make_shared<Brisola::Hint::WordSearch>(DictionaryData::GetWordModels());
+      })
+      .AsSingle();
 }

@@ -70,8 +70,9 @@ void AnswerSymbolGroup::ShowAnswer(const std::string& word) {
 void AnswerSymbolGroup::PopImage(int i, const std::string& word) {
   if (i < 0 || i >= static_cast<int>(images.size()) || i >= static_cast<int>(word.size())) return;
   AnswerSymbol* cell = images[static_cast<std::size_t>(i)];
-  if (cell->HasPicture()) return;
   const std::string letter(1, word[static_cast<std::size_t>(i)]);
+  // A letter revealed for another word that shares the row gives way to this word's.
+  if (cell->HasPicture() && cell->Letter() == letter) return;
   cell->SetSprite(resourceManager->GetDataFromResource(letter));
   cell->SetLetter(letter);
   cell->SetIndex(i);

@@ -37,11 +37,18 @@ void AnswerSymbolGroupSpawner::CreateAnswer(const std::vector<std::int32_t>& tex
 }
 
 // A word reserved by a hint goes to the row that reserved it; any other word to the first row
-// of its length that nothing has claimed yet.
+// of its length that nothing has claimed yet. Hints can claim a length's rows for more words than
+// it has (a translation may land on a row a letter hint began), so a word that finds no such row
+// takes the first unanswered row of its length: an accepted word is never left off the screen.
 void AnswerSymbolGroupSpawner::ActiveAnswer(const GameEvents::SubmitSuccess& obj) {
   const std::string word(obj.answer.begin(), obj.answer.end());
   for (AnswerSymbolGroup* row : AnswersNotComplete(word)) {
-    if (row->GetAnswerCount() != Length(word)) continue;
+    if (row->GetAnswerCount() != Length(word) || row->IsAnswered()) continue;
+    row->ShowTextComplete(word);
+    return;
+  }
+  for (AnswerSymbolGroup* row : symbolGroups) {
+    if (row->GetAnswerCount() != Length(word) || row->IsAnswered()) continue;
     row->ShowTextComplete(word);
     return;
   }
@@ -51,9 +58,8 @@ void AnswerSymbolGroupSpawner::ShowTranslation(const std::string& hint) {
   if (hint.empty()) return;
   AnswerSymbolGroup* target = LastWithHint(hint);
   if (!target) {
-    // A row that another hint has reserved keeps its word.
     for (AnswerSymbolGroup* row : TranslationNotComplete()) {
-      if (row->GetAnswerCount() != Length(hint) || !row->GetHint().empty()) continue;
+      if (row->GetAnswerCount() != Length(hint)) continue;
       target = row;
       break;
     }

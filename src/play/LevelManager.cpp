@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 #include "content/ILevelDataHandler.h"
 #include "content/LevelMapDataHandler.h"
@@ -80,12 +79,13 @@ void LevelManager::LoadSave() {
 
 // The rows are built while the scene initialises, so restoring waits for them: letters after
 // 0.1 s, translations 0.1 s later, found words right after. Real time, like every presentation.
+// Every hinted word claims its row in the order the hints came, those with no letter showing
+// (a translation's) too, so a reopened level puts each hint back on the row it had.
 void LevelManager::ShowAllLetterHints(const SubmittedModel& model) {
   platform::Tween::DelayedCall(
       kRestoreDelay,
       [this, model] {
-        for (const SaveWordModel& entry : *model.letterHintWord)
-          if (entry.completedLetters != 0) spawner.ShowLetters(entry);
+        for (const SaveWordModel& entry : *model.letterHintWord) spawner.ShowLetters(entry);
         ShowAllTranslationHints(model);
       },
       true)
@@ -187,19 +187,20 @@ void LevelManager::SendWinEvent() {
                         submitFailCount);
 }
 
+// Hints may reserve more words of a length than it has rows (a translation can land on a row a
+// letter hint began), so once the length is full any reserved word still fills a row: every row
+// stays fillable by a word the player can type.
 bool LevelManager::CheckWordSizeFound(std::string_view text) const {
-  std::set<std::string, std::less<>> distinct;
-  std::size_t taken = 0;
-  for (const SharedWordList* list :
-       {&submittedModel.submittedWords, &submittedModel.translationHint,
-        &submittedModel.letterHintWord}) {
-    for (const SaveWordModel& entry : **list)
-      if (distinct.insert(entry.word).second && entry.word.size() == text.size()) ++taken;
-  }
-  const auto slots = static_cast<std::size_t>(GetPhraseCount(static_cast<int>(text.size())));
+  const int length = static_cast<int>(text.size());
+  const int taken =
+      CountDistinctWords({submittedModel.submittedWords.get(), submittedModel.translationHint.get(),
+                          submittedModel.letterHintWord.get()},
+                         length);
+  const int slots = GetPhraseCount(length);
+  if (CountDistinctWords({submittedModel.submittedWords.get()}, length) >= slots) return false;
   const bool hinted =
       !submittedModel.translationHint->empty() || !submittedModel.letterHintWord->empty();
-  if (taken == slots && hinted) return CheckForHints(text);
+  if (taken >= slots && hinted) return CheckForHints(text);
   return taken < slots;
 }
 

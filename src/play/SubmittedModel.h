@@ -1,6 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "events/SaveWordModel.h"
@@ -21,3 +24,13 @@ struct SubmittedModel {
   // Words the letter hint reveals, with their counts; a translation hint adds its word with 0.
   SharedWordList letterHintWord = NewWordList();
 };
+
+// How many different words the lists hold together (a word in two lists counts once), only
+// those of `length` letters when it is given.
+inline int CountDistinctWords(std::initializer_list<const SaveWordList*> lists, int length = -1) {
+  std::set<std::string, std::less<>> distinct;
+  for (const SaveWordList* list : lists)
+    for (const SaveWordModel& entry : *list)
+      if (length < 0 || static_cast<int>(entry.word.size()) == length) distinct.insert(entry.word);
+  return static_cast<int>(distinct.size());
+}

@@ -27,6 +27,7 @@
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
 #include "scenes/CoinMaterial.h"
+#include "scenes/HintMaterial.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Scenes.h"
@@ -81,6 +82,7 @@ void BuildGameScene(platform::SceneContext& context) {
   RowsMaterial::BuildLevelHeader(root);
   CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, {-120, -72}, {200, 72});
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
+  HintMaterial::BuildWordHints(root, layout);
   auto area = RowsMaterial::BuildAnswerArea(root, layout);
   root.AddComponent<LevelSaver>();
   WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());

@@ -62,13 +62,15 @@ LevelLayout::Rows FitRows(float height, const std::vector<std::int32_t>& lengths
 }
 
 struct BoardExtent {
-  float above = 0;      // from the centre up to the top of the disc
-  float below = 0;      // down to the lowest thing drawn: disc, tile or button
-  float buttonTop = 0;  // the buttons' top edge, up from the centre (negative: below it)
+  float above = 0;       // from the centre up to the top of the disc or of the hint buttons
+  float hintBottom = 0;  // the hint buttons' bottom edge, up from the centre
+  float below = 0;       // down to the lowest thing drawn: disc, tile or button
+  float buttonTop = 0;   // the buttons' top edge, up from the centre (negative: below it)
 };
 
 // The tiles stand where the circle placement puts them: tile 0 at the top, the rest evenly
-// counter-clockwise. The buttons sit in the bottom corners, under any tile above them.
+// counter-clockwise. The buttons sit in the bottom corners, under any tile above them, and the
+// hint buttons in the top corners, level with the disc's top or above any tile below them.
 BoardExtent MeasureBoard(int letterCount, float radius, float canvasWidth, float disc,
                          float scale) {
   BoardExtent e;
@@ -77,6 +79,7 @@ BoardExtent MeasureBoard(int letterCount, float radius, float canvasWidth, float
   const float buttonNear = LevelLayout::ButtonOffset(canvasWidth) - LevelLayout::kButtonSize.x / 2;
   const float buttonFar = buttonNear + LevelLayout::kButtonSize.x;
   float overButton = 0;
+  float underHint = 0;  // the highest tile top in the hint buttons' columns
   const double step = 2 * std::numbers::pi / std::max(1, letterCount);
   for (int k = 0; k < letterCount; ++k) {
     const double angle = std::numbers::pi / 2 + step * k;
@@ -85,8 +88,14 @@ BoardExtent MeasureBoard(int letterCount, float radius, float canvasWidth, float
     const float bottom = scale * (static_cast<float>(radius * std::sin(angle)) -
                                   LevelLayout::kTileHalf - LevelLayout::kTileShadow);
     lowestTile = std::min(lowestTile, bottom);
-    if (x + half > buttonNear && x - half < buttonFar) overButton = std::min(overButton, bottom);
+    if (x + half > buttonNear && x - half < buttonFar) {
+      overButton = std::min(overButton, bottom);
+      underHint = std::max(underHint, scale * (static_cast<float>(radius * std::sin(angle)) +
+                                               LevelLayout::kTileHalf));
+    }
   }
+  e.hintBottom = std::max(e.above - LevelLayout::kHintSize.y, underHint + kButtonGap);
+  e.above = std::max(e.above, e.hintBottom + LevelLayout::kHintSize.y);
   // Level with the bottom of the disc, or lower where a tile stands above them.
   const float board = std::max(disc * scale, -lowestTile);
   e.buttonTop = std::min(overButton - kButtonGap, LevelLayout::kButtonSize.y - board);
@@ -109,6 +118,7 @@ LevelLayout LevelLayout::For(platform::Vec2 canvas, int letterCount, float radiu
     out.boardCentre = canvas.y - kBottomMargin - board.below - lift;
     out.board = {out.boardCentre - board.above, out.boardCentre + board.below};
     out.buttonCentre = out.boardCentre - board.buttonTop + kButtonSize.y / 2;
+    out.hintCentre = out.boardCentre - board.hintBottom - kHintSize.y / 2;
     out.zoomLetter = zoomLetter;
     out.zoom.bottom = out.board.top - kBandGap;
     out.zoom.top = out.zoom.bottom - zoomLetter - 2 * kZoomPadding;

@@ -16,8 +16,9 @@ class SymbolPositionChanger;
 
 // Where the parts of the level screen go, worked out from the level and the screen before the
 // scene is built. From the top: the header, the answer rows, the zoom band and the board, each
-// in a band of its own, so nothing drawn or touchable in one reaches into another. Units are
-// reference units of the level canvas, y measured down from its top edge.
+// in a band of its own, so nothing drawn or touchable in one reaches into another. The board's
+// band holds its buttons: the hints in its top corners, shuffle and clear in the bottom ones. Units
+// are reference units of the level canvas, y measured down from its top edge.
 struct LevelLayout {
   struct Band {
     float top = 0;
@@ -54,6 +55,8 @@ struct LevelLayout {
   static constexpr float kTileShadow = 10;  // the letter's shadow below the rect
   static constexpr platform::Vec2 kButtonSize{160, 60};
   static constexpr float kButtonInset = 16;  // from the screen's side edges
+  // The hint buttons, at the board's top corners, over the same columns as the buttons below.
+  static constexpr platform::Vec2 kHintSize{160, 88};
 
   platform::Vec2 canvas;
   // The board's own scale: 1 on canvases of the reference height or taller; on shorter ones
@@ -67,6 +70,7 @@ struct LevelLayout {
   float discRadius = 0;    // the soft disc behind the tiles, in the board's own units
   float zoomLetter = 0;    // side of an enlarged letter
   float buttonCentre = 0;  // shuffle and clear buttons, at the bottom corners
+  float hintCentre = 0;    // letter and translation hint buttons, at the top corners
   Rows rowGeometry;
 
   // `canvas`: the reference size of the level canvas; `radius`: the tile circle's radius in

@@ -42,6 +42,7 @@
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/HintMaterial.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/RowsMaterial.h"
@@ -221,6 +222,7 @@ class PlayFixture : public ::testing::Test {
     auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
     const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
     const BoardMaterial::BoardNodes board = BoardMaterial::Build(canvas.gameObject(), layout);
+    HintMaterial::BuildWordHints(canvas.gameObject(), layout);
     auto area = RowsMaterial::BuildAnswerArea(canvas.gameObject(), layout);
     auto& activator = canvas.gameObject().CreateChild("Win")->AddComponent<WinPanelActivator>();
     canvas.gameObject().AddComponent<LevelSaver>();

@@ -142,7 +142,8 @@ TEST_F(PlayLevel, ASavedLevelComesBackLettersThenTranslationsThenWords) {
   Wait(0.05f);
   EXPECT_EQ(shown(), "- - - ");
   Wait(0.1f);  // 0.15 s
-  EXPECT_EQ(shown(), "- - -:GOAT ") << "letters after 0.1 s";
+  EXPECT_EQ(shown(), "-:DOG - -:GOAT ")
+      << "letters after 0.1 s, every hinted word on its row in the hints' order";
   int revealed = 0;
   for (auto* cell : rows[2]->Images()) revealed += cell->IsCompleted() ? 1 : 0;
   EXPECT_EQ(revealed, 2);

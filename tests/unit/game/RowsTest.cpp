@@ -71,10 +71,14 @@ TEST_F(Rows, WordsAndHintsChooseTheirRows) {
        {4, 4},
        {"translate:TREE", "WORD", "DRAW", "TREE"},
        {"TREE+[TREE]", "WORD+"}},
-      {"a translation does not take a row reserved by a letter hint",
+      {"a translation takes the first row without one, though a letter hint began it",
        {4, 4},
        {"letter:WAND", "translate:TREE"},
-       {"W...[WAND]", "....~[TREE]"}},
+       {"W...~[TREE]", "...."}},
+      {"both words of a row that two hints claimed fill a row, each its own letters",
+       {4, 4},
+       {"letter:WAND", "translate:TREE", "WAND", "TREE"},
+       {"TREE+[TREE]", "WAND+"}},
       {"the hint that reveals the last letter finds the word",
        {3, 4},
        {"letter:CAT", "letter:CAT", "letter:CAT"},
@@ -177,7 +181,8 @@ TEST_F(Rows, QueriesOfTheHints) {
   Type("CAT");
   EXPECT_EQ(Spawner().GetAnswerComplete(), (std::vector<std::string>{"C", "A", "T"}))
       << "only answered rows count";
-  EXPECT_EQ(Spawner().AnswerNotCompleteForShowText(), (std::vector<AnswerSymbolGroup*>{&Row(1)}));
+  EXPECT_EQ(Spawner().AnswerNotCompleteForShowText(), (std::vector<AnswerSymbolGroup*>{&Row(2)}))
+      << "the translation went to the first 4-letter row, where the letter hint is";
   const std::vector<SaveWordModel> shown = Spawner().GetShowText();
   ASSERT_EQ(shown.size(), 2u) << "the answered row and the translated one";
   EXPECT_EQ(shown[0].word, std::string(5, '\0'));

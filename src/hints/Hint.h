@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coins/PopupLowMoney.h"
+#include "hints/LevelButtonSetting.h"
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+
+class LevelManager;
+class LevelSave;
+class ResourceManager;
+namespace platform {
+class Button;
+class GameObject;
+class IKeyValueStore;
+class RoundedRect;
+class SignalBus;
+class Text;
+}  // namespace platform
+
+namespace Brisola {
+struct LevelModel;
+}
+
+namespace Brisola::Hint {
+
+class WordSearch;
+
+// A hint bought with coins, or free for its first uses, that finds a word of the level for the
+// level manager and the answer rows to reveal. Subclasses fix the name, price and free uses, which
+// words qualify and what a use announces.
+class Hint : public platform::Component, public platform::di::IInjectable {
+ public:
+  // Set by the scene material.
+  LevelButtonSetting hintButtonSetting;
+  platform::Button* button = nullptr;
+  platform::RoundedRect* face = nullptr;  // painted with hintButtonSetting
+  platform::Text* price = nullptr;
+  platform::Text* badge = nullptr;
+  platform::GameObject* priceContainer = nullptr;
+  platform::GameObject* badgeContainer = nullptr;
+
+  void InjectDependencies(platform::di::Container& container) override;
+
+  // Wired to the button.
+  void OnClick();
+  void CanUse(const std::function<void(bool)>& status) { status(true); }
+  bool CanBuy();
+  int GetHintUseCount() const;
+  int GetFreeCount() const { return FreeHint - GetHintUseCount(); }
+  void UpdateFreeSystem();
+  void SetPrice();
+  void ChangeUi();
+
+  // The shortest dictionary word the letters spell (each tile once) that CheckCondition accepts.
+  std::optional<std::string> FindShortestValidWord(const std::vector<char>& charArray);
+  std::optional<std::string> FindWord() { return FindShortestValidWord(letters); }
+  // No letter used more often than the level has it.
+  bool CheckLetters(const std::string& combination) const;
+  static int GetCharCount(char character, const std::string& combination);
+  static bool IsCombinationValid(const std::string& combination);
+
+  const std::string& Name() const { return HintName; }
+  std::int32_t Price() const { return HintPrice; }
+
+ protected:
+  void Start() override { StartStep(); }
+  virtual void StartStep();
+  // Announces the hint's word; true when there was one.
+  virtual bool UseHint() = 0;
+  virtual bool CheckCondition(const std::string& combination) = 0;
+  // Whether a use would find anything. A use that would not is neither charged nor counted.
+  virtual bool HasHintToGive() = 0;
+  // What the button does when a press finds nothing to give.
+  virtual void NothingToGive() {}
+
+  std::string HintName;
+  std::int32_t HintPrice = 0;
+  std::int32_t FreeHint = 0;
+  std::vector<char> letters;
+
+  LevelManager* levelManager = nullptr;
+  const LevelModel* levelModel = nullptr;
+  platform::SignalBus* signalBus = nullptr;
+  ResourceManager* resourceManager = nullptr;
+  PopupLowMoney::Factory* factory = nullptr;
+  platform::IKeyValueStore* store = nullptr;
+  LevelSave* levelSave = nullptr;
+  const WordSearch* wordSearch = nullptr;
+};
+
+}  // namespace Brisola::Hint

@@ -1,0 +1,70 @@
+#include "hints/TranslationHint.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "content/LevelModels.h"
+#include "events/GameEvents.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/ui/Button.h"
+#include "play/LevelManager.h"
+
+namespace Brisola::Hint {
+
+void TranslationHint::StartStep() {
+  HintName = Name;
+  HintPrice = Price;
+  FreeHint = 3;
+  Hint::StartStep();
+  if (face) hintButtonSetting.playSprite.PaintOn(*face);
+}
+
+bool TranslationHint::CheckCondition(const std::string& combination) {
+  return IsCombinationValid(combination) && !CheckTranslations(combination) &&
+         !levelManager->CheckForDuplicates(combination) && IsSpaceFree(combination);
+}
+
+bool TranslationHint::CheckTranslations(const std::string& combination) const {
+  std::string upper = combination;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const SaveWordList& translated = *levelManager->GetSubmittedModel().translationHint;
+  return std::any_of(translated.begin(), translated.end(),
+                     [&](const SaveWordModel& entry) { return entry.word == upper; });
+}
+
+bool TranslationHint::IsSpaceFree(const std::string& word) const {
+  const SubmittedModel& model = levelManager->GetSubmittedModel();
+  const int length = static_cast<int>(word.size());
+  return CountDistinctWords({model.submittedWords.get(), model.translationHint.get()}, length) <
+         levelManager->GetPhraseCount(length);
+}
+
+bool TranslationHint::CanUseTranslation() const {
+  const SubmittedModel& model = levelManager->GetSubmittedModel();
+  return CountDistinctWords({model.submittedWords.get(), model.translationHint.get()}) <
+         static_cast<int>(levelModel->phrases.size());
+}
+
+void TranslationHint::CheckTranslationStatus() {
+  if (!CanUseTranslation()) Lock();
+}
+
+void TranslationHint::Lock() {
+  locked = true;
+  if (face) hintButtonSetting.lockSprite.PaintOn(*face);
+  if (button) button->SetInteractable(false);
+}
+
+bool TranslationHint::HasHintToGive() {
+  return !locked && FindWord().has_value();
+}
+
+bool TranslationHint::UseHint() {
+  std::optional<std::string> word = FindWord();
+  if (!word) return false;
+  signalBus->Fire(GameEvents::SubmitTranslationHint{std::vector<char>(word->begin(), word->end())});
+  CheckTranslationStatus();
+  return true;
+}
+
+}  // namespace Brisola::Hint
