@@ -69,7 +69,8 @@ void Build(Brisola::Hint::Hint& hint, GameObject& node, const char* label, Butto
 }
 
 GameObject& Button(GameObject& parent, const char* name, float side, const LevelLayout& layout) {
-  GameObject& node = Widgets::MakePanel(parent, name, Theme::kTeal, 26).gameObject();
+  // White, so the look's gradient shows as it is (a graphic's colour tints its gradient).
+  GameObject& node = Widgets::MakePanel(parent, name, Theme::kWhite, 26).gameObject();
   auto& button = node.AddComponent<platform::Button>();
   button.pressedScale = 0.96f;
   const float x = LevelLayout::kButtonInset + LevelLayout::kButtonSize.x / 2;
