@@ -241,11 +241,20 @@ class LevelScreen : public sdltest::SdlSuite<>,
     };
 
     const Box board = ScreenBox(*scene().FindDeep("Board"));
+    const Box zoom = ScreenBox(*scene().FindDeep("ZoomRow"));
+    const Box hints[] = {ScreenBox(*scene().FindDeep("LetterHintButton")),
+                         ScreenBox(*scene().FindDeep("TranslationHintButton"))};
+    for (const Box& hint : hints)
+      if (!clear(hint, "a hint button") ||
+          !Check(!hint.Overlaps(zoom), level, "a hint button reaches the zoom band"))
+        return false;
     for (AnswerSymbolGroup* row : container().Resolve<AnswerSymbolGroupSpawner>().Rows()) {
       const std::string name = "row " + std::to_string(row->Data().index);
       const Box hit = ScreenBox(row->gameObject());
       if (!clear(hit, name) ||
-          !Check(!hit.Overlaps(board), level, name + "'s hit area reaches the board"))
+          !Check(!hit.Overlaps(board), level, name + "'s hit area reaches the board") ||
+          !Check(!hit.Overlaps(hints[0]) && !hit.Overlaps(hints[1]), level,
+                 name + " reaches a hint button"))
         return false;
       for (AnswerSymbol* cell : row->Images())
         if (!Check(ScreenBox(cell->gameObject()).Inside(hit), level,
@@ -265,7 +274,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
           return false;
       }
     }
-    return clear(ScreenBox(*scene().FindDeep("ZoomRow")), "the zoom band") &&
+    return clear(zoom, "the zoom band") &&
            clear(ScreenBox(*scene().FindDeep("ShuffleButton")), "the shuffle button") &&
            clear(ScreenBox(*scene().FindDeep("ClearSymbolButton")), "the clear button");
   }
