@@ -20,6 +20,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
+#include "play/AnswerSymbolGroupSpawner.h"
 #include "play/LevelManager.h"
 #include "play/LevelSaveInstaller.h"
 #include "play/LevelSaver.h"
@@ -100,6 +101,7 @@ void BuildGameScene(platform::SceneContext& context) {
     state["number"] = levelNumber;
     state["coins"] = c.Resolve<ResourceManager>().GetCoinValue();
     state["openPanel"] = win && win->activeInHierarchy() ? "win" : "none";
+    state["rows"] = RowsMaterial::Describe(c.Resolve<AnswerSymbolGroupSpawner>());
     return state;
   });
   root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });

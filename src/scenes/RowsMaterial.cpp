@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "play/AnswerSymbol.h"
 #include "play/AnswerSymbolGroup.h"
+#include "play/AnswerSymbolGroupSpawner.h"
 #include "play/AnswerText.h"
 #include "play/FirstTimeWinPanel.h"
 #include "play/WinPanel.h"
@@ -288,6 +289,19 @@ void BindWordEntryFactory(platform::di::Container& container, platform::Scene& s
       [target](platform::di::Container& c, Word word, std::string placement) {
         return &platform::InstantiateRoot(WordEntryTemplate(word, placement), "Word", *target, c);
       });
+}
+
+nlohmann::json Describe(const AnswerSymbolGroupSpawner& spawner) {
+  nlohmann::json rows = nlohmann::json::array();
+  for (const AnswerSymbolGroup* row : spawner.Rows()) {
+    std::string cells;
+    for (const AnswerSymbol* cell : row->Images())
+      cells += cell->HasPicture() && !cell->Letter().empty() ? cell->Letter() : ".";
+    const AnswerText* label = row->Label();
+    rows.push_back({{"cells", cells},
+                    {"translation", label && label->_text ? label->_text->text() : ""}});
+  }
+  return rows;
 }
 
 }  // namespace RowsMaterial

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "play/AnswerSymbolGroupInstaller.h"
 
 namespace platform {
@@ -9,6 +11,7 @@ namespace di {
 class Container;
 }
 }  // namespace platform
+class AnswerSymbolGroupSpawner;
 struct LevelLayout;
 class WinPanelActivator;
 
@@ -30,6 +33,9 @@ void BuildLevelHeader(platform::GameObject& parent);
 // The win panel on a canvas of its own above the level ("WinCanvas"), inactive until a win.
 // Returns the activator that the scene binds as an instance.
 WinPanelActivator& BuildWinPanel(platform::Scene& scene);
+
+// What each row shows, for scripts: {"cells": letters, "." for a hidden one; "translation"}.
+nlohmann::json Describe(const AnswerSymbolGroupSpawner& spawner);
 
 // Binds the factory of the win panel's word entries (WordEntryFactory); entries are made as
 // roots of `scene`.
