@@ -65,8 +65,7 @@ class Hint : public platform::Component, public platform::di::IInjectable {
   static int GetCharCount(char character, const std::string& combination);
   static bool IsCombinationValid(const std::string& combination);
 
-  const std::string& Name() const { return HintName; }
-  std::int32_t Price() const { return HintPrice; }
+  const std::string& GetHintName() const { return HintName; }
 
  protected:
   void Start() override { StartStep(); }

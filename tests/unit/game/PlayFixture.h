@@ -166,8 +166,9 @@ class PlayFixture : public ::testing::Test {
   LevelManager& manager() { return scene().Resolve<LevelManager>(); }
 
   // Opens level `number` of `phrases`, as the map does.
-  void OpenLevel(int number, std::vector<std::int32_t> phrases) {
-    model.letters = {"C", "A", "T", "D", "O", "G"};
+  void OpenLevel(int number, std::vector<std::int32_t> phrases,
+                 std::vector<std::string> letters = {"C", "A", "T", "D", "O", "G"}) {
+    model.letters = std::move(letters);
     model.phrases = std::move(phrases);
     handler().SetLevelNumber(number);
     auto* levelData = &handler();
