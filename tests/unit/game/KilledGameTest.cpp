@@ -66,6 +66,21 @@ TEST_F(KilledGame, TheFirstWinRewardSurvivesAKillBeforeThePanelAndIsPaidOnce) {
   EXPECT_EQ(Stored("coin", 150), 160);
 }
 
+// Level 3: O, P, E, N, rows of 2 and 4. The charge, the use count and the level's record of the
+// hint are one step.
+TEST_F(KilledGame, ABoughtHintIsKeptWithItsPriceThroughAKillRightAfter) {
+  KillDuring(3, "tap LetterHintButton\nframes 1\n");
+  EXPECT_EQ(Stored("hint_letter", 0), 1);
+  EXPECT_EQ(Stored("coin", 150), 150) << "the first use is free";
+  KillDuring(3, "tap LetterHintButton\nframes 1\n");
+  EXPECT_EQ(Stored("hint_letter", 0), 2);
+  EXPECT_EQ(Stored("coin", 150), 50);
+  Play(3,
+       "expect state /state/level/letterHintWord "
+       "[{\"completedLetters\":1,\"word\":\"NO\"},{\"completedLetters\":1,\"word\":\"OPEN\"}]\n"
+       "expect state /state/level/rows/1/cells \"O...\"\n");
+}
+
 TEST_F(KilledGame, ProgressIsStoredWithEachWordAndAWonLevelStartsFresh) {
   KillDuring(2, "drag tile:W tile:A tile:K tile:E\nframes 2\n");
   KillDuring(2,
