@@ -8,6 +8,8 @@
 #include "content/LevelDataHandler.h"
 #include "content/LevelDeserializerInstaller.h"
 #include "content/LevelMapDataHandler.h"
+#include "hints/HintByWrongAnswer.h"
+#include "hints/HintManager.h"
 #include "installers/BoardBindings.h"
 #include "installers/PlayInstallers.h"
 #include "installers/SoundInstallers.h"
@@ -29,6 +31,7 @@
 #include "scenes/BoardMaterial.h"
 #include "scenes/CoinMaterial.h"
 #include "scenes/HintMaterial.h"
+#include "scenes/LegacyHintMaterial.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Scenes.h"
@@ -57,6 +60,7 @@ void InstallLevelScene(platform::SceneContext& context, const BoardMaterial::Boa
   // What every level scene shares.
   PlayInstallers::BindLevelManager(c);
   SoundInstallers::InstallVibrationManager(c);
+  c.BindInterfacesAndSelfTo<HintByWrongAnswer>().AsSingle();
   BoardBindings::BindSpriteManager(c);
   LevelMapData::Bind(c);
   // The level's own tracker serves the scene instead of the project's.
@@ -84,6 +88,9 @@ void BuildGameScene(platform::SceneContext& context) {
   CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, {-120, -72}, {200, 72});
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
   HintMaterial::BuildWordHints(root, layout);
+  // Beyond any level a player can reach, so the legacy buttons remove themselves at start.
+  const int legacyFrom = LegacyHintMaterial::BeyondLastLevel(c.Resolve<LevelModels>());
+  c.BindInstance(*LegacyHintMaterial::Build(root, layout, legacyFrom).manager);
   auto area = RowsMaterial::BuildAnswerArea(root, layout);
   root.AddComponent<LevelSaver>();
   WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());

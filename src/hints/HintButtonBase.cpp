@@ -1,0 +1,94 @@
+#include "hints/HintButtonBase.h"
+
+#include <string>
+
+#include "coins/ResourceManager.h"
+#include "events/GameEvents.h"
+#include "menus/LevelMapData.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+#include "services/analytics/EventTracker.h"
+#include "words/SoundManager.h"
+
+void HintButtonBase::InjectDependencies(platform::di::Container& c) {
+  Construct(c.Resolve<platform::SignalBus>(), c.Resolve<ResourceManager>(),
+            c.Resolve<PopupLowMoney::Factory>(), c.Resolve<EventTracker>(),
+            c.TryResolve<SoundManager>(), c.Resolve<platform::IKeyValueStore>());
+}
+
+void HintButtonBase::Construct(platform::SignalBus& bus, ResourceManager& coins,
+                               PopupLowMoney::Factory& popups, EventTracker& tracker,
+                               SoundManager* sounds, platform::IKeyValueStore& values) {
+  signalBus = &bus;
+  resourceManager = &coins;
+  factory = &popups;
+  eventTracker = &tracker;
+  soundManager = sounds;
+  store = &values;
+}
+
+void HintButtonBase::Awake() {
+  if (auto* button = gameObject().GetComponent<platform::Button>())
+    button->onClick.AddListener([self = platform::WeakRef<HintButtonBase>(this)] {
+      if (self) self->Click();
+    });
+}
+
+void HintButtonBase::Start() {
+  if (coin) coin->SetText(std::to_string(price));
+  if (signalBus) signalBus->Subscribe<GameEvents::WinLevel, &HintButtonBase::WinGame>(this);
+  if (static_cast<std::int64_t>(LevelMapData::GetLastLevel()) < levelToActiveTestA)
+    gameObject().Destroy();
+}
+
+void HintButtonBase::OnDestroy() {
+  if (signalBus) signalBus->UnsubscribeOwner(this);
+}
+
+void HintButtonBase::Init(Hint::HintManager& manager, bool video) {
+  hintManager = &manager;
+  hintByAd = video;
+  ShowCoin(!video || IsFirstTimeUseHint());
+}
+
+void HintButtonBase::ShowCoin(bool coinShown) {
+  if (coinIconParent) coinIconParent->SetActive(coinShown);
+  if (ad) ad->gameObject().SetActive(!coinShown);
+}
+
+bool HintButtonBase::VideoIconShowing() const {
+  return ad && ad->gameObject().activeSelf();
+}
+
+// Past its start level the flag is not read again, so `firstTime` keeps what it last said.
+bool HintButtonBase::IsFirstTimeUseHint() {
+  if (levelToActiveTestA < static_cast<std::int64_t>(LevelMapData::GetLastLevel())) return false;
+  firstTime = store->GetBool(adName, true);
+  return firstTime;
+}
+
+std::int32_t HintButtonBase::GetPrice() const {
+  return hintByAd || firstTime ? 0 : price;
+}
+
+void HintButtonBase::Click() {
+  if (isWin || !Condition()) return;
+  if (IsFirstTimeUseHint()) {
+    store->SetBool(adName, false);
+    store->Save();
+    HintUse([] {});
+    return;
+  }
+  // No rewarded video can be shown, so a marked button waits.
+  if (VideoIconShowing()) return;
+  if (resourceManager->GetCoinValue() < GetPrice()) {
+    factory->Create(nullptr, kLowCoinCloseText);
+    return;
+  }
+  // A paid use with enough coins is not offered: nothing is used and nothing is charged.
+}

@@ -1,0 +1,13 @@
+#include "hints/HintByWrongAnswer.h"
+
+#include "platform/signals/SignalBus.h"
+
+void HintByWrongAnswer::Initialize() {
+  signalBus.Subscribe<GameEvents::SubmitFail, &HintByWrongAnswer::CheckCount>(this);
+  signalBus.Subscribe<GameEvents::ResetWrongAnswer, &HintByWrongAnswer::ResetCount>(this);
+}
+
+void HintByWrongAnswer::CheckCount(const GameEvents::SubmitFail& data) {
+  if (data.imageIds.empty()) return;
+  if (++wrongCount == HintShow) signalBus.Fire<GameEvents::ShowAdIconInAnswer>();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "events/GameEvents.h"
+#include "platform/core/Component.h"
+#include "shell/PanelAnimation.h"
+
+class EventTracker;
+class ResourceManager;
+namespace LevelMap {
+class LevelDataHandler;
+}
+namespace platform {
+class GameObject;
+class Graphic;
+class SignalBus;
+}  // namespace platform
+
+// The modal of the show-part-of-text hint, open while the player picks a letter tile: it closes
+// when a tile is picked, or with its close control, which gives the hint up.
+class HintPanel : public platform::Component {
+ public:
+  static constexpr float kFadeDuration = 0.5f;
+
+  // Set by the template.
+  platform::Graphic* panel = nullptr;  // the dimming background
+  platform::GameObject* modalTransform = nullptr;
+
+  // Opens the panel.
+  void Init(platform::SignalBus& signalBus, ResourceManager& resourceManager, std::int32_t coin,
+            EventTracker* eventTracker, LevelMap::LevelDataHandler* levelDataHandler);
+  void OnShowPartOfTextComplete(const GameEvents::ShowPartOfText& s);
+  // Wired to the close control.
+  void Cancel();
+  void DisablePanel();
+
+  std::int32_t Coin() const { return coin; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  platform::SignalBus* signalBus = nullptr;
+  // What the creator hands over with the use; the panel itself needs only the bus.
+  ResourceManager* resourceManager = nullptr;
+  std::int32_t coin = 0;
+  EventTracker* eventTracker = nullptr;
+  LevelMap::LevelDataHandler* levelDataHandler = nullptr;
+  std::unique_ptr<PanelAnimation> panelAnimation;
+  bool closing = false;
+};

@@ -1,0 +1,13 @@
+#include "hints/HintShowAnswerComplete.h"
+
+#include "events/GameEvents.h"
+#include "hints/HintManager.h"
+#include "platform/signals/SignalBus.h"
+#include "words/SoundManager.h"
+
+void HintShowAnswerComplete::HintUse(std::function<void()> onComplete) {
+  if (soundManager) soundManager->PlayHint();
+  if (onComplete) onComplete();
+  signalBus->Fire<GameEvents::ShowAnswerComplete>();
+  if (hintManager) hintManager->AddAnswerCompleteCountHintUseCount();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "hints/HintButtonBase.h"
+#include "platform/math/Vec.h"
+
+class AnswerSymbolGroupSpawner;
+class ILevelDataHandler;
+class LevelSave;
+namespace platform {
+class Button;
+}
+
+// The show-text hint: announces itself with a sound and ShowText, and turns itself off for the
+// rest of the level once every answer row is found or shows its text.
+class HintShowText : public HintButtonBase {
+ public:
+  // Set by the scene. The buttons are drawn, not pictures, so the locked looks of the background
+  // and of the coin icon are colours.
+  platform::Graphic* buttonBackground = nullptr;
+  platform::Graphic* bulbImage = nullptr;
+  platform::GameObject* coinImage = nullptr;  // every graphic below it takes the coin's look
+  platform::Button* hintButton = nullptr;
+  platform::Text* text = nullptr;
+  platform::Color lockedBackgroundColor;
+  platform::Color disabledColor;      // bulb and text
+  platform::Color disabledCoinColor;  // coin icon
+
+  void InjectDependencies(platform::di::Container& container) override;
+
+  std::string GetHintName() const override { return "hint_segments"; }
+  bool Condition() override;
+  void HintUse(std::function<void()> onComplete) override;
+
+  void CheckHintStatus();
+  void DisableButton();
+  bool IsDisabled() const { return disabled; }
+
+ protected:
+  void Start() override;
+
+ private:
+  const ILevelDataHandler* gameDataHandler = nullptr;
+  AnswerSymbolGroupSpawner* spawner = nullptr;
+  LevelSave* levelSave = nullptr;
+  bool disabled = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/engine/Instantiate.h"
+
+struct LevelModels;
+namespace Hint {
+class HintManager;
+}
+namespace platform {
+class GameObject;
+}
+struct LevelLayout;
+class HintShowAnswerComplete;
+class HintShowPartOfText;
+class HintShowText;
+
+// The legacy hint buttons of the level screen: a column of three at the left edge, level with
+// the board's centre, each a face with its icon and caption over a price chip (coin and price)
+// or a video chip; and the panel of the show-part-of-text hint.
+namespace LegacyHintMaterial {
+
+struct LegacyHints {
+  Hint::HintManager* manager = nullptr;                  // on "LegacyHints", the column's node
+  HintShowText* showText = nullptr;                      // "HintShowText"
+  HintShowPartOfText* showPartOfText = nullptr;          // "HintShowPartOfText"
+  HintShowAnswerComplete* showAnswerComplete = nullptr;  // "HintShowAnswerComplete"
+};
+
+// The first level no player can have open: winning the last level of the list opens the one
+// after it.
+int BeyondLastLevel(const LevelModels& levels);
+
+// Under `parent`, which fills the level canvas. The buttons exist from `levelToActiveTestA` on.
+LegacyHints Build(platform::GameObject& parent, const LevelLayout& layout, int levelToActiveTestA);
+
+// The show-part-of-text panel: a faint veil that leaves the tiles pickable, and a card over the
+// answer rows that asks for a letter, with the way out ("CancelButton").
+platform::Template HintPanelTemplate();
+
+}  // namespace LegacyHintMaterial
