@@ -1,5 +1,6 @@
 #include "scenes/LegacyHintMaterial.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/LevelModels.h"
@@ -25,14 +26,16 @@ using platform::Color;
 using platform::GameObject;
 using platform::RoundedRect;
 
-constexpr float kFace = 96;
-constexpr float kChipHeight = 34;
-constexpr float kChipGap = 6;
-constexpr float kItem = kFace + kChipGap + kChipHeight;
-constexpr float kItemGap = 14;
-constexpr float kInset = 16;  // from the screen's left edge
+constexpr float kFace = 80;
+constexpr float kChipHeight = 26;
+constexpr float kChipDrop = 6;  // the chip's centre below the face's bottom edge
+constexpr float kItem = kFace + kChipDrop + kChipHeight / 2;
+constexpr float kItemGap = 10;
+constexpr float kColumn = 3 * kItem + 2 * kItemGap;
+constexpr float kInset = 16;      // from the screen's left edge
+constexpr float kButtonGap = 12;  // above the shuffle button
 
-constexpr Color kChip = Color::Hex(0x140F33, 0.6f);
+constexpr Color kChip = Color::Hex(0x140F33, 0.75f);
 constexpr Color kVideo = Color::Hex(0xE5484D);
 constexpr Color kVeil = Color::Hex(0x0B0820, 0.35f);
 // The faces are white-to-grey gradients tinted by their colour, so the locked look is a tint.
@@ -49,11 +52,19 @@ struct ButtonNodes {
   RoundedRect* videoChip = nullptr;
 };
 
+// A badge on the face's bottom edge, where the price or the video mark shows.
+RoundedRect& Badge(GameObject& face, const char* name, Color color) {
+  auto& badge = Widgets::MakePanel(face, name, color, kChipHeight / 2);
+  badge.raycastTarget = false;
+  badge.rectTransform()->Place({0.5f, 0}, {0, -kChipDrop}, {kFace - 10, kChipHeight});
+  return badge;
+}
+
 // One legacy button, its centre `fromTop` below the column's top edge.
 ButtonNodes LegacyButton(GameObject& column, const char* name, const char* caption, Color tint,
                          float fromTop) {
   ButtonNodes out;
-  auto& face = Widgets::MakePanel(column, name, tint, 28);
+  auto& face = Widgets::MakePanel(column, name, tint, 24);
   face.SetGradient(Theme::kWhite, kFaceBottom);
   GameObject& node = face.gameObject();
   node.rectTransform()->Place({0.5f, 1}, {0, -fromTop}, {kFace, kFace});
@@ -61,31 +72,22 @@ ButtonNodes LegacyButton(GameObject& column, const char* name, const char* capti
   button.pressedScale = 0.94f;
 
   GameObject* icon = node.CreateChild("Icon");
-  icon->EnsureRectTransform().Place({0.5f, 1}, {0, -34}, {44, 44});
-
+  icon->EnsureRectTransform().Place({0.5f, 1}, {0, -24}, {36, 36});
   auto& label =
-      Widgets::MakeLabel(node, "Caption", caption, 20, Theme::kWhite, platform::FontWeight::Bold);
-  label.rectTransform()->Place({0.5f, 0}, {0, 18}, {kFace - 8, 28});
+      Widgets::MakeLabel(node, "Caption", caption, 17, Theme::kWhite, platform::FontWeight::Bold);
+  label.rectTransform()->Place({0.5f, 0}, {0, 27}, {kFace - 6, 24});
   label.SetAlign(platform::TextAlign::Center);
 
-  // Below the face, outside its rect: the chip never takes the press.
-  auto& chip = Widgets::MakePanel(node, "Price", kChip, kChipHeight / 2);
-  chip.raycastTarget = false;
-  GameObject& chipNode = chip.gameObject();
-  chipNode.rectTransform()->Place({0.5f, 0}, {0, -kChipGap - kChipHeight / 2},
-                                  {kFace - 8, kChipHeight});
-  GameObject& coinIcon = CoinMaterial::BuildCoinIcon(chipNode, 26);
-  coinIcon.rectTransform()->Place({1, 0.5f}, {-18, 0}, {26, 26});
+  GameObject& chip = Badge(node, "Price", kChip).gameObject();
+  GameObject& coinIcon = CoinMaterial::BuildCoinIcon(chip, 20);
+  coinIcon.rectTransform()->Place({1, 0.5f}, {-15, 0}, {20, 20});
   auto& price =
-      Widgets::MakeLabel(chipNode, "Value", "", 22, Theme::kCream, platform::FontWeight::Bold);
-  price.rectTransform()->Stretch(6, 0, 34, 0);
+      Widgets::MakeLabel(chip, "Value", "", 18, Theme::kCream, platform::FontWeight::Bold);
+  price.rectTransform()->Stretch(4, 0, 26, 0);
   price.SetAlign(platform::TextAlign::Center);
 
-  auto& video = Widgets::MakePanel(node, "Video", kVideo, kChipHeight / 2);
-  video.raycastTarget = false;
-  video.rectTransform()->Place({0.5f, 0}, {0, -kChipGap - kChipHeight / 2},
-                               {kFace - 8, kChipHeight});
-  auto& videoLabel = Widgets::MakeLabel(video.gameObject(), "Label", "ویدیو", 20, Theme::kWhite,
+  auto& video = Badge(node, "Video", kVideo);
+  auto& videoLabel = Widgets::MakeLabel(video.gameObject(), "Label", "ویدیو", 17, Theme::kWhite,
                                         platform::FontWeight::Bold);
   videoLabel.rectTransform()->Stretch();
   videoLabel.SetAlign(platform::TextAlign::Center);
@@ -95,7 +97,7 @@ ButtonNodes LegacyButton(GameObject& column, const char* name, const char* capti
   out.button = &button;
   out.icon = icon;
   out.caption = &label;
-  out.priceChip = &chipNode;
+  out.priceChip = &chip;
   out.coinIcon = &coinIcon;
   out.price = &price;
   out.videoChip = &video;
@@ -115,10 +117,10 @@ void Configure(HintButtonBase& hint, const ButtonNodes& nodes, int price, const 
 // A lamp: the glass, a gold disc, over its cream base.
 RoundedRect& Bulb(GameObject& icon) {
   auto& base = Widgets::MakePanel(icon, "Base", Theme::kCream, 4);
-  base.rectTransform()->Place({0.5f, 0}, {0, 5}, {16, 10});
+  base.rectTransform()->Place({0.5f, 0}, {0, 4}, {12, 8});
   base.raycastTarget = false;
-  auto& glass = Widgets::MakePanel(icon, "Bulb", Theme::kGold, 17);
-  glass.rectTransform()->Place({0.5f, 1}, {0, -17}, {34, 34});
+  auto& glass = Widgets::MakePanel(icon, "Bulb", Theme::kGold, 14);
+  glass.rectTransform()->Place({0.5f, 1}, {0, -14}, {28, 28});
   glass.raycastTarget = false;
   return glass;
 }
@@ -126,9 +128,9 @@ RoundedRect& Bulb(GameObject& icon) {
 // A small cream tile showing `letters`, like the board's.
 void LetterChip(GameObject& icon, const char* letters, float width) {
   auto& tile = Widgets::MakePanel(icon, "Tile", Theme::kCream, 10);
-  tile.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {width, 40});
+  tile.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {width, 32});
   tile.raycastTarget = false;
-  auto& text = Widgets::MakeLabel(tile.gameObject(), "Letters", letters, 26, Theme::kInk,
+  auto& text = Widgets::MakeLabel(tile.gameObject(), "Letters", letters, 20, Theme::kInk,
                                   platform::FontWeight::Bold);
   text.rectTransform()->Stretch();
   text.SetAlign(platform::TextAlign::Center);
@@ -143,9 +145,13 @@ int BeyondLastLevel(const LevelModels& levels) {
 LegacyHints Build(GameObject& parent, const LevelLayout& layout, int levelToActiveTestA) {
   LegacyHints out;
   GameObject* column = parent.CreateChild("LegacyHints");
-  const float height = 3 * kItem + 2 * kItemGap;
-  column->EnsureRectTransform().Place({0, 1}, {kInset + kFace / 2, -layout.boardCentre},
-                                      {kFace, height});
+  // Beside the board, between its top and the shuffle button, shrunk where that is too short.
+  const float top = layout.board.top;
+  const float bottom = layout.buttonCentre - LevelLayout::kButtonSize.y / 2 - kButtonGap;
+  const float scale = std::min(1.0f, (bottom - top) / kColumn);
+  column->EnsureRectTransform().Place({0, 1}, {kInset + scale * kFace / 2, -(top + bottom) / 2},
+                                      {kFace, kColumn});
+  column->transform().SetLocalScale({scale, scale, 1});
   auto& manager = column->AddComponent<Hint::HintManager>();
 
   const auto centre = [](int i) { return i * (kItem + kItemGap) + kFace / 2; };
@@ -164,7 +170,7 @@ LegacyHints Build(GameObject& parent, const LevelLayout& layout, int levelToActi
 
   const ButtonNodes part =
       LegacyButton(*column, "HintShowPartOfText", "یک حرف", Theme::kGold, centre(1));
-  LetterChip(*part.icon, "A", 40);
+  LetterChip(*part.icon, "A", 32);
   auto& showPart = part.face->gameObject().AddComponent<HintShowPartOfText>();
   Configure(showPart, part, 90, "hintShowPartOfTextFree", levelToActiveTestA);
   showPart.hintPanel = HintPanelTemplate();
@@ -172,7 +178,7 @@ LegacyHints Build(GameObject& parent, const LevelLayout& layout, int levelToActi
 
   const ButtonNodes whole =
       LegacyButton(*column, "HintShowAnswerComplete", "کل کلمه", Theme::kTealDark, centre(2));
-  LetterChip(*whole.icon, "ABC", 72);
+  LetterChip(*whole.icon, "ABC", 58);
   auto& showWhole = whole.face->gameObject().AddComponent<HintShowAnswerComplete>();
   Configure(showWhole, whole, 150, "hintShowAnswerCompleteFree", levelToActiveTestA);
 

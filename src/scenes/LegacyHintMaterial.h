@@ -14,9 +14,9 @@ class HintShowAnswerComplete;
 class HintShowPartOfText;
 class HintShowText;
 
-// The legacy hint buttons of the level screen: a column of three at the left edge, level with
-// the board's centre, each a face with its icon and caption over a price chip (coin and price)
-// or a video chip; and the panel of the show-part-of-text hint.
+// The legacy hint buttons of the level screen: a column of three at the left edge beside the
+// board, each a face with its icon and caption and a badge on its bottom edge (coin and price,
+// or the video mark); and the panel of the show-part-of-text hint.
 namespace LegacyHintMaterial {
 
 struct LegacyHints {
