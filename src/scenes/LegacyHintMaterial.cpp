@@ -33,7 +33,7 @@ constexpr float kItem = kFace + kChipDrop + kChipHeight / 2;
 constexpr float kItemGap = 10;
 constexpr float kColumn = 3 * kItem + 2 * kItemGap;
 constexpr float kInset = 16;      // from the screen's left edge
-constexpr float kButtonGap = 12;  // above the shuffle button
+constexpr float kButtonGap = 12;  // from the buttons above and below
 
 constexpr Color kChip = Color::Hex(0x140F33, 0.75f);
 constexpr Color kVideo = Color::Hex(0xE5484D);
@@ -145,8 +145,9 @@ int BeyondLastLevel(const LevelModels& levels) {
 LegacyHints Build(GameObject& parent, const LevelLayout& layout, int levelToActiveTestA) {
   LegacyHints out;
   GameObject* column = parent.CreateChild("LegacyHints");
-  // Beside the board, between its top and the shuffle button, shrunk where that is too short.
-  const float top = layout.board.top;
+  // Beside the board, between the word hint and the shuffle button above and below it, shrunk
+  // where that is too short.
+  const float top = layout.hintCentre + LevelLayout::kHintSize.y / 2 + kButtonGap;
   const float bottom = layout.buttonCentre - LevelLayout::kButtonSize.y / 2 - kButtonGap;
   const float scale = std::min(1.0f, (bottom - top) / kColumn);
   column->EnsureRectTransform().Place({0, 1}, {kInset + scale * kFace / 2, -(top + bottom) / 2},
@@ -169,7 +170,7 @@ LegacyHints Build(GameObject& parent, const LevelLayout& layout, int levelToActi
   showText.disabledCoinColor = Theme::kDisabled;
 
   const ButtonNodes part =
-      LegacyButton(*column, "HintShowPartOfText", "یک حرف", Theme::kGold, centre(1));
+      LegacyButton(*column, "HintShowPartOfText", "انتخاب", Theme::kGold, centre(1));
   LetterChip(*part.icon, "A", 32);
   auto& showPart = part.face->gameObject().AddComponent<HintShowPartOfText>();
   Configure(showPart, part, 90, "hintShowPartOfTextFree", levelToActiveTestA);

@@ -15,8 +15,8 @@ class HintShowPartOfText;
 class HintShowText;
 
 // The legacy hint buttons of the level screen: a column of three at the left edge beside the
-// board, each a face with its icon and caption and a badge on its bottom edge (coin and price,
-// or the video mark); and the panel of the show-part-of-text hint.
+// board, under the translation hint, each a face with its icon and caption and a badge on its
+// bottom edge (coin and price, or the video mark); and the panel of the show-part-of-text hint.
 namespace LegacyHintMaterial {
 
 struct LegacyHints {
