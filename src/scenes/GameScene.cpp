@@ -35,6 +35,7 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Scenes.h"
+#include "scenes/SkipMaterial.h"
 #include "scenes/Widgets.h"
 #include "services/analytics/EventTracker.h"
 
@@ -86,6 +87,7 @@ void BuildGameScene(platform::SceneContext& context) {
   Widgets::MakeBackground(root);
   RowsMaterial::BuildLevelHeader(root);
   CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, {-120, -72}, {200, 72});
+  SkipMaterial::Build(root, context);
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
   HintMaterial::BuildWordHints(root, layout);
   // Beyond any level a player can reach, so the legacy buttons remove themselves at start.

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "coins/PopupLowMoney.h"
+#include "hints/LevelButtonSetting.h"
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/math/Vec.h"
+#include "shell/PanelAnimation.h"
+
+class LevelMapData;
+class LevelSave;
+class ResourceManager;
+namespace LevelMap {
+class LevelDataHandler;
+}
+namespace platform {
+class Button;
+class GameObject;
+class Graphic;
+class RoundedRect;
+class SignalBus;
+}  // namespace platform
+
+// Offers to skip the level being played. For 120 coins the level counts as passed: the next
+// level opens as a win of the newest level would open it, but the skip pays no reward and finds
+// no words. The charge, the unlock and the wiped record are stored in one step. There is nothing
+// to skip to from the last level, so the control is not offered there.
+class SkipPanel : public platform::Component, public platform::di::IInjectable {
+ public:
+  static constexpr std::int32_t kPrice = 120;
+  static constexpr const char* kSpendName = "skip_level";
+  static constexpr float kCloseDelay = 0.5f;
+  static constexpr float kBackgroundAlpha = 0.4f;
+
+  // Set by the scene material.
+  platform::Graphic* validationPanel = nullptr;  // the dimming background; first child: the box
+  platform::GameObject* coinButton = nullptr;    // the pay-with-coins option
+  platform::GameObject* ad = nullptr;            // the watch-a-video option
+  platform::GameObject* control = nullptr;       // the skip control of the level header
+  platform::RoundedRect* controlFace = nullptr;  // painted with controlLook
+  LevelButtonSetting controlLook;
+  // No rewarded-video service ships: a player short of coins is told so instead of being
+  // offered a video.
+  bool offerVideo = false;
+
+  void InjectDependencies(platform::di::Container& container) override;
+
+  bool CoinEnough(std::int32_t coin) const;
+  // Wired to the skip control.
+  void ShowSkipPanel();
+  // Wired to the close control.
+  void CloseSkipPanel();
+  // Wired to the coin option.
+  void SkipLevel();
+  // Wired to the video option: there is no video to show.
+  void AdClick() {}
+
+  bool IsOpen() const;
+  // False on the last level of the list.
+  bool Offered() const;
+
+ protected:
+  void Start() override;
+
+ private:
+  void OnWin();
+  void Open(bool withCoins);
+  void PassLevel();
+
+  platform::SignalBus* signalBus = nullptr;
+  ResourceManager* resourceManager = nullptr;
+  LevelMap::LevelDataHandler* levelDataHandler = nullptr;
+  LevelMapData* levelMapData = nullptr;
+  LevelSave* levelSave = nullptr;
+  PopupLowMoney::Factory* lowMoney = nullptr;
+
+  std::unique_ptr<PanelAnimation> panelAnimation;
+  platform::Vec3 startPanelPosition{};
+  bool win = false;
+  bool closing = false;
+  bool skipped = false;
+};
