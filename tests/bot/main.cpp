@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bot/KillTest.h"
+#include "bot/SkipKillTest.h"
 #include "bot/Snapshot.h"
 #include "bot/Soak.h"
 #include "bot/Solver.h"
@@ -17,6 +18,7 @@ namespace {
 const char* kUsage =
     "usage: quorvel-bot kill --game EXE --resources DIR --work DIR [--kills N] [--jobs N]\n"
     "                        [--seed N] [--min-delay S] [--max-delay S] [--levels-per-run N]\n"
+    "                        [--mode play|skip]   (skip: kills around the skip of a level)\n"
     "       quorvel-bot soak --game EXE --resources DIR --work DIR [--levels N] [--chart F.svg]\n"
     "                        [--csv F] [--label TEXT] [--flat-kib-per-level N]\n"
     "       quorvel-bot show --resources DIR --data DIR   (a data folder as the checks read it)\n";
@@ -78,14 +80,19 @@ int main(int argc, char** argv) {
       o.kills = std::stoi(args.Take("--kills", "200"));
       o.jobs = std::stoi(args.Take("--jobs", std::to_string(std::min(4u, cores))));
       o.seed = std::stoull(args.Take("--seed", "1"));
+      const std::string mode = args.Take("--mode", "play");
+      if (mode != "play" && mode != "skip")
+        throw std::invalid_argument("--mode is play or skip, not '" + mode + "'");
       o.minDelay = std::stod(args.Take("--min-delay", "0.02"));
-      o.maxDelay = std::stod(args.Take("--max-delay", "1.5"));
+      // A skip is stored within a frame or two of the press: its kills fall close to it.
+      o.maxDelay = std::stod(args.Take("--max-delay", mode == "skip" ? "0.08" : "1.5"));
       o.levelsPerRun = std::stoi(args.Take("--levels-per-run", "6"));
       NoneLeft(args);
       if (o.kills < 1 || o.jobs < 1 || o.minDelay < 0 || o.maxDelay < o.minDelay)
         throw std::invalid_argument(
             "--kills and --jobs must be positive, --max-delay >= --min-delay");
       const bot::Solver solver = bot::Solver::FromResources(o.resources);
+      if (mode == "skip") return bot::RunSkipKillTest(o, solver, std::cout) == 0 ? 0 : 1;
       return bot::RunKillTest(o, solver, std::cout) == 0 ? 0 : 1;
     }
     if (args.command == "soak") {
