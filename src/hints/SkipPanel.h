@@ -17,7 +17,6 @@ namespace LevelMap {
 class LevelDataHandler;
 }
 namespace platform {
-class Button;
 class GameObject;
 class Graphic;
 class RoundedRect;

@@ -104,10 +104,11 @@ void Panel(const platform::SpritePtr& sprite, SkipPanel& panel) {
   auto& title = Widgets::MakeLabel(box, "Title", "از این مرحله بگذری؟", 44, Theme::kInk,
                                    platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {0, -205}, {540, 64});
-  auto& message = Widgets::MakeLabel(box, "Message",
-                                     "مرحله‌ی بعد باز می‌شود، ولی جایزه‌ی این مرحله را "
-                                     "نمی‌گیری.",
-                                     30, Theme::kInk.WithAlpha(0.8f));
+  auto& message = Widgets::MakeLabel(
+      box, "Message",
+      "مرحله‌ی بعد باز می‌شود، ولی جایزه‌ی این مرحله را "
+      "نمی‌گیری.",
+      30, Theme::kInk.WithAlpha(0.8f));
   platform::TextStyle style = message.style();
   style.wrapWidth = 500;
   message.SetStyle(style);
