@@ -194,14 +194,18 @@ AnswerArea BuildAnswerArea(GameObject& parent, const LevelLayout& level) {
 }
 
 void BuildLevelHeader(GameObject& parent) {
+  // From the left: the way back (20-170), the title, then the skip control (426-494) and the
+  // coin counter (500-700) that the scene adds.
   auto& title =
-      Widgets::MakeLabel(parent, "LevelTitle", "", 48, Theme::kWhite, platform::FontWeight::Bold);
-  title.rectTransform()->Place({0.5f, 1.0f}, {0, -70}, {360, 80});
+      Widgets::MakeLabel(parent, "LevelTitle", "", 44, Theme::kWhite, platform::FontWeight::Bold);
+  title.rectTransform()->Place({0.0f, 1.0f}, {296, -70}, {244, 80});
+  title.SetAlign(platform::TextAlign::Center);
   title.gameObject().AddComponent<Category::TextChanger>().text = &title;
 
   auto& exit = Widgets::MakeButton(parent, "ExitLevelButton", "بازگشت", Theme::kTealDark, {});
   GameObject* exitNode = &exit.gameObject();
-  exitNode->rectTransform()->Place({0.0f, 1.0f}, {110, -70}, {180, 76});
+  exitNode->rectTransform()->Place({0.0f, 1.0f}, {95, -70}, {150, 76});
+  if (auto* label = exitNode->GetComponentInChildren<platform::Text>(true)) label->SetFontSize(34);
   auto& onExit = exitNode->AddComponent<ExitLevelButton>();
   exit.onClick.AddListener([&onExit] { onExit.OnClick(); });
 }

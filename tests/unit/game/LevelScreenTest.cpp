@@ -240,6 +240,22 @@ class LevelScreen : public sdltest::SdlSuite<>,
       return Check(box.Inside(screen), level, what + " leaves the screen");
     };
 
+    // The header's pieces side by side, the title's text inside its own rect.
+    std::vector<std::pair<std::string, Box>> header;
+    for (const char* name : {"ExitLevelButton", "LevelTitle", "SkipButton", "CoinCounter"}) {
+      const platform::GameObject* node = scene().FindDeep(name);
+      if (node && node->activeInHierarchy()) header.emplace_back(name, ScreenBox(*node));
+    }
+    for (std::size_t i = 0; i < header.size(); ++i)
+      for (std::size_t j = i + 1; j < header.size(); ++j)
+        if (!Check(!header[i].second.Overlaps(header[j].second), level,
+                   header[i].first + " overlaps " + header[j].first))
+          return false;
+    const auto* title = scene().FindDeep("LevelTitle")->GetComponent<platform::Text>();
+    if (!Check(title->RenderedSize().x <= title->rectTransform()->Size().x + 0.5f, level,
+               "the level title overflows its rect"))
+      return false;
+
     const Box board = ScreenBox(*scene().FindDeep("Board"));
     const Box zoom = ScreenBox(*scene().FindDeep("ZoomRow"));
     const Box hints[] = {ScreenBox(*scene().FindDeep("LetterHintButton")),
