@@ -56,14 +56,14 @@ void BuildComingSoon(platform::GameObject& page, platform::Resources& resources,
   picture->EnsureRectTransform().Place({0.5f, 1}, {0, -110}, {140, 140});
   picture->AddComponent<platform::Image>().SetSprite(
       resources.LoadSprite(std::string("Image/menu/") + icon + "-on"));
-  auto& soon = Widgets::MakeLabel(card.gameObject(), "Soon", "به‌زودی!", 46, Theme::kGold,
+  auto& soon = Widgets::MakeLabel(card.gameObject(), "Soon", "به‌زودی", 46, Theme::kGold,
                                   platform::FontWeight::Bold);
   soon.rectTransform()->Place({0.5f, 1}, {0, -235}, {540, 70});
   auto& text = Widgets::MakeLabel(card.gameObject(), "Line", line, 30, Theme::kCream);
-  text.rectTransform()->Place({0.5f, 0}, {0, 75}, {520, 110});
+  text.rectTransform()->Place({0.5f, 0}, {0, 80}, {540, 130});
   platform::TextStyle style = text.style();
   style.wrapWidth = -1;
-  style.lineSpacing = 1.2f;
+  style.lineSpacing = 0.9f;
   text.SetStyle(style);
   auto& panel = page.AddComponent<ComingSoonPanel>();
   panel.message = &card.gameObject();
@@ -116,11 +116,11 @@ Pages BuildPages(platform::GameObject& root, platform::Resources& resources) {
   pages.map = nodes[kMapPage];
 
   BuildComingSoon(*pages.words, resources, "words", "واژه‌ها",
-                  "واژه‌هایی که در مرحله‌ها پیدا می‌کنی اینجا جمع "
+                  "واژه‌هایی که در مرحله‌ها پیدا می‌کنی\nاینجا جمع "
                   "می‌شوند.");
   BuildComingSoon(
       *pages.settings, resources, "settings", "تنظیمات",
-      "صدا، موسیقی و تنظیمات دیگر به‌زودی اینجا هستند.");
+      "صدا، موسیقی و تنظیمات دیگر\nبه‌زودی اینجا هستند.");
 
   auto& mapPanel = pages.map->AddComponent<EmptyBottomNavigationPanel>();
   mapPanel.titleText = &TopTitle(*pages.map, EmptyBottomNavigationPanel::Title);
