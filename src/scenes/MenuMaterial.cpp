@@ -115,9 +115,10 @@ Pages BuildPages(platform::GameObject& root, platform::Resources& resources) {
   pages.words = nodes[kWordsPage];
   pages.map = nodes[kMapPage];
 
-  BuildComingSoon(*pages.words, resources, "words", "واژه‌ها",
-                  "واژه‌هایی که در مرحله‌ها پیدا می‌کنی\nاینجا جمع "
-                  "می‌شوند.");
+  BuildComingSoon(
+      *pages.words, resources, "words", "واژه‌ها",
+      "واژه‌هایی که در مرحله‌ها پیدا می‌کنی\nاینجا جمع "
+      "می‌شوند.");
   BuildComingSoon(
       *pages.settings, resources, "settings", "تنظیمات",
       "صدا، موسیقی و تنظیمات دیگر\nبه‌زودی اینجا هستند.");
@@ -135,7 +136,6 @@ Pages BuildPages(platform::GameObject& root, platform::Resources& resources) {
   highlight.rectTransform()->Place({0, 0}, {ButtonX(kMapPage), kBarHeight / 2}, {190, 124});
   highlight.raycastTarget = false;
   highlight.gameObject().AddComponent<ButtomNavigationBar>();
-  pages.highlight = &highlight.gameObject();
 
   pages.buttons.resize(3);
   for (const Tab& tab : kTabs)
@@ -161,16 +161,14 @@ Pages BuildPages(platform::GameObject& root, platform::Resources& resources) {
 
 nlohmann::json Describe(const Pages& pages) {
   nlohmann::json buttons = nlohmann::json::array();
-  int shown = kMapPage;
-  for (const BottomNavigationButton* b : pages.buttons) {
-    if (!b) continue;
-    shown = b->state;
+  for (const BottomNavigationButton* b : pages.buttons)
     buttons.push_back({{"name", b->gameObject().name()},
                        {"page", kPageNames[b->buttonId]},
                        {"locked", b->IsLocked()},
                        {"pulsing", b->IsPulsing()},
                        {"badge", b->BadgeShown()}});
-  }
+  // Every button keeps the same state: the page the last finished slide brought on screen.
+  const int shown = pages.buttons.empty() ? kMapPage : pages.buttons.front()->state;
   return {{"page", kPageNames[shown]}, {"buttons", buttons}};
 }
 

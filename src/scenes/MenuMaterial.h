@@ -32,7 +32,6 @@ struct Pages {
   platform::GameObject* map = nullptr;  // the map page's content goes here
   platform::GameObject* words = nullptr;
   platform::GameObject* settings = nullptr;
-  platform::GameObject* highlight = nullptr;
   std::vector<BottomNavigationButton*> buttons;  // by page index
 };
 
