@@ -28,7 +28,8 @@
 
 namespace {
 
-// Bottom-corner developer panel: type a level number, open every level up to it.
+// Developer panel in the bottom corner above the bar: type a level number, open every level up
+// to it.
 void BuildDeveloperPanel(platform::GameObject& root) {
   auto& toggle = Widgets::MakeButton(root, "DevToggle", "dev", Theme::kDisabled, {});
   toggle.gameObject().rectTransform()->Place({1, 0}, {-70, 200}, {110, 60});
