@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/MenuMaterial.h"
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
@@ -26,14 +28,15 @@
 
 namespace {
 
-// Bottom-corner developer panel: type a level number, open every level up to it.
+// Developer panel in the bottom corner above the bar: type a level number, open every level up
+// to it.
 void BuildDeveloperPanel(platform::GameObject& root) {
   auto& toggle = Widgets::MakeButton(root, "DevToggle", "dev", Theme::kDisabled, {});
-  toggle.gameObject().rectTransform()->Place({1, 0}, {-70, 50}, {110, 60});
+  toggle.gameObject().rectTransform()->Place({1, 0}, {-70, 200}, {110, 60});
   toggle.gameObject().GetComponentInChildren<platform::Text>(true)->SetFontSize(28);
 
   auto& panel = Widgets::MakePanel(root, "DevPanel", Theme::kInk.WithAlpha(0.95f), 24);
-  panel.rectTransform()->Place({0.5f, 0}, {0, 170}, {640, 140});
+  panel.rectTransform()->Place({0.5f, 0}, {0, 320}, {640, 140});
   auto& setter = panel.gameObject().AddComponent<LevelSetterOnMainMenu>();
   setter.panel = &panel.gameObject();
 
@@ -70,7 +73,8 @@ void BuildNotice(platform::GameObject& root, const std::string& text) {
 
 }  // namespace
 
-// The menu until the season map exists: the title, a line about the game and the way to play.
+// The menu: its pages and bottom bar; on the map page, until the season map exists, the title, a
+// line about the game and the way to play.
 void BuildMainMenuScene(platform::SceneContext& context) {
   auto& c = context.container();
   c.Resolve<EventTracker>().ScreenView("main_menu", "main_menu");
@@ -86,19 +90,23 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
   platform::GameObject& root = canvas.gameObject();
   Widgets::MakeBackground(root);
-  root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice] {
+  const MenuMaterial::Pages pages =
+      MenuMaterial::BuildPages(root, c.Resolve<platform::Resources>());
+  root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice, pages] {
     return nlohmann::json{{"openSeasonList", openSeasonList},
                           {"lastUnlockedLevel", mapData->LastLevelUnlocked()},
                           {"selectedLevel", mapData->SelectedLevelNumber()},
-                          {"notice", notice}};
+                          {"notice", notice},
+                          {"navigation", MenuMaterial::Describe(pages)}};
   });
   if (!notice.empty()) BuildNotice(root, notice);
 
-  auto& title = Widgets::MakeLabel(root, "Title", "Quorvel Words", 72, Theme::kWhite,
+  platform::GameObject& map = *pages.map;
+  auto& title = Widgets::MakeLabel(map, "Title", "Quorvel Words", 72, Theme::kWhite,
                                    platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 0.78f}, {0, 0}, {680, 100});
 
-  auto& card = Widgets::MakePanel(root, "Card", Theme::kWhite.WithAlpha(0.12f), 36);
+  auto& card = Widgets::MakePanel(map, "Card", Theme::kWhite.WithAlpha(0.12f), 36);
   card.rectTransform()->Place({0.5f, 0.6f}, {0, 0}, {640, 250});
   auto& about = Widgets::MakeLabel(
       card.gameObject(), "About",
@@ -108,11 +116,11 @@ void BuildMainMenuScene(platform::SceneContext& context) {
                                   Theme::kSoftWhite);
   hint.rectTransform()->Stretch(24, 20, 24, 160);
 
-  auto& play = Widgets::MakeButton(root, "ContinueButton", "ادامه", Theme::kTeal, {});
+  auto& play = Widgets::MakeButton(map, "ContinueButton", "ادامه", Theme::kTeal, {});
   play.gameObject().rectTransform()->Place({0.5f, 0.32f}, {0, 0}, {360, 110});
   auto& next = Widgets::MakeLabel(
-      root, "ContinueLevel", "مرحله‌ی " + std::to_string(mapData->SelectedLevelNumber()),
-      30, Theme::kSoftWhite);
+      map, "ContinueLevel", "مرحله‌ی " + std::to_string(mapData->SelectedLevelNumber()), 30,
+      Theme::kSoftWhite);
   next.rectTransform()->Place({0.5f, 0.32f}, {0, -95}, {400, 50});
   auto& continueButton = play.gameObject().AddComponent<ContinueButton>();
   auto* continuePtr = &continueButton;

@@ -14,6 +14,8 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/StateDump.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/PlayerStore.h"
 #include "scenes/ProjectContext.h"
@@ -34,7 +36,7 @@ class Startup : public ::testing::Test {
     app->SetTargetFrameRate(30);
     platform::Prefs::Install(&store.Values());
     engine = std::make_unique<platform::Engine>(
-        platform::EngineServices{app.get(), nullptr, nullptr, nullptr, &notifications},
+        platform::EngineServices{app.get(), nullptr, nullptr, &images, &notifications},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
     engine->project().BindInstance<platform::PlayerStore>(store);
     engine->project().BindInstance<platform::IKeyValueStore>(store.Values());
@@ -55,6 +57,9 @@ class Startup : public ::testing::Test {
   }
 
   std::filesystem::path dir;
+  // The menu's pictures.
+  platform::sdl::SdlContext sdl;
+  platform::sdl::SdlImageDecoder images;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::JsonLinesAnalytics> analytics;
   platform::PlayerStore store{":memory:"};

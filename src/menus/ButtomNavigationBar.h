@@ -1,0 +1,26 @@
+#pragma once
+
+#include "events/GameEvents.h"
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/tween/Tween.h"
+
+namespace platform {
+class SignalBus;
+}
+
+// The highlight under the bottom bar's buttons: follows the pressed one.
+class ButtomNavigationBar : public platform::Component, public platform::di::IInjectable {
+ public:
+  static constexpr float SlideDuration = 0.5f;
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void ChangeBarTransform(const GameEvents::ClickOnNavigationButton& data);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  platform::SignalBus* signalBus = nullptr;
+  platform::Tween slide;
+};

@@ -1,0 +1,17 @@
+#include "menus/EmptyBottomNavigationPanel.h"
+
+#include "menus/GraphicFade.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+
+void EmptyBottomNavigationPanel::OnEnablePanel() {
+  ShowTitle();
+  if (setting) Menus::FadeGraphics(*setting, 1, Duration / 2);
+}
+
+void EmptyBottomNavigationPanel::ShowTitle() {
+  if (!titleText) return;
+  titleText->SetText(Title);
+  titleFade.Kill();
+  titleFade = platform::Tween::Fade(*titleText, 1, Duration).SetUpdate(true);
+}

@@ -1,0 +1,18 @@
+#include "menus/GraphicFade.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Graphic.h"
+
+namespace Menus {
+
+std::vector<platform::Tween> FadeGraphics(platform::GameObject& node, float alpha, float duration) {
+  std::vector<platform::Tween> out;
+  for (platform::Graphic* graphic : node.GetComponentsInChildren<platform::Graphic>(true)) {
+    platform::Tweens::Manager().Kill(graphic);
+    out.push_back(platform::Tween::Fade(*graphic, alpha, duration).SetUpdate(true));
+  }
+  return out;
+}
+
+}  // namespace Menus

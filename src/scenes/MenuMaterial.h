@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class BottomNavigationButton;
+namespace platform {
+class GameObject;
+class Resources;
+}  // namespace platform
+
+// The main menu's row of pages and its bottom bar. Buttons and pages read right to left, as a
+// Persian player expects: the map (home) on the right, then the words, then the settings on
+// the left, and the pages lie in the same order so a page slides in from its button's side.
+namespace MenuMaterial {
+
+// Page indices, 0 for the leftmost page.
+inline constexpr int kSettingsPage = 0;
+inline constexpr int kWordsPage = 1;
+inline constexpr int kMapPage = 2;
+
+// The levels that open each page. The map is there from the start (0, so it does not pulse on a
+// fresh install where its page is already on screen); the settings open with the first win,
+// keeping the first screen to one thing to do; the words with level 7, once the list has enough
+// words to browse.
+inline constexpr int kMapOpens = 0;
+inline constexpr int kSettingsOpens = 2;
+inline constexpr int kWordsOpens = 7;
+
+struct Pages {
+  platform::GameObject* map = nullptr;  // the map page's content goes here
+  platform::GameObject* words = nullptr;
+  platform::GameObject* settings = nullptr;
+  std::vector<BottomNavigationButton*> buttons;  // by page index
+};
+
+// Builds the pages ("MapPage", "WordsPage", "SettingsPage"; the map on screen) and the bottom bar
+// ("MapButton", "WordsButton", "SettingsButton", "HighlightBar") under the menu's canvas.
+Pages BuildPages(platform::GameObject& root, platform::Resources& resources);
+
+// The page on screen and each button's lock, pulse and badge, for scripts.
+nlohmann::json Describe(const Pages& pages);
+
+}  // namespace MenuMaterial
