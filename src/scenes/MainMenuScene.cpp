@@ -5,8 +5,8 @@
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
-#include "menus/ContinueButton.h"
 #include "menus/LevelMapData.h"
+#include "menus/LevelMapInstaller.h"
 #include "menus/LevelSetterOnMainMenu.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -19,12 +19,11 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/MapMaterial.h"
 #include "scenes/MenuMaterial.h"
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "services/analytics/EventTracker.h"
-#include "words/SoundManager.h"
 
 namespace {
 
@@ -73,13 +72,12 @@ void BuildNotice(platform::GameObject& root, const std::string& text) {
 
 }  // namespace
 
-// The menu: its pages and bottom bar; on the map page, until the season map exists, the title, a
-// line about the game and the way to play.
+// The menu: its pages and bottom bar, the season map on the map page.
 void BuildMainMenuScene(platform::SceneContext& context) {
   auto& c = context.container();
-  c.Resolve<EventTracker>().ScreenView("main_menu", "main_menu");
-  c.Resolve<SoundManager>().PlayMusic();
-  LevelMapData::Bind(c);
+  auto levelMap = std::make_shared<LevelMapInstaller>();
+  c.BindInstance<LevelMapInstaller>(levelMap);
+  levelMap->InstallBindings(c);
   const auto* setting = c.TryResolve<MenuLevelMapSceneSetting>();
   const bool openSeasonList = setting && setting->OpenSeasonList;
   const bool developer = c.HasBinding<bool>("DeveloperMode") && c.ResolveId<bool>("DeveloperMode");
@@ -92,39 +90,16 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   Widgets::MakeBackground(root);
   const MenuMaterial::Pages pages =
       MenuMaterial::BuildPages(root, c.Resolve<platform::Resources>());
-  root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice, pages] {
+  MapMaterial::BuildMapPage(*pages.map, context);
+  root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice, pages, &c] {
     return nlohmann::json{{"openSeasonList", openSeasonList},
                           {"lastUnlockedLevel", mapData->LastLevelUnlocked()},
                           {"selectedLevel", mapData->SelectedLevelNumber()},
                           {"notice", notice},
-                          {"navigation", MenuMaterial::Describe(pages)}};
+                          {"navigation", MenuMaterial::Describe(pages)},
+                          {"map", MapMaterial::Describe(c)}};
   });
   if (!notice.empty()) BuildNotice(root, notice);
-
-  platform::GameObject& map = *pages.map;
-  auto& title = Widgets::MakeLabel(map, "Title", "Quorvel Words", 72, Theme::kWhite,
-                                   platform::FontWeight::Bold);
-  title.rectTransform()->Place({0.5f, 0.78f}, {0, 0}, {680, 100});
-
-  auto& card = Widgets::MakePanel(map, "Card", Theme::kWhite.WithAlpha(0.12f), 36);
-  card.rectTransform()->Place({0.5f, 0.6f}, {0, 0}, {640, 250});
-  auto& about = Widgets::MakeLabel(
-      card.gameObject(), "About",
-      "بیش از 3000 واژه‌ی انگلیسی در 500 مرحله", 32, Theme::kCream);
-  about.rectTransform()->Stretch(24, 90, 24, 20);
-  auto& hint = Widgets::MakeLabel(card.gameObject(), "Hint", "حروف را به هم وصل کن و کلمه بساز", 28,
-                                  Theme::kSoftWhite);
-  hint.rectTransform()->Stretch(24, 20, 24, 160);
-
-  auto& play = Widgets::MakeButton(map, "ContinueButton", "ادامه", Theme::kTeal, {});
-  play.gameObject().rectTransform()->Place({0.5f, 0.32f}, {0, 0}, {360, 110});
-  auto& next = Widgets::MakeLabel(
-      map, "ContinueLevel", "مرحله‌ی " + std::to_string(mapData->SelectedLevelNumber()), 30,
-      Theme::kSoftWhite);
-  next.rectTransform()->Place({0.5f, 0.32f}, {0, -95}, {400, 50});
-  auto& continueButton = play.gameObject().AddComponent<ContinueButton>();
-  auto* continuePtr = &continueButton;
-  play.onClick.AddListener([continuePtr] { continuePtr->OnClick(); });
 
   if (developer) BuildDeveloperPanel(root);
 }

@@ -79,7 +79,8 @@ void ScriptDriver::Load(const std::filesystem::path& file) {
 
 void ScriptDriver::LoadText(const std::string& text, const std::string& source) {
   static const char* known[] = {"pointer", "drag",       "tap",  "back",   "type", "key",  "wait",
-                                "frames",  "screenshot", "dump", "expect", "echo", "quit", "sleep"};
+                                "frames",  "screenshot", "dump", "expect", "echo", "quit", "sleep",
+                                "wheel"};
   source_ = source;
   commands_.clear();
   std::istringstream in(text);
@@ -275,8 +276,26 @@ bool ScriptDriver::Run(const Command& c) {
       input.BackspacePressed();
     else if (w.size() == 2 && w[1] == "enter")
       input.SubmitPressed();
+    else if (w.size() == 2 && w[1] == "pageup")
+      input.KeyPressed(Input::Key::PageUp);
+    else if (w.size() == 2 && w[1] == "pagedown")
+      input.KeyPressed(Input::Key::PageDown);
+    else if (w.size() == 2 && w[1] == "home")
+      input.KeyPressed(Input::Key::Home);
+    else if (w.size() == 2 && w[1] == "end")
+      input.KeyPressed(Input::Key::End);
     else
-      throw std::runtime_error("usage: key backspace|enter");
+      throw std::runtime_error("usage: key backspace|enter|pageup|pagedown|home|end");
+    return false;
+  }
+  if (verb == "wheel") {
+    // wheel NOTCHES at X Y | NODE
+    auto n = w.size() >= 4 && w[2] == "at" ? Number(w[1]) : std::nullopt;
+    if (!n || *n < -100 || *n > 100)
+      throw std::runtime_error("usage: wheel NOTCHES at X Y | NODE (notches -100 to 100)");
+    std::size_t i = 3;
+    input.PointerMoved(PointArg(c, i));
+    input.WheelScrolled({0, static_cast<float>(*n)});
     return false;
   }
   if (verb == "wait") {

@@ -12,6 +12,9 @@ namespace platform {
 // pixels from the top-left corner, y down.
 class Input {
  public:
+  // Keys that move through lists on a desktop.
+  enum class Key { PageUp, PageDown, Home, End, Count };
+
   Vec2 PointerPosition() const { return pointer_; }
   bool IsPointerPressed() const { return pressed_; }
   bool PointerPressedThisFrame() const { return pressedThisFrame_; }
@@ -28,13 +31,20 @@ class Input {
   const std::string& TypedText() const { return typed_; }
   bool BackspacePressedThisFrame() const { return backspace_; }
   bool SubmitPressedThisFrame() const { return submit_; }
+  bool KeyPressedThisFrame(Key key) const { return keys_[static_cast<int>(key)]; }
+  // Wheel notches turned this frame; y > 0 is away from the user (towards what lies above).
+  Vec2 WheelDelta() const { return wheel_; }
 
   // Backend side.
   void BeginFrame() {
     pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = false;
     backspace_ = submit_ = false;
     typed_.clear();
+    for (bool& key : keys_) key = false;
+    wheel_ = {};
   }
+  void KeyPressed(Key key) { keys_[static_cast<int>(key)] = true; }
+  void WheelScrolled(Vec2 notches) { wheel_ += notches; }
   void TextEntered(std::string_view text) { typed_ += text; }
   void BackspacePressed() { backspace_ = true; }
   void SubmitPressed() { submit_ = true; }
@@ -64,6 +74,8 @@ class Input {
   bool backspace_ = false;
   bool submit_ = false;
   std::string typed_;
+  bool keys_[static_cast<int>(Key::Count)] = {};
+  Vec2 wheel_{};
 };
 
 }  // namespace platform

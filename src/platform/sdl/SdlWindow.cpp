@@ -95,7 +95,30 @@ void SdlWindow::HandleEvent(const SDL_Event& event, Input& input, std::vector<Ap
       if (event.key.keysym.sym == SDLK_BACKSPACE) input.BackspacePressed();
       if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
         input.SubmitPressed();
+      switch (event.key.keysym.sym) {
+        case SDLK_PAGEUP:
+          input.KeyPressed(Input::Key::PageUp);
+          break;
+        case SDLK_PAGEDOWN:
+          input.KeyPressed(Input::Key::PageDown);
+          break;
+        case SDLK_HOME:
+          input.KeyPressed(Input::Key::Home);
+          break;
+        case SDLK_END:
+          input.KeyPressed(Input::Key::End);
+          break;
+        default:
+          break;
+      }
       break;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      // Fractions from touchpads; "flipped" is the natural-scrolling setting of the desktop.
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      input.WheelScrolled({event.wheel.preciseX * flip, event.wheel.preciseY * flip});
+      break;
+    }
     case SDL_TEXTINPUT:
       input.TextEntered(event.text.text);
       break;

@@ -112,6 +112,10 @@ void EventSystem::Process(const Input& input, const std::vector<Canvas*>& canvas
     }
   }
 
+  if (const Vec2 wheel = input.WheelDelta(); wheel.x != 0 || wheel.y != 0)
+    Each<IScrollHandler>(FindHandlerNode<IScrollHandler>(hit),
+                         [&](IScrollHandler& h) { h.OnScroll(e, wheel); });
+
   if (input.PrimaryPointerReleasedThisFrame()) {
     Each<IPointerUpHandler>(pressTarget_.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     if (dragging_) Each<IDragHandler>(dragTarget_.get(), [&](IDragHandler& h) { h.OnEndDrag(e); });

@@ -50,6 +50,13 @@ class IDragHandler {
   virtual void OnEndDrag(const PointerEventData&) {}
 };
 
+// The mouse wheel over the node; `delta` is in notches, y > 0 away from the user.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(const PointerEventData& e, Vec2 delta) = 0;
+};
+
 // Components that place their children (layout groups, scroll content fitters). The canvas runs
 // them parents first before each draw.
 class ILayoutController {

@@ -255,6 +255,26 @@ void ScrollRect::OnEndDrag(const PointerEventData&) {
   dragging_ = false;
 }
 
+void ScrollRect::OnScroll(const PointerEventData&, Vec2 delta) {
+  RectTransform* content = ContentRect();
+  if (!content || !IsActiveAndEnabled() || dragging_) return;
+  gliding_ = false;
+  // Turning the wheel away from the user shows what lies above: the content moves down. A
+  // horizontal-only view takes the vertical wheel as the usual sideways scroll.
+  Vec2 move{-delta.x * scrollSensitivity, -delta.y * scrollSensitivity};
+  if (!vertical) move = {move.x + delta.y * scrollSensitivity, 0};
+  if (!horizontal) move.x = 0;
+  if (inertia && decelerationRate > 0 && decelerationRate < 1) {
+    // Gliding at speed v covers v / ln(1 / rate) before it stops.
+    const float perUnit = std::log(1 / decelerationRate);
+    velocity_ += move * perUnit;
+    return;
+  }
+  Vec2 position = content->anchoredPosition() + move;
+  position += OffsetToBounds(position - content->anchoredPosition());
+  SetContentPosition(position);
+}
+
 void ScrollRect::OnEnable() {
   havePrev_ = false;
 }

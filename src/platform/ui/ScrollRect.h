@@ -15,7 +15,8 @@ class RectTransform;
 // should be a direct child of the viewport without scale or rotation: positions and speeds are
 // in the content's anchored units. Drags reach it through any child that has no drag handler of
 // its own, so give the viewport a raycast target (an Image, possibly transparent) for empty areas.
-class ScrollRect : public Component, public IPointerDownHandler, public IDragHandler {
+class ScrollRect : public Component, public IPointerDownHandler, public IDragHandler,
+                   public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -27,6 +28,8 @@ class ScrollRect : public Component, public IPointerDownHandler, public IDragHan
   bool inertia = true;
   // Fraction of the speed still left after one second of gliding.
   float decelerationRate = 0.135f;
+  // Content units one wheel notch sends the content gliding (with inertia; at once without).
+  float scrollSensitivity = 160;
   // Called with the normalized position in the frame the content moved or changed size.
   UiEvent<Vec2> onValueChanged;
 
@@ -57,6 +60,7 @@ class ScrollRect : public Component, public IPointerDownHandler, public IDragHan
   void OnBeginDrag(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;
   void OnEndDrag(const PointerEventData& e) override;
+  void OnScroll(const PointerEventData& e, Vec2 delta) override;
 
  protected:
   void OnEnable() override;

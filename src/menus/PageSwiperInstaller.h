@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/SeasonList.h"
+#include "platform/core/Component.h"
+#include "platform/engine/Instantiate.h"
+
+class Season;
+namespace platform {
+class GameObject;
+class ScrollRect;
+namespace di {
+class Container;
+}
+}  // namespace platform
+
+// Composition of the map page: what the scene placed (the visible area, the scroll view, the
+// holders of the sticky titles and of the roads, the two season block templates) and the
+// classes that fill and move it.
+class PageSwiperInstaller : public platform::Component {
+ public:
+  platform::GameObject* viewPort = nullptr;
+  platform::ScrollRect* scrollRect = nullptr;
+  platform::GameObject* seasonHeaderHolder = nullptr;
+  platform::GameObject* linesHolder = nullptr;
+  // Season blocks: plain and mirrored, each `seasonHeight` units tall.
+  platform::Template seasonTemplate;
+  platform::Template seasonReversTemplate;
+  float seasonHeight = 0;
+
+  void InstallBindings(platform::di::Container& container);
+  Season& CreatSeasonBlock(const SeasonTemplate& t);
+
+ private:
+  platform::di::Container* container = nullptr;
+};

@@ -1,0 +1,326 @@
+#include "scenes/MapMaterial.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "content/SeasonList.h"
+#include "menus/ContinueButton.h"
+#include "menus/LevelButton.h"
+#include "menus/LevelMapData.h"
+#include "menus/LevelMapInstaller.h"
+#include "menus/LevelRoad.h"
+#include "menus/PageSwiper.h"
+#include "menus/PageSwiperInstaller.h"
+#include "menus/ScrollSnapper.h"
+#include "menus/Season.h"
+#include "menus/SeasonHeader.h"
+#include "menus/SeasonSpawner.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/di/Container.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RoundedRect.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
+
+namespace MapMaterial {
+
+namespace {
+
+using platform::Vec2;
+
+constexpr float kHalf = kSeasonHeight / 2;
+constexpr float kButtonSize = 116;
+constexpr float kFirstButtonY = -kHalf + 120;
+constexpr float kButtonStep = 130;
+constexpr float kWave = 200;
+constexpr float kTitleHeight = 64;
+constexpr int kBackdrops = 4;
+
+// The pictures every block shares, loaded once per page.
+struct MapArt {
+  platform::SpritePtr open, lock, play, road, marker, markerGlow, divider, downloadPanel,
+      downloadIcon, titlePlate;
+  std::vector<platform::SpritePtr> backdrops;
+
+  explicit MapArt(platform::Resources& r)
+      : open(r.LoadSprite("Map/button-open")),
+        lock(r.LoadSprite("Map/button-lock")),
+        play(r.LoadSprite("Map/button-play")),
+        road(r.LoadSprite("Map/road")),
+        marker(r.LoadSprite("Map/marker")),
+        markerGlow(r.LoadSprite("Map/marker-glow")),
+        divider(r.LoadSprite("Map/divider")),
+        downloadPanel(r.LoadSprite("Map/download-panel")),
+        downloadIcon(r.LoadSprite("Map/download-icon")),
+        titlePlate(r.LoadSprite("Map/title-plate")) {
+    for (int i = 1; i <= kBackdrops; ++i)
+      backdrops.push_back(r.LoadSprite("Map/season-" + std::to_string(i)));
+  }
+};
+
+platform::Image& MakeImage(platform::GameObject& parent, std::string name,
+                           platform::SpritePtr sprite, bool raycast = false) {
+  platform::GameObject* node = parent.CreateChild(std::move(name));
+  node->EnsureRectTransform();
+  auto& image = node->AddComponent<platform::Image>();
+  image.SetSprite(std::move(sprite));
+  image.raycastTarget = raycast;
+  return image;
+}
+
+// Where button i of a block sits: one full wave of the road from the bottom edge's middle to
+// the top edge's middle, so blocks join whichever way they are mirrored.
+Vec2 ButtonPosition(int i, int count, bool mirrored) {
+  const float phase = count > 1 ? 2 * std::numbers::pi_v<float> * static_cast<float>(i) /
+                                      static_cast<float>(count - 1)
+                                : 0;
+  const float x = kWave * std::sin(phase) * (mirrored ? -1.0f : 1.0f);
+  const float step = count > 1 ? (kSeasonHeight - 260) / static_cast<float>(count - 1) : 0;
+  return {x, kFirstButtonY + step * static_cast<float>(i)};
+}
+
+LevelRoad& MakeRoad(platform::GameObject& parent, const MapArt& art, Vec2 from, Vec2 to) {
+  auto& image = MakeImage(parent, "Road", art.road);
+  const Vec2 d = to - from;
+  image.rectTransform()->Place({0.5f, 0.5f}, (from + to) * 0.5f, {d.Length(), 26});
+  image.transform().SetLocalRotation(std::atan2(d.y, d.x) * 180 / std::numbers::pi_v<float>);
+  image.SetColor(Theme::kCream.WithAlpha(0.28f));
+  auto& road = image.gameObject().AddComponent<LevelRoad>();
+  road.roadImage = &image;
+  road.fillColor = Theme::kGold;
+  return road;
+}
+
+LevelButton& MakeLevelButton(platform::GameObject& parent, const MapArt& art, Vec2 at) {
+  auto& image = MakeImage(parent, "LevelButton", art.open, true);
+  image.rectTransform()->Place({0.5f, 0.5f}, at, {kButtonSize, kButtonSize});
+  auto& button = image.gameObject().AddComponent<platform::Button>();
+  button.pressedScale = 0.94f;
+  auto& number = Widgets::MakeLabel(image.gameObject(), "Number", "", 44, Theme::kInk,
+                                    platform::FontWeight::Bold);
+  number.rectTransform()->Place({0.5f, 0.5f}, {0, 4}, {kButtonSize, 60});
+  auto& level = image.gameObject().AddComponent<LevelButton>();
+  level.levelButtonSetting = {art.lock, art.play};
+  level.image = &image;
+  level.button = &button;
+  level.levelNumberText = &number;
+  return level;
+}
+
+// The marker on the level to play: a glow that breathes and a pin that bobs above it.
+platform::GameObject& MakePlayMarker(platform::GameObject& parent, const MapArt& art) {
+  platform::GameObject* marker = parent.CreateChild("PlayMarker");
+  marker->EnsureRectTransform().Place({0.5f, 0.5f}, {}, {kButtonSize, kButtonSize});
+  auto& glow = MakeImage(*marker, "Glow", art.markerGlow);
+  glow.rectTransform()->Place({0.5f, 0.5f}, {}, {200, 200});
+  glow.gameObject().SetAsFirstSibling();
+  platform::Tween::Scale(glow.transform(), 1.15f, 0.8f)
+      .SetEase(platform::Ease::InOutSine)
+      .SetLoops(-1, platform::LoopType::Yoyo)
+      .SetTarget(&glow.gameObject());
+  auto& pin = MakeImage(*marker, "Pin", art.marker);
+  pin.rectTransform()->Place({0.5f, 0.5f}, {0, 112}, {84, 100});
+  platform::Tween::LocalMoveY(pin.transform(), 128, 0.6f)
+      .SetEase(platform::Ease::InOutSine)
+      .SetLoops(-1, platform::LoopType::Yoyo)
+      .SetTarget(&pin.gameObject());
+  marker->SetActive(false);
+  return *marker;
+}
+
+void BuildSeasonBlock(platform::GameObject& root, const std::shared_ptr<MapArt>& art,
+                      int buttonCount, bool mirrored) {
+  root.EnsureRectTransform().SetSizeDelta({0, kSeasonHeight});
+  auto& season = root.AddComponent<Season>();
+
+  auto& backdrop = MakeImage(root, "Backdrop", art->backdrops.front(), true);
+  backdrop.rectTransform()->Stretch();
+  season.background = &backdrop;
+  season.backgroundSprites = art->backdrops;
+
+  auto& divider = MakeImage(root, "SeparateLine", art->divider);
+  divider.rectTransform()->SetAnchors({0, 0}, {1, 0});
+  divider.rectTransform()->SetPivot({0.5f, 0.5f});
+  divider.rectTransform()->SetSizeDelta({0, 14});
+  divider.rectTransform()->SetAnchoredPosition({0, 0});
+  season.separateLine = &divider.gameObject();
+
+  platform::GameObject* roads = root.CreateChild("Roads");
+  roads->EnsureRectTransform().Stretch();
+  platform::GameObject* buttons = root.CreateChild("Buttons");
+  buttons->EnsureRectTransform().Stretch();
+
+  Vec2 previous{0, -kHalf};
+  for (int i = 0; i < buttonCount; ++i) {
+    const Vec2 at = ButtonPosition(i, buttonCount, mirrored);
+    LevelButton& button = MakeLevelButton(*buttons, *art, at);
+    button.gameObject().SetName("LevelButton" + std::to_string(i + 1));
+    button.levelRoads.push_back(&MakeRoad(*roads, *art, previous, at));
+    if (i == buttonCount - 1) button.levelRoads.push_back(&MakeRoad(*roads, *art, at, {0, kHalf}));
+    season.levelButtons.push_back(&button);
+    previous = at;
+  }
+  season.levelButtonParticle = &MakePlayMarker(*buttons, *art);
+
+  // Past the shipped seasons: a card saying more are coming, over the locked road.
+  auto& panel = MakeImage(root, "DownloadPanel", art->downloadPanel, true);
+  panel.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {560, 300});
+  auto& note = Widgets::MakeLabel(panel.gameObject(), "DownloadText",
+                                  "فصل‌های تازه به‌زودی از راه می‌رسند", 34, Theme::kInk,
+                                  platform::FontWeight::Bold);
+  note.rectTransform()->Stretch(30, 40, 30, 150);
+  auto& more = Widgets::MakeLabel(panel.gameObject(), "DownloadHint",
+                                  "تا آن وقت، واژه‌های فصل‌های قبل را مرور کن", 26,
+                                  Theme::kInk.WithAlpha(0.75f));
+  more.rectTransform()->Stretch(30, 20, 30, 200);
+  season.downloadPanel = &panel.gameObject();
+  auto& icon = MakeImage(root, "DownloadIcon", art->downloadIcon);
+  icon.rectTransform()->Place({0.5f, 0.5f}, {0, 110}, {110, 110});
+  season.downloadIcon = &icon.gameObject();
+
+  auto& header = root.AddComponent<SeasonHeader>();
+  platform::GameObject* start = root.CreateChild("HeaderStart");
+  start->EnsureRectTransform().Place({0.5f, 1}, {0, 0}, {0, 0});
+  platform::GameObject* end = root.CreateChild("HeaderEnd");
+  end->EnsureRectTransform().Place({0.5f, 0}, {0, kTitleHeight + 12}, {0, 0});
+  header.startTransform = start;
+  header.endTransform = end;
+  auto& plate = MakeImage(root, "SeasonTitle", art->titlePlate);
+  plate.rectTransform()->Place({0.5f, 0.5f}, {}, {220, kTitleHeight}, {0.5f, 1});
+  auto& title = Widgets::MakeLabel(plate.gameObject(), "Title", "", 34, Theme::kWhite,
+                                   platform::FontWeight::Bold);
+  title.rectTransform()->Stretch(0, 4, 0, 0);
+  header.titleNode = &plate.gameObject();
+  header.seasonTitle = &title;
+  season.seasonHeader = &header;
+}
+
+platform::GameObject& BuildSnapButton(platform::GameObject& page, PageSwiper& swiper,
+                                      platform::Resources& resources) {
+  swiper.topSnapSprite = resources.LoadSprite("Map/snap-up");
+  swiper.downSnapSprite = resources.LoadSprite("Map/snap-down");
+  auto& image = MakeImage(page, "SnapButton", swiper.topSnapSprite, true);
+  image.rectTransform()->Place({1, 0}, {-84, 300}, {112, 112});
+  auto& button = image.gameObject().AddComponent<platform::Button>();
+  button.pressedScale = 0.92f;
+  swiper.snapButton = &button;
+  swiper.snapImage = &image;
+  image.gameObject().SetActive(false);
+  return image.gameObject();
+}
+
+void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData) {
+  auto& play = Widgets::MakeButton(page, "ContinueButton",
+                                   "ادامه · مرحله‌ی " + std::to_string(mapData.SelectedLevelNumber()),
+                                   Theme::kTeal, {});
+  play.gameObject().rectTransform()->Place({0.5f, 0}, {0, 210}, {380, 96});
+  play.gameObject().GetComponentInChildren<platform::Text>(true)->SetFontSize(34);
+  auto& continueButton = play.gameObject().AddComponent<ContinueButton>();
+  play.onClick.AddListener([c = &continueButton] { c->OnClick(); });
+}
+
+}  // namespace
+
+void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
+  auto& c = context.container();
+  auto& resources = c.Resolve<platform::Resources>();
+  // The first snap measures the view before the first frame has fitted the canvas.
+  if (auto* canvas = page.GetComponentInParent<platform::Canvas>())
+    canvas->Fit(platform::Screen::Size());
+  const auto art = std::make_shared<MapArt>(resources);
+
+  platform::GameObject* view = page.CreateChild("MapView");
+  view->EnsureRectTransform().Stretch();
+  auto& catcher = view->AddComponent<platform::Image>();
+  catcher.SetColor(Theme::kSkyBottom);
+  auto& scroll = view->AddComponent<platform::ScrollRect>();
+  scroll.horizontal = false;
+  scroll.decelerationRate = 0.09f;
+  platform::GameObject* content = view->CreateChild("MapContent");
+  content->EnsureRectTransform().SetAnchors({0, 1}, {1, 1});
+  content->rectTransform()->SetPivot({0.5f, 1});
+  content->rectTransform()->SetSizeDelta({0, kSeasonHeight});
+  content->rectTransform()->SetAnchoredPosition({0, 0});
+  scroll.SetContent(content);
+  scroll.SetViewport(view);
+  platform::GameObject* lines = content->CreateChild("Lines");
+  lines->EnsureRectTransform().Stretch();
+  platform::GameObject* headers = view->CreateChild("SeasonHeaderHolder");
+  headers->EnsureRectTransform().Place({0.5f, 1}, {0, -36}, {720, 0});
+
+  auto& installer = page.AddComponent<PageSwiperInstaller>();
+  installer.viewPort = view;
+  installer.scrollRect = &scroll;
+  installer.seasonHeaderHolder = headers;
+  installer.linesHolder = lines;
+  installer.seasonHeight = kSeasonHeight;
+  auto& seasons = c.Resolve<SeasonList>();
+  const int buttons = seasons.seasonData.levelInSeasonCount;
+  installer.seasonTemplate = [art, buttons](platform::GameObject& root) {
+    BuildSeasonBlock(root, art, buttons, false);
+  };
+  installer.seasonReversTemplate = [art, buttons](platform::GameObject& root) {
+    BuildSeasonBlock(root, art, buttons, true);
+  };
+  installer.InstallBindings(c);
+
+  auto& swiper = page.AddComponent<PageSwiper>();
+  BuildSnapButton(page, swiper, resources);
+  auto& burst = MakeImage(page, "Celebration", resources.LoadSprite("Map/celebration"));
+  burst.rectTransform()->Place({0.5f, 0.5f}, {}, {340, 340});
+  burst.gameObject().SetActive(false);
+  swiper.celebration = &burst.gameObject();
+
+  BuildContinueButton(page, c.Resolve<LevelMapData>());
+
+  if (auto* levelMap = c.TryResolve<LevelMapInstaller>()) {
+    levelMap->OnSeasonEnded.AddListener([s = &swiper] { s->CelebratePlayButton(); });
+    levelMap->CheckInjectedSetting();
+  }
+}
+
+nlohmann::json Describe(platform::di::Container& c) {
+  auto* spawner = c.TryResolve<SeasonSpawner>();
+  auto* snapper = c.TryResolve<ScrollSnapper>();
+  if (!spawner || !snapper) return nullptr;
+  nlohmann::json state;
+  const LevelButton* play = spawner->SelectedLevelButton;
+  state["playButtonLevel"] = play ? play->GetLevelNumber() : 0;
+  if (play) {
+    if (const auto* canvas = play->gameObject().GetComponentInParent<platform::Canvas>()) {
+      const Vec2 screen = canvas->WorldToScreen(play->transform().Position().xy());
+      const float scale = canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+      state["playButtonScreen"] = {screen.x / scale, screen.y / scale};
+      const platform::RectTransform* view = c.Resolve<platform::ScrollRect>().viewport()->rectTransform();
+      const Vec2 local = view->gameObject().transform().InverseTransformPoint(
+          play->transform().Position().xy());
+      state["playButtonVisible"] = view->LocalRect().Contains(local);
+    }
+  }
+  state["scrollY"] = snapper->ContentY();
+  state["snapping"] = snapper->IsSnapping();
+  state["seasonCount"] = spawner->SeasonCount();
+  state["builtSeasons"] = spawner->BuiltSeasonNumbers();
+  if (auto* page = c.TryResolve<PageSwiperInstaller>()) {
+    if (auto* swiper = page->gameObject().GetComponent<PageSwiper>()) {
+      state["snapButton"] = swiper->SnapButtonShown();
+      state["celebrated"] = swiper->Celebrated() && play
+                                ? spawner->SeasonOfLevel(play->GetLevelNumber())
+                                : 0;
+    }
+  }
+  return state;
+}
+
+}  // namespace MapMaterial

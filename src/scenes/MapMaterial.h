@@ -1,0 +1,28 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+class GameObject;
+namespace di {
+class Container;
+}
+class SceneContext;
+}  // namespace platform
+
+// The season map page: scroll view, season block templates with their road, buttons, markers,
+// backdrops and download panel, the sticky titles, the snap button and the continue button.
+namespace MapMaterial {
+
+// Builds the whole map page into `page` (a stretched UI node) and installs its bindings; the
+// scene's LevelMapInstaller, if bound, celebrates the play button when it fires OnSeasonEnded.
+void BuildMapPage(platform::GameObject& page, platform::SceneContext& context);
+
+// What scripts and tests read of the map: the play button's level and where it is on screen
+// (reference pixels from the top-left), the scroll offset, the built seasons, the snap button.
+nlohmann::json Describe(platform::di::Container& container);
+
+// Height of one season block in reference units.
+inline constexpr float kSeasonHeight = 1400;
+
+}  // namespace MapMaterial
