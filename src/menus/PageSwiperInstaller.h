@@ -26,6 +26,8 @@ class PageSwiperInstaller : public platform::Component {
   platform::Template seasonTemplate;
   platform::Template seasonReversTemplate;
   float seasonHeight = 0;
+  // Room below season 1, so its first levels can come to the middle of the view.
+  float bottomPadding = 0;
 
   void InstallBindings(platform::di::Container& container);
   Season& CreatSeasonBlock(const SeasonTemplate& t);

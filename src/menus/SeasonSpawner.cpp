@@ -71,7 +71,7 @@ void SeasonSpawner::Initialize() {
   if (platform::GameObject* content = scrollRect->content())
     content->rectTransform()->SetSizeDelta(
         {content->rectTransform()->sizeDelta().x,
-         static_cast<float>(settings.size()) * SeasonHeight()});
+         static_cast<float>(settings.size()) * SeasonHeight() + swiperInstaller->bottomPadding});
 
   // Every block the player can see at once is either one of these or near the view; the rest
   // are made when scrolled to.

@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Container.h"
+#include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tween.h"
@@ -46,6 +47,18 @@ constexpr float kButtonStep = 130;
 constexpr float kWave = 200;
 constexpr float kTitleHeight = 64;
 constexpr int kBackdrops = 4;
+constexpr float kBottomPadding = 520;
+
+// A picture the map cannot load is named in the log and drawn as a plain shape: the player
+// keeps a usable map.
+platform::SpritePtr Picture(platform::Resources& resources, const std::string& name) {
+  try {
+    return resources.LoadSprite(name);
+  } catch (const platform::ResourceError& e) {
+    platform::log::Error("map picture: ", e.what());
+    return nullptr;
+  }
+}
 
 // The pictures every block shares, loaded once per page.
 struct MapArt {
@@ -54,18 +67,18 @@ struct MapArt {
   std::vector<platform::SpritePtr> backdrops;
 
   explicit MapArt(platform::Resources& r)
-      : open(r.LoadSprite("Map/button-open")),
-        lock(r.LoadSprite("Map/button-lock")),
-        play(r.LoadSprite("Map/button-play")),
-        road(r.LoadSprite("Map/road")),
-        marker(r.LoadSprite("Map/marker")),
-        markerGlow(r.LoadSprite("Map/marker-glow")),
-        divider(r.LoadSprite("Map/divider")),
-        downloadPanel(r.LoadSprite("Map/download-panel")),
-        downloadIcon(r.LoadSprite("Map/download-icon")),
-        titlePlate(r.LoadSprite("Map/title-plate")) {
+      : open(Picture(r, "Map/button-open")),
+        lock(Picture(r, "Map/button-lock")),
+        play(Picture(r, "Map/button-play")),
+        road(Picture(r, "Map/road")),
+        marker(Picture(r, "Map/marker")),
+        markerGlow(Picture(r, "Map/marker-glow")),
+        divider(Picture(r, "Map/divider")),
+        downloadPanel(Picture(r, "Map/download-panel")),
+        downloadIcon(Picture(r, "Map/download-icon")),
+        titlePlate(Picture(r, "Map/title-plate")) {
     for (int i = 1; i <= kBackdrops; ++i)
-      backdrops.push_back(r.LoadSprite("Map/season-" + std::to_string(i)));
+      backdrops.push_back(Picture(r, "Map/season-" + std::to_string(i)));
   }
 };
 
@@ -208,8 +221,8 @@ void BuildSeasonBlock(platform::GameObject& root, const std::shared_ptr<MapArt>&
 
 platform::GameObject& BuildSnapButton(platform::GameObject& page, PageSwiper& swiper,
                                       platform::Resources& resources) {
-  swiper.topSnapSprite = resources.LoadSprite("Map/snap-up");
-  swiper.downSnapSprite = resources.LoadSprite("Map/snap-down");
+  swiper.topSnapSprite = Picture(resources, "Map/snap-up");
+  swiper.downSnapSprite = Picture(resources, "Map/snap-down");
   auto& image = MakeImage(page, "SnapButton", swiper.topSnapSprite, true);
   image.rectTransform()->Place({1, 0}, {-84, 300}, {112, 112});
   auto& button = image.gameObject().AddComponent<platform::Button>();
@@ -224,8 +237,8 @@ void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData
   auto& play = Widgets::MakeButton(page, "ContinueButton",
                                    "ادامه · مرحله‌ی " + std::to_string(mapData.SelectedLevelNumber()),
                                    Theme::kTeal, {});
-  play.gameObject().rectTransform()->Place({0.5f, 0}, {0, 210}, {380, 96});
-  play.gameObject().GetComponentInChildren<platform::Text>(true)->SetFontSize(34);
+  play.gameObject().rectTransform()->Place({0, 1}, {138, -68}, {236, 80});
+  play.gameObject().GetComponentInChildren<platform::Text>(true)->SetFontSize(28);
   auto& continueButton = play.gameObject().AddComponent<ContinueButton>();
   play.onClick.AddListener([c = &continueButton] { c->OnClick(); });
 }
@@ -243,7 +256,7 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   platform::GameObject* view = page.CreateChild("MapView");
   view->EnsureRectTransform().Stretch();
   auto& catcher = view->AddComponent<platform::Image>();
-  catcher.SetColor(Theme::kSkyBottom);
+  catcher.SetColor(platform::Color::Hex(0x241A5C));
   auto& scroll = view->AddComponent<platform::ScrollRect>();
   scroll.horizontal = false;
   scroll.decelerationRate = 0.09f;
@@ -254,6 +267,12 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   content->rectTransform()->SetAnchoredPosition({0, 0});
   scroll.SetContent(content);
   scroll.SetViewport(view);
+  // Where the road starts, below season 1.
+  auto& ground = MakeImage(*content, "Ground", Picture(resources, "Map/ground"), true);
+  ground.rectTransform()->SetAnchors({0, 0}, {1, 0});
+  ground.rectTransform()->SetPivot({0.5f, 0});
+  ground.rectTransform()->SetSizeDelta({0, kBottomPadding});
+  ground.rectTransform()->SetAnchoredPosition({0, 0});
   platform::GameObject* lines = content->CreateChild("Lines");
   lines->EnsureRectTransform().Stretch();
   platform::GameObject* headers = view->CreateChild("SeasonHeaderHolder");
@@ -265,6 +284,7 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   installer.seasonHeaderHolder = headers;
   installer.linesHolder = lines;
   installer.seasonHeight = kSeasonHeight;
+  installer.bottomPadding = kBottomPadding;
   auto& seasons = c.Resolve<SeasonList>();
   const int buttons = seasons.seasonData.levelInSeasonCount;
   installer.seasonTemplate = [art, buttons](platform::GameObject& root) {
@@ -277,7 +297,7 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
 
   auto& swiper = page.AddComponent<PageSwiper>();
   BuildSnapButton(page, swiper, resources);
-  auto& burst = MakeImage(page, "Celebration", resources.LoadSprite("Map/celebration"));
+  auto& burst = MakeImage(page, "Celebration", Picture(resources, "Map/celebration"));
   burst.rectTransform()->Place({0.5f, 0.5f}, {}, {340, 340});
   burst.gameObject().SetActive(false);
   swiper.celebration = &burst.gameObject();

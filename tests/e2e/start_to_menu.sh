@@ -13,7 +13,8 @@ expect text Loading در حال بارگذاری…
 screenshot $work/loading.png
 wait 1.5
 expect scene MainMenu
-expect text About بیش از 3000 واژه‌ی انگلیسی در 500 مرحله
+expect state /state/menu/map/playButtonLevel 1
+expect text SeasonTitle فصل 1
 expect state /state/menu/openSeasonList false
 screenshot $work/menu.png
 dump $work/menu.json
