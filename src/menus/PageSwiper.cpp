@@ -32,8 +32,8 @@ void PageSwiper::InjectDependencies(platform::di::Container& container) {
 void PageSwiper::Start() {
   started = true;
   if (lastPlayedLevelButton) SnapToPlayButton();
-  if (celebrationAsked) platform::Tween::DelayedCall(kSnapTime, [this] { PlayCelebration(); })
-                            .SetTarget(&gameObject());
+  if (celebrationAsked)
+    platform::Tween::DelayedCall(kSnapTime, [this] { PlayCelebration(); }).SetTarget(&gameObject());
 }
 
 void PageSwiper::SnapToPlayButton() {
@@ -58,7 +58,7 @@ void PageSwiper::OnCanSnapChanged(bool canSnap) {
     initialized = true;
   } else {
     snapImage->SetSprite(scrollSnapper->IsSnapperDown(*selectedLevelButton) ? topSnapSprite
-                                                                             : downSnapSprite);
+                                                                            : downSnapSprite);
   }
 }
 

@@ -26,7 +26,8 @@ class ScrollSnapper : public platform::di::ITickable {
   bool IsSnapperDown(const LevelButton& levelButton) const;
   // The content's vertical offset that puts `target` in the middle of the view, kept within
   // the scroll range.
-  static float CenteringY(const platform::ScrollRect& scrollRect, const platform::GameObject& target);
+  static float CenteringY(const platform::ScrollRect& scrollRect,
+                          const platform::GameObject& target);
   // Glides the content by `delta` units (positive shows what lies lower), within the range.
   void ScrollBy(float delta, float time);
   // Glides a button to the middle of the view even when it is near already.

@@ -25,8 +25,7 @@ void SeasonHeader::Refresh() {
   platform::RectTransform* title = Moved()->rectTransform();
   if (!title) return;
   const platform::Transform& holder = headerHolder->transform();
-  const float start =
-      holder.InverseTransformPoint(startTransform->transform().Position().xy()).y;
+  const float start = holder.InverseTransformPoint(startTransform->transform().Position().xy()).y;
   const float end = holder.InverseTransformPoint(endTransform->transform().Position().xy()).y;
   float y = 0;
   if (start < 0)

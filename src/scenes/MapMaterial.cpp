@@ -189,13 +189,15 @@ void BuildSeasonBlock(platform::GameObject& root, const std::shared_ptr<MapArt>&
   // Past the shipped seasons: a card saying more are coming, over the locked road.
   auto& panel = MakeImage(root, "DownloadPanel", art->downloadPanel, true);
   panel.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {560, 300});
-  auto& note = Widgets::MakeLabel(panel.gameObject(), "DownloadText",
-                                  "فصل‌های تازه به‌زودی از راه می‌رسند", 34, Theme::kInk,
-                                  platform::FontWeight::Bold);
+  auto& note =
+      Widgets::MakeLabel(panel.gameObject(), "DownloadText",
+                         "فصل‌های تازه به‌زودی از راه می‌رسند", 34,
+                         Theme::kInk, platform::FontWeight::Bold);
   note.rectTransform()->Stretch(30, 40, 30, 150);
-  auto& more = Widgets::MakeLabel(panel.gameObject(), "DownloadHint",
-                                  "تا آن وقت، واژه‌های فصل‌های قبل را مرور کن", 26,
-                                  Theme::kInk.WithAlpha(0.75f));
+  auto& more = Widgets::MakeLabel(
+      panel.gameObject(), "DownloadHint",
+      "تا آن وقت، واژه‌های فصل‌های قبل را مرور کن", 26,
+      Theme::kInk.WithAlpha(0.75f));
   more.rectTransform()->Stretch(30, 20, 30, 200);
   season.downloadPanel = &panel.gameObject();
   auto& icon = MakeImage(root, "DownloadIcon", art->downloadIcon);
@@ -234,9 +236,10 @@ platform::GameObject& BuildSnapButton(platform::GameObject& page, PageSwiper& sw
 }
 
 void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData) {
-  auto& play = Widgets::MakeButton(page, "ContinueButton",
-                                   "ادامه · مرحله‌ی " + std::to_string(mapData.SelectedLevelNumber()),
-                                   Theme::kTeal, {});
+  auto& play = Widgets::MakeButton(
+      page, "ContinueButton",
+      "ادامه · مرحله‌ی " + std::to_string(mapData.SelectedLevelNumber()),
+      Theme::kTeal, {});
   play.gameObject().rectTransform()->Place({0, 1}, {138, -68}, {236, 80});
   play.gameObject().GetComponentInChildren<platform::Text>(true)->SetFontSize(28);
   auto& continueButton = play.gameObject().AddComponent<ContinueButton>();
@@ -322,9 +325,10 @@ nlohmann::json Describe(platform::di::Container& c) {
       const Vec2 screen = canvas->WorldToScreen(play->transform().Position().xy());
       const float scale = canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
       state["playButtonScreen"] = {screen.x / scale, screen.y / scale};
-      const platform::RectTransform* view = c.Resolve<platform::ScrollRect>().viewport()->rectTransform();
-      const Vec2 local = view->gameObject().transform().InverseTransformPoint(
-          play->transform().Position().xy());
+      const platform::RectTransform* view =
+          c.Resolve<platform::ScrollRect>().viewport()->rectTransform();
+      const Vec2 local =
+          view->gameObject().transform().InverseTransformPoint(play->transform().Position().xy());
       state["playButtonVisible"] = view->LocalRect().Contains(local);
     }
   }
@@ -335,9 +339,8 @@ nlohmann::json Describe(platform::di::Container& c) {
   if (auto* page = c.TryResolve<PageSwiperInstaller>()) {
     if (auto* swiper = page->gameObject().GetComponent<PageSwiper>()) {
       state["snapButton"] = swiper->SnapButtonShown();
-      state["celebrated"] = swiper->Celebrated() && play
-                                ? spawner->SeasonOfLevel(play->GetLevelNumber())
-                                : 0;
+      state["celebrated"] =
+          swiper->Celebrated() && play ? spawner->SeasonOfLevel(play->GetLevelNumber()) : 0;
     }
   }
   return state;

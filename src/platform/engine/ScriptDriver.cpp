@@ -78,9 +78,9 @@ void ScriptDriver::Load(const std::filesystem::path& file) {
 }
 
 void ScriptDriver::LoadText(const std::string& text, const std::string& source) {
-  static const char* known[] = {"pointer", "drag",       "tap",  "back",   "type", "key",  "wait",
-                                "frames",  "screenshot", "dump", "expect", "echo", "quit", "sleep",
-                                "wheel"};
+  static const char* known[] = {"pointer", "drag", "tap",    "back",       "type",
+                                "key",     "wait", "frames", "screenshot", "dump",
+                                "expect",  "echo", "quit",   "sleep",      "wheel"};
   source_ = source;
   commands_.clear();
   std::istringstream in(text);

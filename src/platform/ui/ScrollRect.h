@@ -15,7 +15,9 @@ class RectTransform;
 // should be a direct child of the viewport without scale or rotation: positions and speeds are
 // in the content's anchored units. Drags reach it through any child that has no drag handler of
 // its own, so give the viewport a raycast target (an Image, possibly transparent) for empty areas.
-class ScrollRect : public Component, public IPointerDownHandler, public IDragHandler,
+class ScrollRect : public Component,
+                   public IPointerDownHandler,
+                   public IDragHandler,
                    public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };

@@ -42,12 +42,12 @@ fs::path ResourcesWithSeasons(const fs::path& dir, int seasonCount, int levelsIn
   const fs::path root = dir / "resources";
   fs::remove_all(root);
   fs::create_directories(root);
-  for (const auto& entry : fs::directory_iterator(fs::path(QW_SOURCE_DIR) / "tests/fixtures/game/resources"))
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(QW_SOURCE_DIR) / "tests/fixtures/game/resources"))
     if (entry.path().filename() != "SeasonList.json")
       fs::create_symlink(fs::absolute(entry.path()), root / entry.path().filename());
-  std::ofstream(root / "SeasonList.json")
-      << "{\"seasonCount\": " << seasonCount << ", \"levelInSeasonCount\": " << levelsInSeason
-      << "}";
+  std::ofstream(root / "SeasonList.json") << "{\"seasonCount\": " << seasonCount
+                                          << ", \"levelInSeasonCount\": " << levelsInSeason << "}";
   return root;
 }
 
@@ -62,12 +62,11 @@ class SeasonMap : public WholeGameFixture {
   // Opens the menu over `seasons` x `levels` with the given progress (0: leave the default).
   void OpenMenu(int seasons, int levels, int lastUnlocked, int selected = 0, int storedCount = 0,
                 bool fromWin = false) {
-    OpenGame(ResourcesWithSeasons(dir, seasons, levels), false,
-             [&](platform::IKeyValueStore& s) {
-               if (lastUnlocked) s.SetInt(LevelMapData::LastUnlockedLevelNumberKey, lastUnlocked);
-               if (selected) s.SetInt(LevelMapData::SelectedLevelNumberKey, selected);
-               if (storedCount) s.SetInt("seasonCount", storedCount);
-             });
+    OpenGame(ResourcesWithSeasons(dir, seasons, levels), false, [&](platform::IKeyValueStore& s) {
+      if (lastUnlocked) s.SetInt(LevelMapData::LastUnlockedLevelNumberKey, lastUnlocked);
+      if (selected) s.SetInt(LevelMapData::SelectedLevelNumberKey, selected);
+      if (storedCount) s.SetInt("seasonCount", storedCount);
+    });
     MenuLevelMapSceneSetting setting;
     setting.OpenSeasonList = true;
     if (fromWin)
@@ -93,7 +92,9 @@ class SeasonMap : public WholeGameFixture {
     EXPECT_NE(node, nullptr) << "level " << level << " is not built";
     return *node->GetComponent<LevelButton>();
   }
-  nlohmann::json MapState() { return platform::StateDump::Capture(*engine)["state"]["menu"]["map"]; }
+  nlohmann::json MapState() {
+    return platform::StateDump::Capture(*engine)["state"]["menu"]["map"];
+  }
   float ContentY() { return Snapper().ContentY(); }
   void SetContentY(float y) {
     auto* content = Scroll().content()->rectTransform();
@@ -112,9 +113,8 @@ TEST_F(SeasonMap, LastUnlockedEightWithSixButtonSeasons) {
     const char* number;  // what the button shows
   };
   const std::vector<Expected> table = {
-      {1, Type::Normal, "1"}, {6, Type::Normal, "6"}, {7, Type::Normal, "7"},
-      {8, Type::Play, ""},    {9, Type::Lock, ""},    {12, Type::Lock, ""},
-      {13, Type::Lock, ""},   {18, Type::Lock, ""}};
+      {1, Type::Normal, "1"}, {6, Type::Normal, "6"}, {7, Type::Normal, "7"}, {8, Type::Play, ""},
+      {9, Type::Lock, ""},    {12, Type::Lock, ""},   {13, Type::Lock, ""},   {18, Type::Lock, ""}};
   for (const auto& e : table) {
     LevelButton& b = Button(e.level);
     EXPECT_EQ(b.GetLevelNumber(), e.level);
@@ -126,8 +126,7 @@ TEST_F(SeasonMap, LastUnlockedEightWithSixButtonSeasons) {
     if (e.type == Type::Lock) EXPECT_EQ(b.image->sprite(), b.levelButtonSetting.lockSprite);
     if (e.type == Type::Play) EXPECT_EQ(b.image->sprite(), b.levelButtonSetting.playSprite);
   }
-  for (int s = 1; s <= 3; ++s)
-    EXPECT_EQ(Spawner().SpawnedSeason(s)->GetLevelButtons().size(), 6u);
+  for (int s = 1; s <= 3; ++s) EXPECT_EQ(Spawner().SpawnedSeason(s)->GetLevelButtons().size(), 6u);
 
   // The effect sits on the play button; the seasons without one lose theirs.
   platform::GameObject* marker = Node("PlayMarker");
@@ -253,8 +252,11 @@ TEST_F(SeasonMap, WanderingPastFiveHundredUnitsShowsTheSnapButton) {
     bool shown;
     bool pointsUp;
   };
-  const std::vector<Step> steps = {
-      {450, false, false}, {620, true, true}, {300, false, false}, {-700, true, false}, {0, false, false}};
+  const std::vector<Step> steps = {{450, false, false},
+                                   {620, true, true},
+                                   {300, false, false},
+                                   {-700, true, false},
+                                   {0, false, false}};
   for (const auto& step : steps) {
     Scroll().StopMovement();
     SetContentY(centred + step.offset);
@@ -276,7 +278,11 @@ TEST_F(SeasonMap, OnlySeasonsNearTheViewAreBuilt) {
     const auto built = Spawner().BuiltSeasonNumbers();
     EXPECT_LE(built.size(), 4u);
     EXPECT_NE(std::find(built.begin(), built.end(), 4), built.end()) << "the play season";
-    EXPECT_LE(engine->scenes().ActiveScene()->FindDeep("Canvas")->GetComponentsInChildren<LevelButton>(true).size(),
+    EXPECT_LE(engine->scenes()
+                  .ActiveScene()
+                  ->FindDeep("Canvas")
+                  ->GetComponentsInChildren<LevelButton>(true)
+                  .size(),
               40u);
     EXPECT_EQ(Node("Season40"), nullptr);
 
@@ -315,11 +321,13 @@ TEST_F(SeasonMap, StickyTitleStaysWhileItsSeasonSpansTheLine) {
     for (int s : Spawner().BuiltSeasonNumbers()) {
       const Season& season = *Spawner().SpawnedSeason(s);
       const SeasonHeader& header = *season.seasonHeader;
-      const float top = holder.transform().InverseTransformPoint(
-                                              header.startTransform->transform().Position().xy())
-                            .y;
+      const float top =
+          holder.transform()
+              .InverseTransformPoint(header.startTransform->transform().Position().xy())
+              .y;
       const float bottom =
-          holder.transform().InverseTransformPoint(header.endTransform->transform().Position().xy())
+          holder.transform()
+              .InverseTransformPoint(header.endTransform->transform().Position().xy())
               .y;
       const float title = header.titleNode->rectTransform()->anchoredPosition().y;
       if (top < 0)
@@ -421,8 +429,8 @@ TEST(MapArt, ShippedPicturesAreTheirSourcesAndDecode) {
     EXPECT_GT(bitmap.width, 0);
     EXPECT_GT(bitmap.height, 0);
   }
-  EXPECT_EQ(count, static_cast<int>(std::distance(fs::directory_iterator(shipped),
-                                                  fs::directory_iterator())));
+  EXPECT_EQ(count, static_cast<int>(
+                       std::distance(fs::directory_iterator(shipped), fs::directory_iterator())));
 }
 
 }  // namespace

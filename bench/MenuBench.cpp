@@ -1,0 +1,158 @@
+// The main menu's season map with the shipped art: opening the menu with 500 and with 5,000
+// levels (50 and 500 seasons of 10), against building every season block of the 500-level map,
+// which is what the map would cost if it did not build only the seasons near the view. And one
+// frame while the map scrolls (draw list built, nothing rasterised) against a frame of the map
+// standing still.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "content/DictionaryData.h"
+#include "content/SeasonList.h"
+#include "events/SceneNames.h"
+#include "menus/PageSwiperInstaller.h"
+#include "menus/Season.h"
+#include "menus/SeasonSpawner.h"
+#include "platform/app/DesktopApplication.h"
+#include "platform/app/JsonLinesAnalytics.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Prefs.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlImageDecoder.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerStore.h"
+#include "platform/ui/ScrollRect.h"
+#include "scenes/ProjectContext.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game as main() composes it over the shipped resources, the player at level 137.
+struct Game {
+  fs::path dir = fs::temp_directory_path() / ("qw-menu-bench-" + std::to_string(::getpid()));
+  platform::sdl::SdlContext sdl;
+  platform::sdl::SdlImageDecoder images;
+  std::unique_ptr<platform::PlayerStore> store;
+  std::unique_ptr<platform::DesktopApplication> app;
+  std::unique_ptr<platform::JsonLinesAnalytics> analytics;
+  std::unique_ptr<platform::Engine> engine;
+
+  explicit Game(int seasons) {
+    fs::create_directories(dir);
+    store = std::make_unique<platform::PlayerStore>(dir / "player.db");
+    store->Values().SetInt("seasonCount", seasons);
+    store->Values().SetInt("LastUnlockedLevelNumber", 137);
+    store->Values().SetInt("SelectedLevelNumber", 137);
+    platform::Prefs::Install(&store->Values());
+    app = std::make_unique<platform::DesktopApplication>(dir);
+    engine = std::make_unique<platform::Engine>(
+        platform::EngineServices{app.get(), nullptr, nullptr, &images},
+        fs::path(QW_SOURCE_DIR) / "resources");
+    engine->project().BindInstance<platform::PlayerStore>(*store);
+    engine->project().BindInstance<platform::IKeyValueStore>(store->Values());
+    analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
+    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
+    engine->project().BindValue<bool>("DeveloperMode", false);
+    engine->InstallProject(ProjectContext::Install);
+    RegisterScenes(engine->scenes());
+  }
+  ~Game() {
+    engine.reset();
+    analytics.reset();
+    app.reset();
+    platform::Prefs::Install(nullptr);
+    store.reset();
+    DictionaryData::Reset();
+    fs::remove_all(dir);
+  }
+  void OpenMenu() {
+    engine->scenes().LoadNow(SceneNames::kMainMenu);
+    engine->Frame(1.0f / 60);  // the first frame lays out and draws the map
+  }
+  platform::di::Container& Scope() { return engine->scenes().active()->container(); }
+};
+
+void OpenMenu(benchmark::State& state, int seasons) {
+  Game game(seasons);
+  game.OpenMenu();  // pictures decoded and cached, as after the first visit
+  for (auto _ : state) {
+    game.OpenMenu();
+    benchmark::DoNotOptimize(game.engine->drawList().vertices.data());
+  }
+  state.counters["levels"] = seasons * 10;
+  state.counters["builtSeasons"] =
+      static_cast<double>(game.Scope().Resolve<SeasonSpawner>().BuiltSeasonNumbers().size());
+}
+
+void BM_OpenMenu500(benchmark::State& state) {
+  OpenMenu(state, 50);
+}
+void BM_OpenMenu5000(benchmark::State& state) {
+  OpenMenu(state, 500);
+}
+
+// Every block of the 500-level map built, one after another, in a menu already open.
+void BM_BuildEverySeason500(benchmark::State& state) {
+  Game game(50);
+  game.OpenMenu();
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.OpenMenu();
+    auto& installer = game.Scope().Resolve<PageSwiperInstaller>();
+    auto& spawner = game.Scope().Resolve<SeasonSpawner>();
+    state.ResumeTiming();
+    for (const auto& s : spawner.Settings()) {
+      Season& block = installer.CreatSeasonBlock(s.SeasonTemplate);
+      block.Initialize(s.FirstLevelNumber, s.SeasonNumber,
+                       game.Scope().ResolveId<platform::GameObject>("seasonHeaderHolder"),
+                       game.Scope().ResolveId<platform::GameObject>("linesHolder"), true);
+    }
+    game.engine->Frame(1.0f / 60);
+  }
+}
+
+// The content glides 40 units a frame (2,400 a second, a brisk fling) up and down the map.
+void ScrollFrame(benchmark::State& state, bool moving) {
+  Game game(50);
+  game.OpenMenu();
+  auto& scroll = game.Scope().Resolve<platform::ScrollRect>();
+  platform::RectTransform& content = *scroll.content()->rectTransform();
+  const float max = content.Size().y - scroll.viewport()->rectTransform()->Size().y;
+  float step = moving ? 40.0f : 0.0f;
+  for (int i = 0; i < 30; ++i) game.engine->Frame(1.0f / 60);
+  for (auto _ : state) {
+    float y = content.anchoredPosition().y + step;
+    if (y < 0 || y > max) {
+      step = -step;
+      y += 2 * step;
+    }
+    content.SetAnchoredPosition({content.anchoredPosition().x, y});
+    game.engine->Frame(1.0f / 60);
+    benchmark::DoNotOptimize(game.engine->drawList().vertices.data());
+  }
+}
+
+void BM_MapFrameStill(benchmark::State& state) {
+  ScrollFrame(state, false);
+}
+void BM_MapFrameScrolling(benchmark::State& state) {
+  ScrollFrame(state, true);
+}
+
+BENCHMARK(BM_OpenMenu500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMenu5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildEverySeason500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFrameStill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapFrameScrolling)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
