@@ -170,6 +170,35 @@ TEST_F(ScrollFixture, NoGlideWithoutInertiaOrAfterATouch) {
   EXPECT_EQ(Y(), touched);
 }
 
+// A notch away from the user shows what lies above; the glide covers about the sensitivity per
+// notch (frame steps lose a few percent),
+// the view jumps that far at once without inertia, and never past the ends.
+TEST_F(ScrollFixture, WheelNotchesGlideBySensitivityWithinTheEnds) {
+  struct Case {
+    bool inertia;
+    float start;
+    float notches;
+    float rest;
+  };
+  const std::vector<Case> cases = {{true, 600, 2, 280},
+                                   {true, 600, -1, 760},
+                                   {false, 600, 2, 280},
+                                   {false, 100, 3, 0},
+                                   {true, 1100, -4, 1200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.notches) + (c.inertia ? " notches gliding" : " notches at once"));
+    scroll->inertia = c.inertia;
+    scroll->StopMovement();
+    SetY(c.start);
+    scroll->OnScroll(At(0), {0, c.notches});
+    if (!c.inertia) EXPECT_EQ(Y(), c.rest);
+    Frames(1);
+    if (c.inertia) EXPECT_NE(Y(), c.rest) << "still gliding";
+    Frames(900);
+    EXPECT_NEAR(Y(), c.rest, 0.04f * std::fabs(c.rest - c.start) + 1);
+  }
+}
+
 TEST_F(ScrollFixture, ReportsMovesOncePerFrame) {
   std::vector<float> reported;
   scroll->onValueChanged.AddListener([&](Vec2 p) { reported.push_back(p.y); });

@@ -115,6 +115,44 @@ TEST_F(WindowTest, KeysAndLifecycleBecomeInputAndAppEvents) {
   EXPECT_EQ(events_, expected);
 }
 
+TEST_F(WindowTest, ListKeysAndTheWheelReachInputForOneFrame) {
+  using Key = platform::Input::Key;
+  const std::vector<std::pair<SDL_Keycode, Key>> keys = {{SDLK_PAGEUP, Key::PageUp},
+                                                         {SDLK_PAGEDOWN, Key::PageDown},
+                                                         {SDLK_HOME, Key::Home},
+                                                         {SDLK_END, Key::End}};
+  for (const auto& [code, key] : keys) {
+    input_.BeginFrame();
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    Feed(e);
+    for (const auto& [otherCode, other] : keys)
+      EXPECT_EQ(input_.KeyPressedThisFrame(other), other == key) << code << " " << otherCode;
+  }
+
+  // Notches add up within a frame; natural scrolling turns them round; touch wheels are the
+  // finger's own events.
+  input_.BeginFrame();
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  wheel.wheel.preciseY = 1;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  Feed(wheel);
+  wheel.wheel.preciseY = 0.5f;
+  Feed(wheel);
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  wheel.wheel.preciseY = 2;
+  Feed(wheel);
+  wheel.wheel.which = SDL_TOUCH_MOUSEID;
+  Feed(wheel);
+  EXPECT_FLOAT_EQ(input_.WheelDelta().y, -0.5f);
+  input_.BeginFrame();
+  EXPECT_FLOAT_EQ(input_.WheelDelta().y, 0);
+  EXPECT_FALSE(input_.KeyPressedThisFrame(Key::End));
+}
+
 TEST_F(WindowTest, ResizeRefitsViewportAndFrameReadsBack) {
   SDL_SetWindowSize(window_.native(), 450, 1000);
   window_.PollEvents(input_, events_);
