@@ -1,12 +1,13 @@
 // The main menu's season map with the shipped art: opening the menu with 500 and with 5,000
-// levels (50 and 500 seasons of 10), against building every season block of the 500-level map,
-// which is what the map would cost if it did not build only the seasons near the view. And one
-// frame while the map scrolls (draw list built, nothing rasterised) against a frame of the map
-// standing still.
+// levels (50 and 500 seasons of 10) against one season, and against the 500-level menu with
+// every season block built (what the map would cost if it built more than the seasons near the
+// view). One frame while the map scrolls (draw list built, nothing rasterised) against a frame
+// of the map standing still, and of the map standing still with every block built.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -92,6 +93,10 @@ void OpenMenu(benchmark::State& state, int seasons) {
       static_cast<double>(game.Scope().Resolve<SeasonSpawner>().BuiltSeasonNumbers().size());
 }
 
+// One season of ten: what opening the menu costs apart from the size of the map.
+void BM_OpenMenu10(benchmark::State& state) {
+  OpenMenu(state, 1);
+}
 void BM_OpenMenu500(benchmark::State& state) {
   OpenMenu(state, 50);
 }
@@ -99,30 +104,35 @@ void BM_OpenMenu5000(benchmark::State& state) {
   OpenMenu(state, 500);
 }
 
-// Every block of the 500-level map built, one after another, in a menu already open.
-void BM_BuildEverySeason500(benchmark::State& state) {
+// The blocks the map does not build: every other season of the map, in a menu already open.
+void BuildTheRest(Game& game) {
+  auto& installer = game.Scope().Resolve<PageSwiperInstaller>();
+  auto& spawner = game.Scope().Resolve<SeasonSpawner>();
+  const auto built = spawner.BuiltSeasonNumbers();
+  for (const auto& s : spawner.Settings()) {
+    if (std::find(built.begin(), built.end(), s.SeasonNumber) != built.end()) continue;
+    Season& block = installer.CreatSeasonBlock(s.SeasonTemplate);
+    block.Initialize(s.FirstLevelNumber, s.SeasonNumber,
+                     game.Scope().ResolveId<platform::GameObject>("seasonHeaderHolder"),
+                     game.Scope().ResolveId<platform::GameObject>("linesHolder"), true);
+  }
+}
+
+void BM_OpenMenuEverySeasonBuilt500(benchmark::State& state) {
   Game game(50);
   game.OpenMenu();
   for (auto _ : state) {
-    state.PauseTiming();
-    game.OpenMenu();
-    auto& installer = game.Scope().Resolve<PageSwiperInstaller>();
-    auto& spawner = game.Scope().Resolve<SeasonSpawner>();
-    state.ResumeTiming();
-    for (const auto& s : spawner.Settings()) {
-      Season& block = installer.CreatSeasonBlock(s.SeasonTemplate);
-      block.Initialize(s.FirstLevelNumber, s.SeasonNumber,
-                       game.Scope().ResolveId<platform::GameObject>("seasonHeaderHolder"),
-                       game.Scope().ResolveId<platform::GameObject>("linesHolder"), true);
-    }
+    game.engine->scenes().LoadNow(SceneNames::kMainMenu);
+    BuildTheRest(game);
     game.engine->Frame(1.0f / 60);
   }
 }
 
 // The content glides 40 units a frame (2,400 a second, a brisk fling) up and down the map.
-void ScrollFrame(benchmark::State& state, bool moving) {
+void ScrollFrame(benchmark::State& state, bool moving, bool everySeason = false) {
   Game game(50);
   game.OpenMenu();
+  if (everySeason) BuildTheRest(game);
   auto& scroll = game.Scope().Resolve<platform::ScrollRect>();
   platform::RectTransform& content = *scroll.content()->rectTransform();
   const float max = content.Size().y - scroll.viewport()->rectTransform()->Size().y;
@@ -146,12 +156,17 @@ void BM_MapFrameStill(benchmark::State& state) {
 void BM_MapFrameScrolling(benchmark::State& state) {
   ScrollFrame(state, true);
 }
+void BM_MapFrameStillEverySeasonBuilt(benchmark::State& state) {
+  ScrollFrame(state, false, true);
+}
 
+BENCHMARK(BM_OpenMenu10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMenu500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMenu5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildEverySeason500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMenuEverySeasonBuilt500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapFrameStill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapFrameScrolling)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapFrameStillEverySeasonBuilt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
