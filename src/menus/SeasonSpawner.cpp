@@ -6,6 +6,7 @@
 #include "menus/LevelButton.h"
 #include "menus/LevelMapData.h"
 #include "menus/PageSwiperInstaller.h"
+#include "menus/ScrollSnapper.h"
 #include "menus/Season.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ScrollRect.h"
@@ -85,8 +86,18 @@ void SeasonSpawner::Initialize() {
   // The map is climbed upwards: higher seasons are made first, as they sit higher.
   std::sort(keptSeasons.rbegin(), keptSeasons.rend());
 
+  for (int s : keptSeasons) Spawn(settings[static_cast<std::size_t>(s - 1)]);
+  // The view opens where the first snap goes, so it glides over nothing unbuilt.
+  const LevelButton* opening = FindButton(levelList->SelectedLevelNumber());
+  if (!opening) opening = FindButton(levelList->LastLevelUnlocked());
+  if (opening)
+    if (platform::GameObject* content = scrollRect->content())
+      content->rectTransform()->SetAnchoredPosition(
+          {content->rectTransform()->anchoredPosition().x,
+           ScrollSnapper::CenteringY(*scrollRect, opening->gameObject())});
+
   for (int s : keptSeasons) {
-    Season& block = Spawn(settings[static_cast<std::size_t>(s - 1)]);
+    Season& block = *SpawnedSeason(s);
     if (block.SelectedLevelButton) {
       SelectedLevelButton = block.SelectedLevelButton;
       OnSelectedLevelButtonInitialize.Invoke(SelectedLevelButton);
@@ -147,6 +158,14 @@ void SeasonSpawner::UpdateWindow() {
       Release(s);
     }
   }
+}
+
+LevelButton* SeasonSpawner::FindButton(long long levelNumber) const {
+  const Season* block = SpawnedSeason(SeasonOfLevel(levelNumber));
+  if (!block) return nullptr;
+  for (LevelButton* b : block->GetLevelButtons())
+    if (b->GetLevelNumber() == levelNumber) return b;
+  return nullptr;
 }
 
 Season* SeasonSpawner::SpawnedSeason(int seasonNumber) const {

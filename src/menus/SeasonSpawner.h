@@ -53,6 +53,8 @@ class SeasonSpawner : public platform::di::IInitializable, public platform::di::
   int SeasonOfLevel(long long levelNumber) const;
   // The block of a season (1-based) when it is built, else null.
   Season* SpawnedSeason(int seasonNumber) const;
+  // A built button by its level number, else null.
+  LevelButton* FindButton(long long levelNumber) const;
   std::vector<int> BuiltSeasonNumbers() const;
   const std::vector<SpawnSetting>& Settings() const { return settings; }
   // Height of one block in content units, and the content's scroll offset of a season's top.

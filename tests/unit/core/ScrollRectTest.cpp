@@ -191,9 +191,13 @@ TEST_F(ScrollFixture, WheelNotchesGlideBySensitivityWithinTheEnds) {
     scroll->StopMovement();
     SetY(c.start);
     scroll->OnScroll(At(0), {0, c.notches});
-    if (!c.inertia) EXPECT_EQ(Y(), c.rest);
+    if (!c.inertia) {
+      EXPECT_EQ(Y(), c.rest);
+    }
     Frames(1);
-    if (c.inertia) EXPECT_NE(Y(), c.rest) << "still gliding";
+    if (c.inertia) {
+      EXPECT_NE(Y(), c.rest) << "still gliding";
+    }
     Frames(900);
     EXPECT_NEAR(Y(), c.rest, 0.04f * std::fabs(c.rest - c.start) + 1);
   }

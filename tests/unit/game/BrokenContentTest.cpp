@@ -7,6 +7,7 @@
 #include "content/SeasonList.h"
 #include "events/SceneNames.h"
 #include "menus/ContinueButton.h"
+#include "menus/SeasonSpawner.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -174,8 +175,14 @@ TEST_F(BrokenContent, ASeasonListBeyondTheLimitsStopsTheStartNamingTheKey) {
 TEST_F(BrokenContent, AStoredSeasonCountBeyondTheLimitKeepsTheShippedSeasons) {
   Open();
   store->SetInt("seasonCount", 2147483647);
+  // The season map reads the count first, and the complaint is made once.
+  testing::internal::CaptureStderr();
+  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  const std::string menuLog = testing::internal::GetCapturedStderr();
+  EXPECT_NE(menuLog.find("the stored \"seasonCount\" 2147483647"), std::string::npos) << menuLog;
+  EXPECT_EQ(engine->scenes().active()->container().Resolve<SeasonSpawner>().SeasonCount(), 2);
   const std::string log = PlaySelectedLevel();
-  EXPECT_NE(log.find("the stored \"seasonCount\" 2147483647"), std::string::npos) << log;
+  EXPECT_EQ(log.find("seasonCount"), std::string::npos) << log;
   ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
   EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["level"]["number"], 2);
   EXPECT_EQ(engine->project().Resolve<SeasonList>().GetLevelCount(), 6);

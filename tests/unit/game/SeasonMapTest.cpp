@@ -96,6 +96,15 @@ class SeasonMap : public WholeGameFixture {
     return platform::StateDump::Capture(*engine)["state"]["menu"]["map"];
   }
   float ContentY() { return Snapper().ContentY(); }
+  // Scrolls past every season of a small map, so each is built.
+  void VisitEverySeason() {
+    Frames(30);
+    for (int s = Spawner().SeasonCount(); s >= 1; --s) {
+      Scroll().StopMovement();
+      SetContentY(Spawner().SeasonTop(s));
+      Frames(1);
+    }
+  }
   void SetContentY(float y) {
     auto* content = Scroll().content()->rectTransform();
     content->SetAnchoredPosition({content->anchoredPosition().x, y});
@@ -104,7 +113,7 @@ class SeasonMap : public WholeGameFixture {
 
 TEST_F(SeasonMap, LastUnlockedEightWithSixButtonSeasons) {
   OpenMenu(3, 6, 8);
-  Frames(1);
+  VisitEverySeason();
   for (int s = 1; s <= 3; ++s) ASSERT_NE(Spawner().SpawnedSeason(s), nullptr) << "season " << s;
 
   struct Expected {
@@ -123,8 +132,11 @@ TEST_F(SeasonMap, LastUnlockedEightWithSixButtonSeasons) {
     EXPECT_EQ(b.levelNumberText->gameObject().activeSelf(), e.type == Type::Normal);
     for (const LevelRoad* road : b.levelRoads)
       EXPECT_EQ(road->IsFilled(), e.type != Type::Lock) << "road to level " << e.level;
-    if (e.type == Type::Lock) EXPECT_EQ(b.image->sprite(), b.levelButtonSetting.lockSprite);
-    if (e.type == Type::Play) EXPECT_EQ(b.image->sprite(), b.levelButtonSetting.playSprite);
+    if (e.type == Type::Lock) {
+      EXPECT_EQ(b.image->sprite(), b.levelButtonSetting.lockSprite);
+    } else if (e.type == Type::Play) {
+      EXPECT_EQ(b.image->sprite(), b.levelButtonSetting.playSprite);
+    }
   }
   for (int s = 1; s <= 3; ++s) EXPECT_EQ(Spawner().SpawnedSeason(s)->GetLevelButtons().size(), 6u);
 
@@ -144,8 +156,9 @@ TEST_F(SeasonMap, LastUnlockedEightWithSixButtonSeasons) {
 
 TEST_F(SeasonMap, DividersAndTitlesBySeason) {
   OpenMenu(3, 6, 8);
-  Frames(1);
+  VisitEverySeason();
   for (int s = 1; s <= 3; ++s) {
+    ASSERT_NE(Spawner().SpawnedSeason(s), nullptr);
     const Season& season = *Spawner().SpawnedSeason(s);
     EXPECT_EQ(season.separateLine->activeSelf(), s != 1) << "season " << s;
     const platform::RectTransform& line = *season.separateLine->rectTransform();
@@ -262,10 +275,11 @@ TEST_F(SeasonMap, WanderingPastFiveHundredUnitsShowsTheSnapButton) {
     SetContentY(centred + step.offset);
     Frames(1);
     EXPECT_EQ(Swiper().SnapButtonShown(), step.shown) << "offset " << step.offset;
-    if (step.shown)
+    if (step.shown) {
       EXPECT_EQ(Swiper().snapImage->sprite(),
                 step.pointsUp ? Swiper().topSnapSprite : Swiper().downSnapSprite)
           << "offset " << step.offset;
+    }
   }
 }
 
