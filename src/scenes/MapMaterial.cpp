@@ -48,6 +48,8 @@ constexpr float kWave = 200;
 constexpr float kTitleHeight = 64;
 constexpr int kBackdrops = 4;
 constexpr float kBottomPadding = 520;
+// The bottom bar covers this much of the page.
+constexpr float kBarInset = 130;
 
 // A picture the map cannot load is named in the log and drawn as a plain shape: the player
 // keeps a usable map.
@@ -226,7 +228,7 @@ platform::GameObject& BuildSnapButton(platform::GameObject& page, PageSwiper& sw
   swiper.topSnapSprite = Picture(resources, "Map/snap-up");
   swiper.downSnapSprite = Picture(resources, "Map/snap-down");
   auto& image = MakeImage(page, "SnapButton", swiper.topSnapSprite, true);
-  image.rectTransform()->Place({1, 0}, {-84, 300}, {112, 112});
+  image.rectTransform()->Place({1, 0}, {-84, 320}, {112, 112});
   auto& button = image.gameObject().AddComponent<platform::Button>();
   button.pressedScale = 0.92f;
   swiper.snapButton = &button;
@@ -240,7 +242,7 @@ void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData
       page, "ContinueButton",
       "ادامه · مرحله‌ی " + std::to_string(mapData.SelectedLevelNumber()),
       Theme::kTeal, {});
-  play.gameObject().rectTransform()->Place({0, 1}, {138, -68}, {236, 80});
+  play.gameObject().rectTransform()->Place({1, 1}, {-138, -80}, {236, 72});
   play.gameObject().GetComponentInChildren<platform::Text>(true)->SetFontSize(28);
   auto& continueButton = play.gameObject().AddComponent<ContinueButton>();
   play.onClick.AddListener([c = &continueButton] { c->OnClick(); });
@@ -256,8 +258,10 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
     canvas->Fit(platform::Screen::Size());
   const auto art = std::make_shared<MapArt>(resources);
 
+  // Behind what the page already shows (its title, the settings shortcut), above the bottom bar.
   platform::GameObject* view = page.CreateChild("MapView");
-  view->EnsureRectTransform().Stretch();
+  view->EnsureRectTransform().Stretch(0, kBarInset, 0, 0);
+  view->SetAsFirstSibling();
   auto& catcher = view->AddComponent<platform::Image>();
   catcher.SetColor(platform::Color::Hex(0x241A5C));
   auto& scroll = view->AddComponent<platform::ScrollRect>();
@@ -279,7 +283,7 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   platform::GameObject* lines = content->CreateChild("Lines");
   lines->EnsureRectTransform().Stretch();
   platform::GameObject* headers = view->CreateChild("SeasonHeaderHolder");
-  headers->EnsureRectTransform().Place({0.5f, 1}, {0, -36}, {720, 0});
+  headers->EnsureRectTransform().Place({0.5f, 1}, {0, -140}, {720, 0});
 
   auto& installer = page.AddComponent<PageSwiperInstaller>();
   installer.viewPort = view;
