@@ -19,7 +19,6 @@
 #include "menus/SeasonHeader.h"
 #include "menus/SeasonSpawner.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateDump.h"
 #include "platform/scene/SceneManager.h"
@@ -197,15 +196,19 @@ TEST_F(SeasonMap, StoredSeasonCountOfFourAlternatesTemplates) {
     EXPECT_EQ(settings[i].FirstLevelNumber, 1 + 6 * i);
   }
   EXPECT_EQ(MapState()["seasonCount"], 4);
-  // Every season is near enough to build; mirrored ones bend the other way.
-  SetContentY(0);
-  Frames(2);
-  ASSERT_EQ(Spawner().BuiltSeasonNumbers().size(), 4u);
-  const auto x = [&](int level) { return Button(level).rectTransform()->anchoredPosition().x; };
-  EXPECT_GT(x(2), 50);
-  EXPECT_FLOAT_EQ(x(8), -x(2));
-  EXPECT_FLOAT_EQ(x(14), x(2));
-  EXPECT_FLOAT_EQ(x(20), -x(2));
+  // Mirrored seasons bend the other way: the second button of each, as the view reaches it.
+  Frames(30);
+  std::vector<float> x;
+  for (int season = 1; season <= 4; ++season) {
+    Scroll().StopMovement();
+    SetContentY(Spawner().SeasonTop(season));
+    Frames(1);
+    x.push_back(Button(6 * (season - 1) + 2).rectTransform()->anchoredPosition().x);
+  }
+  EXPECT_GT(x[0], 50);
+  EXPECT_FLOAT_EQ(x[1], -x[0]);
+  EXPECT_FLOAT_EQ(x[2], x[0]);
+  EXPECT_FLOAT_EQ(x[3], -x[0]);
 }
 
 TEST_F(SeasonMap, LockedButtonsIgnorePressesOpenOnesStoreAndLoad) {
@@ -235,8 +238,13 @@ TEST_F(SeasonMap, FirstSnapCentresThePlayButtonAndHidesTheSnapButton) {
   const auto state = MapState();
   EXPECT_EQ(state["playButtonLevel"], 137);
   EXPECT_TRUE(state["playButtonVisible"].get<bool>());
-  const float screenHeight = platform::Screen::Size().y * 720 / platform::Screen::Size().x;
-  EXPECT_NEAR(state["playButtonScreen"][1].get<float>(), screenHeight / 2, 2);
+  // In the middle of the map's view (the page less its bottom bar), in script points.
+  const platform::GameObject& view = *Scroll().viewport();
+  const auto corners = view.rectTransform()->WorldCorners();
+  const auto& canvas = *view.GetComponentInParent<platform::Canvas>();
+  const float middle =
+      canvas.WorldToScreen((corners[0] + corners[2]) * 0.5f).y / canvas.ScaleFactor();
+  EXPECT_NEAR(state["playButtonScreen"][1].get<float>(), middle, 2);
 }
 
 TEST_F(SeasonMap, LastPlayedFarFromThePlayButtonKeepsTheSnapButtonPointingUp) {
