@@ -6,7 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/input/Input.h"
-#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
