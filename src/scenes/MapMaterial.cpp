@@ -50,6 +50,8 @@ constexpr int kBackdrops = 4;
 constexpr float kBottomPadding = 520;
 // The bottom bar covers this much of the page.
 constexpr float kBarInset = 130;
+// The page's title row (title, continue, settings shortcut) keeps its own band above the map.
+constexpr float kTitleInset = 140;
 
 // A picture the map cannot load is named in the log and drawn as a plain shape: the player
 // keeps a usable map.
@@ -258,9 +260,9 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
     canvas->Fit(platform::Screen::Size());
   const auto art = std::make_shared<MapArt>(resources);
 
-  // Behind what the page already shows (its title, the settings shortcut), above the bottom bar.
+  // Between the page's title row and the bottom bar, so no level button passes under either.
   platform::GameObject* view = page.CreateChild("MapView");
-  view->EnsureRectTransform().Stretch(0, kBarInset, 0, 0);
+  view->EnsureRectTransform().Stretch(0, kBarInset, 0, kTitleInset);
   view->SetAsFirstSibling();
   auto& catcher = view->AddComponent<platform::Image>();
   catcher.SetColor(platform::Color::Hex(0x241A5C));
