@@ -229,24 +229,28 @@ void PlayChain(int job, const KillOptions& options, const Solver& solver, Shared
 
 }  // namespace
 
+void RunChains(int jobs, const std::function<void(int)>& chain) {
+  std::vector<std::thread> threads;
+  std::vector<std::string> errors(static_cast<std::size_t>(jobs));
+  for (int j = 0; j < jobs; ++j)
+    threads.emplace_back([&, j] {
+      try {
+        chain(j + 1);
+      } catch (const std::exception& e) {
+        errors[static_cast<std::size_t>(j)] = e.what();
+      }
+    });
+  for (auto& t : threads) t.join();
+  for (const std::string& e : errors)
+    if (!e.empty()) throw std::runtime_error(e);
+}
+
 int RunKillTest(const KillOptions& options, const Solver& solver, std::ostream& out) {
   fs::remove_all(options.work);
   fs::create_directories(options.work);
   Shared shared(options, out);
   const auto start = Clock::now();
-  std::vector<std::thread> jobs;
-  std::vector<std::string> errors(static_cast<std::size_t>(options.jobs));
-  for (int j = 0; j < options.jobs; ++j)
-    jobs.emplace_back([&, j] {
-      try {
-        PlayChain(j + 1, options, solver, shared);
-      } catch (const std::exception& e) {
-        errors[static_cast<std::size_t>(j)] = e.what();
-      }
-    });
-  for (auto& t : jobs) t.join();
-  for (const std::string& e : errors)
-    if (!e.empty()) throw std::runtime_error(e);
+  RunChains(options.jobs, [&](int chain) { PlayChain(chain, options, solver, shared); });
   return shared.Summary(std::chrono::duration<double>(Clock::now() - start).count());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 
 #include "bot/Solver.h"
@@ -28,5 +29,8 @@ struct KillOptions {
 // folder after every run. Writes progress and a summary to `out`; returns the number of runs
 // that broke a rule.
 int RunKillTest(const KillOptions& options, const Solver& solver, std::ostream& out);
+
+// Runs `chain(1..jobs)` on threads of their own and rethrows the first error once all have ended.
+void RunChains(int jobs, const std::function<void(int)>& chain);
 
 }  // namespace bot

@@ -12,7 +12,6 @@
 #include <random>
 #include <set>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "bot/GameProcess.h"
@@ -306,19 +305,7 @@ int RunSkipKillTest(const KillOptions& options, const Solver& solver, std::ostre
   fs::create_directories(options.work);
   Tally tally(out);
   const auto start = Clock::now();
-  std::vector<std::thread> jobs;
-  std::vector<std::string> errors(static_cast<std::size_t>(options.jobs));
-  for (int j = 0; j < options.jobs; ++j)
-    jobs.emplace_back([&, j] {
-      try {
-        PlayChain(j + 1, options, solver, tally);
-      } catch (const std::exception& e) {
-        errors[static_cast<std::size_t>(j)] = e.what();
-      }
-    });
-  for (auto& t : jobs) t.join();
-  for (const std::string& e : errors)
-    if (!e.empty()) throw std::runtime_error(e);
+  RunChains(options.jobs, [&](int chain) { PlayChain(chain, options, solver, tally); });
   return tally.Summary(std::chrono::duration<double>(Clock::now() - start).count(), options.work);
 }
 
