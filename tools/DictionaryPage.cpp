@@ -17,7 +17,7 @@ std::string JsonText(const nlohmann::ordered_json& value) {
 
 }  // namespace
 
-std::string WordsScript(const std::vector<VocabEntry>& words, IpaTranscriber& ipa) {
+std::string WordsScript(const std::vector<VocabEntry>& words, const IpaTranscriber& ipa) {
   std::string out =
       "// Made by `quorvel-content page` from the vocabulary; regenerate it, do not edit.\n"
       "globalThis.dictionaryWords = {";
@@ -38,7 +38,7 @@ std::string WordsScript(const std::vector<VocabEntry>& words, IpaTranscriber& ip
 
 std::vector<PageFile> DictionaryPageFiles(const std::vector<VocabEntry>& words,
                                           const std::filesystem::path& sources,
-                                          IpaTranscriber& ipa) {
+                                          const IpaTranscriber& ipa) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::is_directory(sources, ec))

@@ -13,7 +13,7 @@ namespace tools {
 // each entry holding ipa, pos, persian, example and example_fa (empty columns left out). A
 // script rather than JSON so the page can load it from a file:// address, where fetches fail.
 inline constexpr const char* kWordsScriptName = "words.js";
-std::string WordsScript(const std::vector<VocabEntry>& words, IpaTranscriber& ipa);
+std::string WordsScript(const std::vector<VocabEntry>& words, const IpaTranscriber& ipa);
 
 struct PageFile {
   std::string name;
@@ -24,6 +24,6 @@ struct PageFile {
 // ToolError names the folder or file when the sources are missing or would be overwritten.
 std::vector<PageFile> DictionaryPageFiles(const std::vector<VocabEntry>& words,
                                           const std::filesystem::path& sources,
-                                          IpaTranscriber& ipa);
+                                          const IpaTranscriber& ipa);
 
 }  // namespace tools

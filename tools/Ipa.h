@@ -5,18 +5,17 @@
 
 namespace tools {
 
-// English words in IPA, from libespeak-ng's phoneme translation. The library keeps one global
-// state, so hold a single transcriber at a time.
+// English words in IPA, from libespeak-ng's phoneme translation.
 class IpaTranscriber {
  public:
   // Throws ToolError when espeak-ng or its voice cannot be loaded.
-  explicit IpaTranscriber(const std::string& voice = "en-us");
-  ~IpaTranscriber();
-  IpaTranscriber(const IpaTranscriber&) = delete;
-  IpaTranscriber& operator=(const IpaTranscriber&) = delete;
+  explicit IpaTranscriber(std::string voice = "en-us");
 
   // "cat" -> "kˈæt"; clauses (split by espeak at punctuation) are joined by a space.
-  std::string Transcribe(std::string_view text);
+  std::string Transcribe(std::string_view text) const;
+
+ private:
+  std::string voice_;
 };
 
 }  // namespace tools

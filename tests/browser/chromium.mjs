@@ -2,7 +2,16 @@
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
+
+async function playwright() {
+  try {
+    return await import("playwright-core");
+  } catch {
+    throw new Error(
+      "playwright-core is not installed in tests/browser: run `npm ci` there (scripts/install-deps does)",
+    );
+  }
+}
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const distFolder = path.resolve(here, "../../resources/dist");
@@ -33,5 +42,6 @@ export async function launchChromium() {
   ];
   // Chromium refuses its sandbox to root; anyone else keeps it.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const { chromium } = await playwright();
   return chromium.launch({ executablePath: findChromium(), headless: true, args });
 }
