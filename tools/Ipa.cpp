@@ -3,6 +3,7 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <mutex>
+#include <utility>
 
 #include "tools/ToolError.h"
 
