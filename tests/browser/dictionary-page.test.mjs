@@ -113,6 +113,14 @@ test("markup and script in the word stay text: nothing runs, nothing leaves the 
       assert.equal(await page.locator("#unknown-word").textContent(), word);
       assert.equal(await page.locator("img, svg, a, .card script").count(), 0);
       assert.equal(await page.evaluate(() => window.pwned), undefined);
+      // Should markup ever get in, the page's policy still refuses inline script.
+      const inlineRan = await page.evaluate(() => {
+        const script = document.createElement("script");
+        script.textContent = "window.inlineRan = true";
+        document.head.append(script);
+        return window.inlineRan === true;
+      });
+      assert.equal(inlineRan, false, "inline script ran: the Content-Security-Policy is missing");
       assert.deepEqual(seen.dialogs, []);
       const ownFiles = ["index.html", "style.css", "words.js", "page.js"].map(
         (name) => new URL(`file://${distFolder}/${name}`).href,
