@@ -1,9 +1,9 @@
-// Writes docs/screenshots/dictionary-page.png: the page for one known word in a phone-shaped
-// window. Run with `node tests/browser/screenshot.mjs [word]` after `npm ci` here.
+// Writes dictionary-page.png beside it: the page for one known word in a phone-shaped window.
+// `node docs/screenshots/dictionary-page.mjs [word]`, once tests/browser has its packages.
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { launchChromium, pageAddress } from "./chromium.mjs";
+import { launchChromium, pageAddress } from "../../tests/browser/chromium.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const out = path.join(root, "docs/screenshots/dictionary-page.png");
