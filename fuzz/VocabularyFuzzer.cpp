@@ -25,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QW_FUZZ_CHECK(again[i].example == words[i].example);
     QW_FUZZ_CHECK(again[i].exampleFa == words[i].exampleFa);
   }
-  // The dictionary the game reads holds every word with its meaning; the page's list is
-  // written without failing.
+  // The dictionary the game reads holds every word with its meaning.
   const std::vector<WordModel> dictionary =
       DictionaryData::Parse(tools::DictionaryJson(words), "dictionary.json");
   QW_FUZZ_CHECK(dictionary.size() == words.size());
@@ -34,6 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QW_FUZZ_CHECK(dictionary[i].english == words[i].english);
     QW_FUZZ_CHECK(dictionary[i].persian == words[i].persian);
   }
-  (void)tools::WordsJson(words);
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlContext.h"
 #include "platform/store/Files.h"
 #include "platform/text/TextBreaks.h"
+#include "tools/DictionaryPage.h"
 #include "tools/Importer.h"
 #include "tools/LetterPictures.h"
 #include "tools/LevelCheck.h"
@@ -29,7 +30,8 @@ constexpr const char* kOverview =
     "usage: quorvel-content <command> [options]\n"
     "\n"
     "commands:\n"
-    "  build    vocabulary -> resources/dictionary.json and resources/dist/words.json\n"
+    "  build    vocabulary -> the game's dictionary (resources/dictionary.json)\n"
+    "  page     vocabulary and page sources -> the dictionary web page (resources/dist/)\n"
     "  levels   vocabulary -> the level list (resources/wengine.json)\n"
     "  solve    list the words a level accepts\n"
     "  check    verify every level of a level list\n"
@@ -54,8 +56,15 @@ const std::vector<Command>& Commands() {
       {"build",
        "usage: quorvel-content build --vocabulary FILE --out FOLDER\n"
        "Checks the vocabulary (6 TAB-separated columns: english, persian, pos, tier, example,\n"
-       "example_fa) and writes FOLDER/dictionary.json and FOLDER/dist/words.json.\n",
+       "example_fa) and writes FOLDER/dictionary.json.\n",
        {"vocabulary", "out"},
+       {}},
+      {"page",
+       "usage: quorvel-content page --vocabulary FILE --sources FOLDER --out FOLDER\n"
+       "Copies the dictionary page's files (index.html, its CSS and script) from the sources\n"
+       "folder into FOLDER and writes FOLDER/words.js, every vocabulary word with its IPA\n"
+       "(espeak-ng, en-us), part of speech, meaning and example.\n",
+       {"vocabulary", "sources", "out"},
        {}},
       {"levels",
        "usage: quorvel-content levels --vocabulary FILE --out FILE [--config FILE]\n"
@@ -198,9 +207,20 @@ int Build(const Parsed& p, std::ostream& out) {
   const std::vector<VocabEntry> words = ReadVocabulary(p.Required("vocabulary"));
   const std::filesystem::path folder = p.Required("out");
   Write(folder / "dictionary.json", DictionaryJson(words));
-  Write(folder / "dist" / "words.json", WordsJson(words));
-  out << "wrote " << words.size() << " words to " << (folder / "dictionary.json").string()
-      << " and " << (folder / "dist" / "words.json").string() << "\n";
+  out << "wrote " << words.size() << " words to " << (folder / "dictionary.json").string() << "\n";
+  return 0;
+}
+
+int Page(const Parsed& p, std::ostream& out) {
+  const std::vector<VocabEntry> words = ReadVocabulary(p.Required("vocabulary"));
+  const std::filesystem::path sources = p.Required("sources");
+  const std::filesystem::path folder = p.Required("out");
+  IpaTranscriber ipa;
+  // Everything is made before the first write, so bad sources leave the old page whole.
+  const std::vector<PageFile> files = DictionaryPageFiles(words, sources, ipa);
+  for (const PageFile& file : files) Write(folder / file.name, file.bytes);
+  out << "wrote the dictionary page (" << files.size() << " files, " << words.size()
+      << " words) to " << folder.string() << "\n";
   return 0;
 }
 
@@ -407,6 +427,7 @@ int RunContentTool(const std::vector<std::string>& args, std::ostream& out, std:
     }
     const std::string name = command->name;
     if (name == "build") return Build(parsed, out);
+    if (name == "page") return Page(parsed, out);
     if (name == "levels") return Levels(parsed, out, err);
     if (name == "solve") return Solve(parsed, out);
     if (name == "check") return Check(parsed, out);

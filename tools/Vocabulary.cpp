@@ -109,19 +109,6 @@ std::string DictionaryJson(const std::vector<VocabEntry>& words) {
   return out;
 }
 
-std::string WordsJson(const std::vector<VocabEntry>& words) {
-  std::string out = "{\"words\":[";
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const VocabEntry& w = words[i];
-    nlohmann::ordered_json entry = {{"english", w.english}, {"persian", w.persian},
-                                    {"pos", w.pos},         {"tier", w.tier},
-                                    {"example", w.example}, {"example_fa", w.exampleFa}};
-    out += (i ? ",\n" : "\n") + entry.dump();
-  }
-  out += "\n]}\n";
-  return out;
-}
-
 std::string VocabularyLine(const VocabEntry& e) {
   return e.english + '\t' + e.persian + '\t' + e.pos + '\t' + std::to_string(e.tier) + '\t' +
          e.example + '\t' + e.exampleFa;

@@ -35,8 +35,6 @@ std::vector<VocabEntry> ReadVocabulary(const std::string& path);
 
 // The game's dictionary, one entry per line so diffs stay readable.
 std::string DictionaryJson(const std::vector<VocabEntry>& words);
-// Everything the dictionary web page shows about each word.
-std::string WordsJson(const std::vector<VocabEntry>& words);
 
 // One line of the vocabulary format (no newline); the inverse of ParseVocabulary.
 std::string VocabularyLine(const VocabEntry& entry);

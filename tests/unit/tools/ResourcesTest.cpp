@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "content/DictionaryData.h"
 #include "content/LevelModels.h"
 #include "content/LevelRules.h"
 #include "platform/store/Files.h"
+#include "tools/DictionaryPage.h"
 #include "tools/LevelCheck.h"
 #include "tools/LevelGenerator.h"
 #include "tools/Vocabulary.h"
@@ -26,6 +30,27 @@ TEST(ResourcesTest, CommittedContentRegeneratesByteForByte) {
   const GeneratedLevels made = GenerateLevels(words, vocabularyPath, options);
   EXPECT_TRUE(LevelListJson(made.levels) == platform::ReadFile(root + "/resources/wengine.json"))
       << "resources/wengine.json differs from what `levels --config data/levels.conf` makes";
+}
+
+// The dictionary page in resources/dist is what `page` makes of data/, and nothing else is there
+// (a stale file there would ship with the game).
+TEST(ResourcesTest, CommittedDictionaryPageIsWhatTheToolMakes) {
+  const std::string root = QW_SOURCE_DIR;
+  IpaTranscriber ipa;
+  const std::vector<PageFile> made = DictionaryPageFiles(
+      ReadVocabulary(root + "/data/vocabulary.tsv"), root + "/data/dictionary-page", ipa);
+  std::set<std::string> names;
+  for (const PageFile& file : made) {
+    names.insert(file.name);
+    const std::string path = root + "/resources/dist/" + file.name;
+    ASSERT_TRUE(platform::FileExists(path)) << "resources/dist/" << file.name << " is missing";
+    EXPECT_TRUE(file.bytes == platform::ReadFile(path))
+        << "resources/dist/" << file.name << " differs from what `page` makes";
+  }
+  std::set<std::string> committed;
+  for (const auto& entry : std::filesystem::directory_iterator(root + "/resources/dist"))
+    committed.insert(entry.path().filename().string());
+  EXPECT_EQ(committed, names);
 }
 
 // A season the map shows must have its levels in the list, or opening one fails.

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <sstream>
 
 #include "ToolFixture.h"
@@ -86,7 +84,7 @@ TEST(VocabularyTest, StrayCarriageReturnsAreBlanks) {
   EXPECT_EQ(VocabularyLine(again[0]), VocabularyLine(words[0]));
 }
 
-TEST(VocabularyTest, BuildWritesWhatTheGameAndThePageRead) {
+TEST(VocabularyTest, BuildWritesWhatTheGameReads) {
   test::TempFolder folder;
   platform::WriteFileAtomically(folder / "v.tsv", kGood);
   std::ostringstream out, err;
@@ -101,16 +99,6 @@ TEST(VocabularyTest, BuildWritesWhatTheGameAndThePageRead) {
   EXPECT_EQ(words[0].english, "cat");
   EXPECT_EQ(words[0].persian, "گربه");
   EXPECT_EQ(words[1].english, "run");
-
-  const auto page = nlohmann::json::parse(platform::ReadFile(folder / "dist/words.json"));
-  ASSERT_EQ(page["words"].size(), 2u);
-  EXPECT_EQ(page["words"][0], (nlohmann::json{{"english", "cat"},
-                                              {"persian", "گربه"},
-                                              {"pos", "noun"},
-                                              {"tier", 1},
-                                              {"example", "The cat sleeps."},
-                                              {"example_fa", "گربه می‌خوابد."}}));
-  EXPECT_EQ(page["words"][1]["example"], "");
 
   std::ostringstream badOut, badErr;
   platform::WriteFileAtomically(folder / "bad.tsv",

@@ -1,0 +1,47 @@
+// Debian's chromium driven by playwright-core: never a downloaded browser.
+import { execFileSync } from "node:child_process";
+import path from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+async function playwright() {
+  try {
+    return await import("playwright-core");
+  } catch {
+    throw new Error(
+      "playwright-core is not installed in tests/browser: run `npm ci` there (scripts/install-deps does)",
+    );
+  }
+}
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const distFolder = path.resolve(here, "../../resources/dist");
+
+export function pageAddress(word) {
+  const address = pathToFileURL(path.join(distFolder, "index.html"));
+  if (word !== undefined) address.search = new URLSearchParams({ word }).toString();
+  return address.href;
+}
+
+function findChromium() {
+  try {
+    return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+  } catch {
+    throw new Error("chromium is not on PATH: scripts/install-deps installs it");
+  }
+}
+
+export async function launchChromium() {
+  const args = [
+    "--headless",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+  ];
+  // Chromium refuses its sandbox to root; anyone else keeps it.
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const { chromium } = await playwright();
+  return chromium.launch({ executablePath: findChromium(), headless: true, args });
+}
