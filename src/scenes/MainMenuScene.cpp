@@ -23,6 +23,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "scenes/WordPageMaterial.h"
 #include "services/analytics/EventTracker.h"
 #include "words/SoundManager.h"
 
@@ -92,6 +93,7 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   Widgets::MakeBackground(root);
   const MenuMaterial::Pages pages =
       MenuMaterial::BuildPages(root, c.Resolve<platform::Resources>());
+  WordPageMaterial::Build(*pages.words, context);
   root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice, pages] {
     return nlohmann::json{{"openSeasonList", openSeasonList},
                           {"lastUnlockedLevel", mapData->LastLevelUnlocked()},
