@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/GraphicFade.h"
 #include "menus/ListWindow.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -54,11 +55,11 @@ void FavoriteListTab::SetText(const std::vector<Word>&) {
   if (!text) return;
   fadeOut.Kill();
   fadeIn.Kill();
-  fadeOut = platform::Tween::Fade(*text, 0, FadeDuration).SetUpdate(true).OnComplete([this] {
+  fadeOut = Menus::FadeText(*text, 0, FadeDuration).OnComplete([this] {
     std::size_t count = 0;
     for (const Word& w : foundWordManager->GetFromFile()) count += w.isFavorite;
     text->SetText(std::to_string(count));
-    fadeIn = platform::Tween::Fade(*text, 1, FadeDuration).SetUpdate(true);
+    fadeIn = Menus::FadeText(*text, 1, FadeDuration);
   });
 }
 

@@ -18,14 +18,15 @@ void Level::Construct(Word::Factory& wordFactory, int levelIndex, FoundWordManag
   foundWordManager = &manager;
 }
 
+// A group made while the list scrolls is drawn in the frame it is made, before it starts: it
+// fills itself at once, and starting only fills one that nothing filled yet.
 void Level::Start() {
-  started = true;
-  Show(index);
+  if (!shown) Show(index);
 }
 
 void Level::Show(int levelIndex) {
   index = levelIndex;
-  if (!started) return;  // Start shows it
+  shown = true;
   if (text) text->SetText("مرحله " + std::to_string(index));
   CreateWords();
 }

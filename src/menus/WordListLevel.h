@@ -47,7 +47,7 @@ class Level : public platform::Component {
   Word::Factory* factory = nullptr;
   FoundWordManager* foundWordManager = nullptr;
   int index = 0;
-  bool started = false;
+  bool shown = false;
   std::vector<Word*> items;  // every item made, the unused ones hidden
   std::size_t used = 0;
 };

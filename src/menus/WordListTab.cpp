@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/DictionaryData.h"
+#include "menus/GraphicFade.h"
 #include "menus/ListWindow.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -62,11 +63,10 @@ void WordListTab::SetText(std::size_t count) {
   fadeIn.Kill();
   const std::string counter =
       std::to_string(DictionaryData::GetWordModels().size()) + "/" + std::to_string(count);
-  fadeOut =
-      platform::Tween::Fade(*text, 0, FadeDuration).SetUpdate(true).OnComplete([this, counter] {
-        text->SetText(counter);
-        fadeIn = platform::Tween::Fade(*text, 1, FadeDuration).SetUpdate(true);
-      });
+  fadeOut = Menus::FadeText(*text, 0, FadeDuration).OnComplete([this, counter] {
+    text->SetText(counter);
+    fadeIn = Menus::FadeText(*text, 1, FadeDuration);
+  });
 }
 
 void WordListTab::OnEnablePanel() {

@@ -31,6 +31,7 @@ void WordPageInstaller::InstallBindings(platform::di::Container& container) cons
     auto* group = node.GetComponent<WordList::Level::Level>();
     if (!group) throw std::logic_error("the level template has no WordList::Level::Level");
     group->Construct(c.Resolve<WordList::Word::Factory>(), index, c.Resolve<FoundWordManager>());
+    group->Show(index);
     return group;
   });
 }

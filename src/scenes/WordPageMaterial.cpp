@@ -183,7 +183,7 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   parts.store = &c.Resolve<FoundWordManager>();
   auto& title = Widgets::MakeLabel(page, "PageTitle", WordPage::Title, 48, Theme::kWhite,
                                    platform::FontWeight::Bold);
-  title.rectTransform()->Place({0.5f, 1}, {0, -80}, {420, 80});
+  title.rectTransform()->Place({0.5f, 1}, {50, -80}, {400, 80});
 
   // The counter in the top corner a right-to-left reader reaches last: dictionary / found.
   auto& counter = Plain(page, "WordCounter", Theme::kInk, 32);
@@ -207,10 +207,12 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   // The other tab waits a screen to the side: on the neighbouring page, were it not clipped.
   area->AddComponent<platform::RectMask>();
   ListParts all = MakeList(*area, "WordListPanel",
-                           "هنوز واژه‌ای پیدا نکرده‌ای.\nواژه‌هایی که در مرحله‌ها "
+                           "هنوز واژه‌ای پیدا نکرده‌ای.\nواژه‌هایی که در "
+                           "مرحله‌ها "
                            "می‌سازی اینجا می‌آیند.");
   ListParts starred = MakeList(*area, "FavoritePanel",
-                               "هنوز واژه‌ای نشان نکرده‌ای.\nواژه‌های ستاره‌دار اینجا "
+                               "هنوز واژه‌ای نشان نکرده‌ای.\nواژه‌های ستاره‌دار "
+                               "اینجا "
                                "می‌آیند.");
 
   auto& words = all.panel->AddComponent<WordListTab>();
@@ -225,7 +227,7 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   MakeTab(bar.gameObject(), "WordsTab", "همه‌ی واژه‌ها", 0, kTabX, *all.panel);
   ButtonTab& favoritesTab = MakeTab(bar.gameObject(), "FavoritesTab", "نشان‌شده‌ها", 1,
                                     -kTabX, *starred.panel);
-  favoritesTab.text->rectTransform()->Stretch(0, 0, 60, 0);
+  favoritesTab.text->rectTransform()->Stretch(80, 0, 0, 0);
   auto& chip = Plain(favoritesTab.gameObject(), "Chip", Theme::kGold, 20);
   chip.rectTransform()->Place({0, 0.5f}, {48, 0}, {64, 40});
   auto& chipText =
