@@ -1,5 +1,6 @@
 #include "menus/WordListTab.h"
 
+#include <exception>
 #include <map>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "menus/ListWindow.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Text.h"
 #include "words/FoundWordManager.h"
 
@@ -61,8 +63,13 @@ void WordListTab::SetText(std::size_t count) {
   if (!text) return;
   fadeOut.Kill();
   fadeIn.Kill();
-  const std::string counter =
-      std::to_string(DictionaryData::GetWordModels().size()) + "/" + std::to_string(count);
+  // Over a dictionary that does not read, the count alone; the error names the file.
+  std::string counter = std::to_string(count);
+  try {
+    counter = std::to_string(DictionaryData::GetWordModels().size()) + "/" + counter;
+  } catch (const std::exception& e) {
+    platform::log::Warning("words page: ", e.what());
+  }
   fadeOut = Menus::FadeText(*text, 0, FadeDuration).OnComplete([this, counter] {
     text->SetText(counter);
     fadeIn = Menus::FadeText(*text, 1, FadeDuration);

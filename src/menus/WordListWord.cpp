@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 #include "content/DictionaryData.h"
 #include "platform/signals/SignalBus.h"
@@ -44,7 +45,12 @@ void Word::Show() {
   const std::string upper = DictionaryIndex::ToUpper(word.name);
   if (text) text->SetText(upper);
   if (meaning) {
-    const WordModel* entry = DictionaryData::Find(upper);
+    const WordModel* entry = nullptr;
+    // The menu stays usable over a dictionary that does not read; the level says why.
+    try {
+      entry = DictionaryData::Find(upper);
+    } catch (const std::exception&) {
+    }
     meaning->SetText(entry ? entry->persian : std::string());
   }
   if (star) star->SetAlpha(word.isFavorite ? 1.0f : 0.18f);

@@ -206,14 +206,16 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   area->EnsureRectTransform().Stretch(0, kBarTop + 10, 0, kListTop);
   // The other tab waits a screen to the side: on the neighbouring page, were it not clipped.
   area->AddComponent<platform::RectMask>();
-  ListParts all = MakeList(*area, "WordListPanel",
-                           "هنوز واژه‌ای پیدا نکرده‌ای.\nواژه‌هایی که در "
-                           "مرحله‌ها "
-                           "می‌سازی اینجا می‌آیند.");
-  ListParts starred = MakeList(*area, "FavoritePanel",
-                               "هنوز واژه‌ای نشان نکرده‌ای.\nواژه‌های ستاره‌دار "
-                               "اینجا "
-                               "می‌آیند.");
+  ListParts all = MakeList(
+      *area, "WordListPanel",
+      "هنوز واژه‌ای پیدا نکرده‌ای.\nواژه‌هایی که در "
+      "مرحله‌ها "
+      "می‌سازی اینجا می‌آیند.");
+  ListParts starred = MakeList(
+      *area, "FavoritePanel",
+      "هنوز واژه‌ای نشان نکرده‌ای.\nواژه‌های ستاره‌دار "
+      "اینجا "
+      "می‌آیند.");
 
   auto& words = all.panel->AddComponent<WordListTab>();
   words.wordParent = all.content;
@@ -230,8 +232,11 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   favoritesTab.text->rectTransform()->Stretch(80, 0, 0, 0);
   auto& chip = Plain(favoritesTab.gameObject(), "Chip", Theme::kGold, 20);
   chip.rectTransform()->Place({0, 0.5f}, {48, 0}, {64, 40});
-  auto& chipText =
-      Label(chip.gameObject(), "Count", "0", 26, Theme::kInk, platform::FontWeight::Bold);
+  // The tab counts again each time it opens; until then, what the store holds.
+  std::size_t starredCount = 0;
+  for (const Word& w : parts.store->GetFromFile()) starredCount += w.isFavorite;
+  auto& chipText = Label(chip.gameObject(), "Count", std::to_string(starredCount), 26, Theme::kInk,
+                         platform::FontWeight::Bold);
   chipText.rectTransform()->Stretch();
   auto& underline = Plain(bar.gameObject(), "TabUnderline", Theme::kTeal, 3);
   underline.rectTransform()->Place({0.5f, 0}, {kTabX, 6}, {200, 6});
