@@ -162,3 +162,4 @@ BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollFrameWholeList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();
