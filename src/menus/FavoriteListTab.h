@@ -28,10 +28,9 @@ class FavoriteListTab : public platform::Component,
   static constexpr float kRowHeight = 112;
 
   // Set by the scene.
-  platform::GameObject* parent = nullptr;  // the scroll view's content
   platform::Text* text = nullptr;
   platform::GameObject* notFoundText = nullptr;
-  ListWindow* list = nullptr;
+  ListWindow* list = nullptr;  // lays the rows out in its scroll view's content
 
   void InjectDependencies(platform::di::Container& container) override;
 

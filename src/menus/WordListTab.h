@@ -31,10 +31,9 @@ class WordListTab : public platform::Component,
   static constexpr float FadeDuration = 0.5f;
 
   // Set by the scene.
-  platform::GameObject* wordParent = nullptr;  // the scroll view's content
   platform::Text* text = nullptr;
   platform::GameObject* notFoundText = nullptr;
-  ListWindow* list = nullptr;
+  ListWindow* list = nullptr;  // lays the rows out in its scroll view's content
 
   void InjectDependencies(platform::di::Container& container) override;
 

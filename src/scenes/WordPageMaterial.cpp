@@ -1,5 +1,6 @@
 #include "scenes/WordPageMaterial.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -206,19 +207,15 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   area->EnsureRectTransform().Stretch(0, kBarTop + 10, 0, kListTop);
   // The other tab waits a screen to the side: on the neighbouring page, were it not clipped.
   area->AddComponent<platform::RectMask>();
-  ListParts all = MakeList(
-      *area, "WordListPanel",
-      "هنوز واژه‌ای پیدا نکرده‌ای.\nواژه‌هایی که در "
-      "مرحله‌ها "
-      "می‌سازی اینجا می‌آیند.");
-  ListParts starred = MakeList(
-      *area, "FavoritePanel",
-      "هنوز واژه‌ای نشان نکرده‌ای.\nواژه‌های ستاره‌دار "
-      "اینجا "
-      "می‌آیند.");
+  ListParts all = MakeList(*area, "WordListPanel",
+                           "هنوز واژه‌ای پیدا نکرده‌ای.\n"
+                           "واژه‌هایی که در مرحله‌ها می‌سازی اینجا "
+                           "می‌آیند.");
+  ListParts starred = MakeList(*area, "FavoritePanel",
+                               "هنوز واژه‌ای نشان نکرده‌ای.\n"
+                               "واژه‌های ستاره‌دار اینجا می‌آیند.");
 
   auto& words = all.panel->AddComponent<WordListTab>();
-  words.wordParent = all.content;
   words.text = &count;
   words.notFoundText = all.notFound;
   words.list = all.window;
@@ -243,7 +240,6 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   underline.gameObject().AddComponent<NavBar>();
 
   auto& favorites = starred.panel->AddComponent<FavoriteListTab>();
-  favorites.parent = starred.content;
   favorites.text = &chipText;
   favorites.notFoundText = starred.notFound;
   favorites.list = starred.window;
@@ -258,13 +254,13 @@ nlohmann::json Describe(const Parts& parts) {
   std::size_t madeItems = 0;
   if (parts.words && parts.store) {
     // Every group with its words, whether or not the list has made their nodes yet.
-    const std::vector<Word>& found = parts.store->GetFromFile();
+    std::map<int, std::size_t> at;
     for (const WordListTab::Group& g : parts.words->Levels()) {
-      nlohmann::json names = nlohmann::json::array();
-      for (const Word& w : found)
-        if (w.level == g.level) names.push_back(w.name);
-      levels.push_back({{"level", g.level}, {"words", names}});
+      at[g.level] = levels.size();
+      levels.push_back({{"level", g.level}, {"words", nlohmann::json::array()}});
     }
+    for (const Word& w : parts.store->GetFromFile())
+      if (auto it = at.find(w.level); it != at.end()) levels[it->second]["words"].push_back(w.name);
   }
   if (parts.favorites) {
     for (const Word& w : parts.favorites->Favorites()) favorites.push_back(w.name);
