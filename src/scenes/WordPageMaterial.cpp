@@ -103,12 +103,12 @@ ListParts MakeList(GameObject& area, const char* name, const char* empty) {
 
 }  // namespace
 
-platform::Template WordTemplate(platform::SpritePtr star) {
-  return [star](GameObject& root) {
+platform::Template WordTemplate(platform::SpritePtr star, Color top, Color bottom) {
+  return [star, top, bottom](GameObject& root) {
     root.EnsureRectTransform().SetSizeDelta({640, WordList::Level::Level::kItemHeight});
     auto& card = Widgets::MakePanel(root, "Card", Theme::kWhite, 24);
     card.rectTransform()->Stretch(4, 4, 4, 4);
-    card.SetGradient(Theme::kWhite, kLavender);
+    card.SetGradient(top, bottom);
     auto& item = root.AddComponent<WordList::Word>();
 
     GameObject* mark = card.gameObject().CreateChild("Star");
@@ -166,7 +166,8 @@ platform::Template LevelTemplate() {
 void BindWordFactory(platform::di::Container& container, platform::Scene& scene,
                      platform::SpritePtr star) {
   WordPageInstaller installer;
-  installer.word = WordTemplate(std::move(star));
+  // Lavender on the white win panel, where a white card would not show.
+  installer.word = WordTemplate(std::move(star), kLavender, Color::Hex(0xE0D6FF));
   installer.scene = &scene;
   installer.InstallBindings(container);
 }
@@ -175,7 +176,7 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   auto& c = context.container();
   auto& resources = c.Resolve<platform::Resources>();
   WordPageInstaller installer;
-  installer.word = WordTemplate(resources.LoadSprite(kStar));
+  installer.word = WordTemplate(resources.LoadSprite(kStar), Theme::kWhite, kLavender);
   installer.level = LevelTemplate();
   installer.scene = &context.scene();
   installer.InstallBindings(c);
@@ -207,10 +208,11 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   area->EnsureRectTransform().Stretch(0, kBarTop + 10, 0, kListTop);
   // The other tab waits a screen to the side: on the neighbouring page, were it not clipped.
   area->AddComponent<platform::RectMask>();
-  ListParts all = MakeList(*area, "WordListPanel",
-                           "هنوز واژه‌ای پیدا نکرده‌ای.\n"
-                           "واژه‌هایی که در مرحله‌ها می‌سازی اینجا "
-                           "می‌آیند.");
+  ListParts all =
+      MakeList(*area, "WordListPanel",
+               "هنوز واژه‌ای پیدا نکرده‌ای.\n"
+               "واژه‌هایی که در مرحله‌ها می‌سازی اینجا "
+               "می‌آیند.");
   ListParts starred = MakeList(*area, "FavoritePanel",
                                "هنوز واژه‌ای نشان نکرده‌ای.\n"
                                "واژه‌های ستاره‌دار اینجا می‌آیند.");

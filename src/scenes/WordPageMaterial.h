@@ -32,13 +32,15 @@ struct Parts {
 // The star picture of the items.
 inline constexpr const char* kStar = "Image/wordlist/star";
 
-// One found word: card, word in capitals, meaning, star (left out without a picture). Sized by
-// its list.
-platform::Template WordTemplate(platform::SpritePtr star);
+// One found word: card (shaded from `top` to `bottom`), word in capitals, meaning, star (left
+// out without a picture). Sized by its list.
+platform::Template WordTemplate(platform::SpritePtr star, platform::Color top,
+                                platform::Color bottom);
 // A level's heading and its words.
 platform::Template LevelTemplate();
 
-// Binds WordList::Word::Factory for a scene that lists words but no levels (the level scene).
+// Binds WordList::Word::Factory for a scene that lists words but no levels (the level scene's
+// win panel).
 void BindWordFactory(platform::di::Container& container, platform::Scene& scene,
                      platform::SpritePtr star);
 
