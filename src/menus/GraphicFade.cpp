@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 
 namespace Menus {
 
@@ -13,6 +14,18 @@ std::vector<platform::Tween> FadeGraphics(platform::GameObject& node, float alph
     out.push_back(platform::Tween::Fade(*graphic, alpha, duration).SetUpdate(true));
   }
   return out;
+}
+
+}  // namespace Menus
+
+namespace Menus {
+
+platform::Tween FadeText(platform::Text& text, float alpha, float duration) {
+  platform::Text* label = &text;
+  return platform::Tween::To([label] { return label->alpha(); },
+                             [label](float a) { label->SetAlpha(a); }, alpha, duration)
+      .SetTarget(&text.gameObject())
+      .SetUpdate(true);
 }
 
 }  // namespace Menus

@@ -8,6 +8,7 @@
 #include "platform/di/Factory.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/tween/Sequence.h"
+#include "words/SingleWordModalFactory.h"
 
 namespace platform {
 class Button;
@@ -31,10 +32,6 @@ struct AnswerData {
   int count = 0;
   int groupCount = 0;
 };
-
-// Opens the dictionary page of one word (lower case). The dictionary pages bind it; without them
-// a tap on an answered row does nothing.
-using SingleWordModalFactory = platform::di::Factory<void(std::string)>;
 
 // One answer row. It belongs to a length until an accepted word or a hint writes a word into it;
 // `hint` is the word a hint reserved, `answer` the accepted word.

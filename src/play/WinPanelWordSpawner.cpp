@@ -27,7 +27,7 @@ std::string Lower(std::string s) {
 
 void WordSpawner::InjectDependencies(platform::di::Container& container) {
   levelManager = &container.Resolve<LevelManager>();
-  word = container.TryResolve<WordEntryFactory>();
+  word = container.TryResolve<WordList::Word::Factory>();
   foundWordManager = &container.Resolve<FoundWordManager>();
 }
 
@@ -42,8 +42,8 @@ void WordSpawner::OnEnable() {
 void WordSpawner::CreateWords(const std::vector<SaveWordModel>& submittedWords) {
   if (!word || !parentList) return;
   for (const SaveWordModel& found : submittedWords) {
-    platform::GameObject* entry = word->Create(FindWord(found.word), kPlacement);
-    if (entry) entry->SetParent(parentList, false);
+    WordList::Word* entry = word->Create(FindWord(found.word), kPlacement);
+    if (entry) entry->gameObject().SetParent(parentList, false);
   }
 }
 

@@ -5,8 +5,8 @@
 
 #include "events/SaveWordModel.h"
 #include "events/Word.h"
+#include "menus/WordListWord.h"
 #include "platform/core/Component.h"
-#include "platform/di/Factory.h"
 #include "platform/di/Lifecycle.h"
 
 namespace platform {
@@ -16,16 +16,12 @@ class GridLayoutGroup;
 class FoundWordManager;
 class LevelManager;
 
-// Makes one entry of a word list from a found-word record and the name of the list it goes in
-// ("win_panel" here). The entry is made as a scene root; the caller moves it into place.
-using WordEntryFactory = platform::di::Factory<platform::GameObject*(Word, std::string)>;
-
 namespace winPanel {
 
 // The words of the won level, listed on the win panel the first time it opens.
 class WordSpawner : public platform::Component, public platform::di::IInjectable {
  public:
-  static constexpr const char* kPlacement = "win_panel";
+  static constexpr const char* kPlacement = WordList::Word::kWinPanel;
 
   // Set by the scene.
   platform::GameObject* parentList = nullptr;
@@ -43,7 +39,7 @@ class WordSpawner : public platform::Component, public platform::di::IInjectable
   Word FindWord(const std::string& upperWord) const;
 
   LevelManager* levelManager = nullptr;
-  WordEntryFactory* word = nullptr;
+  WordList::Word::Factory* word = nullptr;
   FoundWordManager* foundWordManager = nullptr;
   bool created = false;
 };

@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
@@ -37,6 +38,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/SkipMaterial.h"
 #include "scenes/Widgets.h"
+#include "scenes/WordPageMaterial.h"
 #include "services/analytics/EventTracker.h"
 
 namespace {
@@ -68,7 +70,8 @@ void InstallLevelScene(platform::SceneContext& context, const BoardMaterial::Boa
   c.Bind<EventTracker>().NonLazy();
   WinHandler::Bind(c);
 
-  RowsMaterial::BindWordEntryFactory(c, context.scene());
+  WordPageMaterial::BindWordFactory(
+      c, context.scene(), c.Resolve<platform::Resources>().LoadSprite(WordPageMaterial::kStar));
   c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>();
   tracker.OpenLevel(levelNumber);
 }

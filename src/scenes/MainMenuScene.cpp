@@ -24,6 +24,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "scenes/WordPageMaterial.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   const MenuMaterial::Pages pages =
       MenuMaterial::BuildPages(root, c.Resolve<platform::Resources>());
   MapMaterial::BuildMapPage(*pages.map, context);
+  WordPageMaterial::Build(*pages.words, context);
   root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice, pages, &c] {
     return nlohmann::json{{"openSeasonList", openSeasonList},
                           {"lastUnlockedLevel", mapData->LastLevelUnlocked()},

@@ -116,10 +116,6 @@ Pages BuildPages(platform::GameObject& root, platform::Resources& resources) {
   pages.map = nodes[kMapPage];
 
   BuildComingSoon(
-      *pages.words, resources, "words", "واژه‌ها",
-      "واژه‌هایی که در مرحله‌ها پیدا می‌کنی\nاینجا جمع "
-      "می‌شوند.");
-  BuildComingSoon(
       *pages.settings, resources, "settings", "تنظیمات",
       "صدا، موسیقی و تنظیمات دیگر\nبه‌زودی اینجا هستند.");
 

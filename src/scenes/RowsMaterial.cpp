@@ -135,35 +135,6 @@ GameObject& MakeCoin(GameObject& parent, float size) {
   return rim.gameObject();
 }
 
-// A label over the horizontal span [from, to] of its parent, 18 units in from the card's edges.
-void SideOf(platform::Text& label, float from, float to) {
-  platform::RectTransform* rect = label.rectTransform();
-  rect->SetAnchors({from, 0}, {to, 1});
-  const float left = from == 0 ? 18 : 0, right = to == 1 ? 18 : 0;
-  rect->SetSizeDelta({-(left + right), 0});
-  rect->SetAnchoredPosition({(left - right) / 2, 0});
-}
-
-platform::Template WordEntryTemplate(const Word& word, const std::string& placement) {
-  const WordModel* entry = DictionaryData::Find(DictionaryIndex::ToUpper(word.name));
-  std::string meaning = entry ? entry->persian : std::string();
-  return [name = word.name, meaning = std::move(meaning), placement](GameObject& root) {
-    root.EnsureRectTransform().SetSizeDelta({652.83f, 100});
-    root.SetName("Word_" + placement + "_" + name);
-    auto& card = Rounded(root, "Card", kLavender, 24);
-    card.rectTransform()->Stretch(4, 4, 4, 4);
-    auto& english = Widgets::MakeLabel(card.gameObject(), "English", name, 38, Theme::kInk,
-                                       platform::FontWeight::Bold);
-    SideOf(english, 0, 0.5f);
-    english.SetAlign(platform::TextAlign::Left);
-    english.bestFit = true;
-    auto& persian = Widgets::MakeLabel(card.gameObject(), "Persian", meaning, 30, Theme::kTealDark);
-    SideOf(persian, 0.45f, 1);
-    persian.SetAlign(platform::TextAlign::Right);
-    persian.bestFit = true;
-  };
-}
-
 }  // namespace
 
 AnswerArea BuildAnswerArea(GameObject& parent, const LevelLayout& level) {
@@ -285,14 +256,6 @@ WinPanelActivator& BuildWinPanel(platform::Scene& scene) {
 
   panelNode->SetActive(false);
   return activator;
-}
-
-void BindWordEntryFactory(platform::di::Container& container, platform::Scene& scene) {
-  platform::Scene* target = &scene;
-  container.BindFactory<GameObject*(Word, std::string)>(
-      [target](platform::di::Container& c, Word word, std::string placement) {
-        return &platform::InstantiateRoot(WordEntryTemplate(word, placement), "Word", *target, c);
-      });
 }
 
 nlohmann::json Describe(const AnswerSymbolGroupSpawner& spawner) {

@@ -37,8 +37,4 @@ WinPanelActivator& BuildWinPanel(platform::Scene& scene);
 // What each row shows, for scripts: {"cells": letters, "." for a hidden one; "translation"}.
 nlohmann::json Describe(const AnswerSymbolGroupSpawner& spawner);
 
-// Binds the factory of the win panel's word entries (WordEntryFactory); entries are made as
-// roots of `scene`.
-void BindWordEntryFactory(platform::di::Container& container, platform::Scene& scene);
-
 }  // namespace RowsMaterial

@@ -47,6 +47,7 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Widgets.h"
+#include "scenes/WordPageMaterial.h"
 #include "services/analytics/EventTracker.h"
 #include "shell/SaveSystem.h"
 #include "unit/TestFolder.h"
@@ -149,7 +150,7 @@ class RowsLevel : public ::testing::Test {
         LevelLayout::For(platform::Canvas::kReferenceResolution,
                          static_cast<int>(model->letters.size()), 150, model->phrases));
     c.BindInstance<WinPanelActivator>(RowsMaterial::BuildWinPanel(scene.scene()));
-    RowsMaterial::BindWordEntryFactory(c, scene.scene());
+    WordPageMaterial::BindWordFactory(c, scene.scene(), nullptr);
     WinHandler::Bind(c);
     c.BindInterfacesAndSelfTo<LevelManager>().AsSingle().NonLazy();
     c.Bind<PhraseValidator>().AsSingle().NonLazy();

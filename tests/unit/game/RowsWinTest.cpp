@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/WordListWord.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
@@ -182,9 +183,29 @@ TEST_F(RowsWin, FoundWordsAreListedInOneColumnUpToThreeAndTwoFromFour) {
     EXPECT_EQ(grid->constraintCount(), c.columns);
     EXPECT_FLOAT_EQ(grid->cellSize.x, c.cellWidth);
     ASSERT_EQ(list->ChildCount(), c.words.size());
-    EXPECT_EQ(list->Child(0)->FindDeep("English")->GetComponent<platform::Text>()->text(), "cat");
+    EXPECT_EQ(list->Child(0)->FindDeep("English")->GetComponent<platform::Text>()->text(), "CAT");
     EXPECT_EQ(list->Child(0)->FindDeep("Persian")->GetComponent<platform::Text>()->text(), "گربه");
+    auto* first = list->Child(0)->GetComponent<WordList::Word>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Placement(), "win_panel");
   }
+}
+
+// The win panel lists the same items as the words page: a tap opens the word's page and reports
+// the pick with the panel's list name.
+TEST_F(RowsWin, TappingAListedWordOpensItsPage) {
+  phrases[2] = {3, 3};
+  Play(2, 2);
+  Type("DOG");
+  Type("CAT");
+  Seconds(1.6f);
+  ASSERT_TRUE(PanelOpen());
+  platform::GameObject* list = Find("WordList");
+  ASSERT_EQ(list->ChildCount(), 2u);
+  analytics.events.clear();
+  list->Child(1)->GetComponent<platform::Button>()->Click();
+  EXPECT_EQ(openedWords, std::vector<std::string>{"cat"});
+  EXPECT_EQ(analytics.events, std::vector<std::string>{"select_item"});
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "events/GameEvents.h"
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/tween/Tween.h"
+
+namespace platform {
+class SignalBus;
+}
+
+// The underline of the words page's tabs: follows the pressed tab.
+class NavBar : public platform::Component, public platform::di::IInjectable {
+ public:
+  static constexpr float SlideDuration = 0.5f;
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void Move(const GameEvents::ClickOnNavigationWordTab& data);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  platform::SignalBus* signalBus = nullptr;
+  platform::Tween slide;
+};

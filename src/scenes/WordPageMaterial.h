@@ -1,0 +1,56 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Instantiate.h"
+#include "platform/render/Sprite.h"
+
+class FavoriteListTab;
+class FoundWordManager;
+class WordListTab;
+class WordPage;
+namespace platform {
+class GameObject;
+class Scene;
+class SceneContext;
+namespace di {
+class Container;
+}
+}  // namespace platform
+
+// The main menu's words page (the list by level and the starred words, each on a tab) and the
+// word item that the win panel lists too.
+namespace WordPageMaterial {
+
+struct Parts {
+  WordPage* page = nullptr;
+  WordListTab* words = nullptr;
+  FavoriteListTab* favorites = nullptr;
+  const FoundWordManager* store = nullptr;
+};
+
+// The star picture of the items.
+inline constexpr const char* kStar = "Image/wordlist/star";
+
+// One found word: card (shaded from `top` to `bottom`), word in capitals, meaning, star (left
+// out without a picture). Sized by its list.
+platform::Template WordTemplate(platform::SpritePtr star, platform::Color top,
+                                platform::Color bottom);
+// A level's heading and its words.
+platform::Template LevelTemplate();
+
+// Binds WordList::Word::Factory for a scene that lists words but no levels (the level scene's
+// win panel).
+void BindWordFactory(platform::di::Container& container, platform::Scene& scene,
+                     platform::SpritePtr star);
+
+// Fills the words page of the main menu ("WordPage" content: title, counter, tabs "WordsTab" and
+// "FavoritesTab", lists "WordListPanel" and "FavoritePanel"), binds its factories and adds the
+// state section "words" (Describe).
+Parts Build(platform::GameObject& page, platform::SceneContext& context);
+
+// The tab on screen, the counters, every group and starred word (listed or not yet made), and
+// how many nodes the lists hold, for scripts.
+nlohmann::json Describe(const Parts& parts);
+
+}  // namespace WordPageMaterial
