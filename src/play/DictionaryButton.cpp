@@ -1,0 +1,53 @@
+#include "play/DictionaryButton.h"
+
+#include "events/GameEvents.h"
+#include "platform/di/Container.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/ui/Image.h"
+#include "play/LevelManager.h"
+
+void DictionaryButton::InjectDependencies(platform::di::Container& container) {
+  Construct(container.Resolve<LevelManager>(), container.Resolve<platform::SignalBus>(),
+            container.TryResolve<MultiWordModalFactory>());
+}
+
+void DictionaryButton::Construct(LevelManager& levelManager, platform::SignalBus& bus,
+                                 MultiWordModalFactory* modals) {
+  manager = &levelManager;
+  signalBus = &bus;
+  factory = modals;
+}
+
+void DictionaryButton::Start() {
+  SetButtonStatus(true);
+  CheckAnswers();
+  // The word is recorded by the level manager's own handler, bound before this button.
+  signalBus->Subscribe<GameEvents::SubmitSuccess, &DictionaryButton::CheckAnswers>(this);
+}
+
+void DictionaryButton::OnDestroy() {
+  if (signalBus)
+    signalBus->Unsubscribe<GameEvents::SubmitSuccess, &DictionaryButton::CheckAnswers>(this);
+}
+
+void DictionaryButton::CheckAnswers() {
+  SetButtonStatus(Count() > 0);
+}
+
+int DictionaryButton::Count() const {
+  return manager ? static_cast<int>(manager->GetSubmittedWords().size()) : 0;
+}
+
+void DictionaryButton::SetButtonStatus(bool state) {
+  if (image) image->SetSprite(state ? setting.playSprite : setting.lockSprite);
+}
+
+void DictionaryButton::OnClick() {
+  if (Count() != 0 && factory) factory->Create(ExtractSubmittedWords());
+}
+
+std::vector<std::string> DictionaryButton::ExtractSubmittedWords() const {
+  std::vector<std::string> words;
+  for (const SaveWordModel& found : manager->GetSubmittedWords()) words.push_back(found.word);
+  return words;
+}

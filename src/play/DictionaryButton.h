@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+#include "play/WinPanel.h"
+#include "words/ButtonSpriteSetting.h"
+
+namespace platform {
+class Button;
+class Image;
+class SignalBus;
+}  // namespace platform
+class LevelManager;
+
+// The level screen's way to the pages of the words found so far. It looks unavailable until the
+// first word, and a press then does nothing.
+class DictionaryButton : public platform::Component, public platform::di::IInjectable {
+ public:
+  // Set by the scene.
+  ButtonSpriteSetting setting;
+  platform::Button* button = nullptr;
+  platform::Image* image = nullptr;
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void Construct(LevelManager& manager, platform::SignalBus& signalBus,
+                 MultiWordModalFactory* factory);
+
+  void CheckAnswers();
+  int Count() const;
+  void SetButtonStatus(bool state);
+  void OnClick();
+  std::vector<std::string> ExtractSubmittedWords() const;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  LevelManager* manager = nullptr;
+  platform::SignalBus* signalBus = nullptr;
+  MultiWordModalFactory* factory = nullptr;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/render/Sprite.h"
+
+// The two pictures of a dictionary control: `lockSprite` idle or unavailable, `playSprite`
+// active (starred, playing, pressed).
+struct ButtonSpriteSetting {
+  platform::SpritePtr lockSprite;
+  platform::SpritePtr playSprite;
+};

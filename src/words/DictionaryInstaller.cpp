@@ -1,0 +1,50 @@
+#include "words/DictionaryInstaller.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "words/MultiWordModal.h"
+#include "words/SingleWordModal.h"
+
+namespace Brisola::Dictionary {
+namespace {
+
+template <class Page>
+Page& Make(const platform::Template& page, const char* name, platform::Scene& scene,
+           platform::di::Container& c) {
+  platform::GameObject& node = platform::InstantiateRoot(page, name, scene, c);
+  auto* modal = node.GetComponent<Page>();
+  if (!modal) throw std::logic_error(std::string("the page template ") + name + " has no page");
+  return *modal;
+}
+
+}  // namespace
+
+void Installer::InstallBindings(platform::di::Container& container) {
+  platform::Scene* target = &scene;
+  container.BindFactory<SingleWordModal*(std::string)>(
+      [target, page = singleWordModal](platform::di::Container& c, std::string word) {
+        auto& modal = Make<SingleWordModal>(page, "SingleWordModal", *target, c);
+        modal.SetWordText(std::move(word));
+        return &modal;
+      });
+  container.BindFactory<MultiWordModal*(std::vector<std::string>)>(
+      [target, page = multiWordModal](platform::di::Container& c, std::vector<std::string> words) {
+        auto& modal = Make<MultiWordModal>(page, "MultiWordModal", *target, c);
+        modal.SetWords(std::move(words));
+        return &modal;
+      });
+  container.BindFactory<void(std::string)>([](platform::di::Container& c, std::string word) {
+    c.Resolve<SingleWordModal::Factory>().Create(std::move(word))->Initialize();
+  });
+  container.BindFactory<void(std::vector<std::string>)>(
+      [](platform::di::Container& c, std::vector<std::string> words) {
+        if (words.empty()) return;
+        c.Resolve<MultiWordModal::Factory>().Create(std::move(words))->Initialize();
+      });
+}
+
+}  // namespace Brisola::Dictionary

@@ -1,0 +1,92 @@
+#include "words/Modal.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/di/Container.h"
+#include "platform/input/Input.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Text.h"
+#include "platform/web/WebView.h"
+#include "platform/web/WebViewObject.h"
+
+namespace Brisola::Dictionary {
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::filesystem::path PageFolder(const platform::Resources& resources) {
+  return resources.root() / "dist";
+}
+
+}  // namespace
+
+void Modal::InjectDependencies(platform::di::Container& scope) {
+  container = &scope;
+  resources = &scope.Resolve<platform::Resources>();
+  input = scope.TryResolve<platform::Input>();
+  webViews = scope.TryResolve<platform::web::IWebViewFactory>();
+}
+
+void Modal::SetTitle(const std::string& selectedWord) {
+  if (title) title->SetText(Upper(selectedWord));
+}
+
+std::string Modal::GetUrl(const std::string& word) const {
+  return platform::web::FileUrl(PageFolder(*resources) / "index.html") +
+         "?word=" + platform::web::EncodeQueryValue(Lower(word));
+}
+
+void Modal::CreateWebView(const std::string& word) {
+  if (!webViews || !webViewReference || !webViewTemplate) return;
+  platform::web::WebViewSettings settings;
+  settings.javaScript = true;
+  settings.allowedFolder = std::filesystem::absolute(PageFolder(*resources)).lexically_normal();
+  platform::GameObject& node =
+      platform::Instantiate(webViewTemplate, "WebView", *webViewReference, *container);
+  node.EnsureRectTransform().Stretch();
+  webView_ = node.GetComponent<platform::web::WebViewObject>();
+  if (!webView_) return;
+  webView_->Open(webViews->Create(settings), input);
+  if (notice) {
+    const auto shown = webView_->view()->presentation();
+    notice->SetText(shown == platform::web::Presentation::SystemBrowser ? InBrowserNotice
+                    : shown == platform::web::Presentation::None        ? NoViewNotice
+                                                                        : "");
+    notice->gameObject().SetActive(shown != platform::web::Presentation::Embedded);
+  }
+  LoadPage(GetUrl(word));
+}
+
+void Modal::LoadPage(const std::string& url) {
+  if (!webView_) return;
+  webView_->Load(url);
+  webView_->Show(Transition);
+}
+
+void Modal::OnCloseClick() {
+  if (closing) return;
+  closing = true;
+  if (!webView_) {
+    gameObject().Destroy();
+    return;
+  }
+  platform::GameObject* page = &gameObject();
+  webView_->Hide(Transition, [page] { page->Destroy(); });
+}
+
+void Modal::OnDestroy() {
+  webView_ = nullptr;
+}
+
+}  // namespace Brisola::Dictionary

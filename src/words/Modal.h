@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/engine/Instantiate.h"
+
+namespace platform {
+class GameObject;
+class Input;
+class Resources;
+class Text;
+namespace web {
+class IWebViewFactory;
+class WebViewObject;
+}  // namespace web
+}  // namespace platform
+
+namespace Brisola::Dictionary {
+
+// A dictionary page: a card with the word as its title and the word's web page in the rect
+// `webViewReference`. Where the page cannot be drawn in the game it goes to the system browser
+// and `notice` says so.
+class Modal : public platform::Component, public platform::di::IInjectable {
+ public:
+  static constexpr float Transition = 0.4f;
+  static constexpr const char* InBrowserNotice =
+      "صفحه‌ی این واژه در مرورگر باز شد.";
+  static constexpr const char* NoViewNotice =
+      "این‌جا نمی‌توان صفحه‌ی واژه را نشان داد.";
+
+  // Set by the scene.
+  platform::GameObject* webViewReference = nullptr;
+  platform::Template webViewTemplate;
+  platform::Text* title = nullptr;
+  platform::Text* notice = nullptr;
+
+  void InjectDependencies(platform::di::Container& container) override;
+
+  virtual void Initialize() {}
+  virtual std::string GetText() const { return ""; }
+
+  void SetTitle(const std::string& selectedWord);
+  // The page's address with "?word=" and the word in lower case.
+  std::string GetUrl(const std::string& word) const;
+  void CreateWebView(const std::string& word);
+  void LoadPage(const std::string& url);
+  // The web view fades out, then the page goes.
+  void OnCloseClick();
+
+  platform::web::WebViewObject* webView() const { return webView_; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  platform::di::Container* container = nullptr;
+  platform::Resources* resources = nullptr;
+  platform::Input* input = nullptr;
+  platform::web::IWebViewFactory* webViews = nullptr;
+  platform::web::WebViewObject* webView_ = nullptr;
+  bool closing = false;
+};
+
+}  // namespace Brisola::Dictionary

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/di/Factory.h"
+#include "words/IWord.h"
+#include "words/Modal.h"
+
+class EventTracker;
+class FoundWordManager;
+
+namespace Brisola::Dictionary {
+
+// The page of one found word.
+class SingleWordModal : public Modal, public ::WordList::IWord {
+ public:
+  static constexpr const char* ScreenName = "single_word_dictionary_modal";
+  using Factory = platform::di::Factory<SingleWordModal*(std::string)>;
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void SetWordText(std::string shown) { word = std::move(shown); }
+
+  void Initialize() override;
+  Word GetWord() const override;
+
+ private:
+  std::string word;
+  FoundWordManager* foundWordManager = nullptr;
+  EventTracker* eventTracker = nullptr;
+};
+
+// The found-words record of `name` (ignoring case); one of that name and no level, unstarred,
+// when the store has none.
+Word FindFoundWord(const FoundWordManager* store, const std::string& name);
+
+}  // namespace Brisola::Dictionary

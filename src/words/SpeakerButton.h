@@ -1,0 +1,44 @@
+#pragma once
+
+#include "events/Word.h"
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/tween/Tween.h"
+#include "words/ButtonSpriteSetting.h"
+
+namespace platform {
+class Button;
+class Image;
+}  // namespace platform
+class EventTracker;
+class SoundManager;
+
+// Pronounces the word of the nearest page or list item above it, then rests for a second so a
+// double press plays once.
+class SpeakerButton : public platform::Component, public platform::di::IInjectable {
+ public:
+  static constexpr float LockSeconds = 1.0f;
+
+  // Set by the scene.
+  platform::Button* button = nullptr;
+  platform::Image* image = nullptr;
+  ButtonSpriteSetting speakerSetting;
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void Construct(SoundManager* soundManager, EventTracker* eventTracker);
+
+  void PlaySound();
+  const Word& word() const { return word_; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void DisableTemporarily();
+  void EnableButton();
+
+  SoundManager* soundManager = nullptr;
+  EventTracker* eventTracker = nullptr;
+  Word word_;
+  platform::Tween rest;
+};
