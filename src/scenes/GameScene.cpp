@@ -31,6 +31,7 @@
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
 #include "scenes/CoinMaterial.h"
+#include "scenes/DictionaryMaterial.h"
 #include "scenes/HintMaterial.h"
 #include "scenes/LegacyHintMaterial.h"
 #include "scenes/LevelLayout.h"
@@ -101,6 +102,7 @@ void BuildGameScene(platform::SceneContext& context) {
   WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());
 
   InstallLevelScene(context, board, winPanel);
+  DictionaryMaterial::Install(context);
   LevelSaveInstaller().InstallBindings(c);
   SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
   area.installer.InstallBindings(c);

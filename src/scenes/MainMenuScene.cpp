@@ -19,6 +19,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/DictionaryMaterial.h"
 #include "scenes/MapMaterial.h"
 #include "scenes/MenuMaterial.h"
 #include "scenes/Scenes.h"
@@ -79,6 +80,7 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   auto levelMap = std::make_shared<LevelMapInstaller>();
   c.BindInstance<LevelMapInstaller>(levelMap);
   levelMap->InstallBindings(c);
+  DictionaryMaterial::Install(context);
   const auto* setting = c.TryResolve<MenuLevelMapSceneSetting>();
   const bool openSeasonList = setting && setting->OpenSeasonList;
   const bool developer = c.HasBinding<bool>("DeveloperMode") && c.ResolveId<bool>("DeveloperMode");
@@ -103,5 +105,8 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   });
   if (!notice.empty()) BuildNotice(root, notice);
 
-  if (developer) BuildDeveloperPanel(root);
+  if (developer) {
+    BuildDeveloperPanel(root);
+    DictionaryMaterial::BuildTestButton(root);
+  }
 }

@@ -252,7 +252,6 @@ WinPanelActivator& BuildWinPanel(platform::Scene& scene) {
   auto& dictionary = Widgets::MakeButton(body, "DictionaryButton", "دیکشنری", Theme::kInk,
                                          [p] { p->OpenDictionary(); });
   dictionary.gameObject().rectTransform()->Place({1, 1}, {-110, -80}, {180, 76});
-  dictionary.gameObject().SetActive(false);
 
   panelNode->SetActive(false);
   return activator;
