@@ -43,6 +43,7 @@ class WholeGameFixture : public ::testing::Test {
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
     engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
     engine->project().BindValue<bool>("DeveloperMode", developer);
+    if (bindFirst) bindFirst(engine->project());
     engine->InstallProject(ProjectContext::Install);
     RegisterScenes(engine->scenes());
   }
@@ -59,6 +60,8 @@ class WholeGameFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
   }
 
+  // Bindings of the test's own, made before the project's.
+  std::function<void(platform::di::Container&)> bindFirst;
   std::filesystem::path dir;
   platform::sdl::SdlContext sdl;
   platform::sdl::SdlImageDecoder images;
