@@ -1,5 +1,6 @@
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "platform/app/DesktopNotifications.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/app/StopSignals.h"
+#include "platform/app/UrlLauncher.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -34,6 +36,10 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
+#include "platform/web/SystemBrowserView.h"
+#ifdef QW_HAVE_WEBKIT
+#include "platform/webkit/WebKitViews.h"
+#endif
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 
@@ -42,6 +48,17 @@ namespace {
 #ifndef QW_DEFAULT_RESOURCES
 #define QW_DEFAULT_RESOURCES "resources"
 #endif
+
+// Pages are drawn in the game where WebKitGTK and a display are there; otherwise a window goes
+// to the system browser, and a headless run opens nothing.
+std::unique_ptr<platform::web::IWebViewFactory> WebViews(const Options& options,
+                                                         platform::IUrlLauncher& browser) {
+#ifdef QW_HAVE_WEBKIT
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+    if (auto views = platform::webkit::WebKitViews::Start()) return views;
+#endif
+  return std::make_unique<platform::web::SystemBrowserViews>(options.headless ? nullptr : &browser);
+}
 
 int Run(const Options& options) {
   using namespace platform;
@@ -92,6 +109,9 @@ int Run(const Options& options) {
   engine.project().BindInstance<IHaptics>(
       std::shared_ptr<IHaptics>(std::make_shared<sdl::SdlHaptics>()));
   engine.project().BindValue<bool>("DeveloperMode", options.developer);
+  XdgOpenLauncher browser;
+  const std::unique_ptr<web::IWebViewFactory> webViews = WebViews(options, browser);
+  engine.project().BindInstance<web::IWebViewFactory>(*webViews);
   engine.InstallProject(ProjectContext::Install);
   RegisterScenes(engine.scenes());
   if (options.level) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -242,11 +241,8 @@ class PlayFixture : public ::testing::Test {
     LevelSaveInstaller().InstallBindings(c);
     SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
     area.installer.InstallBindings(c);
-    if (alsoBuild) alsoBuild(context);
   }
 
-  // What a test adds to the level scene, after the rest.
-  std::function<void(platform::SceneContext&)> alsoBuild;
   std::filesystem::path dir;
   std::unique_ptr<platform::PlayerStore> playerStore;
   platform::IKeyValueStore* store = nullptr;
