@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -7,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <array>
 
 #include "platform/web/WebView.h"
 #include "platform/webkit/WebKitViews.h"
@@ -128,7 +128,9 @@ TEST_F(WebKitPages, AddressOutsideTheFolderIsNotLoaded) {
 TEST_F(WebKitPages, PressesReachThePage) {
   view->Load(platform::web::FileUrl(dir / "dist" / "button.html"));
   // The page is black until pressed.
-  ASSERT_EQ(Colour(Centre([](auto rgb) { return rgb == std::array<int, 3>{0, 0, 0}; })),
+  ASSERT_EQ(Colour(Centre([](auto rgb) {
+              return rgb == std::array<int, 3>{0, 0, 0};
+            })),
             "rgb(0,0,0)");
   view->PointerDown({100, 80});
   view->PointerUp({100, 80});

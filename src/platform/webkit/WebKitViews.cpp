@@ -42,7 +42,8 @@ std::shared_ptr<const Bitmap> ToBitmap(cairo_surface_t* surface) {
   bitmap->pixels.resize(static_cast<std::size_t>(w) * h * 4);
   // Cairo's ARGB32 is premultiplied, in native byte order (B G R A on little-endian).
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
       const std::uint32_t p = row[x];
       const unsigned a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
@@ -82,8 +83,8 @@ class WebKitView : public web::IWebView {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     if (filter) webkit_user_content_manager_add_filter(content, filter);
     context_ = webkit_web_context_new_ephemeral();
-    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "settings", s,
-                                         "user-content-manager", content, nullptr));
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "settings",
+                                         s, "user-content-manager", content, nullptr));
     g_object_unref(s);
     g_object_unref(content);
     filtered_ = filter != nullptr;
@@ -153,8 +154,8 @@ class WebKitView : public web::IWebView {
     if (now - lastSnapshot_ < std::chrono::milliseconds(33)) return;
     lastSnapshot_ = now;
     frame_->pending = true;
-    webkit_web_view_get_snapshot(view_, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE,
-                                 cancel_, &WebKitView::SnapshotDone,
+    webkit_web_view_get_snapshot(view_, WEBKIT_SNAPSHOT_REGION_VISIBLE,
+                                 WEBKIT_SNAPSHOT_OPTIONS_NONE, cancel_, &WebKitView::SnapshotDone,
                                  new std::shared_ptr<Frame>(frame_));
   }
 
@@ -169,8 +170,8 @@ class WebKitView : public web::IWebView {
       return TRUE;
     }
     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-      WebKitNavigationAction* action =
-          webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+      WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+          WEBKIT_NAVIGATION_POLICY_DECISION(decision));
       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
       if (!uri || !web::IsFileInside(uri, me->folder_)) {
         webkit_policy_decision_ignore(decision);
