@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "platform/web/PagePicture.h"
 #include "platform/web/WebViewObject.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
@@ -131,7 +132,7 @@ GameObject& BuildCard(GameObject& root, Brisola::Dictionary::Modal& modal,
 platform::Template WebViewTemplate() {
   return [](GameObject& root) {
     root.EnsureRectTransform().Stretch();
-    auto& surface = root.AddComponent<platform::Image>();
+    auto& surface = root.AddComponent<platform::web::PagePicture>();
     surface.SetColor(Theme::kWhite);
     auto& view = root.AddComponent<platform::web::WebViewObject>();
     view.surface = &surface;

@@ -9,7 +9,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
+#include "platform/web/PagePicture.h"
 
 namespace platform::web {
 
@@ -93,13 +93,7 @@ void WebViewObject::LateUpdate() {
   }
   view_->Pump();
   std::shared_ptr<const Bitmap> pixels = view_->Pixels();
-  if (surface && pixels && pixels != shownPixels_) {
-    shownPixels_ = pixels;
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = "webview";
-    sprite->bitmap = std::move(pixels);
-    surface->SetSprite(std::move(sprite));
-  }
+  if (surface && pixels && pixels != surface->pixels()) surface->SetPixels(std::move(pixels));
 }
 
 void WebViewObject::OnDestroy() {

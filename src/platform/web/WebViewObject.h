@@ -5,16 +5,16 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/render/Sprite.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/web/WebView.h"
 
 namespace platform {
-class Image;
 class Input;
 }  // namespace platform
 
 namespace platform::web {
+
+class PagePicture;
 
 // A page shown in the node's rect: each frame the view is sized to the rect's pixels, its work
 // pumped and its picture put on the node's image, so the page is part of the game's own frame.
@@ -25,7 +25,7 @@ class WebViewObject : public Component,
                       public IDragHandler {
  public:
   // Set by the template.
-  Image* surface = nullptr;
+  PagePicture* surface = nullptr;
 
   // `input` (optional) brings the mouse wheel.
   void Open(std::unique_ptr<IWebView> view, Input* input);
@@ -52,7 +52,6 @@ class WebViewObject : public Component,
 
   std::unique_ptr<IWebView> view_;
   Input* input_ = nullptr;
-  std::shared_ptr<const Bitmap> shownPixels_;
   bool shown_ = false;
   int width_ = 0, height_ = 0;
 };
