@@ -21,6 +21,7 @@
 #include "platform/web/SystemBrowserView.h"
 #include "platform/web/WebViewObject.h"
 #include "play/AnswerSymbolGroupSpawner.h"
+#include "play/DictionaryButton.h"
 #include "unit/TestFolder.h"
 #include "unit/game/FakeWebViews.h"
 #include "unit/game/WholeGameFixture.h"
@@ -298,6 +299,28 @@ TEST_F(DictionaryPages, FoundRowAndWinPanelOpenTheirPages) {
   EXPECT_EQ(multi.Words(), (std::vector<std::string>{"HI", "HIM"}));
   EXPECT_EQ(Counter(multi), "2/2");
   EXPECT_EQ(ShownWord(), "him");
+}
+
+TEST_F(DictionaryPages, DictionaryButtonWaitsForTheFirstWord) {
+  OpenLevelOne();
+  platform::GameObject* node = engine->scenes().ActiveScene()->CreateRoot("Dictionary");
+  auto& button = node->AddComponent<DictionaryButton>();
+  button.image = &node->AddComponent<platform::Image>();
+  button.setting = {std::make_shared<platform::Sprite>(), std::make_shared<platform::Sprite>()};
+  button.InjectDependencies(Scene());
+  Frames(1);
+  EXPECT_EQ(button.image->sprite(), button.setting.lockSprite);
+  button.OnClick();
+  Frames(1);
+  EXPECT_EQ(Find("MultiWordModal"), nullptr) << "nothing to show yet";
+
+  Submit("HI");
+  EXPECT_EQ(button.image->sprite(), button.setting.playSprite);
+  button.OnClick();
+  Frames(1);
+  ASSERT_NE(Find("MultiWordModal"), nullptr);
+  EXPECT_EQ(Find("MultiWordModal")->GetComponent<MultiWordModal>()->Words(),
+            std::vector<std::string>{"HI"});
 }
 
 TEST_F(DictionaryPages, WithoutAnEmbeddedViewThePageGoesToTheBrowserAndTheCardSaysSo) {
