@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Under a virtual display: win level 1, open the dictionary from the win panel (drawn in the
+# game by the embedded web view), page to the older word and star it; the star is stored.
+set -euo pipefail
+game=$1
+root=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/star.qws" <<'SCRIPT'
+wait 0.5
+expect scene Game(New Input)
+drag tile:H tile:I
+frames 2
+drag tile:H tile:I tile:M
+frames 2
+wait 1.6
+expect state /state/level/openPanel "win"
+tap DictionaryButton
+frames 3
+expect active MultiWordModal true
+expect active WebViewNotice false
+expect text DictionaryIndex 2/2
+expect text DictionaryTitle HIM
+tap LeftArrow
+frames 2
+expect text DictionaryIndex 1/2
+expect text DictionaryTitle HI
+tap StarButton
+frames 2
+quit
+SCRIPT
+# GTK keeps what it allocates until the process ends.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} xvfb-run -a "$game" --headless --seed 7 \
+  --data-dir "$work/data" --resources "$root/resources" --level 1 --script "$work/star.qws"
+
+stored=$(base64 -d "$work/data/FoundWords/FoundWords.txt")
+echo "$stored"
+grep -q '{"name":"hi","level":1,"isFavorite":true}' <<<"$stored"
+grep -q '{"name":"him","level":1,"isFavorite":false}' <<<"$stored"
