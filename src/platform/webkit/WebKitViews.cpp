@@ -48,8 +48,11 @@ std::shared_ptr<const Bitmap> ToBitmap(cairo_surface_t* surface) {
       const std::uint32_t p = row[x];
       const unsigned a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
       std::uint8_t* out = bitmap->Pixel(x, y);
-      if (a == 0) {
-        out[0] = out[1] = out[2] = out[3] = 0;
+      if (a == 255 || a == 0) {  // most of a page: no division
+        out[0] = static_cast<std::uint8_t>(r);
+        out[1] = static_cast<std::uint8_t>(g);
+        out[2] = static_cast<std::uint8_t>(b);
+        out[3] = static_cast<std::uint8_t>(a);
         continue;
       }
       out[0] = static_cast<std::uint8_t>(std::min(255u, r * 255 / a));
