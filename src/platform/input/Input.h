@@ -25,8 +25,6 @@ class Input {
   // Where this frame's release happened; a mouse may hover on before the frame runs.
   Vec2 ReleasePosition() const { return release_; }
   bool BackPressedThisFrame() const { return backThisFrame_; }
-  // Wheel turns of this frame (x right, y away from the player), in notches.
-  Vec2 WheelThisFrame() const { return wheel_; }
   // A mouse reports hover motion; a touch screen does not.
   bool PointerIsHovering() const { return !pressed_; }
   // Text typed this frame (UTF-8) and the editing keys, for the focused text field.
@@ -41,7 +39,6 @@ class Input {
   void BeginFrame() {
     pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = false;
     backspace_ = submit_ = false;
-    wheel_ = {};
     typed_.clear();
     for (bool& key : keys_) key = false;
     wheel_ = {};
@@ -66,12 +63,10 @@ class Input {
     pressed_ = false;
   }
   void BackPressed() { backThisFrame_ = true; }
-  void WheelTurned(Vec2 notches) { wheel_ = wheel_ + notches; }
 
  private:
   Vec2 pointer_{-1, -1};
   Vec2 release_{-1, -1};
-  Vec2 wheel_{};
   bool pressed_ = false;
   bool pressedThisFrame_ = false;
   bool releasedThisFrame_ = false;

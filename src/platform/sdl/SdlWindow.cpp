@@ -74,9 +74,6 @@ void SdlWindow::HandleEvent(const SDL_Event& event, Input& input, std::vector<Ap
       input.PointerMoved(
           WindowToViewport(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
-    case SDL_MOUSEWHEEL:
-      input.WheelTurned({event.wheel.preciseX, event.wheel.preciseY});
-      break;
     case SDL_FINGERDOWN:
       if (finger_) break;
       finger_ = event.tfinger.fingerId;

@@ -87,7 +87,7 @@ void WebViewObject::LateUpdate() {
     view_->Resize(w, h);
   }
   if (shown_ && input_) {
-    const Vec2 wheel = input_->WheelThisFrame();
+    const Vec2 wheel = input_->WheelDelta();
     if ((wheel.x != 0 || wheel.y != 0) && r.Contains(input_->PointerPosition()))
       view_->Wheel(ToView(input_->PointerPosition()), wheel);
   }
