@@ -43,7 +43,7 @@ std::filesystem::path ShippedResources() {
 }
 
 // A word-list item as the words page shows one: a word, and a star under it.
-class ListItem : public platform::Component, public Brisola::WordList::IWord {
+class ListItem : public platform::Component, public WordList::IWord {
  public:
   const FoundWordManager* store = nullptr;
   std::string name;
