@@ -55,6 +55,9 @@ void MultiWordModal::ChangeArrowButton(platform::Button* button, platform::Image
       [this, button, image, setting] {
         if (image && setting.lockSprite) image->SetSprite(setting.lockSprite);
         button->disabledColor = defaultDisabledColor;
+        // The button repaints on a change of state only: an arrow that stays off takes its
+        // usual colour back through this step.
+        button->SetInteractable(true);
         CheckCurrentIndex();
       },
       true));
