@@ -37,14 +37,17 @@ void Installer::InstallBindings(platform::di::Container& container) {
         modal.SetWords(std::move(words));
         return &modal;
       });
-  container.BindFactory<void(std::string)>([](platform::di::Container& c, std::string word) {
-    c.Resolve<SingleWordModal::Factory>().Create(std::move(word))->Initialize();
-  });
-  container.BindFactory<void(std::vector<std::string>)>(
-      [](platform::di::Container& c, std::vector<std::string> words) {
-        if (words.empty()) return;
-        c.Resolve<MultiWordModal::Factory>().Create(std::move(words))->Initialize();
-      });
+  // An opener bound above (a host, or a test that records what opens) is kept.
+  if (!container.HasBinding<platform::di::Factory<void(std::string)>>())
+    container.BindFactory<void(std::string)>([](platform::di::Container& c, std::string word) {
+      c.Resolve<SingleWordModal::Factory>().Create(std::move(word))->Initialize();
+    });
+  if (!container.HasBinding<platform::di::Factory<void(std::vector<std::string>)>>())
+    container.BindFactory<void(std::vector<std::string>)>(
+        [](platform::di::Container& c, std::vector<std::string> words) {
+          if (words.empty()) return;
+          c.Resolve<MultiWordModal::Factory>().Create(std::move(words))->Initialize();
+        });
 }
 
 }  // namespace Brisola::Dictionary
