@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Under a virtual display: win level 1, open the dictionary from the win panel (drawn in the
-# game by the embedded web view), page to the older word and star it; the star is stored.
+# game by the embedded web view), page to the older word and star it; the star is stored, and
+# the menu's words page lists both words with the starred one counted among the favourites.
 set -euo pipefail
 game=$1
 root=$2
@@ -38,3 +39,12 @@ stored=$(base64 -d "$work/data/FoundWords/FoundWords.txt")
 echo "$stored"
 grep -q '{"name":"hi","level":1,"isFavorite":true}' <<<"$stored"
 grep -q '{"name":"him","level":1,"isFavorite":false}' <<<"$stored"
+
+cat >"$work/menu.qws" <<'SCRIPT'
+wait 1.5
+expect scene MainMenu
+expect state /state/words/levels [{"level":1,"words":["hi","him"]}]
+expect state /state/words/favoriteCounter "1"
+quit
+SCRIPT
+"$game" --headless --seed 7 --data-dir "$work/data" --resources "$root/resources" --script "$work/menu.qws"
