@@ -32,7 +32,7 @@ frames 2
 quit
 SCRIPT
 # GTK keeps what it allocates until the process ends.
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} xvfb-run -a "$game" --headless --seed 7 \
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a "$game" --headless --seed 7 \
   --data-dir "$work/data" --resources "$root/resources" --level 1 --script "$work/star.qws"
 
 stored=$(base64 -d "$work/data/FoundWords/FoundWords.txt")

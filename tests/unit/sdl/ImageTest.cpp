@@ -6,6 +6,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <cstdio>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -105,11 +108,19 @@ std::string JpegBytes(int w, int h) {
   const Bitmap grey = Solid(w, h, 120, 120, 120, 255);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(grey.pixels.data()),
                                                       w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-  const std::string path = ::testing::TempDir() + "qw_sdl_size.jpg";
+  // A file of this process's own: the tests of this file run side by side in other processes.
+  static int made = 0;
+  const std::string path = ::testing::TempDir() + "qw_sdl_size_" + std::to_string(::getpid()) +
+                           "_" + std::to_string(++made) + ".jpg";
   EXPECT_EQ(IMG_SaveJPG(s, path.c_str(), 90), 0) << IMG_GetError();
   SDL_FreeSurface(s);
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::remove(path.c_str());
+  return bytes;
 }
 
 std::uint32_t Crc32(std::string_view bytes) {
