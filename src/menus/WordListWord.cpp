@@ -5,10 +5,12 @@
 #include <exception>
 
 #include "content/DictionaryData.h"
+#include "platform/core/GameObject.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
+#include "words/StarButton.h"
 
 namespace WordList {
 
@@ -39,6 +41,9 @@ void Word::Construct(::Word record, std::string placement, SingleWordModalFactor
 void Word::SetWord(::Word record) {
   word = std::move(record);
   Show();
+  // A reused item's star follows its new word.
+  if (auto* starButton = gameObject().GetComponentInChildren<StarButton>(true))
+    starButton->UpdateWord();
 }
 
 void Word::Show() {

@@ -28,6 +28,7 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "words/FoundWordManager.h"
+#include "words/StarButton.h"
 
 namespace WordPageMaterial {
 namespace {
@@ -111,15 +112,24 @@ platform::Template WordTemplate(platform::SpritePtr star, Color top, Color botto
     card.SetGradient(top, bottom);
     auto& item = root.AddComponent<WordList::Word>();
 
+    // The star stars the word where it stands; the item dims it when the word is not starred.
     GameObject* mark = card.gameObject().CreateChild("Star");
-    mark->EnsureRectTransform().Place({0, 0.5f}, {40, 0}, {44, 44});
+    mark->EnsureRectTransform().Place({0, 0.5f}, {40, 0}, {56, 56});
     auto& starImage = mark->AddComponent<platform::Image>();
-    starImage.raycastTarget = false;
+    starImage.preserveAspect = true;
     starImage.SetSprite(star);
-    if (star)
+    if (star) {
       item.star = &starImage;
-    else
+      auto& press = mark->AddComponent<platform::Button>();
+      press.pressedScale = 0.9f;
+      auto& starButton = mark->AddComponent<StarButton>();
+      starButton.levelButtonSetting = {star, star};
+      starButton.button = &press;
+      starButton.image = &starImage;
+      press.onClick.AddListener([&starButton] { starButton.Click(); });
+    } else {
       mark->SetActive(false);
+    }
 
     auto& english =
         Label(card.gameObject(), "English", "", 36, Theme::kInk, platform::FontWeight::Bold);

@@ -217,6 +217,26 @@ TEST_F(WordPageTest, TheFavouritesTabIsRebuiltFromTheStoreEachTimeItOpens) {
   EXPECT_EQ(Favorites().text->text(), "0");
 }
 
+TEST_F(WordPageTest, AListedWordsStarStarsItWhereItStands) {
+  Open({{"cat", 5, false}, {"dog", 2, false}});
+  Tap("WordsButton");
+  Seconds(0.6f);
+  WordList::Word* dog = ShownGroups()[0]->Items()[0];
+  ASSERT_EQ(dog->text->text(), "DOG");
+  auto stored = [&] {
+    for (const Word& w : engine->project().Resolve<FoundWordManager>().GetFromFile())
+      if (w.name == "dog") return w.isFavorite;
+    return false;
+  };
+  for (const bool on : {true, false}) {
+    Tap(*dog->gameObject().FindDeep("Star"));
+    EXPECT_EQ(stored(), on);
+    EXPECT_EQ(dog->GetWord().isFavorite, on);
+    EXPECT_EQ(dog->star->alpha(), on ? 1.0f : 0.18f);
+    EXPECT_TRUE(opened.empty()) << "the star is not a tap on the word";
+  }
+}
+
 TEST_F(WordPageTest, TappingAListedWordOpensItsPageAndReportsTheList) {
   Open({{"cat", 5, true}, {"dog", 2, false}});
   Tap("WordsButton");
