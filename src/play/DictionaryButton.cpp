@@ -23,11 +23,14 @@ void DictionaryButton::Start() {
   CheckAnswers();
   // The word is recorded by the level manager's own handler, bound before this button.
   signalBus->Subscribe<GameEvents::SubmitSuccess, &DictionaryButton::CheckAnswers>(this);
+  subscribed = true;
 }
 
+// A scene that ends before this button's first frame never subscribed it.
 void DictionaryButton::OnDestroy() {
-  if (signalBus)
+  if (signalBus && subscribed)
     signalBus->Unsubscribe<GameEvents::SubmitSuccess, &DictionaryButton::CheckAnswers>(this);
+  subscribed = false;
 }
 
 void DictionaryButton::CheckAnswers() {

@@ -42,4 +42,5 @@ class DictionaryButton : public platform::Component, public platform::di::IInjec
   LevelManager* manager = nullptr;
   platform::SignalBus* signalBus = nullptr;
   MultiWordModalFactory* factory = nullptr;
+  bool subscribed = false;
 };

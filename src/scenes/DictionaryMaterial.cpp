@@ -17,6 +17,8 @@
 #include "platform/ui/Text.h"
 #include "platform/web/PagePicture.h"
 #include "platform/web/WebViewObject.h"
+#include "play/DictionaryButton.h"
+#include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "words/DictionaryInstaller.h"
@@ -191,6 +193,28 @@ void Install(platform::SceneContext& context) {
   Brisola::Dictionary::Installer(context.scene(), SingleWordModalTemplate(resources),
                                  MultiWordModalTemplate(resources))
       .InstallBindings(context.container());
+}
+
+void BuildLevelButton(GameObject& parent, const LevelLayout& layout,
+                      platform::Resources& resources) {
+  const float side = LevelLayout::kDictionarySize;
+  auto& disc =
+      Widgets::MakePanel(parent, "LevelDictionaryButton", Theme::kInk.WithAlpha(0.85f), side / 2);
+  disc.rectTransform()->Place(
+      {1, 1}, {-(LevelLayout::kButtonInset + side / 2), -layout.dictionaryCentre}, {side, side});
+  GameObject& node = disc.gameObject();
+  auto& press = node.AddComponent<platform::Button>();
+  press.pressedScale = 0.92f;
+  GameObject* book = node.CreateChild("Book");
+  book->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, {side * 0.62f, side * 0.62f});
+  auto& image = book->AddComponent<platform::Image>();
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  auto& button = node.AddComponent<DictionaryButton>();
+  button.setting = Setting(resources, "book");
+  button.button = &press;
+  button.image = &image;
+  press.onClick.AddListener([&button] { button.OnClick(); });
 }
 
 }  // namespace DictionaryMaterial

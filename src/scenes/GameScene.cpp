@@ -94,6 +94,7 @@ void BuildGameScene(platform::SceneContext& context) {
   SkipMaterial::Build(root, context);
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
   HintMaterial::BuildWordHints(root, layout);
+  DictionaryMaterial::BuildLevelButton(root, layout, c.Resolve<platform::Resources>());
   // Beyond any level a player can reach, so the legacy buttons remove themselves at start.
   const int legacyFrom = LegacyHintMaterial::BeyondLastLevel(c.Resolve<LevelModels>());
   c.BindInstance(*LegacyHintMaterial::Build(root, layout, legacyFrom).manager);

@@ -66,6 +66,7 @@ struct BoardExtent {
   float hintBottom = 0;  // the hint buttons' bottom edge, up from the centre
   float below = 0;       // down to the lowest thing drawn: disc, tile or button
   float buttonTop = 0;   // the buttons' top edge, up from the centre (negative: below it)
+  float dictionary = 0;  // the dictionary button's centre, up from the centre
 };
 
 // The tiles stand where the circle placement puts them: tile 0 at the top, the rest evenly
@@ -100,6 +101,39 @@ BoardExtent MeasureBoard(int letterCount, float radius, float canvasWidth, float
   const float board = std::max(disc * scale, -lowestTile);
   e.buttonTop = std::min(overButton - kButtonGap, LevelLayout::kButtonSize.y - board);
   e.below = std::max(board, LevelLayout::kButtonSize.y - e.buttonTop);
+
+  // The dictionary button keeps to the right edge between the letter hint and the clear button,
+  // as near their middle as the tiles in its strip allow.
+  const float half = LevelLayout::kDictionarySize / 2;
+  const float stripFar = canvasWidth / 2 - LevelLayout::kButtonInset;
+  const float stripNear = stripFar - LevelLayout::kDictionarySize;
+  const float low = e.buttonTop + kButtonGap + half, high = e.hintBottom - kButtonGap - half;
+  auto free = [&](float y) {
+    for (int k = 0; k < letterCount; ++k) {
+      const double angle = std::numbers::pi / 2 + step * k;
+      const float x = scale * std::fabs(static_cast<float>(radius * std::cos(angle)));
+      const float tileHalf = scale * LevelLayout::kTileHalf;
+      const float centre = scale * static_cast<float>(radius * std::sin(angle));
+      const float top = centre + tileHalf,
+                  bottom = centre - tileHalf - scale * LevelLayout::kTileShadow;
+      if (x + tileHalf > stripNear && x - tileHalf < stripFar && y - half < top + kButtonGap &&
+          y + half > bottom - kButtonGap)
+        return false;
+    }
+    return true;
+  };
+  const float middle = (low + high) / 2;
+  e.dictionary = middle;
+  for (float d = 0; d <= (high - low) / 2; d += 2) {
+    if (free(middle + d)) {
+      e.dictionary = middle + d;
+      break;
+    }
+    if (free(middle - d)) {
+      e.dictionary = middle - d;
+      break;
+    }
+  }
   return e;
 }
 
@@ -119,6 +153,7 @@ LevelLayout LevelLayout::For(platform::Vec2 canvas, int letterCount, float radiu
     out.board = {out.boardCentre - board.above, out.boardCentre + board.below};
     out.buttonCentre = out.boardCentre - board.buttonTop + kButtonSize.y / 2;
     out.hintCentre = out.boardCentre - board.hintBottom - kHintSize.y / 2;
+    out.dictionaryCentre = out.boardCentre - board.dictionary;
     out.zoomLetter = zoomLetter;
     out.zoom.bottom = out.board.top - kBandGap;
     out.zoom.top = out.zoom.bottom - zoomLetter - 2 * kZoomPadding;

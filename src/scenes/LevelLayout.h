@@ -57,6 +57,8 @@ struct LevelLayout {
   static constexpr float kButtonInset = 16;  // from the screen's side edges
   // The hint buttons, at the board's top corners, over the same columns as the buttons below.
   static constexpr platform::Vec2 kHintSize{160, 88};
+  // The round way to the pages of the words found so far, at the right edge.
+  static constexpr float kDictionarySize = 72;
 
   platform::Vec2 canvas;
   // The board's own scale: 1 on canvases of the reference height or taller; on shorter ones
@@ -66,11 +68,12 @@ struct LevelLayout {
   Band rows;
   Band zoom;
   Band board;
-  float boardCentre = 0;   // the world origin: the centre of the tile circle
-  float discRadius = 0;    // the soft disc behind the tiles, in the board's own units
-  float zoomLetter = 0;    // side of an enlarged letter
-  float buttonCentre = 0;  // shuffle and clear buttons, at the bottom corners
-  float hintCentre = 0;    // letter and translation hint buttons, at the top corners
+  float boardCentre = 0;       // the world origin: the centre of the tile circle
+  float discRadius = 0;        // the soft disc behind the tiles, in the board's own units
+  float zoomLetter = 0;        // side of an enlarged letter
+  float buttonCentre = 0;      // shuffle and clear buttons, at the bottom corners
+  float hintCentre = 0;        // letter and translation hint buttons, at the top corners
+  float dictionaryCentre = 0;  // the dictionary button, at the right edge between them
   Rows rowGeometry;
 
   // `canvas`: the reference size of the level canvas; `radius`: the tile circle's radius in

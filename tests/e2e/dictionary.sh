@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Under a virtual display: win level 1, open the dictionary from the win panel (drawn in the
+# Under a virtual display: the level screen's dictionary button opens the word found so far; win
+# level 1, open the dictionary from the win panel (drawn in the
 # game by the embedded web view), page to the older word and star it; the star is stored, and
 # the menu's words page lists both words with the starred one counted among the favourites.
 set -euo pipefail
@@ -13,6 +14,13 @@ wait 0.5
 expect scene Game(New Input)
 drag tile:H tile:I
 frames 2
+tap LevelDictionaryButton
+frames 3
+expect active MultiWordModal true
+expect text DictionaryIndex 1/1
+expect text DictionaryTitle HI
+tap CloseButton
+wait 0.8
 drag tile:H tile:I tile:M
 frames 2
 wait 1.6

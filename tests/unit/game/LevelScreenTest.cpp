@@ -259,7 +259,12 @@ class LevelScreen : public sdltest::SdlSuite<>,
     const Box board = ScreenBox(*scene().FindDeep("Board"));
     const Box zoom = ScreenBox(*scene().FindDeep("ZoomRow"));
     const Box hints[] = {ScreenBox(*scene().FindDeep("LetterHintButton")),
-                         ScreenBox(*scene().FindDeep("TranslationHintButton"))};
+                         ScreenBox(*scene().FindDeep("TranslationHintButton")),
+                         ScreenBox(*scene().FindDeep("LevelDictionaryButton"))};
+    const Box clearButton = ScreenBox(*scene().FindDeep("ClearSymbolButton"));
+    if (!Check(!hints[2].Overlaps(hints[0]) && !hints[2].Overlaps(clearButton), level,
+               "the dictionary button reaches the letter hint or the clear button"))
+      return false;
     for (const Box& hint : hints)
       if (!clear(hint, "a hint button") ||
           !Check(!hint.Overlaps(zoom), level, "a hint button reaches the zoom band"))
@@ -269,8 +274,8 @@ class LevelScreen : public sdltest::SdlSuite<>,
       const Box hit = ScreenBox(row->gameObject());
       if (!clear(hit, name) ||
           !Check(!hit.Overlaps(board), level, name + "'s hit area reaches the board") ||
-          !Check(!hit.Overlaps(hints[0]) && !hit.Overlaps(hints[1]), level,
-                 name + " reaches a hint button"))
+          !Check(!hit.Overlaps(hints[0]) && !hit.Overlaps(hints[1]) && !hit.Overlaps(hints[2]),
+                 level, name + " reaches a hint button"))
         return false;
       for (AnswerSymbol* cell : row->Images())
         if (!Check(ScreenBox(cell->gameObject()).Inside(hit), level,
