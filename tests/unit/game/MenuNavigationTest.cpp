@@ -46,20 +46,27 @@ struct ClosingPage : PageBase {};
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Three pages side by side with a bar of three buttons, the highlight bar, a scroll view with
-// its hidden scrollbar and a back-key page, on a 720-wide screen.
-class Navigation : public WholeGameFixture {
+// The game over the fixture resources for a player whose newest level is given.
+class PlayerAtLevel : public WholeGameFixture {
  protected:
   void SetUp() override { dir = FreshTestFolder("qw-nav"); }
   void TearDown() override {
     CloseGame();
     std::filesystem::remove_all(dir);
   }
-
-  void Open(int lastLevel) {
+  void OpenAt(int lastLevel) {
     OpenGame(FixtureResources(), false, [lastLevel](platform::IKeyValueStore& s) {
       s.SetInt("LastUnlockedLevelNumber", lastLevel);
     });
+  }
+};
+
+// Three pages side by side with a bar of three buttons, the highlight bar, a scroll view with
+// its hidden scrollbar and a back-key page, on a 720-wide screen.
+class Navigation : public PlayerAtLevel {
+ protected:
+  void Open(int lastLevel) {
+    OpenAt(lastLevel);
     engine->scenes().Register("Navigation",
                               [this](platform::SceneContext& context) { Build(context); });
     engine->scenes().LoadNow("Navigation");
@@ -303,17 +310,10 @@ TEST_F(Navigation, TheBackKeyClosesAPage) {
 
 // The real menu: what a fresh player and a player at level 7 find in the bar, pressed as the
 // pointer presses it.
-class MenuBar : public WholeGameFixture {
+class MenuBar : public PlayerAtLevel {
  protected:
-  void SetUp() override { dir = FreshTestFolder("qw-menubar"); }
-  void TearDown() override {
-    CloseGame();
-    std::filesystem::remove_all(dir);
-  }
   void Open(int lastLevel) {
-    OpenGame(FixtureResources(), false, [lastLevel](platform::IKeyValueStore& s) {
-      s.SetInt("LastUnlockedLevelNumber", lastLevel);
-    });
+    OpenAt(lastLevel);
     engine->scenes().LoadNow(SceneNames::kMainMenu);
     Frames(1);
   }
