@@ -21,6 +21,8 @@
 #include "platform/log/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/NamedStore.h"
@@ -44,6 +46,9 @@ class NoAnalytics : public platform::IAnalyticsService {
 struct Game {
   std::filesystem::path dir = std::filesystem::temp_directory_path() / "qw-fuzz-level-scene";
   std::filesystem::path resources = dir / "resources";
+  // Before the engine, which draws through them until it ends.
+  platform::sdl::SdlContext sdl;
+  platform::sdl::SdlImageDecoder images;
   std::unique_ptr<platform::PlayerStore> store;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::Engine> engine;
@@ -56,12 +61,16 @@ struct Game {
     const std::filesystem::path shipped = QW_SOURCE_DIR "/tests/fixtures/game/resources";
     for (const char* file : {"SeasonList.json", "dictionary.json", "wengine.json"})
       std::filesystem::copy_file(shipped / file, resources / file);
+    // The menu a refused level goes back to draws the fixture's pictures.
+    for (const char* folder : {"Image", "Map"})
+      std::filesystem::create_directory_symlink(shipped / folder, resources / folder);
     platform::Screen::SetSize({720, 1280});
     platform::Random::Seed(1);
     store = std::make_unique<platform::PlayerStore>(dir / "player.db");
     platform::Prefs::Install(&store->Values());
     app = std::make_unique<platform::DesktopApplication>(dir);
-    engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, resources);
+    engine = std::make_unique<platform::Engine>(
+        platform::EngineServices{app.get(), nullptr, nullptr, &images}, resources);
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       auto sprite = std::make_shared<platform::Sprite>();
       sprite->name = std::string("Image/") + letter;
