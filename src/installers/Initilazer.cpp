@@ -5,7 +5,7 @@
 #include "platform/app/Notifications.h"
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
-#include "services/Http.h"
+#include "services/http/Http.h"
 
 void Initilazer::InjectDependencies(platform::di::Container& container) {
   app = &container.Resolve<platform::IApplication>();

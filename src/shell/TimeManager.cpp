@@ -1,5 +1,6 @@
 #include "shell/TimeManager.h"
 
+#include "platform/core/WallClock.h"
 #include "platform/engine/Prefs.h"
 
 namespace {
@@ -18,12 +19,12 @@ TimeManager::DateTime TimeManager::MinValue() {
 }
 
 TimeManager::DateTime TimeManager::Now() {
-  return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+  return std::chrono::time_point_cast<std::chrono::microseconds>(platform::WallClock::Now());
 }
 
 void TimeManager::SetNow(std::string_view key) {
   auto& store = platform::Prefs::Store();
-  store.SetDateTime(key, std::chrono::system_clock::now());
+  store.SetDateTime(key, platform::WallClock::Now());
   store.Save();
 }
 

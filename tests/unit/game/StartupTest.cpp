@@ -20,7 +20,7 @@
 #include "platform/store/PlayerStore.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
-#include "services/Http.h"
+#include "services/http/Http.h"
 #include "shell/CustomLifeCycle.h"
 #include "unit/TestFolder.h"
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Opens the game's page in the store app: `prefix` is the store's link form
+// ("myket://details?id=", "myket://comment?id="), `appId` the game's package name.
+class IStoreLink {
+ public:
+  virtual ~IStoreLink() = default;
+  // False when nothing on this system can open the link.
+  virtual bool Open(const std::string& prefix, const std::string& appId) = 0;
+};
+
+}  // namespace platform
