@@ -82,10 +82,10 @@ class RemoteConfigStart : public ::testing::Test {
     platform::WriteFileAtomically(dir / "resources" / "RemoteConfigDefaultValues.json", text);
   }
   // Builds the project scope; the sequence begins with the first frame.
-  void Build() {
+  void Build(const std::filesystem::path& resources = {}) {
     engine.reset();
-    engine =
-        std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, dir / "resources");
+    engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()},
+                                                resources.empty() ? dir / "resources" : resources);
     engine->InstallProject([this](platform::di::Container& c) {
       auto bus = std::make_shared<platform::SignalBus>();
       DeclareGameEvents(*bus);
