@@ -64,8 +64,7 @@ Options Options::Parse(const std::vector<std::string>& args) {
     else if (a == "--server") {
       o.server = value();
       WebRequestUrl::CheckServerUrl(o.server, "--server");
-    }
-    else if (a == "--size") {
+    } else if (a == "--size") {
       const std::string& s = value();
       const auto x = s.find('x');
       if (x == std::string::npos)

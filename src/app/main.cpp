@@ -41,10 +41,10 @@
 #ifdef QW_HAVE_WEBKIT
 #include "platform/webkit/WebKitViews.h"
 #endif
+#include "installers/GameInstaller.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 #include "services/http/WebRequestUrl.h"
-#include "installers/GameInstaller.h"
 
 namespace {
 
@@ -124,7 +124,8 @@ int Run(const Options& options) {
   engine.project().BindValue<bool>("DeveloperMode", options.developer);
   engine.project().BindInstance<http::IHttpClient>(httpClient);
   engine.project().BindInstance<IImageEncoder>(pngEncoder);
-  if (!server.empty()) engine.project().BindValue<std::string>(GameInstaller::kDownloadServer, server);
+  if (!server.empty())
+    engine.project().BindValue<std::string>(GameInstaller::kDownloadServer, server);
   XdgOpenLauncher browser;
   const std::unique_ptr<web::IWebViewFactory> webViews = WebViews(options, browser);
   engine.project().BindInstance<web::IWebViewFactory>(*webViews);

@@ -111,8 +111,7 @@ class Stream {
     std::size_t sent = 0;
     while (sent < bytes.size()) {
       const long n = ssl_ ? SSL_write(ssl_, bytes.data() + sent, int(bytes.size() - sent))
-                          : ::send(socket_, bytes.data() + sent, bytes.size() - sent,
-                                   MSG_NOSIGNAL);
+                          : ::send(socket_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
       if (n <= 0) return;  // the client went away (time-out, refused size)
       sent += static_cast<std::size_t>(n);
     }
@@ -152,9 +151,9 @@ LoopbackServer::LoopbackServer(Mode mode) : mode_(mode) {
     throw std::runtime_error("the loopback server cannot listen");
   port_ = ntohs(address.sin_port);
   if (mode_ == Mode::Tls) {
-    certificate_ = std::filesystem::temp_directory_path() /
-                   ("qw-loopback-" + std::to_string(::getpid()) + "-" + std::to_string(port_) +
-                    ".pem");
+    certificate_ =
+        std::filesystem::temp_directory_path() /
+        ("qw-loopback-" + std::to_string(::getpid()) + "-" + std::to_string(port_) + ".pem");
     tls_ = MakeTlsContext(certificate_);
   }
   acceptor_ = std::thread([this] { Accept(); });
@@ -167,8 +166,8 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-  return std::string(mode_ == Mode::Tls ? "https" : "http") + "://127.0.0.1:" +
-         std::to_string(port_) + path;
+  return std::string(mode_ == Mode::Tls ? "https" : "http") +
+         "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 void LoopbackServer::Route(const std::string& path, Reply reply) {
@@ -235,8 +234,7 @@ void LoopbackServer::Serve(int socket) {
     std::string value = line.substr(colon + 1);
     value.erase(0, value.find_first_not_of(' '));
     request.headers.emplace_back(line.substr(0, colon), value);
-    if (SameName(request.headers.back().first, "Content-Length"))
-      contentLength = std::stoul(value);
+    if (SameName(request.headers.back().first, "Content-Length")) contentLength = std::stoul(value);
   }
   request.body = data.substr(end + 4);
   while (request.body.size() < contentLength) {

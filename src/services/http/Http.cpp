@@ -19,7 +19,9 @@ struct Handlers {
     list.emplace_back(next, std::move(f));
     return next++;
   }
-  void Remove(int id) { std::erase_if(list, [id](const auto& e) { return e.first == id; }); }
+  void Remove(int id) {
+    std::erase_if(list, [id](const auto& e) { return e.first == id; });
+  }
   std::vector<F> Copy() const {
     std::vector<F> out;
     for (const auto& e : list) out.push_back(e.second);
@@ -48,17 +50,24 @@ Manager Build() {
   Manager::HeaderList headers;
   for (const auto& h : s.headers) Manager::AddHeader(headers, h.Key, h.Value);
   for (const auto& h : s.config.Headers) Manager::AddHeader(headers, h.Key, h.Value);
-  return Manager(s.requestBehaviour, std::move(headers), s.config.Timout,
-                 s.defaultComplete.Copy(), s.defaultError.Copy());
+  return Manager(s.requestBehaviour, std::move(headers), s.config.Timout, s.defaultComplete.Copy(),
+                 s.defaultError.Copy());
 }
 
 }  // namespace
 
 void Http::Install(const HttpServices& services) {
   State& s = state();
+  // Installed again (a new engine, new settings): one "Http" node per scene, polling only the
+  // client it was given last.
+  if (s.requestBehaviour) {
+    s.requestBehaviour->SetClient(nullptr);
+    if (s.services.persistentScene != services.persistentScene) s.requestBehaviour = nullptr;
+  }
   s.services = services;
-  s.requestBehaviour = nullptr;
-  if (services.persistentScene && services.container) {
+  if (s.requestBehaviour) {
+    s.requestBehaviour->SetClient(services.client);
+  } else if (services.persistentScene && services.container) {
     auto& node = platform::InstantiateRoot(
         [](platform::GameObject& root) { root.AddComponent<RequestBehaviour>(); }, "Http",
         *services.persistentScene, *services.container);
@@ -128,14 +137,12 @@ void Http::Get(const std::string& url, CompleteHandler onComplete, ErrorHandler 
 
 void Http::Post(const std::string& url, std::string body, CompleteHandler onComplete,
                 ErrorHandler onError, std::optional<HeaderMap> header) {
-  Build().Post(url, std::move(body), std::move(onComplete), std::move(onError),
-               std::move(header));
+  Build().Post(url, std::move(body), std::move(onComplete), std::move(onError), std::move(header));
 }
 
 void Http::Put(const std::string& url, std::string body, CompleteHandler onComplete,
                ErrorHandler onError, std::optional<HeaderMap> headers) {
-  Build().Put(url, std::move(body), std::move(onComplete), std::move(onError),
-              std::move(headers));
+  Build().Put(url, std::move(body), std::move(onComplete), std::move(onError), std::move(headers));
 }
 
 void Http::GetTexture(const std::string& url, TextureHandler onComplete, ErrorHandler onError,
@@ -145,6 +152,5 @@ void Http::GetTexture(const std::string& url, TextureHandler onComplete, ErrorHa
 
 void Http::GetTextureWithCache(const std::string& url, TextureHandler onComplete,
                                ErrorHandler onError, std::optional<HeaderMap> headers) {
-  Build().GetTextureWithCache(url, std::move(onComplete), std::move(onError),
-                              std::move(headers));
+  Build().GetTextureWithCache(url, std::move(onComplete), std::move(onError), std::move(headers));
 }

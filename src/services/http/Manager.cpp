@@ -68,8 +68,8 @@ void Manager::Post(const std::string& url, std::string body, CompleteHandler onC
   if (!headers) headers.emplace();
   for (const char* key : {"Content-Type", "accept"}) {
     for (const auto& [k, v] : *headers)
-      if (SameKey(k, key)) throw HttpError(std::string("the request header \"") + key +
-                                           "\" is given twice");
+      if (SameKey(k, key))
+        throw HttpError(std::string("the request header \"") + key + "\" is given twice");
     headers->emplace(key, "application/json");
   }
   SendRequest(HttpMethod::Post, url, std::move(headers), std::move(body), std::move(onComplete),
@@ -92,7 +92,9 @@ void Manager::GetTexture(const std::string& url, TextureHandler onComplete, Erro
                          std::optional<HeaderMap> headers) {
   CompleteHandler take;
   if (onComplete)
-    take = [onComplete = std::move(onComplete)](const DownloadHandler& d) { onComplete(d.texture); };
+    take = [onComplete = std::move(onComplete)](const DownloadHandler& d) {
+      onComplete(d.texture);
+    };
   SendRequest(HttpMethod::Texture, url, std::move(headers), std::nullopt, std::move(take),
               std::move(onError));
 }
@@ -128,13 +130,11 @@ std::string Manager::CacheFileName(const std::string& url) {
   const std::string segment = slash == std::string::npos ? address : address.substr(slash + 1);
   std::string name;
   for (char c : segment)
-    if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-')
-      name += c;
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-') name += c;
   if (!name.empty() && name != "." && name != ".." && name.size() <= 128) return name;
   std::string extension = ".png";
   const auto dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0 && name.size() - dot <= 6)
-    extension = name.substr(dot);
+  if (dot != std::string::npos && dot > 0 && name.size() - dot <= 6) extension = name.substr(dot);
   return platform::ToHex(platform::Sha1(url)) + extension;
 }
 
@@ -158,9 +158,9 @@ void Manager::SaveImage(const platform::SpritePtr& image, const std::string& fil
   }
 }
 
-void Manager::SendRequest(HttpMethod method, const std::string& url,
-                          std::optional<HeaderMap> extra, std::optional<std::string> body,
-                          CompleteHandler onComplete, ErrorHandler onError) {
+void Manager::SendRequest(HttpMethod method, const std::string& url, std::optional<HeaderMap> extra,
+                          std::optional<std::string> body, CompleteHandler onComplete,
+                          ErrorHandler onError) {
   platform::http::Request request;
   request.method = MethodName(method);
   request.url = url;

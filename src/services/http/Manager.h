@@ -28,8 +28,8 @@ class Manager {
            ErrorHandler onError, std::optional<HeaderMap> headers);
   void GetTexture(const std::string& url, TextureHandler onComplete, ErrorHandler onError,
                   std::optional<HeaderMap> headers);
-  void GetTextureWithCache(const std::string& url, TextureHandler onComplete,
-                           ErrorHandler onError, std::optional<HeaderMap> headers);
+  void GetTextureWithCache(const std::string& url, TextureHandler onComplete, ErrorHandler onError,
+                           std::optional<HeaderMap> headers);
 
   // The picture in a PNG or JPEG file, or null when it cannot be read or decoded.
   static platform::SpritePtr ConvertToTexture(const std::filesystem::path& path);

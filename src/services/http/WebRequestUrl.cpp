@@ -46,8 +46,7 @@ void WebRequestUrl::SetBase(UrlMode urlMode, std::string url) {
 WebRequestUrl WebRequestUrl::Load(const platform::Resources& resources) {
   const auto path = resources.Locate("WebRequestUrl");
   if (!path) return {};
-  return platform::json::Parse<WebRequestUrl>(resources.LoadText("WebRequestUrl"),
-                                              path->string());
+  return platform::json::Parse<WebRequestUrl>(resources.LoadText("WebRequestUrl"), path->string());
 }
 
 void WebRequestUrl::CheckServerUrl(const std::string& url, const std::string& source) {

@@ -77,8 +77,9 @@ TEST(CurlHttpClient, AnswersOverTheSizeCapAreRefusedWhole) {
 TEST(CurlHttpClient, RedirectsAreFollowedOnlyWithinTheLimitAndOverHttp) {
   LoopbackServer server;
   for (int i = 1; i <= 4; ++i)
-    server.Route("/r" + std::to_string(i),
-                 {302, "", {{"Location", i == 4 ? "/end" : "/r" + std::to_string(i + 1)}}, 0, true});
+    server.Route(
+        "/r" + std::to_string(i),
+        {302, "", {{"Location", i == 4 ? "/end" : "/r" + std::to_string(i + 1)}}, 0, true});
   server.Route("/end", {200, "arrived", {}, 0, true});
   server.Route("/file", {302, "", {{"Location", "file:///etc/hostname"}}, 0, true});
   CurlHttpClient client;  // three redirects
@@ -114,7 +115,8 @@ TEST(CurlHttpClient, RequestsRunSideBySideAndEndUnansweredWhenTheClientGoes) {
   bool called = false;
   {
     CurlHttpClient client;
-    for (int i = 0; i < 3; ++i) client.Send(Get(server.Url("/slow")), [&](Response) { called = true; });
+    for (int i = 0; i < 3; ++i)
+      client.Send(Get(server.Url("/slow")), [&](Response) { called = true; });
     EXPECT_EQ(client.Pending(), 3);
     // All three reach the server although none has been answered.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
