@@ -1,5 +1,6 @@
 #include "services/http/Manager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <memory>
@@ -132,9 +133,13 @@ std::string Manager::CacheFileName(const std::string& url) {
   for (char c : segment)
     if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-') name += c;
   if (!name.empty() && name != "." && name != ".." && name.size() <= 128) return name;
+  // The picture's own extension when it has a plain one, so the file still says what it is.
   std::string extension = ".png";
   const auto dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0 && name.size() - dot <= 6) extension = name.substr(dot);
+  if (dot != std::string::npos && name.size() - dot >= 2 && name.size() - dot <= 5 &&
+      std::all_of(name.begin() + static_cast<long>(dot) + 1, name.end(),
+                  [](unsigned char c) { return std::isalnum(c); }))
+    extension = name.substr(dot);
   return platform::ToHex(platform::Sha1(url)) + extension;
 }
 
