@@ -66,7 +66,8 @@ struct HttpServices {
 // carries the default headers; its handlers run on the main thread.
 class Http {
  public:
-  // Starts the facade: the "Http" node in the persistent scene, then the "HttpConfig" asset.
+  // Starts the facade: empty header and handler lists, the "Http" node in the persistent scene,
+  // then the "HttpConfig" asset.
   static void Install(const HttpServices& services);
   static bool Installed();
   static const HttpServices& Services();
