@@ -82,10 +82,6 @@ void Http::Install(const HttpServices& services) {
   s.config = services.resources ? HttpConfig::Load(*services.resources) : HttpConfig{};
 }
 
-bool Http::Installed() {
-  return state().requestBehaviour != nullptr;
-}
-
 const HttpServices& Http::Services() {
   return state().services;
 }
