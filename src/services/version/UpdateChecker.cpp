@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "platform/app/Application.h"
@@ -23,25 +24,24 @@ namespace {
 
 constexpr double kDay = 24 * 60 * 60;
 
-std::vector<std::string> Split(const std::string& text) {
-  std::vector<std::string> parts;
+// Every part is read before any is compared, so a bad part fails wherever it stands.
+std::vector<std::int32_t> Parts(const std::string& version) {
+  std::vector<std::int32_t> parts;
   std::size_t from = 0;
   for (;;) {
-    const std::size_t dot = text.find('.', from);
-    parts.push_back(text.substr(from, dot - from));
+    const std::size_t dot = version.find('.', from);
+    const std::string_view part =
+        std::string_view(version).substr(from, dot == std::string::npos ? dot : dot - from);
+    std::int32_t value = 0;
+    const char* end = part.data() + part.size();
+    const auto [stop, error] = std::from_chars(part.data(), end, value);
+    if (part.empty() || error != std::errc() || stop != end)
+      throw VersionFormatError("version \"" + version + "\": \"" + std::string(part) +
+                               "\" is not a decimal number");
+    parts.push_back(value);
     if (dot == std::string::npos) return parts;
     from = dot + 1;
   }
-}
-
-std::int32_t Part(const std::string& version, const std::string& part) {
-  std::int32_t value = 0;
-  const char* end = part.data() + part.size();
-  const auto [stop, error] = std::from_chars(part.data(), end, value);
-  if (part.empty() || error != std::errc() || stop != end)
-    throw VersionFormatError("version \"" + version + "\": \"" + part +
-                             "\" is not a decimal number");
-  return value;
 }
 
 }  // namespace
@@ -57,12 +57,12 @@ void UpdateChecker::Start() {
 
 int UpdateChecker::CompareVersions(const std::string& currentVersion,
                                    const std::string& serverVersion) {
-  const std::vector<std::string> current = Split(currentVersion);
-  const std::vector<std::string> server = Split(serverVersion);
+  const std::vector<std::int32_t> current = Parts(currentVersion);
+  const std::vector<std::int32_t> server = Parts(serverVersion);
   const std::size_t length = std::max(current.size(), server.size());
   for (std::size_t i = 0; i < length; ++i) {
-    const std::int32_t a = i < current.size() ? Part(currentVersion, current[i]) : 0;
-    const std::int32_t b = i < server.size() ? Part(serverVersion, server[i]) : 0;
+    const std::int32_t a = i < current.size() ? current[i] : 0;
+    const std::int32_t b = i < server.size() ? server[i] : 0;
     if (a != b) return a < b ? -1 : 1;
   }
   return 0;
