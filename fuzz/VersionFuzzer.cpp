@@ -77,7 +77,10 @@ void Document(World& world, std::string_view body) {
   auto& checker = scene.CreateRoot("UpdateChecker")->AddComponent<UpdateChecker>();
   checker.updatePanel = [](platform::GameObject& root) { root.AddComponent<UpdatePanel>(); };
   checker.InjectDependencies(world.container);
-  checker.OnRequestComplete(DownloadHandler{std::string(body), 200});
+  DownloadHandler answer;
+  answer.data = std::string(body);
+  answer.responseCode = 200;
+  checker.OnRequestComplete(answer);
   const Stored after = Read(world.store);
   const UpdatePanel* panel = checker.Panel();
 

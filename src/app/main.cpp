@@ -25,6 +25,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/ScriptDriver.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/EspeakSpeech.h"
@@ -41,8 +42,10 @@
 #ifdef QW_HAVE_WEBKIT
 #include "platform/webkit/WebKitViews.h"
 #endif
+#include "installers/GameInstaller.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
+#include "services/http/WebRequestUrl.h"
 
 namespace {
 
@@ -65,6 +68,13 @@ int Run(const Options& options) {
   using namespace platform;
   log::SetLevel(options.verbose ? log::Level::Debug : log::Level::Info);
   if (options.seed) Random::Seed(*options.seed);
+
+  std::string server = options.server;
+  if (const char* fromEnvironment = std::getenv("QUORVEL_SERVER");
+      server.empty() && fromEnvironment && *fromEnvironment) {
+    server = fromEnvironment;
+    WebRequestUrl::CheckServerUrl(server, "QUORVEL_SERVER");
+  }
 
   InstallStopSignals();
   DesktopApplication app(options.dataDir);
@@ -90,6 +100,9 @@ int Run(const Options& options) {
   }
   sdl::SdlTextRasterizer text;
   sdl::SdlImageDecoder images;
+  sdl::SdlImageEncoder pngEncoder;
+  // Outlives the engine: its answers are only handed out while the engine polls it.
+  http::CurlHttpClient httpClient;
   DesktopNotifications notifications;
   JsonLinesAnalytics analytics(app.PersistentDataPath() / "analytics.jsonl");
 
@@ -110,6 +123,10 @@ int Run(const Options& options) {
   engine.project().BindInstance<IHaptics>(
       std::shared_ptr<IHaptics>(std::make_shared<sdl::SdlHaptics>()));
   engine.project().BindValue<bool>("DeveloperMode", options.developer);
+  engine.project().BindInstance<http::IHttpClient>(httpClient);
+  engine.project().BindInstance<IImageEncoder>(pngEncoder);
+  if (!server.empty())
+    engine.project().BindValue<std::string>(GameInstaller::kDownloadServer, server);
   XdgOpenLauncher browser;
   DesktopStoreLink storeLink(browser);
   engine.project().BindInstance<IStoreLink>(storeLink);

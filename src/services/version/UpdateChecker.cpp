@@ -16,6 +16,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/log/Log.h"
 #include "services/http/Http.h"
+#include "services/http/WebRequestUrl.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/version/UpdatePanel.h"
 #include "shell/TimeManager.h"
@@ -49,10 +50,27 @@ std::vector<std::int32_t> Parts(const std::string& version) {
 void UpdateChecker::InjectDependencies(platform::di::Container& c) {
   container = &c;
   app = &c.Resolve<platform::IApplication>();
+  webRequestUrl = c.TryResolve<WebRequestUrl>();
 }
 
+// A game without the download host's address is offline: it goes the way of a failed request.
+// The handlers may come after the scene is gone, and then there is nothing to prompt on.
 void UpdateChecker::Start() {
-  CheckForceUpdate();
+  try {
+    if (!webRequestUrl) throw std::runtime_error("no backend addresses");
+    address = webRequestUrl->GeUrl(UrlMode::DownloadUrl, "version");
+    platform::WeakRef<UpdateChecker> self(this);
+    Http::Get(
+        address,
+        [self](const DownloadHandler& webRequest) {
+          if (UpdateChecker* checker = self.get()) checker->OnRequestComplete(webRequest);
+        },
+        [self](const std::string& error, int errorCode) {
+          if (UpdateChecker* checker = self.get()) checker->OnRequestError(error, errorCode);
+        });
+  } catch (const std::exception& error) {
+    OnRequestError(error.what(), 0);
+  }
 }
 
 int UpdateChecker::CompareVersions(const std::string& currentVersion,
@@ -76,7 +94,9 @@ void UpdateChecker::OnRequestError(const std::string& error, int errorCode) {
 void UpdateChecker::OnRequestComplete(const DownloadHandler& webRequest) {
   UpdateModel model;
   try {
-    model = platform::json::Parse<UpdateModel>(webRequest.text(), "the version document");
+    model = platform::json::Parse<UpdateModel>(
+        webRequest.text(),
+        address.empty() ? "the version document" : "the version document " + address);
   } catch (const std::exception& error) {
     // As good as no answer: a pending forced update still holds.
     platform::log::Error("update check: ", error.what());

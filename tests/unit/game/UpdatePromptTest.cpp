@@ -109,10 +109,14 @@ class UpdatePrompt : public ::testing::Test {
     Frames(2);
     auto* checker =
         engine->scenes().ActiveScene()->FindRoot("UpdateChecker")->GetComponent<UpdateChecker>();
-    if (document)
-      checker->OnRequestComplete(DownloadHandler{*document, 200});
-    else
+    if (document) {
+      DownloadHandler answer;
+      answer.data = *document;
+      answer.responseCode = 200;
+      checker->OnRequestComplete(answer);
+    } else {
       checker->OnRequestError("Could not resolve host", 0);
+    }
     Frames(40);
     return Update();
   }
