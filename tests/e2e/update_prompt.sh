@@ -40,6 +40,10 @@ expect active UpdateForcedNote true
 tap UpdateSkipButton
 frames 30
 expect state /state/update/shown true
+# The map underneath takes no touch.
+tap ContinueButton
+wait 0.5
+expect scene MainMenu
 quit
 SCRIPT
 run "$work/prompt.qws" --server "http://127.0.0.1:$port"
