@@ -203,8 +203,13 @@ void CurlHttpClient::Work() {
     }
     curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
-  // Stopping: what is still running is dropped unanswered.
-  for (auto& [easy, t] : running) curl_multi_remove_handle(multi, easy);
+  // Stopping: what is still running is dropped unanswered; its callbacks are destroyed by the
+  // thread that destroys the client, as they may hold the caller's objects.
+  std::lock_guard lock(mutex_);
+  for (auto& [easy, t] : running) {
+    curl_multi_remove_handle(multi, easy);
+    queued_.push_back(std::move(t->job));
+  }
 }
 
 }  // namespace platform::http

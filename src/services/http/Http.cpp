@@ -58,6 +58,11 @@ Manager Build() {
 
 void Http::Install(const HttpServices& services) {
   State& s = state();
+  // A start of the facade begins with empty lists: a second game in the same process (tests)
+  // must not carry the first one's headers, which would then be given twice.
+  s.headers.clear();
+  s.defaultComplete.list.clear();
+  s.defaultError.list.clear();
   // Installed again (a new engine, new settings): one "Http" node per scene, polling only the
   // client it was given last.
   if (s.requestBehaviour) {
@@ -75,10 +80,6 @@ void Http::Install(const HttpServices& services) {
     s.requestBehaviour->SetClient(services.client);
   }
   s.config = services.resources ? HttpConfig::Load(*services.resources) : HttpConfig{};
-}
-
-bool Http::Installed() {
-  return state().requestBehaviour != nullptr;
 }
 
 const HttpServices& Http::Services() {

@@ -66,9 +66,9 @@ struct HttpServices {
 // carries the default headers; its handlers run on the main thread.
 class Http {
  public:
-  // Starts the facade: the "Http" node in the persistent scene, then the "HttpConfig" asset.
+  // Starts the facade: empty header and handler lists, the "Http" node in the persistent scene,
+  // then the "HttpConfig" asset.
   static void Install(const HttpServices& services);
-  static bool Installed();
   static const HttpServices& Services();
 
   static void AddDefaultHeader(std::string key, std::string value);
@@ -93,7 +93,7 @@ class Http {
   static void GetTextureWithCache(const std::string& url, TextureHandler onComplete,
                                   ErrorHandler onError, std::optional<HeaderMap> headers = {});
 
-  // Back to the state before Install: no node, no handlers, no headers (tests start over).
+  // Back to the state before Install: the node forgotten, no handlers, no headers (tests).
   static void Reset();
 
  private:

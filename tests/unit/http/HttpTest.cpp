@@ -128,8 +128,7 @@ TEST_F(HttpFacade, AThrowingSuccessHandlerStopsTheRestOfThatRequestOnly) {
   Http::Get(server.Url("/a"), Complete("own"));
   RunUntil([&] { return client->Pending() == 0 && !server.Requests().empty(); });
   EXPECT_TRUE(calls.empty());
-  Http::Reset();
-  Install();
+  Install();  // starts over without the broken handler
   Http::Get(server.Url("/a"), Complete("next"));
   RunUntil([&] { return finished; });
   EXPECT_EQ(calls, (std::vector<std::string>{"next:x"}));

@@ -137,23 +137,28 @@ TEST_F(HttpInTheGame, TheShippedAddressesAreOfflineUntilAServerIsGiven) {
 TEST_F(HttpInTheGame, RequestsAfterStartCarryTheVersionAndDeviceHeaders) {
   LoopbackServer server;
   server.Route("/version.json", {200, "{}", {}, 0, true});
-  Open(server.Url("/"));
-  engine->scenes().LoadNow(SceneNames::kStart);
-  bool done = false;
-  Http::Get(engine->project().Resolve<WebRequestUrl>().GeUrl(UrlMode::DownloadUrl, "version"),
-            [&](const DownloadHandler&) { done = true; });
-  // The answer reaches its handler through the "Http" node, across the menu's load.
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done && std::chrono::steady_clock::now() < giveUp) {
-    engine->Frame(1.0f / 60.0f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  // A second game in the same process starts the facade afresh, so each header goes once.
+  for (int run = 0; run < 2; ++run) {
+    engine.reset();
+    Open(server.Url("/"));
+    engine->scenes().LoadNow(SceneNames::kStart);
+    bool done = false;
+    Http::Get(engine->project().Resolve<WebRequestUrl>().GeUrl(UrlMode::DownloadUrl, "version"),
+              [&](const DownloadHandler&) { done = true; });
+    // The answer reaches its handler through the "Http" node, across the menu's load.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < giveUp) {
+      engine->Frame(1.0f / 60.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(done);
+    EXPECT_NE(engine->scenes().persistent().FindRoot("Http"), nullptr);
+    const auto sent = server.Requests().at(run);
+    EXPECT_EQ(sent.target, "/version.json");
+    EXPECT_EQ(sent.Header("App-Version"), app->Version());
+    EXPECT_EQ(sent.Header("Device-Id"), app->DeviceUniqueIdentifier());
+    EXPECT_EQ(sent.Count("Device-Id"), 1);
   }
-  ASSERT_TRUE(done);
-  EXPECT_NE(engine->scenes().persistent().FindRoot("Http"), nullptr);
-  const auto sent = server.Requests().at(0);
-  EXPECT_EQ(sent.target, "/version.json");
-  EXPECT_EQ(sent.Header("App-Version"), app->Version());
-  EXPECT_EQ(sent.Header("Device-Id"), app->DeviceUniqueIdentifier());
 }
 
 }  // namespace
