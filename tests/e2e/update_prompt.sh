@@ -47,11 +47,14 @@ expect scene MainMenu
 quit
 SCRIPT
 run "$work/prompt.qws" --server "http://127.0.0.1:$port"
+# The start also recorded the version, as installed in this run.
+grep -q '^{"versions":\[{"version":"[0-9.]*","state":0}\]}$' "$work/data/versionData.json"
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
 run "$work/prompt.qws" --server "http://127.0.0.1:$port"
+grep -q '^{"versions":\[{"version":"[0-9.]*","state":1}\]}$' "$work/data/versionData.json"
 # And the same with no address at all, as the shipped game starts.
 run "$work/prompt.qws"
 echo "3 passed, 0 failed"

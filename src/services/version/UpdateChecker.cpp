@@ -125,11 +125,12 @@ void UpdateChecker::CheckTimeForShow(const UpdateModel& updateModel) {
     NotificationManager::DeleteUpdateNotification();
     return;
   }
+  // Stored before it shows: a run killed now still shows it next time, offline or not.
   if (data.is_force) {
-    ShowPanel(true, data.description);
-    NotificationManager::UpdateNotification(data.description);
     store.SetString(ForceUpdateKey, data.description);
     store.Save();
+    ShowPanel(true, data.description);
+    NotificationManager::UpdateNotification(data.description);
     return;
   }
   if (!TimeManager::CheckTime(Key, kDay)) return;
