@@ -18,6 +18,7 @@
 #include "events/SceneNames.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
+#include "platform/app/DesktopStoreLink.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/app/StopSignals.h"
 #include "platform/app/UrlLauncher.h"
@@ -149,6 +150,8 @@ int Run(const Options& options) {
   if (!server.empty())
     engine.project().BindValue<std::string>(GameInstaller::kDownloadServer, server);
   XdgOpenLauncher browser;
+  DesktopStoreLink storeLink(browser);
+  engine.project().BindInstance<IStoreLink>(storeLink);
   const std::unique_ptr<web::IWebViewFactory> webViews = WebViews(options, browser);
   engine.project().BindInstance<web::IWebViewFactory>(*webViews);
   engine.InstallProject(ProjectContext::Install);

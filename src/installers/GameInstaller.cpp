@@ -1,5 +1,8 @@
 #include "installers/GameInstaller.h"
 
+#include <memory>
+
+#include "menus/LevelMapData.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/Application.h"
 #include "platform/di/Container.h"
@@ -8,13 +11,19 @@
 #include "platform/resources/ImageEncoder.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/KeyValueStore.h"
 #include "services/analytics/EventTracker.h"
 #include "services/http/Http.h"
 #include "services/http/WebRequestUrl.h"
+#include "services/version/VersionManager.h"
 #include "shell/CustomLifeCycleInvoker.h"
 
 void GameInstaller::InstallBindings(platform::di::Container& container) {
   container.Bind<EventTracker>().AsSingle();
+  // The version records are brought up to date as the scope is built, before any scene asks.
+  container.BindInstance(std::make_shared<LastUnlockedLevel>(
+      LastUnlockedLevel{[] { return LevelMapData::GetLastLevel(); }}));
+  container.BindInterfacesAndSelfTo<VersionManager>().AsSingle();
 
   auto& scenes = container.Resolve<platform::SceneManager>();
   auto& resources = container.Resolve<platform::Resources>();

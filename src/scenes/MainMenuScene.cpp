@@ -24,6 +24,7 @@
 #include "scenes/MenuMaterial.h"
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
+#include "scenes/UpdateMaterial.h"
 #include "scenes/Widgets.h"
 #include "scenes/WordPageMaterial.h"
 
@@ -104,6 +105,9 @@ void BuildMainMenuScene(platform::SceneContext& context) {
                           {"map", MapMaterial::Describe(c)}};
   });
   if (!notice.empty()) BuildNotice(root, notice);
+
+  // Over the map, so a prompt to update is the first thing the player sees.
+  UpdateMaterial::Build(context);
 
   if (developer) {
     BuildDeveloperPanel(root);
