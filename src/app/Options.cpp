@@ -25,6 +25,8 @@ const char* Options::Usage() {
          "  --frames N          stop after N frames\n"
          "  --level N           open level N directly\n"
          "  --dev               show the developer panel on the main menu\n"
+         "  --post-notification ID\n"
+         "                      show scheduled notification ID of --data-dir and exit\n"
          "  --verbose           log debug messages\n"
          "  --help              show this text\n";
 }
@@ -57,6 +59,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
       o.frames = ParseNumber<long>(a, value());
     else if (a == "--level")
       o.level = ParseNumber<int>(a, value());
+    else if (a == "--post-notification")
+      o.postNotification = ParseNumber<int>(a, value());
     else if (a == "--size") {
       const std::string& s = value();
       const auto x = s.find('x');
