@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/log/Log.h"
@@ -100,6 +101,8 @@ std::vector<NotificationSchedule::Entry> NotificationSchedule::All() const {
     if (key.rfind(kEntryPrefix, 0) != 0) continue;
     if (auto entry = Parse(key, store_.Get(key).value_or(""))) out.push_back(std::move(*entry));
   }
+  std::sort(out.begin(), out.end(),
+            [](const Entry& a, const Entry& b) { return a.notification.id < b.notification.id; });
   return out;
 }
 

@@ -38,6 +38,7 @@ class NotificationSchedule {
   bool Remove(int id);
   // A damaged entry is logged and reads as absent; it is left in the store as it is.
   std::optional<Entry> Find(int id) const;
+  // By identifier.
   std::vector<Entry> All() const;
 
   void SetShown(int id, const Shown& shown);
