@@ -79,6 +79,14 @@ std::string IconFile(const std::filesystem::path& resources, const std::string& 
 // What a notification's timer runs: no window, no scenes.
 int PostNotification(const Options& options, int id) {
   using namespace platform;
+  // A timer that outlived its player's folder shows nothing and makes no folder.
+  const std::filesystem::path folder =
+      options.dataDir.empty() ? DesktopApplication::DefaultDataDir() : options.dataDir;
+  std::error_code error;
+  if (!std::filesystem::exists(folder / "player.db", error)) {
+    log::Info("no player data in ", folder.string(), "; notification ", id, " not shown");
+    return 0;
+  }
   DesktopApplication app(options.dataDir);
   PlayerStore playerStore(app.PersistentDataPath() / "player.db");
   dbus::DbusNotifications desktop;
