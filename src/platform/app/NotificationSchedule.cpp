@@ -28,6 +28,24 @@ std::optional<int> IdOf(const std::string& key, std::string_view prefix) {
   }
 }
 
+// Far enough for any schedule, near enough that time arithmetic in nanoseconds cannot overflow.
+constexpr long long kLatest = 10'000'000'000LL;           // seconds since 1970: the year 2286
+constexpr long long kLongestRepeat = 10LL * 366 * 86400;  // ten years
+
+// A missing optional field reads as 0.
+long long Seconds(const nlohmann::json& record, const char* field, long long limit, bool required) {
+  const auto found = record.find(field);
+  if (found == record.end()) {
+    if (required) throw std::runtime_error(std::string("it has no ") + field);
+    return 0;
+  }
+  if (!found->is_number_integer())
+    throw std::runtime_error(std::string(field) + " is not a whole number");
+  const long long value = found->get<long long>();
+  if (value < 0 || value > limit) throw std::runtime_error(std::string(field) + " is out of range");
+  return value;
+}
+
 std::string Key(std::string_view prefix, int id) {
   return std::string(prefix) + std::to_string(id);
 }
@@ -73,9 +91,10 @@ std::optional<NotificationSchedule::Entry> NotificationSchedule::Parse(
     n.id = *id;
     n.title = record.at("title").get<std::string>();
     n.text = record.at("text").get<std::string>();
-    n.fireTime = WallClock::TimePoint(std::chrono::seconds(record.at("fireTime").get<long long>()));
-    n.repeatInterval = std::chrono::seconds(record.value("repeatSeconds", 0LL));
-    if (n.repeatInterval.count() < 0) throw std::runtime_error("the repeat interval is negative");
+    n.fireTime =
+        WallClock::TimePoint(std::chrono::seconds(Seconds(record, "fireTime", kLatest, true)));
+    n.repeatInterval =
+        std::chrono::seconds(Seconds(record, "repeatSeconds", kLongestRepeat, false));
     n.largeIcon = record.value("largeIcon", "");
     n.smallIcon = record.value("smallIcon", "");
     entry.largeIconFile = record.value("largeIconFile", "");

@@ -179,6 +179,22 @@ TEST_F(DesktopNotificationsTest, EachStartRearmsTheStoredScheduleAndDropsWhatFel
             (std::vector<Argv>{Stop(3), Arm(3, 64 * 3600, 259200), Stop(25), Arm(25, 40 * 3600)}));
 }
 
+TEST_F(DesktopNotificationsTest, ADamagedEntryIsNamedAndLeftAloneWhileTheOthersAreArmed) {
+  platform::NotificationSchedule(*store, "player.db").Put({Reminder(21, now + 24h), {}, {}});
+  for (const char* damaged :
+       {"{\"title\": \"t\", \"text\"", R"({"title":"t","text":"x","fireTime":1e300})"}) {
+    SCOPED_TRACE(damaged);
+    store->Named("Notifications").Set("due:22", damaged);
+    testing::internal::CaptureStderr();
+    Restart();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find((dir / "player.db").string()), std::string::npos) << log;
+    EXPECT_NE(log.find("'due:22'"), std::string::npos) << log;
+    EXPECT_EQ(store->Named("Notifications").Get("due:22"), damaged) << "kept as it was";
+    EXPECT_EQ(runner.TimerCommands(), (std::vector<Argv>{Stop(21), Arm(21, 86400)}));
+  }
+}
+
 TEST_F(DesktopNotificationsTest, TheScheduleSurvivesARestartOfTheStore) {
   Start();
   LocalNotification update = Reminder(3, now + 72h, 72h);
