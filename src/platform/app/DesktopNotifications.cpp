@@ -27,12 +27,20 @@ std::string StoreFile(const std::filesystem::path& dataDir) {
   return (dataDir / "player.db").string();
 }
 
+// The timers run from another folder.
+DesktopNotifications::Settings Absolute(DesktopNotifications::Settings settings) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::absolute(settings.dataDir, error);
+  if (!error) settings.dataDir = folder;
+  return settings;
+}
+
 }  // namespace
 
 DesktopNotifications::DesktopNotifications(PlayerStore& store, Settings settings,
                                            ICommandRunner& runner, INotificationPoster* poster)
     : schedule_(store, StoreFile(settings.dataDir)),
-      settings_(std::move(settings)),
+      settings_(Absolute(std::move(settings))),
       runner_(runner),
       poster_(poster),
       boot_(NotificationSchedule::BootId()) {
@@ -108,6 +116,7 @@ void DesktopNotifications::Arm(const LocalNotification& n) {
                            std::to_string(n.id), "--data-dir", settings_.dataDir.string()});
   Enqueue(n.id, [this, id = n.id, argv = std::move(argv)] {
     if (!settings_.armTimers) return Kept(id, "this run arms no timers");
+    if (settings_.executable.empty()) return Kept(id, "the game's own executable is unknown");
     if (!SystemdReady()) return Kept(id, *noSystemd_);
     // A timer of the same name from before would make systemd-run refuse the new one.
     Stop(UnitName(settings_.dataDir, id));

@@ -27,7 +27,7 @@ GDBusConnection* DbusNotifications::Bus(std::string& error) {
   if (bus_ && !g_dbus_connection_is_closed(bus_)) return bus_;
   if (bus_) g_object_unref(bus_);
   GError* failure = nullptr;
-  // A connection of our own: the shared one would keep GLib's worker expecting more.
+  // A connection of our own, closed with this object, not the process-wide shared one.
   gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &failure);
   if (!address) {
     bus_ = nullptr;
