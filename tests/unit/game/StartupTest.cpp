@@ -78,8 +78,7 @@ TEST_F(Startup, StartSceneSetsUpAndLoadsTheMenuBehindTheLoadingScreen) {
 
   Run(0.5f);
   EXPECT_EQ(app->TargetFrameRate(), 60);
-  // Delivered ones cleared, then the permission asked for, once; the reminders cancelled by
-  // the reminder cycle as the project scope came up.
+  // Delivered ones cleared, then the permission asked for, once.
   EXPECT_EQ(std::count(notifications.calls.begin(), notifications.calls.end(), "clear delivered"),
             1);
   ASSERT_EQ(notifications.calls.back(), "permission");
