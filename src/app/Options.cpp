@@ -29,6 +29,8 @@ const char* Options::Usage() {
          "  --server URL        download host of the version and configuration documents\n"
          "                      (else $QUORVEL_SERVER; with neither the game stays offline)\n"
          "  --dev               show the developer panel on the main menu\n"
+         "  --post-notification ID\n"
+         "                      show scheduled notification ID of --data-dir and exit\n"
          "  --verbose           log debug messages\n"
          "  --help              show this text\n";
 }
@@ -64,7 +66,9 @@ Options Options::Parse(const std::vector<std::string>& args) {
     else if (a == "--server") {
       o.server = value();
       WebRequestUrl::CheckServerUrl(o.server, "--server");
-    } else if (a == "--size") {
+    } else if (a == "--post-notification")
+      o.postNotification = ParseNumber<int>(a, value());
+    else if (a == "--size") {
       const std::string& s = value();
       const auto x = s.find('x');
       if (x == std::string::npos)

@@ -21,6 +21,8 @@ struct Options {
   std::optional<long> frames;  // stop after this many frames
   std::optional<int> level;    // open this level directly
   std::string server;          // download host instead of the configured one
+  // Show this scheduled notification and exit, without a window (what the timers run).
+  std::optional<int> postNotification;
 
   // Throws std::invalid_argument with a message naming the bad argument.
   static Options Parse(const std::vector<std::string>& args);

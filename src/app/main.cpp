@@ -16,6 +16,7 @@
 #include "board/SymbolSpawner.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/SceneNames.h"
+#include "platform/app/CommandRunner.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
 #include "platform/app/DesktopStoreLink.h"
@@ -23,6 +24,7 @@
 #include "platform/app/StopSignals.h"
 #include "platform/app/UrlLauncher.h"
 #include "platform/core/Random.h"
+#include "platform/dbus/DbusNotifications.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
@@ -67,9 +69,40 @@ std::unique_ptr<platform::web::IWebViewFactory> WebViews(const Options& options,
   return std::make_unique<platform::web::SystemBrowserViews>(options.headless ? nullptr : &browser);
 }
 
+// The icons the notifications name, as files the desktop's notification service can read.
+std::string IconFile(const std::filesystem::path& resources, const std::string& name) {
+  for (const char* extension : {".png", ".svg"}) {
+    const std::filesystem::path file = resources / (name + extension);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error))
+      return std::filesystem::absolute(file, error).string();
+  }
+  return {};
+}
+
+// What a notification's timer runs: no window, no scenes.
+int PostNotification(const Options& options, int id) {
+  using namespace platform;
+  // A timer that outlived its player's folder shows nothing and makes no folder.
+  const std::filesystem::path folder =
+      options.dataDir.empty() ? DesktopApplication::DefaultDataDir() : options.dataDir;
+  std::error_code error;
+  if (!std::filesystem::exists(folder / "player.db", error)) {
+    log::Info("no player data in ", folder.string(), "; notification ", id, " not shown");
+    return 0;
+  }
+  DesktopApplication app(options.dataDir);
+  PlayerStore playerStore(app.PersistentDataPath() / "player.db");
+  dbus::DbusNotifications desktop;
+  const int status = DesktopNotifications::Post(playerStore, app.PersistentDataPath(), id, desktop);
+  playerStore.Flush();
+  return status;
+}
+
 int Run(const Options& options) {
   using namespace platform;
   log::SetLevel(options.verbose ? log::Level::Debug : log::Level::Info);
+  if (options.postNotification) return PostNotification(options, *options.postNotification);
   if (options.seed) Random::Seed(*options.seed);
 
   std::string server = options.server;
@@ -125,13 +158,21 @@ int Run(const Options& options) {
   sdl::SdlTextRasterizer text;
   sdl::SdlImageDecoder images;
   sdl::SdlImageEncoder pngEncoder;
-  DesktopNotifications notifications;
   JsonLinesAnalytics analytics(app.PersistentDataPath() / "analytics.jsonl");
 
   const std::filesystem::path resources =
       options.resources.empty() ? std::filesystem::path(QW_DEFAULT_RESOURCES) : options.resources;
   if (!std::filesystem::is_directory(resources))
     throw std::runtime_error("the resources folder " + resources.string() + " does not exist");
+
+  // Headless runs (tests, CI) keep their notifications in the store: no timer outlives them.
+  SpawnCommandRunner commands;
+  dbus::DbusNotifications desktop;
+  DesktopNotifications notifications(
+      playerStore,
+      {app.PersistentDataPath(), DesktopNotifications::ExecutablePath(), !options.headless,
+       [resources](const std::string& icon) { return IconFile(resources, icon); }},
+      commands, &desktop);
   Engine engine({&app, renderer, &text, &images, &notifications}, resources);
   // Nobody sees a headless frame until a screenshot asks for it.
   if (options.headless) engine.rasterise = Engine::Rasterise::OnCapture;

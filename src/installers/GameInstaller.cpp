@@ -5,7 +5,9 @@
 #include "menus/LevelMapData.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/Application.h"
+#include "platform/app/Notifications.h"
 #include "platform/di/Container.h"
+#include "platform/di/Lifecycle.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/http/HttpClient.h"
 #include "platform/resources/ImageEncoder.h"
@@ -16,7 +18,20 @@
 #include "services/http/Http.h"
 #include "services/http/WebRequestUrl.h"
 #include "services/version/VersionManager.h"
+#include "services/notifications/ApplicationLifeCycle.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/notifications/PlatformNotification.h"
 #include "shell/CustomLifeCycleInvoker.h"
+
+namespace {
+
+// The static manager must not keep a service that goes with the project scope.
+class NotificationManagerReset : public platform::di::IDisposable {
+ public:
+  void Dispose() override { NotificationManager::Use(nullptr); }
+};
+
+}  // namespace
 
 void GameInstaller::InstallBindings(platform::di::Container& container) {
   container.Bind<EventTracker>().AsSingle();
@@ -36,6 +51,20 @@ void GameInstaller::InstallBindings(platform::di::Container& container) {
   if (const auto* server = container.TryResolveId<std::string>(kDownloadServer))
     urls->SetBase(UrlMode::DownloadUrl, *server);
   container.BindInstance<WebRequestUrl>(std::move(urls));
+
+  // Without a platform service the manager logs what it is asked to schedule.
+  auto* notifications = container.TryResolve<platform::INotificationService>();
+  NotificationManager::Use(notifications ? std::make_unique<PlatformNotification>(*notifications)
+                                         : nullptr);
+  container.BindInterfacesTo<NotificationManagerReset>().AsSingle();
+
+  ApplicationLifeCycle* lifeCycle = nullptr;
+  platform::InstantiateRoot(
+      [&lifeCycle](platform::GameObject& root) {
+        lifeCycle = &root.AddComponent<ApplicationLifeCycle>();
+      },
+      "ApplicationLifeCycle", scenes.persistent(), container);
+  container.BindInstance<ApplicationLifeCycle>(*lifeCycle);
 
   // Not bound: it only forwards the engine's pause, focus and quit notices for the whole run.
   platform::InstantiateRoot(

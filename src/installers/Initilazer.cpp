@@ -2,15 +2,13 @@
 
 #include "events/SceneNames.h"
 #include "platform/app/Application.h"
-#include "platform/app/Notifications.h"
 #include "platform/core/Time.h"
-#include "platform/log/Log.h"
 #include "services/http/Http.h"
+#include "services/notifications/NotificationManager.h"
 
 void Initilazer::InjectDependencies(platform::di::Container& container) {
   app = &container.Resolve<platform::IApplication>();
   scenes = &container.Resolve<platform::SceneManager>();
-  notifications = container.TryResolve<platform::INotificationService>();
 }
 
 void Initilazer::Awake() {
@@ -22,12 +20,8 @@ void Initilazer::Start() {
   app->SetTargetFrameRate(60);
   shownSince = platform::Time::UnscaledNow();
   LoadGame();
-  if (notifications) {
-    notifications->CancelAllDelivered();
-    notifications->RequestPermission([](bool granted) {
-      platform::log::Debug("notification permission ", granted ? "granted" : "refused");
-    });
-  }
+  NotificationManager::DeleteAllDeliveredNotification();
+  NotificationManager::RequestAuthorization();
 }
 
 void Initilazer::LoadGame() {

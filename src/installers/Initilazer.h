@@ -8,7 +8,6 @@
 
 namespace platform {
 class IApplication;
-class INotificationService;
 }  // namespace platform
 
 // Start-up component of the first scene: default request headers, frame rate, notifications,
@@ -29,7 +28,6 @@ class Initilazer : public platform::Component, public platform::di::IInjectable 
  private:
   platform::IApplication* app = nullptr;
   platform::SceneManager* scenes = nullptr;
-  platform::INotificationService* notifications = nullptr;
   std::shared_ptr<platform::SceneManager::AsyncLoad> load;
   double shownSince = 0;
 };

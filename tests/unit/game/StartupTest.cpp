@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "events/GameEvents.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/SceneNames.h"
 #include "platform/app/DesktopApplication.h"
-#include "platform/app/DesktopNotifications.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
@@ -23,6 +23,7 @@
 #include "services/http/Http.h"
 #include "shell/CustomLifeCycle.h"
 #include "unit/TestFolder.h"
+#include "unit/game/RecordingNotifications.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ class Startup : public ::testing::Test {
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::JsonLinesAnalytics> analytics;
   platform::PlayerStore store{":memory:"};
-  platform::DesktopNotifications notifications;
+  RecordingNotifications notifications;
   std::unique_ptr<platform::Engine> engine;
 };
 
@@ -77,7 +78,11 @@ TEST_F(Startup, StartSceneSetsUpAndLoadsTheMenuBehindTheLoadingScreen) {
 
   Run(0.5f);
   EXPECT_EQ(app->TargetFrameRate(), 60);
-  EXPECT_EQ(notifications.clears(), 1);
+  // Delivered ones cleared, then the permission asked for, once.
+  EXPECT_EQ(std::count(notifications.calls.begin(), notifications.calls.end(), "clear delivered"),
+            1);
+  ASSERT_EQ(notifications.calls.back(), "permission");
+  EXPECT_EQ(notifications.calls.end()[-2], "clear delivered");
   EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kStart)
       << "the loading screen shows first";
   Run(0.5f);
