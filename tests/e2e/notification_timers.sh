@@ -36,7 +36,8 @@ fail() { echo "FAIL: $*"; cat "$work/timers.log" 2>/dev/null; cat "$work/out"; e
 armed=$(grep -c -- '--post-notification' "$work/timers.log" || true)
 [[ $armed == 7 ]] || fail "$armed timers armed, not the seven reminders"
 line=$(grep -- '--post-notification 21 ' "$work/timers.log") || fail "no timer for the first day's reminder"
-[[ $line == "--user --unit=quorvel-words-"*"-21 --on-active=86400 "* ]] || fail "first reminder: $line"
+[[ $line =~ ^--user\ --unit=quorvel-words-[0-9a-f]+-21\ --on-calendar=[0-9-]+\ [0-9:]+\ UTC\  ]] ||
+  fail "first reminder: $line"
 # The timer runs the game's own file, with the data folder as an absolute path.
 [[ $line == *" -- $(readlink -f "$game") --post-notification 21 --data-dir $work/data" ]] ||
   fail "the timer's command: $line"

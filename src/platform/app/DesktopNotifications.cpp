@@ -1,6 +1,7 @@
 #include "platform/app/DesktopNotifications.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "platform/crypto/Sha1.h"
 #include "platform/log/Log.h"
@@ -57,6 +58,15 @@ DesktopNotifications::~DesktopNotifications() {
   worker_.join();
 }
 
+std::string DesktopNotifications::CalendarTime(WallClock::TimePoint time) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(time);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return text;
+}
+
 std::string DesktopNotifications::UnitName(const std::filesystem::path& dataDir, int id) {
   std::error_code error;
   std::filesystem::path folder = std::filesystem::weakly_canonical(dataDir, error);
@@ -103,11 +113,15 @@ void DesktopNotifications::Schedule(const LocalNotification& notification) {
 }
 
 void DesktopNotifications::Arm(const LocalNotification& n) {
-  const auto wait = std::chrono::ceil<std::chrono::seconds>(n.fireTime - WallClock::Now());
-  const long long seconds = std::max<long long>(1, wait.count());
+  // A calendar time, not a delay: the monotonic clock of a delay stops while the machine
+  // sleeps, and a reminder due in a day would come a night late. A time already past never
+  // elapses, so it becomes the next second.
+  const auto fire =
+      std::max(std::chrono::ceil<std::chrono::seconds>(n.fireTime),
+               std::chrono::ceil<std::chrono::seconds>(WallClock::Now()) + std::chrono::seconds{1});
   std::vector<std::string> argv{"systemd-run", "--user",
                                 "--unit=" + UnitName(settings_.dataDir, n.id),
-                                "--on-active=" + std::to_string(seconds)};
+                                "--on-calendar=" + CalendarTime(fire)};
   if (n.repeatInterval.count() > 0)
     argv.push_back("--on-unit-active=" + std::to_string(n.repeatInterval.count()));
   // An elapsed one-shot timer unloads, and a failed showing leaves no unit behind.

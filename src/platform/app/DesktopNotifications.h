@@ -15,6 +15,7 @@
 #include "platform/app/NotificationPoster.h"
 #include "platform/app/NotificationSchedule.h"
 #include "platform/app/Notifications.h"
+#include "platform/core/WallClock.h"
 
 namespace platform {
 
@@ -58,6 +59,8 @@ class DesktopNotifications : public INotificationService {
   // Includes a short hash of the data folder, so two players' folders never touch each
   // other's timers.
   static std::string UnitName(const std::filesystem::path& dataDir, int id);
+  // The form systemd's calendar events read: "2026-12-26 10:00:00 UTC".
+  static std::string CalendarTime(WallClock::TimePoint time);
   // The running program's own file (/proc/self/exe resolved).
   static std::filesystem::path ExecutablePath();
 

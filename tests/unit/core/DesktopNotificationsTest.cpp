@@ -105,8 +105,9 @@ class DesktopNotificationsTest : public ::testing::Test {
   std::string Unit(int id) const { return DesktopNotifications::UnitName(dir, id); }
   Argv Stop(int id) const { return {"systemctl", "--user", "stop", Unit(id) + ".timer"}; }
   Argv Arm(int id, long long seconds, std::optional<long long> repeat = {}) const {
-    Argv argv{"systemd-run", "--user", "--unit=" + Unit(id),
-              "--on-active=" + std::to_string(seconds)};
+    Argv argv{
+        "systemd-run", "--user", "--unit=" + Unit(id),
+        "--on-calendar=" + DesktopNotifications::CalendarTime(now + std::chrono::seconds{seconds})};
     if (repeat) argv.push_back("--on-unit-active=" + std::to_string(*repeat));
     argv.insert(argv.end(), {"--timer-property=RemainAfterElapse=no", "--collect", "--",
                              "/opt/qw/quorvel-words", "--post-notification", std::to_string(id),
