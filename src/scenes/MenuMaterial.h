@@ -29,13 +29,14 @@ inline constexpr int kSettingsOpens = 2;
 inline constexpr int kWordsOpens = 7;
 
 struct Pages {
+  platform::GameObject* row = nullptr;  // "Pages", the settings page is made into it later
   platform::GameObject* map = nullptr;  // the map page's content goes here
   platform::GameObject* words = nullptr;
-  platform::GameObject* settings = nullptr;
   std::vector<BottomNavigationButton*> buttons;  // by page index
 };
 
-// Builds the pages ("MapPage", "WordsPage", "SettingsPage"; the map on screen) and the bottom bar
+// Builds the pages ("MapPage", "WordsPage"; the map on screen; the settings page is the
+// settings spawner's) and the bottom bar
 // ("MapButton", "WordsButton", "SettingsButton", "HighlightBar") under the menu's canvas.
 Pages BuildPages(platform::GameObject& root, platform::Resources& resources);
 
