@@ -5,7 +5,9 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/ScriptDriver.h"
 #include "platform/log/Log.h"
+#include "platform/remoteconfig/DesktopRemoteConfig.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/EspeakSpeech.h"
 #include "platform/sdl/SdlAudio.h"
@@ -73,6 +76,16 @@ int Run(const Options& options) {
   struct PrefsGuard {
     ~PrefsGuard() { Prefs::Install(nullptr); }
   } prefsGuard;
+  // Without a request client or an address every start is an offline one: defaults and the
+  // values activated at an earlier start.
+  remoteconfig::DesktopRemoteConfig remoteConfig(
+      nullptr, playerStore.Values(), []() -> std::optional<std::string> {
+        return std::nullopt;  // set from the backend addresses
+      });
+  remoteconfig::Service::Install(&remoteConfig);
+  struct RemoteConfigGuard {
+    ~RemoteConfigGuard() { remoteconfig::Service::Install(nullptr); }
+  } remoteConfigGuard;
 
   // Headless runs mix sound for real but send it nowhere.
   if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -11,9 +11,18 @@
 #include "installers/SignalInstaller.h"
 #include "installers/SoundInstallers.h"
 #include "menus/LevelLoadFailure.h"
+#include "platform/core/GameObject.h"
+#include "services/remoteconfig/Initializer.h"
+#include "services/remoteconfig/Installer.h"
 
 void ProjectContext::Install(platform::di::Container& container) {
   SignalInstaller().InstallBindings(container);
+  // Before any scene: the menu's installers read the switches while they install.
+  RemoteConfig::Installer remoteConfig;
+  remoteConfig.initializer = [](platform::GameObject& root) {
+    root.AddComponent<RemoteConfig::Initializer>();
+  };
+  remoteConfig.InstallBindings(container);
   SoundInstallers::InstallProject(container);
   GameInstaller().InstallBindings(container);
   PlayInstallers::InstallProject(container);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/core/Scene.h"
+#include "platform/log/Log.h"
+#include "platform/log/TypeName.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -213,17 +215,33 @@ void GameObject::SetSceneRecursive(Scene* scene) {
   for (auto& child : children_) child->SetSceneRecursive(scene);
 }
 
+namespace {
+// A hook that fails is logged and the others still run: the scope's dispose phases after them
+// write the player's progress.
+template <typename Hook>
+void Guarded(const Component& c, const char* phase, Hook hook) {
+  try {
+    hook();
+  } catch (const std::exception& error) {
+    log::Error(phase, " of ", TypeName(typeid(c)), " on '", c.gameObject().name(),
+               "' failed: ", error.what());
+  } catch (...) {
+    log::Error(phase, " of ", TypeName(typeid(c)), " on '", c.gameObject().name(), "' failed");
+  }
+}
+}  // namespace
+
 void GameObject::RunDestroyHooks() {
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RunDestroyHooks();
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (c->onEnableCalled_) {
       c->onEnableCalled_ = false;
-      c->OnDisable();
+      Guarded(*c, "OnDisable", [c] { c->OnDisable(); });
     }
     if (c->awoken_) {
       c->awoken_ = false;
-      c->OnDestroy();
+      Guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
     }
   }
 }

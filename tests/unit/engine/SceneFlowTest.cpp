@@ -53,6 +53,12 @@ class Exploding : public di::IInitializable {
   void Initialize() override { throw std::runtime_error("wengine.json: there is no level 9"); }
 };
 
+class ThrowsOnDestroy : public Component {
+ protected:
+  void OnDisable() override { throw std::runtime_error("disable failed"); }
+  void OnDestroy() override { throw std::runtime_error("destroy failed"); }
+};
+
 class DestroyLogger : public Component {
  protected:
   void OnDestroy() override { g_log.push_back("node.OnDestroy"); }
@@ -144,6 +150,23 @@ TEST_F(SceneFlow, DestroyHooksRunWhileTheScopeStillHoldsWhatTheyUse) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"A1.Dispose", "A2.Dispose", "A1.LateDispose",
                                              "A2.LateDispose", "OnDestroy",
                                              "project.Dispose after 2", "project freed"}));
+}
+
+TEST_F(SceneFlow, AFailingDestroyHookStopsNeitherTheOtherNodesNorTheDisposePhases) {
+  scenes().Register("C", [](SceneContext& ctx) {
+    ctx.container()
+        .BindInterfacesAndSelfTo<Listener>()
+        .FromFactory([](di::Container& c) {
+          return std::make_unique<Listener>("C1", c.Resolve<SignalBus>());
+        })
+        .NonLazy();
+    ctx.scene().CreateRoot("bad")->AddComponent<ThrowsOnDestroy>();
+    ctx.scene().CreateRoot("good")->AddComponent<DestroyLogger>();
+  });
+  scenes().LoadNow("C");
+  EXPECT_NO_THROW(scenes().LoadNow("A"));
+  EXPECT_EQ(g_log, (std::vector<std::string>{"node.OnDestroy", "C1.Dispose", "C1.LateDispose",
+                                             "Awake sees nothing"}));
 }
 
 TEST_F(SceneFlow, ReloadingTheSameSceneLeavesOnlyTheNewListeners) {
