@@ -18,6 +18,7 @@
 #include "events/SceneNames.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
+#include "platform/app/DesktopStoreLink.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/app/StopSignals.h"
 #include "platform/app/UrlLauncher.h"
@@ -123,6 +124,8 @@ int Run(const Options& options) {
       std::shared_ptr<IHaptics>(std::make_shared<sdl::SdlHaptics>()));
   engine.project().BindValue<bool>("DeveloperMode", options.developer);
   XdgOpenLauncher browser;
+  DesktopStoreLink storeLink(browser);
+  engine.project().BindInstance<IStoreLink>(storeLink);
   const std::unique_ptr<web::IWebViewFactory> webViews = WebViews(options, browser);
   engine.project().BindInstance<web::IWebViewFactory>(*webViews);
   engine.InstallProject(ProjectContext::Install);

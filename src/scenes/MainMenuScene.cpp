@@ -25,6 +25,7 @@
 #include "scenes/PauseMaterial.h"
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
+#include "scenes/UpdateMaterial.h"
 #include "scenes/Widgets.h"
 #include "scenes/WordPageMaterial.h"
 
@@ -109,6 +110,9 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   root.AddComponent<platform::StateSection>(
       "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
   if (!notice.empty()) BuildNotice(root, notice);
+
+  // Over the map, so a prompt to update is the first thing the player sees.
+  UpdateMaterial::Build(context);
 
   if (developer) {
     BuildDeveloperPanel(root);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/app/StoreLink.h"
+
+namespace platform {
+
+class IUrlLauncher;
+
+// Store links go to whatever application the desktop has for their scheme. Whether there is
+// one is asked once per scheme; without one the link is refused (and that is logged once), as
+// a browser would only show an error page for it.
+class DesktopStoreLink : public IStoreLink {
+ public:
+  // The desktop entry that opens links of `scheme`; empty when none does.
+  using HandlerQuery = std::function<std::string(const std::string& scheme)>;
+
+  explicit DesktopStoreLink(IUrlLauncher& launcher, HandlerQuery query = XdgMimeHandler);
+
+  bool Open(const std::string& prefix, const std::string& appId) override;
+
+  // `xdg-mime query default x-scheme-handler/<scheme>`, run without a shell; empty when
+  // xdg-mime is missing, fails or takes longer than a few seconds.
+  static std::string XdgMimeHandler(const std::string& scheme);
+
+ private:
+  IUrlLauncher& launcher;
+  HandlerQuery query;
+  std::map<std::string, bool> handled;
+};
+
+}  // namespace platform
