@@ -15,8 +15,10 @@ class Installer {
   platform::Template panelA;
   platform::Template panelB;
 
-  // `referralView` is read once, as the level scene is composed.
-  void InstallBindings(platform::di::Container& container, bool referralView) const;
+  static constexpr const char* ReferralViewKey = "referral_view";
+
+  // Reads the remote value once, as the level scene is composed.
+  void InstallBindings(platform::di::Container& container) const;
 };
 
 }  // namespace PausePanel

@@ -22,8 +22,8 @@ class Installer {
   platform::GameObject* parent = nullptr;
   BottomNavigationButton* button = nullptr;
 
-  // `referralView` is read once, as the menu is composed.
-  void InstallBindings(platform::di::Container& container, bool referralView) const;
+  // Reads the remote value once, as the menu is composed.
+  void InstallBindings(platform::di::Container& container) const;
 };
 
 }  // namespace Setting

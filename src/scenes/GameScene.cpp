@@ -105,7 +105,7 @@ void BuildGameScene(platform::SceneContext& context) {
   WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());
 
   InstallLevelScene(context, board, winPanel);
-  PauseMaterial::InstallLevel(root, context, PauseMaterial::ReferralView());
+  PauseMaterial::InstallLevel(root, context);
   DictionaryMaterial::Install(context);
   LevelSaveInstaller().InstallBindings(c);
   SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);

@@ -97,8 +97,8 @@ void BuildMainMenuScene(platform::SceneContext& context) {
       MenuMaterial::BuildPages(root, c.Resolve<platform::Resources>());
   MapMaterial::BuildMapPage(*pages.map, context);
   WordPageMaterial::Build(*pages.words, context);
-  PauseMaterial::InstallMenu(root, *pages.row, *pages.buttons[MenuMaterial::kSettingsPage], context,
-                             PauseMaterial::ReferralView());
+  PauseMaterial::InstallMenu(root, *pages.row, *pages.buttons[MenuMaterial::kSettingsPage],
+                             context);
   root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice, pages, &c] {
     return nlohmann::json{{"openSeasonList", openSeasonList},
                           {"lastUnlockedLevel", mapData->LastLevelUnlocked()},

@@ -11,6 +11,7 @@
 #include "menus/ExitAppInstaller.h"
 #include "menus/ExitAppPanel.h"
 #include "menus/ExitAppPanelSpawner.h"
+#include "menus/InputCodeButton.h"
 #include "menus/NativeAds.h"
 #include "menus/PausePanel.h"
 #include "menus/PausePanelButton.h"
@@ -246,17 +247,20 @@ GameObject& HintHelp(GameObject& root, const Icons& icons, PausePanel::Panel& pa
 
   const HintEntry entries[] = {
       {"LetterHelp", "یک حرف", Theme::kGold,
-       "هر بار یک حرف از واژه‌ای را که هنوز پیدا نکرده‌ای نشان "
+       "هر بار یک حرف از واژه‌ای را که هنوز پیدا نکرده‌ای "
+       "نشان "
        "می‌دهد. " +
            FreeUses(LetterHint::FreeUses),
        LetterHint::Price},
       {"TranslationHelp", "معنی", Theme::kTeal,
-       "معنی فارسی یکی از واژه‌های مرحله را پیش از پیدا کردنش نشان "
+       "معنی فارسی یکی از واژه‌های مرحله را پیش از پیدا کردنش "
+       "نشان "
        "می‌دهد. " +
            FreeUses(TranslationHint::FreeUses),
        TranslationHint::Price},
       {"SkipHelp", nullptr, Theme::kTeal,
-       "از این مرحله می‌گذری و مرحله‌ی بعد باز می‌شود، ولی جایزه‌ی این مرحله را "
+       "از این مرحله می‌گذری و مرحله‌ی بعد باز می‌شود، ولی جایزه‌ی این مرحله "
+       "را "
        "نمی‌گیری.",
        SkipPanel::kPrice},
   };
@@ -388,11 +392,12 @@ platform::Template SettingsPageTemplate(Variant variant, platform::Resources& re
       GameObject* line =
           &Notice(box, "InputCodeNotice", {0.5f, 0}, -36, Theme::kSoftWhite,
                   "وارد کردن کد دعوت به‌زودی اینجا می‌آید.");
-      Action(box, "InputCodeButton", "کد دعوت دوستت را بزن", icons.code,
-             Theme::kWhite.WithAlpha(0.14f), {0, y}, 540, [rate, line] {
-               rate->SetActive(false);
-               line->SetActive(true);
-             });
+      auto& code = Action(box, "InputCodeButton", "کد دعوت دوستت را بزن", icons.code,
+                          Theme::kWhite.WithAlpha(0.14f), {0, y}, 540, [rate, line] {
+                            rate->SetActive(false);
+                            line->SetActive(true);
+                          });
+      code.gameObject().AddComponent<Setting::InputCodeButton>().button = &code.gameObject();
       panel.rateNotice = rate;
     }
     panel.hintPanel = &HintHelp(root, icons, panel);
@@ -451,13 +456,13 @@ platform::Template ExitPanelTemplate(platform::Resources& resources) {
   };
 }
 
-void InstallLevel(GameObject& header, platform::SceneContext& context, bool referralView) {
+void InstallLevel(GameObject& header, platform::SceneContext& context) {
   auto& c = context.container();
   auto& resources = c.Resolve<platform::Resources>();
   PausePanel::Installer installer;
   installer.panelA = PausePanelTemplate(Variant::A, resources);
   installer.panelB = PausePanelTemplate(Variant::B, resources);
-  installer.InstallBindings(c, referralView);
+  installer.InstallBindings(c);
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "PauseCanvas", 40);
   auto& face = Widgets::MakeIconButton(header, "PauseButton", Icon(resources, "pause"), Theme::kInk,
@@ -478,7 +483,7 @@ void InstallLevel(GameObject& header, platform::SceneContext& context, bool refe
 }
 
 void InstallMenu(GameObject& root, GameObject& pages, BottomNavigationButton& settingsButton,
-                 platform::SceneContext& context, bool referralView) {
+                 platform::SceneContext& context) {
   auto& c = context.container();
   auto& resources = c.Resolve<platform::Resources>();
   Setting::Installer settings;
@@ -486,17 +491,13 @@ void InstallMenu(GameObject& root, GameObject& pages, BottomNavigationButton& se
   settings.settingB = SettingsPageTemplate(Variant::B, resources);
   settings.parent = &pages;
   settings.button = &settingsButton;
-  settings.InstallBindings(c, referralView);
+  settings.InstallBindings(c);
 
   ExitApp::Installer exit;
   exit.panel = ExitPanelTemplate(resources);
   exit.InstallBindings(c);
   GameObject* watch = root.CreateChild("ExitAppPanelSpawner");
   watch->AddComponent<ExitApp::ExitAppPanelSpawner>().canvas = &root;
-}
-
-bool ReferralView() {
-  return false;  // PENDING-RCFG
 }
 
 nlohmann::json Describe(const platform::Scene& scene) {

@@ -36,15 +36,11 @@ platform::Template ExitPanelTemplate(platform::Resources& resources);
 
 // The level's "PauseButton" in `header` (which fills the level canvas), the "PauseCanvas" the
 // panels open on and their factory.
-void InstallLevel(platform::GameObject& header, platform::SceneContext& context, bool referralView);
+void InstallLevel(platform::GameObject& header, platform::SceneContext& context);
 // The settings page under `pages` for `settingsButton`, and the back key's exit question over
 // the menu's canvas `root`.
 void InstallMenu(platform::GameObject& root, platform::GameObject& pages,
-                 BottomNavigationButton& settingsButton, platform::SceneContext& context,
-                 bool referralView);
-
-// The remote value "referral_view" that picks the look, read as a scene is composed.
-bool ReferralView();
+                 BottomNavigationButton& settingsButton, platform::SceneContext& context);
 
 // The open pause or settings panel (what its switches show) and the exit question, for scripts.
 nlohmann::json Describe(const platform::Scene& scene);
