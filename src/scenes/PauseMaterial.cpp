@@ -369,7 +369,7 @@ platform::Template SettingsPageTemplate(Variant variant, platform::Resources& re
     title.rectTransform()->Place({0.5f, 1}, {0, -80}, {480, 80});
 
     // Below the title, above the bottom bar (150), whatever the screen's height.
-    const float height = variant == Variant::A ? 5 * kRow + 110 : 3 * kRow + 50;
+    const float height = (variant == Variant::A ? 5 : 3) * kRow + 60;
     GameObject& holder = FitHolder(root, FitScale(height, 170 + 170));
     holder.rectTransform()->Place({0.5f, 1}, {0, -150}, {720, 0}, {0.5f, 1});
     GameObject& box = SettingsCard(holder, 0, height);
@@ -411,7 +411,7 @@ platform::Template ExitPanelTemplate(platform::Resources& resources) {
     auto& panel = root.AddComponent<ExitApp::ExitAppPanel>();
     auto& dim = Widgets::MakePanel(root, "ExitBackground", kDim, 0);
     dim.rectTransform()->Stretch();
-    constexpr float kHeight = 560;
+    constexpr float kHeight = 480;
     GameObject& holder = FitHolder(root, FitScale(kHeight, 60));
     auto& card = Widgets::MakePanel(holder, "ExitBox", Theme::kWhite, 44);
     card.SetGradient(Theme::kWhite, Theme::kCream);
@@ -441,9 +441,9 @@ platform::Template ExitPanelTemplate(platform::Resources& resources) {
     auto* p = &panel;
     auto& stay =
         Widgets::MakeButton(box, "ExitStayButton", "ماندن", Theme::kTeal, [p] { p->Close(); });
-    stay.gameObject().rectTransform()->Place({0.5f, 0}, {136, 90}, {256, 92});
+    stay.gameObject().rectTransform()->Place({0.5f, 0}, {136, 80}, {256, 92});
     auto& leave = Widgets::MakeButton(box, "ExitConfirmButton", "خروج", kRed, [p] { p->Exit(); });
-    leave.gameObject().rectTransform()->Place({0.5f, 0}, {-136, 90}, {256, 92});
+    leave.gameObject().rectTransform()->Place({0.5f, 0}, {-136, 80}, {256, 92});
 
     // The banner slot stays empty and takes no room.
     GameObject* banner = box.CreateChild("NativeBanner");
