@@ -1,11 +1,13 @@
 #include "menus/PausePanel.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "events/SceneNames.h"
 #include "platform/app/Application.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -75,18 +77,26 @@ void Panel::StartConfig() {
   Show(MusicSwitch(), music, 0);
 }
 
+// The marker's place in the knob's own parent, so the knob keeps to its track while the page
+// it sits on slides.
 void Panel::Show(const Switch& s, bool on, float duration) {
   s.running->Kill();
   const platform::GameObject* marker = on ? onTransform : offTransform;
   const platform::Color knob = on ? toggleOnColor : toggleOffColor;
   const platform::Color track = on ? backGroundOnColor : backGroundOffColor;
+  std::optional<float> x;
+  if (s.knob && marker) {
+    const platform::Vec2 world = marker->transform().Position().xy();
+    const platform::Transform* parent = s.knob->transform().parent();
+    x = parent ? parent->InverseTransformPoint(world).x : world.x;
+  }
   if (duration <= 0) {
     if (s.knob) {
       s.knob->SetColor(knob);
-      if (marker) {
-        platform::Vec3 p = s.knob->transform().Position();
-        p.x = marker->transform().Position().x;
-        s.knob->transform().SetPosition(p);
+      if (x) {
+        platform::Vec3 p = s.knob->transform().LocalPosition();
+        p.x = *x;
+        s.knob->transform().SetLocalPosition(p);
       }
     }
     if (s.track) s.track->SetColor(track);
@@ -95,9 +105,7 @@ void Panel::Show(const Switch& s, bool on, float duration) {
   platform::Sequence sequence = platform::Sequence::Create();
   if (s.knob) {
     sequence.Join(platform::Tween::ColorTo(*s.knob, knob, duration));
-    if (marker)
-      sequence.Join(
-          platform::Tween::MoveX(s.knob->transform(), marker->transform().Position().x, duration));
+    if (x) sequence.Join(platform::Tween::LocalMoveX(s.knob->transform(), *x, duration));
   }
   if (s.track) sequence.Join(platform::Tween::ColorTo(*s.track, track, duration));
   *s.running = sequence.SetUpdate(true).SetTarget(this);

@@ -98,17 +98,26 @@ GameObject& FitHolder(GameObject& parent, float scale) {
   return *holder;
 }
 
-void IconCircle(GameObject& parent, const SpritePtr& icon, Color color, float side, float x) {
-  auto& circle = Widgets::MakePanel(parent, "IconCircle", color, side / 2);
-  circle.raycastTarget = false;
-  circle.rectTransform()->Place({1, 0.5f}, {x, 0}, {side, side});
-  GameObject* picture = circle.gameObject().CreateChild("Icon");
-  picture->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, {side * 0.6f, side * 0.6f});
+// The white art of a button or badge; without its picture the face stays plain.
+platform::RectTransform& Glyph(GameObject& parent, const SpritePtr& icon, float side) {
+  GameObject* picture = parent.CreateChild("Icon");
+  platform::RectTransform& rect = picture->EnsureRectTransform();
+  rect.Place({0.5f, 0.5f}, {0, 0}, {side, side});
   auto& image = picture->AddComponent<platform::Image>();
   image.SetSprite(icon);
   image.preserveAspect = true;
   image.raycastTarget = false;
   picture->SetActive(icon != nullptr);
+  return rect;
+}
+
+// A round badge at `at` from the parent's right edge.
+void IconCircle(GameObject& parent, const SpritePtr& icon, Color color, float side,
+                platform::Vec2 at) {
+  auto& circle = Widgets::MakePanel(parent, "IconCircle", color, side / 2);
+  circle.raycastTarget = false;
+  circle.rectTransform()->Place({1, 0.5f}, at, {side, side});
+  Glyph(circle.gameObject(), icon, side * 0.6f);
 }
 
 // One switch row: the whole row is the switch's button. The knob rests left when on, as a
@@ -118,7 +127,7 @@ void SwitchRow(GameObject& card, const char* name, const char* text, const Sprit
   auto& row = Widgets::MakePanel(card, name, look.row, 26);
   row.rectTransform()->Place({0.5f, 1}, {0, y}, {540, 88});
   GameObject& node = row.gameObject();
-  IconCircle(node, icon, iconColor, 60, -48);
+  IconCircle(node, icon, iconColor, 60, {-48, 0});
   auto& label = Widgets::MakeLabel(node, "Label", text, 36, look.text, platform::FontWeight::Bold);
   label.rectTransform()->Place({1, 0.5f}, {-250, 0}, {280, 60});
   label.SetAlign(platform::TextAlign::Right);
@@ -160,24 +169,31 @@ platform::Button& Action(GameObject& card, const char* name, const char* text,
   auto* label = node.Find("Label")->GetComponent<platform::Text>();
   label->SetFontSize(34);
   label->rectTransform()->Stretch(24, 0, 76, 0);
-  GameObject* picture = node.CreateChild("Icon");
-  picture->EnsureRectTransform().Place({1, 0.5f}, {-46, 0}, {40, 40});
-  auto& image = picture->AddComponent<platform::Image>();
-  image.SetSprite(icon);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  picture->SetActive(icon != nullptr);
+  Glyph(node, icon, 40).Place({1, 0.5f}, {-46, 0}, {40, 40});
   return button;
 }
 
-// A short line, hidden until something has to be said: that the store did not open.
-GameObject& Notice(GameObject& card, const char* name, platform::Vec2 anchor, float y, Color color,
-                   const char* text = "فروشگاه مایکت روی این دستگاه باز نشد.") {
+constexpr const char* kStoreDidNotOpen = "فروشگاه مایکت روی این دستگاه باز نشد.";
+
+// A short line, hidden until it has something to say.
+GameObject& Notice(GameObject& card, const char* name, const char* text, platform::Vec2 anchor,
+                   float y, Color color) {
   auto& line = Widgets::MakeLabel(card, name, text, 26, color);
   line.rectTransform()->Place(anchor, {0, y}, {540, 44});
   line.gameObject().SetActive(false);
   return line.gameObject();
 }
+
+constexpr const char* kLetterHelp =
+    "هر بار یک حرف از واژه‌ای را "
+    "که هنوز پیدا نکرده‌ای نشان می‌دهد. ";
+constexpr const char* kTranslationHelp =
+    "معنی فارسی یکی از واژه‌های مرحله را "
+    "پیش از پیدا کردنش نشان می‌دهد. ";
+constexpr const char* kSkipHelp =
+    "از این مرحله می‌گذری و مرحله‌ی بعد "
+    "باز می‌شود، ولی جایزه‌ی این مرحله "
+    "را نمی‌گیری.";
 
 std::string FreeUses(int uses) {
   if (uses == 1) return "بار اول رایگان است.";
@@ -216,8 +232,7 @@ void HelpEntry(GameObject& card, const HintEntry& entry, const SpritePtr& pictur
                                     platform::FontWeight::Bold);
     text.rectTransform()->Stretch();
   } else {
-    IconCircle(*node, picture, entry.color, 66, -82);
-    node->Find("IconCircle")->rectTransform()->SetAnchoredPosition({-82, 16});
+    IconCircle(*node, picture, entry.color, 66, {-82, 16});
   }
   PriceChip(*node, entry.price);
   auto& text = Widgets::MakeLabel(*node, "Text", entry.text, 27, Theme::kInk.WithAlpha(0.85f));
@@ -247,22 +262,10 @@ GameObject& HintHelp(GameObject& root, const Icons& icons, PausePanel::Panel& pa
 
   const HintEntry entries[] = {
       {"LetterHelp", "یک حرف", Theme::kGold,
-       "هر بار یک حرف از واژه‌ای را که هنوز پیدا نکرده‌ای "
-       "نشان "
-       "می‌دهد. " +
-           FreeUses(LetterHint::FreeUses),
-       LetterHint::Price},
+       std::string(kLetterHelp) + FreeUses(LetterHint::FreeUses), LetterHint::Price},
       {"TranslationHelp", "معنی", Theme::kTeal,
-       "معنی فارسی یکی از واژه‌های مرحله را پیش از پیدا کردنش "
-       "نشان "
-       "می‌دهد. " +
-           FreeUses(TranslationHint::FreeUses),
-       TranslationHint::Price},
-      {"SkipHelp", nullptr, Theme::kTeal,
-       "از این مرحله می‌گذری و مرحله‌ی بعد باز می‌شود، ولی جایزه‌ی این مرحله "
-       "را "
-       "نمی‌گیری.",
-       SkipPanel::kPrice},
+       std::string(kTranslationHelp) + FreeUses(TranslationHint::FreeUses), TranslationHint::Price},
+      {"SkipHelp", nullptr, Theme::kTeal, kSkipHelp, SkipPanel::kPrice},
   };
   float y = -205;
   for (const HintEntry& entry : entries) {
@@ -301,7 +304,8 @@ float PopupRows(GameObject& box, Variant variant, const Icons& icons, PausePanel
            [p] { p->BackToLevelList(); });
     y -= kRow;
     Action(box, "ExitGameButton", "خروج", icons.exit, kRed, {0, y}, 460, [p] { p->ExitGame(); });
-    panel.rateNotice = &Notice(box, "RateNotice", {0.5f, 1}, y - 74, Theme::kInk.WithAlpha(0.75f));
+    panel.rateNotice = &Notice(box, "RateNotice", kStoreDidNotOpen, {0.5f, 1}, y - 74,
+                               Theme::kInk.WithAlpha(0.75f));
     return -(y - 74) + 50;
   }
   Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
@@ -387,16 +391,16 @@ platform::Template SettingsPageTemplate(Variant variant, platform::Resources& re
            540, [p] { p->ClickOnHintPanel(); });
     if (variant == Variant::A) {
       y -= kRow;
-      // Below the card, where either line shows without covering a row.
-      GameObject* rate = &Notice(box, "RateNotice", {0.5f, 0}, -36, Theme::kSoftWhite);
+      // Below the card, where the lines show without covering a row.
+      GameObject* rate =
+          &Notice(box, "RateNotice", kStoreDidNotOpen, {0.5f, 0}, -84, Theme::kSoftWhite);
       GameObject* line =
-          &Notice(box, "InputCodeNotice", {0.5f, 0}, -36, Theme::kSoftWhite,
-                  "وارد کردن کد دعوت به‌زودی اینجا می‌آید.");
-      auto& code = Action(box, "InputCodeButton", "کد دعوت دوستت را بزن", icons.code,
-                          Theme::kWhite.WithAlpha(0.14f), {0, y}, 540, [rate, line] {
-                            rate->SetActive(false);
-                            line->SetActive(true);
-                          });
+          &Notice(box, "InputCodeNotice",
+                  "وارد کردن کد دعوت به‌زودی اینجا می‌آید.",
+                  {0.5f, 0}, -36, Theme::kSoftWhite);
+      auto& code =
+          Action(box, "InputCodeButton", "کد دعوت دوستت را بزن", icons.code,
+                 Theme::kWhite.WithAlpha(0.14f), {0, y}, 540, [line] { line->SetActive(true); });
       code.gameObject().AddComponent<Setting::InputCodeButton>().button = &code.gameObject();
       panel.rateNotice = rate;
     }
@@ -421,13 +425,7 @@ platform::Template ExitPanelTemplate(platform::Resources& resources) {
     auto& badge = Widgets::MakePanel(box, "Badge", kRed, 55);
     badge.raycastTarget = false;
     badge.rectTransform()->Place({0.5f, 1}, {0, -95}, {110, 110});
-    GameObject* picture = badge.gameObject().CreateChild("Icon");
-    picture->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, {60, 60});
-    auto& image = picture->AddComponent<platform::Image>();
-    image.SetSprite(icons.exit);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    picture->SetActive(icons.exit != nullptr);
+    Glyph(badge.gameObject(), icons.exit, 60);
 
     auto& title =
         Widgets::MakeLabel(box, "Title", "می‌خواهی از بازی بیرون بروی؟",

@@ -194,6 +194,21 @@ TEST_F(PauseSettings, APressInTheFirstTenthOfASecondTurnsTheStoredStateOver) {
   }
 }
 
+// The settings page slides away with its knob still on the way.
+TEST_F(PauseSettings, ASwitchPressedAsItsPageSlidesAwayKeepsItsKnobOnTheTrack) {
+  Start();
+  OpenMenu();
+  Press("SettingsButton");
+  Wait(1);
+  Press("SoundButton");
+  Press("MapButton");
+  Wait(1);
+  const SoundLook look = LookOf(Panel());
+  EXPECT_FALSE(look.trackOn);
+  EXPECT_TRUE(look.atOff);
+  EXPECT_EQ(store->GetInt("sound"), 0);
+}
+
 TEST_F(PauseSettings, TheBackKeyInALevelOpensOnePausePanel) {
   Start();
   OpenLevel(2);
