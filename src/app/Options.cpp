@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "services/http/WebRequestUrl.h"
+
 namespace {
 template <class T>
 T ParseNumber(const std::string& flag, const std::string& text) {
@@ -24,6 +26,8 @@ const char* Options::Usage() {
          "  --size WxH          headless viewport in pixels (default 720x1280)\n"
          "  --frames N          stop after N frames\n"
          "  --level N           open level N directly\n"
+         "  --server URL        download host of the version and configuration documents\n"
+         "                      (else $QUORVEL_SERVER; with neither the game stays offline)\n"
          "  --dev               show the developer panel on the main menu\n"
          "  --verbose           log debug messages\n"
          "  --help              show this text\n";
@@ -57,7 +61,10 @@ Options Options::Parse(const std::vector<std::string>& args) {
       o.frames = ParseNumber<long>(a, value());
     else if (a == "--level")
       o.level = ParseNumber<int>(a, value());
-    else if (a == "--size") {
+    else if (a == "--server") {
+      o.server = value();
+      WebRequestUrl::CheckServerUrl(o.server, "--server");
+    } else if (a == "--size") {
       const std::string& s = value();
       const auto x = s.find('x');
       if (x == std::string::npos)

@@ -20,6 +20,7 @@ struct Options {
   int height = 1280;
   std::optional<long> frames;  // stop after this many frames
   std::optional<int> level;    // open this level directly
+  std::string server;          // download host instead of the configured one
 
   // Throws std::invalid_argument with a message naming the bad argument.
   static Options Parse(const std::vector<std::string>& args);

@@ -27,6 +27,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/ScriptDriver.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/DesktopRemoteConfig.h"
 #include "platform/scene/SceneManager.h"
@@ -44,8 +45,10 @@
 #ifdef QW_HAVE_WEBKIT
 #include "platform/webkit/WebKitViews.h"
 #endif
+#include "installers/GameInstaller.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
+#include "services/http/WebRequestUrl.h"
 
 namespace {
 
@@ -69,6 +72,13 @@ int Run(const Options& options) {
   log::SetLevel(options.verbose ? log::Level::Debug : log::Level::Info);
   if (options.seed) Random::Seed(*options.seed);
 
+  std::string server = options.server;
+  if (const char* fromEnvironment = std::getenv("QUORVEL_SERVER");
+      server.empty() && fromEnvironment && *fromEnvironment) {
+    server = fromEnvironment;
+    WebRequestUrl::CheckServerUrl(server, "QUORVEL_SERVER");
+  }
+
   InstallStopSignals();
   DesktopApplication app(options.dataDir);
   log::Debug("player data in ", app.PersistentDataPath().string());
@@ -77,11 +87,22 @@ int Run(const Options& options) {
   struct PrefsGuard {
     ~PrefsGuard() { Prefs::Install(nullptr); }
   } prefsGuard;
-  // Without a request client or an address every start is an offline one: defaults and the
-  // values activated at an earlier start.
+  // Outlives the engine and the services that send through it: its answers are only handed
+  // out while the engine polls it.
+  http::CurlHttpClient httpClient;
+  // The backend addresses are bound when the project is built; the first fetch comes after.
+  // Without an address every start is an offline one: defaults and the values activated at an
+  // earlier start.
+  const WebRequestUrl* backend = nullptr;
   remoteconfig::DesktopRemoteConfig remoteConfig(
-      nullptr, playerStore.Values(), []() -> std::optional<std::string> {
-        return std::nullopt;  // set from the backend addresses
+      &httpClient, playerStore.Values(), [&backend]() -> std::optional<std::string> {
+        if (!backend) return std::nullopt;
+        try {
+          return backend->GeUrl(UrlMode::DownloadUrl, "remote_config");
+        } catch (const std::exception& e) {
+          log::Debug("remote configuration offline: ", e.what());
+          return std::nullopt;
+        }
       });
   remoteconfig::Service::Install(&remoteConfig);
   struct RemoteConfigGuard {
@@ -103,6 +124,7 @@ int Run(const Options& options) {
   }
   sdl::SdlTextRasterizer text;
   sdl::SdlImageDecoder images;
+  sdl::SdlImageEncoder pngEncoder;
   DesktopNotifications notifications;
   JsonLinesAnalytics analytics(app.PersistentDataPath() / "analytics.jsonl");
 
@@ -123,12 +145,17 @@ int Run(const Options& options) {
   engine.project().BindInstance<IHaptics>(
       std::shared_ptr<IHaptics>(std::make_shared<sdl::SdlHaptics>()));
   engine.project().BindValue<bool>("DeveloperMode", options.developer);
+  engine.project().BindInstance<http::IHttpClient>(httpClient);
+  engine.project().BindInstance<IImageEncoder>(pngEncoder);
+  if (!server.empty())
+    engine.project().BindValue<std::string>(GameInstaller::kDownloadServer, server);
   XdgOpenLauncher browser;
   DesktopStoreLink storeLink(browser);
   engine.project().BindInstance<IStoreLink>(storeLink);
   const std::unique_ptr<web::IWebViewFactory> webViews = WebViews(options, browser);
   engine.project().BindInstance<web::IWebViewFactory>(*webViews);
   engine.InstallProject(ProjectContext::Install);
+  backend = engine.project().TryResolve<WebRequestUrl>();
   RegisterScenes(engine.scenes());
   if (options.level) {
     // Straight to a level, as the map would open it.

@@ -7,9 +7,14 @@
 #include "platform/app/Application.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/http/HttpClient.h"
+#include "platform/resources/ImageEncoder.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "services/analytics/EventTracker.h"
+#include "services/http/Http.h"
+#include "services/http/WebRequestUrl.h"
 #include "services/version/VersionManager.h"
 #include "shell/CustomLifeCycleInvoker.h"
 
@@ -20,8 +25,19 @@ void GameInstaller::InstallBindings(platform::di::Container& container) {
       LastUnlockedLevel{[] { return LevelMapData::GetLastLevel(); }}));
   container.BindInterfacesAndSelfTo<VersionManager>().AsSingle();
 
-  // Not bound: it only forwards the engine's pause, focus and quit notices for the whole run.
   auto& scenes = container.Resolve<platform::SceneManager>();
+  auto& resources = container.Resolve<platform::Resources>();
+  // Without a client (tests that do not ask for one) every request fails as offline.
+  Http::Install({container.TryResolve<platform::http::IHttpClient>(), &scenes.persistent(),
+                 &container, &resources, resources.imageDecoder(),
+                 container.TryResolve<platform::IImageEncoder>(),
+                 container.Resolve<platform::IApplication>().PersistentDataPath()});
+  auto urls = std::make_shared<WebRequestUrl>(WebRequestUrl::Load(resources));
+  if (const auto* server = container.TryResolveId<std::string>(kDownloadServer))
+    urls->SetBase(UrlMode::DownloadUrl, *server);
+  container.BindInstance<WebRequestUrl>(std::move(urls));
+
+  // Not bound: it only forwards the engine's pause, focus and quit notices for the whole run.
   platform::InstantiateRoot(
       [](platform::GameObject& root) { root.AddComponent<CustomLifeCycleInvoker>(); },
       "CustomLifeCycleInvoker", scenes.persistent(), container);

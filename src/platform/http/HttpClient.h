@@ -34,7 +34,7 @@ class IHttpClient {
   virtual void Send(Request request, std::function<void(Response)> done) = 0;
   // Main thread: runs the callbacks of the exchanges that ended since the last call.
   virtual void Poll() = 0;
-  // Requests queued or in flight.
+  // Requests whose answer has not been handed back by Poll() yet.
   virtual int Pending() const = 0;
 };
 

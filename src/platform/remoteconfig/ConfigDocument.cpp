@@ -11,10 +11,11 @@ namespace {
 
 }  // namespace
 
-ConfigDocument ConfigDocument::Parse(std::string_view text, std::string_view source) {
-  if (text.size() > kMaxBytes)
+ConfigDocument ConfigDocument::Parse(std::string_view text, std::string_view source,
+                                     std::size_t maxBytes) {
+  if (text.size() > maxBytes)
     Refuse(source, "the document is " + std::to_string(text.size()) + " bytes, more than the " +
-                       std::to_string(kMaxBytes) + " a configuration may have");
+                       std::to_string(maxBytes) + " a configuration may have");
   const nlohmann::json document = json::ParseDocument(text, source);
   const nlohmann::json* entries = json::FindField(document, "entries");
   if (!entries || !entries->is_object())

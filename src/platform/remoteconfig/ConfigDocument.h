@@ -22,8 +22,9 @@ struct ConfigDocument {
   std::map<std::string, std::string, std::less<>> entries;
 
   // Throws json::JsonError naming `source` and the problem: bad JSON, a shape other than the
-  // one above, an empty or long key, more text or entries than the limits.
-  static ConfigDocument Parse(std::string_view text, std::string_view source);
+  // one above, an empty or long key, more than `maxBytes` of text or kMaxEntries entries.
+  static ConfigDocument Parse(std::string_view text, std::string_view source,
+                              std::size_t maxBytes = kMaxBytes);
   // Every value as a string; Parse reads it back as the same entries.
   std::string Write() const;
 };

@@ -51,7 +51,9 @@ DesktopRemoteConfig::DesktopRemoteConfig(http::IHttpClient* http, IKeyValueStore
   const std::string stored = store_.GetString(kStoreKey);
   if (stored.empty()) return;
   try {
-    active_ = ConfigDocument::Parse(stored, std::string("the stored \"") + kStoreKey + "\"");
+    // Written back with every value quoted, an accepted document may have grown a little.
+    active_ = ConfigDocument::Parse(stored, std::string("the stored \"") + kStoreKey + "\"",
+                                    2 * ConfigDocument::kMaxBytes);
   } catch (const json::JsonError& error) {
     // Only switches: the defaults serve until the next activation writes a good copy.
     log::Error("remote configuration: ", error.what(), "; the defaults are used");

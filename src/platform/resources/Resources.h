@@ -44,6 +44,7 @@ class Resources {
   // Registers a sprite made in code (generated art) under a name.
   void AddSprite(std::string name, SpritePtr sprite);
   void SetImageDecoder(IImageDecoder* decoder) { decoder_ = decoder; }
+  IImageDecoder* imageDecoder() const { return decoder_; }
 
  private:
   std::filesystem::path root_;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/render/Bitmap.h"
+#include "platform/resources/ImageEncoder.h"
 #include "platform/resources/Resources.h"
 
 struct SDL_Surface;
@@ -30,6 +31,11 @@ class SdlImageDecoder : public IImageDecoder {
   Bitmap Decode(const std::string& bytes, std::string_view name) override {
     return DecodeImage(bytes, name);
   }
+};
+
+class SdlImageEncoder : public IImageEncoder {
+ public:
+  std::string EncodePng(const Bitmap& bitmap) override { return sdl::EncodePng(bitmap); }
 };
 
 }  // namespace platform::sdl

@@ -1,12 +1,29 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/render/Sprite.h"
+
+namespace platform {
+class IImageDecoder;
+class IImageEncoder;
+class Resources;
+class Scene;
+namespace di {
+class Container;
+}
+namespace http {
+class IHttpClient;
+}
+}  // namespace platform
+
+class RequestBehaviour;
 
 struct Header {
   std::string Key;
@@ -17,6 +34,8 @@ struct Header {
 struct DownloadHandler {
   std::string data;  // the body's bytes
   long responseCode = 0;
+  // The decoded picture of an image request.
+  platform::SpritePtr texture;
   const std::string& text() const { return data; }
 };
 
@@ -25,13 +44,43 @@ using CompleteHandler = std::function<void(const DownloadHandler&)>;
 using ErrorHandler = std::function<void(const std::string& error, int responseCode)>;
 using TextureHandler = std::function<void(platform::SpritePtr image)>;
 
+// A request that cannot be built (the same header twice) or an image cache call without an
+// error handler; nothing is sent.
+class HttpError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What the facade works with, handed over once when the project is built.
+struct HttpServices {
+  platform::http::IHttpClient* client = nullptr;  // none: every request fails as offline
+  platform::Scene* persistentScene = nullptr;     // holds the "Http" node
+  platform::di::Container* container = nullptr;
+  platform::Resources* resources = nullptr;  // the "HttpConfig" asset
+  platform::IImageDecoder* decoder = nullptr;
+  platform::IImageEncoder* encoder = nullptr;
+  std::filesystem::path dataFolder;
+};
+
 // Process-wide request settings and the calls the game makes to its backend. Every request
 // carries the default headers; its handlers run on the main thread.
 class Http {
  public:
+  // Starts the facade: empty header and handler lists, the "Http" node in the persistent scene,
+  // then the "HttpConfig" asset.
+  static void Install(const HttpServices& services);
+  static const HttpServices& Services();
+
   static void AddDefaultHeader(std::string key, std::string value);
   static const std::vector<Header>& Headers();
   static void ClearDefaultHeaders();
+
+  // Default handlers run before a request's own. The returned number removes the handler;
+  // requests built before the removal keep it.
+  static int AddDefaultComplete(CompleteHandler onComplete);
+  static void RemoveDefaultComplete(int handler);
+  static int AddDefaultError(ErrorHandler onError);
+  static void RemoveDefaultError(int handler);
 
   static void Get(const std::string& url, CompleteHandler onComplete = {},
                   ErrorHandler onError = {}, std::optional<HeaderMap> headers = {});
@@ -43,4 +92,11 @@ class Http {
                          ErrorHandler onError = {}, std::optional<HeaderMap> headers = {});
   static void GetTextureWithCache(const std::string& url, TextureHandler onComplete,
                                   ErrorHandler onError, std::optional<HeaderMap> headers = {});
+
+  // Back to the state before Install: the node forgotten, no handlers, no headers (tests).
+  static void Reset();
+
+ private:
+  friend class RequestBehaviour;
+  static void Detach(RequestBehaviour& behaviour);
 };

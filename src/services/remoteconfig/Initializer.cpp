@@ -1,6 +1,5 @@
 #include "services/remoteconfig/Initializer.h"
 
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -39,12 +38,13 @@ void Initializer::Initialize() {
     return;
   }
   service->CheckDependencies(
-      [self = platform::WeakRef<Initializer>(this)](DependencyStatus status) {
-        if (self) self->DependencyChecked(status);
+      [self = platform::WeakRef<Initializer>(this), service](DependencyStatus status) {
+        if (self) self->DependencyChecked(*service, status);
       });
 }
 
-void Initializer::DependencyChecked(DependencyStatus status) {
+void Initializer::DependencyChecked(platform::remoteconfig::IRemoteConfigService& service,
+                                    DependencyStatus status) {
   dependencyStatus = status;
   if (status != DependencyStatus::Available) {
     platform::log::Warning("remote configuration is ",
@@ -60,12 +60,11 @@ void Initializer::DependencyChecked(DependencyStatus status) {
     platform::log::Error("remote configuration: ", error.what(), "; no defaults registered");
     return;
   }
-  Service::Get()->SetDefaults(std::move(defaults),
-                              [self = platform::WeakRef<Initializer>(this)](bool) {
-                                if (!self) return;
-                                self->FetchDataAsync();
-                                self->initialized = true;
-                              });
+  service.SetDefaults(std::move(defaults), [self = platform::WeakRef<Initializer>(this)](bool) {
+    if (!self) return;
+    self->FetchDataAsync();
+    self->initialized = true;
+  });
 }
 
 platform::remoteconfig::Defaults Initializer::SetDefaults() const {

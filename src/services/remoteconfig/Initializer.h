@@ -39,7 +39,8 @@ class Initializer : public platform::Component, public platform::di::IInjectable
   void Start() override { Initialize(); }
 
  private:
-  void DependencyChecked(platform::remoteconfig::DependencyStatus status);
+  void DependencyChecked(platform::remoteconfig::IRemoteConfigService& service,
+                         platform::remoteconfig::DependencyStatus status);
 
   platform::SignalBus* signalBus = nullptr;
   const platform::Resources* resources = nullptr;

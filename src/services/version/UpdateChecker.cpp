@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "platform/app/Application.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/log/Log.h"
 #include "services/http/Http.h"
+#include "services/http/WebRequestUrl.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/version/UpdatePanel.h"
 #include "shell/TimeManager.h"
@@ -23,25 +25,24 @@ namespace {
 
 constexpr double kDay = 24 * 60 * 60;
 
-std::vector<std::string> Split(const std::string& text) {
-  std::vector<std::string> parts;
+// Every part is read before any is compared, so a bad part fails wherever it stands.
+std::vector<std::int32_t> Parts(const std::string& version) {
+  std::vector<std::int32_t> parts;
   std::size_t from = 0;
   for (;;) {
-    const std::size_t dot = text.find('.', from);
-    parts.push_back(text.substr(from, dot - from));
+    const std::size_t dot = version.find('.', from);
+    const std::string_view part =
+        std::string_view(version).substr(from, dot == std::string::npos ? dot : dot - from);
+    std::int32_t value = 0;
+    const char* end = part.data() + part.size();
+    const auto [stop, error] = std::from_chars(part.data(), end, value);
+    if (part.empty() || error != std::errc() || stop != end)
+      throw VersionFormatError("version \"" + version + "\": \"" + std::string(part) +
+                               "\" is not a decimal number");
+    parts.push_back(value);
     if (dot == std::string::npos) return parts;
     from = dot + 1;
   }
-}
-
-std::int32_t Part(const std::string& version, const std::string& part) {
-  std::int32_t value = 0;
-  const char* end = part.data() + part.size();
-  const auto [stop, error] = std::from_chars(part.data(), end, value);
-  if (part.empty() || error != std::errc() || stop != end)
-    throw VersionFormatError("version \"" + version + "\": \"" + part +
-                             "\" is not a decimal number");
-  return value;
 }
 
 }  // namespace
@@ -49,20 +50,37 @@ std::int32_t Part(const std::string& version, const std::string& part) {
 void UpdateChecker::InjectDependencies(platform::di::Container& c) {
   container = &c;
   app = &c.Resolve<platform::IApplication>();
+  webRequestUrl = c.TryResolve<WebRequestUrl>();
 }
 
+// A game without the download host's address is offline: it goes the way of a failed request.
+// The handlers may come after the scene is gone, and then there is nothing to prompt on.
 void UpdateChecker::Start() {
-  CheckForceUpdate();
+  try {
+    if (!webRequestUrl) throw std::runtime_error("no backend addresses");
+    address = webRequestUrl->GeUrl(UrlMode::DownloadUrl, "version");
+    platform::WeakRef<UpdateChecker> self(this);
+    Http::Get(
+        address,
+        [self](const DownloadHandler& webRequest) {
+          if (UpdateChecker* checker = self.get()) checker->OnRequestComplete(webRequest);
+        },
+        [self](const std::string& error, int errorCode) {
+          if (UpdateChecker* checker = self.get()) checker->OnRequestError(error, errorCode);
+        });
+  } catch (const std::exception& error) {
+    OnRequestError(error.what(), 0);
+  }
 }
 
 int UpdateChecker::CompareVersions(const std::string& currentVersion,
                                    const std::string& serverVersion) {
-  const std::vector<std::string> current = Split(currentVersion);
-  const std::vector<std::string> server = Split(serverVersion);
+  const std::vector<std::int32_t> current = Parts(currentVersion);
+  const std::vector<std::int32_t> server = Parts(serverVersion);
   const std::size_t length = std::max(current.size(), server.size());
   for (std::size_t i = 0; i < length; ++i) {
-    const std::int32_t a = i < current.size() ? Part(currentVersion, current[i]) : 0;
-    const std::int32_t b = i < server.size() ? Part(serverVersion, server[i]) : 0;
+    const std::int32_t a = i < current.size() ? current[i] : 0;
+    const std::int32_t b = i < server.size() ? server[i] : 0;
     if (a != b) return a < b ? -1 : 1;
   }
   return 0;
@@ -76,7 +94,9 @@ void UpdateChecker::OnRequestError(const std::string& error, int errorCode) {
 void UpdateChecker::OnRequestComplete(const DownloadHandler& webRequest) {
   UpdateModel model;
   try {
-    model = platform::json::Parse<UpdateModel>(webRequest.text(), "the version document");
+    model = platform::json::Parse<UpdateModel>(
+        webRequest.text(),
+        address.empty() ? "the version document" : "the version document " + address);
   } catch (const std::exception& error) {
     // As good as no answer: a pending forced update still holds.
     platform::log::Error("update check: ", error.what());
@@ -105,11 +125,12 @@ void UpdateChecker::CheckTimeForShow(const UpdateModel& updateModel) {
     NotificationManager::DeleteUpdateNotification();
     return;
   }
+  // Stored before it shows: a run killed now still shows it next time, offline or not.
   if (data.is_force) {
-    ShowPanel(true, data.description);
-    NotificationManager::UpdateNotification(data.description);
     store.SetString(ForceUpdateKey, data.description);
     store.Save();
+    ShowPanel(true, data.description);
+    NotificationManager::UpdateNotification(data.description);
     return;
   }
   if (!TimeManager::CheckTime(Key, kDay)) return;

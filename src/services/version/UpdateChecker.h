@@ -11,6 +11,7 @@
 
 class UpdatePanel;
 struct DownloadHandler;
+struct WebRequestUrl;
 namespace platform {
 class IApplication;
 }
@@ -55,5 +56,7 @@ class UpdateChecker : public platform::Component, public platform::di::IInjectab
 
   platform::di::Container* container = nullptr;
   platform::IApplication* app = nullptr;
+  WebRequestUrl* webRequestUrl = nullptr;  // the download host's address
+  std::string address;
   platform::WeakRef<UpdatePanel> panel;
 };

@@ -19,6 +19,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "services/remoteconfig/Initializer.h"
 #include "services/remoteconfig/Installer.h"
+#include "services/remoteconfig/Keys.h"
 #include "services/remoteconfig/ValueGetter.h"
 #include "unit/TestFolder.h"
 #include "unit/services/ScriptedHttp.h"
@@ -81,10 +82,10 @@ class RemoteConfigStart : public ::testing::Test {
     platform::WriteFileAtomically(dir / "resources" / "RemoteConfigDefaultValues.json", text);
   }
   // Builds the project scope; the sequence begins with the first frame.
-  void Build() {
+  void Build(const std::filesystem::path& resources = {}) {
     engine.reset();
-    engine =
-        std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, dir / "resources");
+    engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()},
+                                                resources.empty() ? dir / "resources" : resources);
     engine->InstallProject([this](platform::di::Container& c) {
       auto bus = std::make_shared<platform::SignalBus>();
       DeclareGameEvents(*bus);
@@ -224,6 +225,18 @@ TEST_F(RemoteConfigStart, AnUnavailableServiceRegistersAndFetchesNothing) {
   EXPECT_TRUE(http.requests.empty());
   EXPECT_FALSE(ValueGetter::GetBool("referral_view"));
   EXPECT_EQ(Source("referral_view"), ValueSource::Static);
+}
+
+TEST_F(RemoteConfigStart, TheShippedDefaultsGiveEverySwitchTheGameReadsABoolDefault) {
+  Build(std::filesystem::path(QW_SOURCE_DIR) / "resources");
+  ::testing::internal::CaptureStderr();
+  Frame();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  ASSERT_TRUE(initializer->IsInitialized());
+  for (const RemoteConfig::DefaultValue& entry : initializer->defaultValues.defaultValues)
+    EXPECT_EQ(entry.type, RemoteConfig::Type::Bool) << entry.key;
+  for (std::string_view key : RemoteConfig::Keys::kAll)
+    EXPECT_EQ(Service::Get()->GetValue(key).source, ValueSource::Default) << key;
 }
 
 // A scene whose installer picks its panel by the switch, as the settings page does.

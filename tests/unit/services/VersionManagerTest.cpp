@@ -193,7 +193,9 @@ TEST(CompareVersions, NumbersPartByPart) {
 }
 
 TEST(CompareVersions, APartThatIsNotADecimalNumberFails) {
-  for (const char* bad : {"1.x", "1..2", "", "1.2 ", "1.2-beta", "v1", "1.99999999999", "1.+2"}) {
+  // "9.x" fails too, although its first part would already decide.
+  for (const char* bad :
+       {"1.x", "9.x", "1..2", "", "1.2 ", "1.2-beta", "v1", "1.99999999999", "1.+2"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(UpdateChecker::CompareVersions("1.2", bad), VersionFormatError);
     EXPECT_THROW(UpdateChecker::CompareVersions(bad, "1.2"), VersionFormatError);

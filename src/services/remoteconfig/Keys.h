@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The switches the game reads; each has a Bool default in the RemoteConfigDefaultValues asset.
+namespace RemoteConfig::Keys {
+
+// true: the settings page and the pause panel are built from their "A" templates.
+inline constexpr std::string_view kReferralView = "referral_view";
+// true: that tutorial's stage group runs its alternative stages (the group's remoteConfigKey).
+inline constexpr std::string_view kTutorialLevel2 = "tutorial_level2_stages_b";
+inline constexpr std::string_view kTutorialLevel4Part1 = "tutorial_level4_part1_stages_b";
+inline constexpr std::string_view kTutorialLevel4Part2 = "tutorial_level4_part2_stages_b";
+inline constexpr std::string_view kTutorialLevel6 = "tutorial_level6_stages_b";
+
+inline constexpr std::array kAll = {kReferralView, kTutorialLevel2, kTutorialLevel4Part1,
+                                    kTutorialLevel4Part2, kTutorialLevel6};
+
+}  // namespace RemoteConfig::Keys
