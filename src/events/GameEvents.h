@@ -15,7 +15,9 @@ class SymbolPlace;
 class WCSymbolPlace;
 class AnswerSymbolGroupSpawner;
 class ResourceManager;
+namespace Setting {
 class InputCodeButton;
+}
 
 // Every record the game announces on the bus. Pointers and lists belong to the publisher;
 // listeners only read them.
@@ -90,7 +92,7 @@ struct GameEvents {
   };
   struct FinishTutorialLevel1Part1 {};
   struct InputCodeButtonCreated {
-    InputCodeButton* button = nullptr;
+    Setting::InputCodeButton* button = nullptr;
   };
   struct OnServicesDependencyCheckComplete {};
 

@@ -12,7 +12,7 @@ namespace Brisola::Hint {
 void LetterHint::StartStep() {
   HintName = Name;
   HintPrice = Price;
-  FreeHint = 1;
+  FreeHint = FreeUses;
   Hint::StartStep();
 }
 

@@ -14,6 +14,7 @@ class LetterHint : public Hint {
  public:
   static constexpr const char* Name = "hint_letter";
   static constexpr int Price = 100;
+  static constexpr int FreeUses = 1;  // over the player's whole game
 
   bool CheckCondition(const std::string& combination) override;
   bool IsSpaceFree(const std::string& combination) const;

@@ -14,7 +14,7 @@ namespace Brisola::Hint {
 void TranslationHint::StartStep() {
   HintName = Name;
   HintPrice = Price;
-  FreeHint = 3;
+  FreeHint = FreeUses;
   Hint::StartStep();
   if (face) hintButtonSetting.playSprite.PaintOn(*face);
 }

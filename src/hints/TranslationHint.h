@@ -11,6 +11,7 @@ class TranslationHint : public Hint {
  public:
   static constexpr const char* Name = "hint_translate";
   static constexpr int Price = 200;
+  static constexpr int FreeUses = 3;  // over the player's whole game
 
   bool CheckCondition(const std::string& combination) override;
   bool CheckTranslations(const std::string& combination) const;

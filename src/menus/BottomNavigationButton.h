@@ -41,7 +41,11 @@ class BottomNavigationButton : public platform::Component, public platform::di::
   // Wired to the button's press.
   void Click() { Move(); }
   void Move();
-  void SetPanel(platform::GameObject* page) { panel = page; }
+  // A page made after the button was injected still decides the badge.
+  void SetPanel(platform::GameObject* page) {
+    panel = page;
+    CheckNotificationBadge();
+  }
   bool IsLocked() const;
   bool Lock() const { return IsLocked(); }
 

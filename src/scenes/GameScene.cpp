@@ -35,6 +35,7 @@
 #include "scenes/HintMaterial.h"
 #include "scenes/LegacyHintMaterial.h"
 #include "scenes/LevelLayout.h"
+#include "scenes/PauseMaterial.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Scenes.h"
 #include "scenes/SkipMaterial.h"
@@ -89,7 +90,8 @@ void BuildGameScene(platform::SceneContext& context) {
   const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
   platform::GameObject& root = canvas.gameObject();
   Widgets::MakeBackground(root);
-  RowsMaterial::BuildLevelHeader(root);
+  RowsMaterial::BuildLevelHeader(root,
+                                 PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"));
   CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, {-120, -72}, {200, 72});
   SkipMaterial::Build(root, context);
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
@@ -103,6 +105,7 @@ void BuildGameScene(platform::SceneContext& context) {
   WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());
 
   InstallLevelScene(context, board, winPanel);
+  PauseMaterial::InstallLevel(root, context);
   DictionaryMaterial::Install(context);
   LevelSaveInstaller().InstallBindings(c);
   SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
@@ -120,4 +123,6 @@ void BuildGameScene(platform::SceneContext& context) {
     return state;
   });
   root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });
+  root.AddComponent<platform::StateSection>(
+      "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
 }

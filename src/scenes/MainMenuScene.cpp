@@ -22,6 +22,7 @@
 #include "scenes/DictionaryMaterial.h"
 #include "scenes/MapMaterial.h"
 #include "scenes/MenuMaterial.h"
+#include "scenes/PauseMaterial.h"
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/UpdateMaterial.h"
@@ -96,6 +97,8 @@ void BuildMainMenuScene(platform::SceneContext& context) {
       MenuMaterial::BuildPages(root, c.Resolve<platform::Resources>());
   MapMaterial::BuildMapPage(*pages.map, context);
   WordPageMaterial::Build(*pages.words, context);
+  PauseMaterial::InstallMenu(root, *pages.row, *pages.buttons[MenuMaterial::kSettingsPage],
+                             context);
   root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice, pages, &c] {
     return nlohmann::json{{"openSeasonList", openSeasonList},
                           {"lastUnlockedLevel", mapData->LastLevelUnlocked()},
@@ -104,6 +107,8 @@ void BuildMainMenuScene(platform::SceneContext& context) {
                           {"navigation", MenuMaterial::Describe(pages)},
                           {"map", MapMaterial::Describe(c)}};
   });
+  root.AddComponent<platform::StateSection>(
+      "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
   if (!notice.empty()) BuildNotice(root, notice);
 
   // Over the map, so a prompt to update is the first thing the player sees.

@@ -4,7 +4,6 @@
 
 #include "menus/BottomNavigationButton.h"
 #include "menus/ButtomNavigationBar.h"
-#include "menus/ComingSoonPanel.h"
 #include "menus/EmptyBottomNavigationPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -46,29 +45,6 @@ platform::Text& TopTitle(platform::GameObject& page, const char* title) {
   return label;
 }
 
-// A page still being made: its icon, a short line that it is coming and what it will hold.
-void BuildComingSoon(platform::GameObject& page, platform::Resources& resources, const char* icon,
-                     const char* title, const char* line) {
-  TopTitle(page, title);
-  auto& card = Widgets::MakePanel(page, "ComingSoon", Theme::kInk, 40);
-  card.rectTransform()->Place({0.5f, 0.55f}, {0, 0}, {600, 420});
-  platform::GameObject* picture = card.gameObject().CreateChild("Icon");
-  picture->EnsureRectTransform().Place({0.5f, 1}, {0, -110}, {140, 140});
-  picture->AddComponent<platform::Image>().SetSprite(
-      resources.LoadSprite(std::string("Image/menu/") + icon + "-on"));
-  auto& soon = Widgets::MakeLabel(card.gameObject(), "Soon", "به‌زودی", 46, Theme::kGold,
-                                  platform::FontWeight::Bold);
-  soon.rectTransform()->Place({0.5f, 1}, {0, -235}, {540, 70});
-  auto& text = Widgets::MakeLabel(card.gameObject(), "Line", line, 30, Theme::kCream);
-  text.rectTransform()->Place({0.5f, 0}, {0, 80}, {540, 130});
-  platform::TextStyle style = text.style();
-  style.wrapWidth = -1;
-  style.lineSpacing = 0.9f;
-  text.SetStyle(style);
-  auto& panel = page.AddComponent<ComingSoonPanel>();
-  panel.message = &card.gameObject();
-}
-
 platform::GameObject& BuildButton(platform::GameObject& bar, platform::Resources& resources,
                                   const Tab& tab, platform::GameObject* page) {
   auto& body = Widgets::MakePanel(bar, tab.button, Theme::kWhite.WithAlpha(0), 0);
@@ -106,18 +82,14 @@ Pages BuildPages(platform::GameObject& root, platform::Resources& resources) {
   Pages pages;
   platform::GameObject* row = root.CreateChild("Pages");
   row->EnsureRectTransform().Stretch();
+  pages.row = row;
   platform::GameObject* nodes[3] = {};
-  for (int i = 0; i < 3; ++i) {
+  for (int i : {kWordsPage, kMapPage}) {
     nodes[i] = row->CreateChild(kPageNames[i]);
     nodes[i]->EnsureRectTransform().Stretch();
   }
-  pages.settings = nodes[kSettingsPage];
   pages.words = nodes[kWordsPage];
   pages.map = nodes[kMapPage];
-
-  BuildComingSoon(
-      *pages.settings, resources, "settings", "تنظیمات",
-      "صدا، موسیقی و تنظیمات دیگر\nبه‌زودی اینجا هستند.");
 
   auto& mapPanel = pages.map->AddComponent<EmptyBottomNavigationPanel>();
   mapPanel.titleText = &TopTitle(*pages.map, EmptyBottomNavigationPanel::Title);

@@ -20,22 +20,23 @@ inline constexpr int kSettingsPage = 0;
 inline constexpr int kWordsPage = 1;
 inline constexpr int kMapPage = 2;
 
-// The levels that open each page. The map is there from the start (0, so it does not pulse on a
-// fresh install where its page is already on screen); the settings open with the first win,
-// keeping the first screen to one thing to do; the words with level 7, once the list has enough
-// words to browse.
+// The levels that open each page. The map and the settings are there from the start (0, so they
+// do not pulse on a fresh install): a new player may want the sound off at once, and only a
+// player who has not won a level yet is offered the invitation code there. The words open with
+// level 7, once the list has enough words to browse.
 inline constexpr int kMapOpens = 0;
-inline constexpr int kSettingsOpens = 2;
+inline constexpr int kSettingsOpens = 0;
 inline constexpr int kWordsOpens = 7;
 
 struct Pages {
+  platform::GameObject* row = nullptr;  // "Pages", the settings page is made into it later
   platform::GameObject* map = nullptr;  // the map page's content goes here
   platform::GameObject* words = nullptr;
-  platform::GameObject* settings = nullptr;
   std::vector<BottomNavigationButton*> buttons;  // by page index
 };
 
-// Builds the pages ("MapPage", "WordsPage", "SettingsPage"; the map on screen) and the bottom bar
+// Builds the pages ("MapPage", "WordsPage"; the map on screen; the settings page is the
+// settings spawner's) and the bottom bar
 // ("MapButton", "WordsButton", "SettingsButton", "HighlightBar") under the menu's canvas.
 Pages BuildPages(platform::GameObject& root, platform::Resources& resources);
 

@@ -164,19 +164,19 @@ AnswerArea BuildAnswerArea(GameObject& parent, const LevelLayout& level) {
   return area;
 }
 
-void BuildLevelHeader(GameObject& parent) {
-  // From the left: the way back (20-170), the title, then the skip control (426-494) and the
-  // coin counter (500-700) that the scene adds.
+void BuildLevelHeader(GameObject& parent, const platform::SpritePtr& backIcon) {
+  // From the left: the way back (20-84), the pause button (100-164) that the scene adds, the
+  // title, then the skip control (426-494) and the coin counter (500-700).
   auto& title =
       Widgets::MakeLabel(parent, "LevelTitle", "", 44, Theme::kWhite, platform::FontWeight::Bold);
   title.rectTransform()->Place({0.0f, 1.0f}, {296, -70}, {244, 80});
   title.SetAlign(platform::TextAlign::Center);
   title.gameObject().AddComponent<Category::TextChanger>().text = &title;
 
-  auto& exit = Widgets::MakeButton(parent, "ExitLevelButton", "بازگشت", Theme::kTealDark, {});
+  auto& exit = Widgets::MakeIconButton(parent, "ExitLevelButton", backIcon, Theme::kTealDark,
+                                       kHeaderButton, {});
   GameObject* exitNode = &exit.gameObject();
-  exitNode->rectTransform()->Place({0.0f, 1.0f}, {95, -70}, {150, 76});
-  if (auto* label = exitNode->GetComponentInChildren<platform::Text>(true)) label->SetFontSize(34);
+  exitNode->rectTransform()->Place({0.0f, 1.0f}, {52, -70}, {kHeaderButton, kHeaderButton});
   auto& onExit = exitNode->AddComponent<ExitLevelButton>();
   exit.onClick.AddListener([&onExit] { onExit.OnClick(); });
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/render/Sprite.h"
 #include "play/AnswerSymbolGroupInstaller.h"
 
 namespace platform {
@@ -27,8 +28,12 @@ struct AnswerArea {
 // as the layout fitted them to the level's word lengths.
 AnswerArea BuildAnswerArea(platform::GameObject& parent, const LevelLayout& layout);
 
-// Level title ("LevelTitle", Category::TextChanger) and the way back ("ExitLevelButton").
-void BuildLevelHeader(platform::GameObject& parent);
+// The side of the header's round buttons.
+inline constexpr float kHeaderButton = 64;
+
+// Level title ("LevelTitle", Category::TextChanger) and the way back ("ExitLevelButton", a
+// round button showing `backIcon`).
+void BuildLevelHeader(platform::GameObject& parent, const platform::SpritePtr& backIcon = nullptr);
 
 // The win panel on a canvas of its own above the level ("WinCanvas"), inactive until a win.
 // Returns the activator that the scene binds as an instance.

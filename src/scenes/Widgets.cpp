@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/Theme.h"
@@ -64,6 +65,26 @@ platform::Button& MakeButton(platform::GameObject& parent, std::string name, std
   auto& button = node.AddComponent<platform::Button>();
   button.onClick.AddListener(std::move(onClick));
   button.pressedScale = 0.96f;
+  return button;
+}
+
+platform::Button& MakeIconButton(platform::GameObject& parent, std::string name,
+                                 const platform::SpritePtr& icon, platform::Color color, float side,
+                                 std::function<void()> onClick) {
+  auto& face = MakePanel(parent, std::move(name), color, side / 2);
+  platform::GameObject& node = face.gameObject();
+  node.rectTransform()->SetSizeDelta({side, side});
+  platform::GameObject* picture = node.CreateChild("Icon");
+  picture->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, {side * 0.56f, side * 0.56f});
+  auto& image = picture->AddComponent<platform::Image>();
+  image.SetSprite(icon);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  picture->SetActive(icon != nullptr);
+  auto& button = node.AddComponent<platform::Button>();
+  button.SetTargetGraphic(&face);
+  button.onClick.AddListener(std::move(onClick));
+  button.pressedScale = 0.92f;
   return button;
 }
 

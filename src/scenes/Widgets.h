@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/math/Vec.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/TextRasterizer.h"
 
 namespace platform {
@@ -30,5 +31,10 @@ platform::Text& MakeLabel(platform::GameObject& parent, std::string name, std::s
 // A pill-shaped button with a label; `onClick` runs on release over it.
 platform::Button& MakeButton(platform::GameObject& parent, std::string name, std::string label,
                              platform::Color color, std::function<void()> onClick);
+// A round button of side `side` showing `icon` (white art on the face colour) in its middle;
+// without the picture the face stays plain.
+platform::Button& MakeIconButton(platform::GameObject& parent, std::string name,
+                                 const platform::SpritePtr& icon, platform::Color color, float side,
+                                 std::function<void()> onClick);
 
 }  // namespace Widgets

@@ -242,7 +242,8 @@ class LevelScreen : public sdltest::SdlSuite<>,
 
     // The header's pieces side by side, the title's text inside its own rect.
     std::vector<std::pair<std::string, Box>> header;
-    for (const char* name : {"ExitLevelButton", "LevelTitle", "SkipButton", "CoinCounter"}) {
+    for (const char* name :
+         {"ExitLevelButton", "PauseButton", "LevelTitle", "SkipButton", "CoinCounter"}) {
       const platform::GameObject* node = scene().FindDeep(name);
       if (node && node->activeInHierarchy()) header.emplace_back(name, ScreenBox(*node));
     }

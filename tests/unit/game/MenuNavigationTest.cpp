@@ -336,24 +336,26 @@ class MenuBar : public PlayerAtLevel {
   }
 };
 
-TEST_F(MenuBar, AFreshPlayerHasTheMapWithTheOtherPagesLocked) {
+TEST_F(MenuBar, AFreshPlayerHasTheMapAndTheSettingsWithTheWordsLocked) {
   Open(1);
   nlohmann::json nav = Navigation();
   EXPECT_EQ(nav["page"], "MapPage");
   for (const auto& b : nav["buttons"]) {
     SCOPED_TRACE(b.dump());
-    EXPECT_EQ(b["locked"], b["name"] != "MapButton");
+    EXPECT_EQ(b["locked"], b["name"] == "WordsButton");
     EXPECT_FALSE(b["pulsing"]) << "nothing pulses on the page already on screen";
   }
   EXPECT_NEAR(X("MapPage"), 0, 0.5f);
   EXPECT_GT(X("MapButton"), X("WordsButton")) << "right to left: the map first";
   EXPECT_GT(X("WordsButton"), X("SettingsButton"));
   Tap("WordsButton");
-  Tap("SettingsButton");
   Frames(40);
   EXPECT_EQ(Navigation()["page"], "MapPage");
   EXPECT_NEAR(X("MapPage"), 0, 0.5f);
-  EXPECT_FALSE(engine->scenes().ActiveScene()->FindDeep("SettingShortcut")->activeSelf());
+  Tap("SettingShortcut");
+  Frames(40);
+  EXPECT_EQ(Navigation()["page"], "SettingsPage");
+  EXPECT_NEAR(X("SettingsPage"), 0, 0.5f);
 }
 
 TEST_F(MenuBar, EachPageOpensAtItsLevelAndSlidesInFromItsButtonsSide) {
@@ -381,19 +383,22 @@ TEST_F(MenuBar, EachPageOpensAtItsLevelAndSlidesInFromItsButtonsSide) {
   EXPECT_NEAR(X("SettingsPage"), 0, 0.5f);
 }
 
-// The pictures the game loads are the sources under data/menu, byte for byte.
+// The pictures the game loads are the sources under data/menu and data/pause, byte for byte.
 TEST(MenuArt, ShippedPicturesAreTheirSources) {
   const std::filesystem::path root(QW_SOURCE_DIR);
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(root / "data/menu")) {
-    const std::string name = entry.path().filename().string();
-    SCOPED_TRACE(name);
-    const std::string source = platform::ReadFile(entry.path());
-    EXPECT_EQ(platform::ReadFile(root / "resources/Image/menu" / name), source);
-    EXPECT_EQ(platform::ReadFile(root / "tests/fixtures/game/resources/Image/menu" / name), source);
-    ++count;
+  for (const auto& [folder, pictures] : {std::pair{"menu", 6}, std::pair{"pause", 10}}) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "data" / folder)) {
+      const std::string name = entry.path().filename().string();
+      SCOPED_TRACE(name);
+      const std::string source = platform::ReadFile(entry.path());
+      EXPECT_EQ(platform::ReadFile(root / "resources/Image" / folder / name), source);
+      EXPECT_EQ(platform::ReadFile(root / "tests/fixtures/game/resources/Image" / folder / name),
+                source);
+      ++count;
+    }
+    EXPECT_EQ(count, pictures) << folder;
   }
-  EXPECT_EQ(count, 6) << "on and off pictures of the three buttons";
 }
 
 }  // namespace

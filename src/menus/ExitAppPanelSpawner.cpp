@@ -1,0 +1,21 @@
+#include "menus/ExitAppPanelSpawner.h"
+
+#include "menus/PageBase.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/input/Input.h"
+
+namespace ExitApp {
+
+void ExitAppPanelSpawner::InjectDependencies(platform::di::Container& container) {
+  input = &container.Resolve<platform::Input>();
+  factory = &container.Resolve<ExitAppPanel::Factory>();
+}
+
+void ExitAppPanelSpawner::Update() {
+  if (!input || !input->BackPressedThisFrame() || panel || !canvas || !factory) return;
+  if (gameObject().scene() && PageBase::AnyOpen(*gameObject().scene())) return;
+  panel = factory->Create(*canvas);
+}
+
+}  // namespace ExitApp

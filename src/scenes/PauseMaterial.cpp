@@ -1,0 +1,515 @@
+#include "scenes/PauseMaterial.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "hints/LetterHint.h"
+#include "hints/SkipPanel.h"
+#include "hints/TranslationHint.h"
+#include "menus/BottomNavigationButton.h"
+#include "menus/ExitAppInstaller.h"
+#include "menus/ExitAppPanel.h"
+#include "menus/ExitAppPanelSpawner.h"
+#include "menus/InputCodeButton.h"
+#include "menus/NativeAds.h"
+#include "menus/PausePanel.h"
+#include "menus/PausePanelButton.h"
+#include "menus/PausePanelInstaller.h"
+#include "menus/SettingInstaller.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/di/Container.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RoundedRect.h"
+#include "platform/ui/Text.h"
+#include "scenes/CoinMaterial.h"
+#include "scenes/RowsMaterial.h"
+#include "scenes/SkipMaterial.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
+
+namespace PauseMaterial {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::SpritePtr;
+
+constexpr Color kDim = Color::Hex(0x0B0820, 0.55f);
+constexpr Color kRed = Color::Hex(0xE8505B);
+constexpr Color kSoundIcon = Color::Hex(0x7C6CF2);
+constexpr Color kMusicIcon = Color::Hex(0xE86FA8);
+constexpr Color kTrackOff = Color::Hex(0xB9B3D1);
+constexpr Color kKnobOn = Theme::kWhite;
+constexpr Color kKnobOff = Color::Hex(0xF4F1FF);
+constexpr float kCardWidth = 600;
+constexpr float kRow = 100;  // from one row's centre to the next
+constexpr float kKnobTravel = 27;
+
+// The two looks of the rows: ink on the popup's cream card, white on the menu's night card.
+struct Look {
+  Color text;
+  Color row;
+};
+constexpr Look kLight{Theme::kInk, Theme::kInk.WithAlpha(0.06f)};
+constexpr Look kDark{Theme::kWhite, Theme::kWhite.WithAlpha(0.07f)};
+
+struct Icons {
+  SpritePtr sound, music, rate, help, levels, exit, close, code, skip;
+};
+
+// A panel without its art still works: a missing picture is logged and leaves the face plain.
+SpritePtr Picture(platform::Resources& resources, const std::string& name) {
+  try {
+    return resources.LoadSprite(name);
+  } catch (const std::exception& error) {
+    platform::log::Error("the settings show no '", name, "' picture: ", error.what());
+    return nullptr;
+  }
+}
+
+Icons LoadIcons(platform::Resources& resources) {
+  auto icon = [&resources](const char* name) { return Icon(resources, name); };
+  return {icon("sound"), icon("music"),  icon("rate"),
+          icon("help"),  icon("levels"), icon("exit"),
+          icon("close"), icon("code"),   Picture(resources, SkipMaterial::kPicture)};
+}
+
+// How far a card is scaled down to fit the height the screen gives it.
+float FitScale(float cardHeight, float reserved) {
+  const platform::Vec2 screen = platform::Screen::Size();
+  const float height = screen.x > 0 ? screen.y * platform::Canvas::kReferenceResolution.x / screen.x
+                                    : platform::Canvas::kReferenceResolution.y;
+  return std::min(1.0f, (height - reserved) / cardHeight);
+}
+
+GameObject& FitHolder(GameObject& parent, float scale) {
+  GameObject* holder = parent.CreateChild("CardFit");
+  holder->EnsureRectTransform().Stretch();
+  holder->transform().SetLocalScale({scale, scale, 1});
+  return *holder;
+}
+
+// The white art of a button or badge; without its picture the face stays plain.
+platform::RectTransform& Glyph(GameObject& parent, const SpritePtr& icon, float side) {
+  GameObject* picture = parent.CreateChild("Icon");
+  platform::RectTransform& rect = picture->EnsureRectTransform();
+  rect.Place({0.5f, 0.5f}, {0, 0}, {side, side});
+  auto& image = picture->AddComponent<platform::Image>();
+  image.SetSprite(icon);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  picture->SetActive(icon != nullptr);
+  return rect;
+}
+
+// A round badge at `at` from the parent's right edge.
+void IconCircle(GameObject& parent, const SpritePtr& icon, Color color, float side,
+                platform::Vec2 at) {
+  auto& circle = Widgets::MakePanel(parent, "IconCircle", color, side / 2);
+  circle.raycastTarget = false;
+  circle.rectTransform()->Place({1, 0.5f}, at, {side, side});
+  Glyph(circle.gameObject(), icon, side * 0.6f);
+}
+
+// One switch row: the whole row is the switch's button. The knob rests left when on, as a
+// right-to-left switch does.
+void SwitchRow(GameObject& card, const char* name, const char* text, const SpritePtr& icon,
+               Color iconColor, float y, const Look& look, PausePanel::Panel& panel, bool sound) {
+  auto& row = Widgets::MakePanel(card, name, look.row, 26);
+  row.rectTransform()->Place({0.5f, 1}, {0, y}, {540, 88});
+  GameObject& node = row.gameObject();
+  IconCircle(node, icon, iconColor, 60, {-48, 0});
+  auto& label = Widgets::MakeLabel(node, "Label", text, 36, look.text, platform::FontWeight::Bold);
+  label.rectTransform()->Place({1, 0.5f}, {-250, 0}, {280, 60});
+  label.SetAlign(platform::TextAlign::Right);
+
+  auto& track = Widgets::MakePanel(node, "Track", kTrackOff, 28);
+  track.raycastTarget = false;
+  track.rectTransform()->Place({0, 0.5f}, {86, 0}, {112, 56});
+  auto& knob = Widgets::MakePanel(track.gameObject(), "Knob", kKnobOff, 23);
+  knob.raycastTarget = false;
+  knob.rectTransform()->Place({0.5f, 0.5f}, {kKnobTravel, 0}, {46, 46});
+
+  auto& button = node.AddComponent<platform::Button>();
+  button.pressedScale = 0.98f;
+  if (sound) {
+    button.onClick.AddListener([&panel] { panel.OnClickSoundButton(); });
+    panel.soundImageToggle = &knob;
+    panel.soundImageBackground = &track;
+    // Both tracks stand at the same x, so the sound track's markers serve the music knob too.
+    GameObject* on = track.gameObject().CreateChild("SwitchOn");
+    on->EnsureRectTransform().Place({0.5f, 0.5f}, {-kKnobTravel, 0}, {1, 1});
+    GameObject* off = track.gameObject().CreateChild("SwitchOff");
+    off->EnsureRectTransform().Place({0.5f, 0.5f}, {kKnobTravel, 0}, {1, 1});
+    panel.onTransform = on;
+    panel.offTransform = off;
+  } else {
+    button.onClick.AddListener([&panel] { panel.OnClickMusicButton(); });
+    panel.musicImageToggle = &knob;
+    panel.musicImageBackground = &track;
+  }
+}
+
+// A pill with its icon on the right, where a right-to-left reader starts.
+platform::Button& Action(GameObject& card, const char* name, const char* text,
+                         const SpritePtr& icon, Color color, platform::Vec2 at, float width,
+                         std::function<void()> onClick) {
+  auto& button = Widgets::MakeButton(card, name, text, color, std::move(onClick));
+  GameObject& node = button.gameObject();
+  node.rectTransform()->Place({0.5f, 1}, at, {width, 84});
+  auto* label = node.Find("Label")->GetComponent<platform::Text>();
+  label->SetFontSize(34);
+  label->rectTransform()->Stretch(24, 0, 76, 0);
+  Glyph(node, icon, 40).Place({1, 0.5f}, {-46, 0}, {40, 40});
+  return button;
+}
+
+constexpr const char* kStoreDidNotOpen = "فروشگاه مایکت روی این دستگاه باز نشد.";
+
+// A short line, hidden until it has something to say.
+GameObject& Notice(GameObject& card, const char* name, const char* text, platform::Vec2 anchor,
+                   float y, Color color) {
+  auto& line = Widgets::MakeLabel(card, name, text, 26, color);
+  line.rectTransform()->Place(anchor, {0, y}, {540, 44});
+  line.gameObject().SetActive(false);
+  return line.gameObject();
+}
+
+constexpr const char* kLetterHelp =
+    "هر بار یک حرف از واژه‌ای را "
+    "که هنوز پیدا نکرده‌ای نشان می‌دهد. ";
+constexpr const char* kTranslationHelp =
+    "معنی فارسی یکی از واژه‌های مرحله را "
+    "پیش از پیدا کردنش نشان می‌دهد. ";
+constexpr const char* kSkipHelp =
+    "از این مرحله می‌گذری و مرحله‌ی بعد "
+    "باز می‌شود، ولی جایزه‌ی این مرحله "
+    "را نمی‌گیری.";
+
+std::string FreeUses(int uses) {
+  if (uses == 1) return "بار اول رایگان است.";
+  return std::to_string(uses) + " بار اول رایگان است.";
+}
+
+// A price as the hint buttons show theirs: the amount beside a coin.
+void PriceChip(GameObject& parent, int price) {
+  auto& chip = Widgets::MakePanel(parent, "Price", Theme::kInk.WithAlpha(0.85f), 18);
+  chip.raycastTarget = false;
+  chip.rectTransform()->Place({1, 0.5f}, {-82, -42}, {124, 40});
+  CoinMaterial::BuildCoinIcon(chip.gameObject(), 28)
+      .rectTransform()
+      ->Place({1, 0.5f}, {-24, 0}, {28, 28});
+  auto& amount = Widgets::MakeLabel(chip.gameObject(), "Amount", std::to_string(price), 26,
+                                    Theme::kCream, platform::FontWeight::Bold);
+  amount.rectTransform()->Stretch(6, 0, 42, 0);
+}
+
+struct HintEntry {
+  const char* name;
+  const char* chip;  // the label the level's button shows, or none for a round picture
+  Color color;
+  std::string text;
+  int price;
+};
+
+void HelpEntry(GameObject& card, const HintEntry& entry, const SpritePtr& picture, float y) {
+  GameObject* node = card.CreateChild(entry.name);
+  node->EnsureRectTransform().Place({0.5f, 1}, {0, y}, {580, 180});
+  if (entry.chip) {
+    auto& chip = Widgets::MakePanel(*node, "Chip", entry.color, 24);
+    chip.raycastTarget = false;
+    chip.rectTransform()->Place({1, 0.5f}, {-82, 16}, {150, 62});
+    auto& text = Widgets::MakeLabel(chip.gameObject(), "Label", entry.chip, 32, Theme::kWhite,
+                                    platform::FontWeight::Bold);
+    text.rectTransform()->Stretch();
+  } else {
+    IconCircle(*node, picture, entry.color, 66, {-82, 16});
+  }
+  PriceChip(*node, entry.price);
+  auto& text = Widgets::MakeLabel(*node, "Text", entry.text, 27, Theme::kInk.WithAlpha(0.85f));
+  platform::TextStyle style = text.style();
+  style.wrapWidth = 400;
+  style.lineSpacing = 0.92f;
+  style.align = platform::TextAlign::Right;
+  text.SetStyle(style);
+  text.rectTransform()->Place({0, 0.5f}, {212, 0}, {404, 176});
+}
+
+// What each hint of the level screen does and costs, with the prices the hints themselves use.
+GameObject& HintHelp(GameObject& root, const Icons& icons, PausePanel::Panel& panel) {
+  using Brisola::Hint::LetterHint;
+  using Brisola::Hint::TranslationHint;
+  auto& dim = Widgets::MakePanel(root, "HintHelpPanel", kDim, 0);
+  dim.rectTransform()->Stretch();
+  constexpr float kHeight = 820;
+  GameObject& holder = FitHolder(dim.gameObject(), FitScale(kHeight, 190));
+  auto& card = Widgets::MakePanel(holder, "HintHelpBox", Theme::kWhite, 40);
+  card.SetGradient(Theme::kWhite, Theme::kCream);
+  card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {640, kHeight});
+  GameObject& box = card.gameObject();
+  auto& title = Widgets::MakeLabel(box, "Title", "راهنمای کمک‌ها", 42, Theme::kInk,
+                                   platform::FontWeight::Bold);
+  title.rectTransform()->Place({0.5f, 1}, {0, -66}, {560, 64});
+
+  const HintEntry entries[] = {
+      {"LetterHelp", "یک حرف", Theme::kGold,
+       std::string(kLetterHelp) + FreeUses(LetterHint::FreeUses), LetterHint::Price},
+      {"TranslationHelp", "معنی", Theme::kTeal,
+       std::string(kTranslationHelp) + FreeUses(TranslationHint::FreeUses), TranslationHint::Price},
+      {"SkipHelp", nullptr, Theme::kTeal, kSkipHelp, SkipPanel::kPrice},
+  };
+  float y = -205;
+  for (const HintEntry& entry : entries) {
+    HelpEntry(box, entry, icons.skip, y);
+    y -= 190;
+  }
+  auto& close = Widgets::MakeButton(box, "HintHelpClose", "فهمیدم", Theme::kTeal,
+                                    [&panel] { panel.CloseHintPanel(); });
+  close.gameObject().rectTransform()->Place({0.5f, 0}, {0, 70}, {320, 88});
+  dim.gameObject().SetActive(false);
+  return dim.gameObject();
+}
+
+void SetColors(PausePanel::Panel& panel) {
+  panel.backGroundOnColor = Theme::kTeal;
+  panel.backGroundOffColor = kTrackOff;
+  panel.toggleOnColor = kKnobOn;
+  panel.toggleOffColor = kKnobOff;
+}
+
+// The popup's card; returns its height.
+float PopupRows(GameObject& box, Variant variant, const Icons& icons, PausePanel::Panel& panel) {
+  auto* p = &panel;
+  SwitchRow(box, "SoundButton", "صدا", icons.sound, kSoundIcon, -150, kLight, panel, true);
+  SwitchRow(box, "MusicButton", "موسیقی", icons.music, kMusicIcon, -150 - kRow, kLight, panel,
+            false);
+  float y = -150 - 2 * kRow - 12;
+  if (variant == Variant::A) {
+    Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, 460,
+           [p] { p->Rate(); });
+    y -= kRow;
+    Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
+           460, [p] { p->ClickOnHintPanel(); });
+    y -= kRow;
+    Action(box, "LevelListButton", "بازگشت به مراحل", icons.levels, Theme::kTealDark, {0, y}, 460,
+           [p] { p->BackToLevelList(); });
+    y -= kRow;
+    Action(box, "ExitGameButton", "خروج", icons.exit, kRed, {0, y}, 460, [p] { p->ExitGame(); });
+    panel.rateNotice = &Notice(box, "RateNotice", kStoreDidNotOpen, {0.5f, 1}, y - 74,
+                               Theme::kInk.WithAlpha(0.75f));
+    return -(y - 74) + 50;
+  }
+  Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
+         460, [p] { p->ClickOnHintPanel(); });
+  y -= kRow;
+  Action(box, "ExitGameButton", "خروج", icons.exit, kRed, {-136, y}, 256, [p] { p->ExitGame(); });
+  Action(box, "LevelListButton", "مراحل", icons.levels, Theme::kTealDark, {136, y}, 256,
+         [p] { p->BackToLevelList(); });
+  return -y + 80;
+}
+
+GameObject& SettingsCard(GameObject& root, float top, float height) {
+  auto& card = Widgets::MakePanel(root, "SettingsBox", Theme::kInk, 40);
+  card.rectTransform()->Place({0.5f, 1}, {0, top - height / 2}, {kCardWidth, height});
+  return card.gameObject();
+}
+
+}  // namespace
+
+platform::SpritePtr Icon(platform::Resources& resources, const char* name) {
+  return Picture(resources, std::string("Image/pause/") + name);
+}
+
+platform::Template PausePanelTemplate(Variant variant, platform::Resources& resources) {
+  const Icons icons = LoadIcons(resources);
+  return [variant, icons](GameObject& root) {
+    root.EnsureRectTransform().Stretch();
+    auto& panel = root.AddComponent<PausePanel::Panel>();
+    SetColors(panel);
+    auto& dim = Widgets::MakePanel(root, "PauseBackground", kDim, 0);
+    dim.rectTransform()->Stretch();
+
+    GameObject& holder = FitHolder(root, 1);
+    auto& card = Widgets::MakePanel(holder, "PauseBox", Theme::kWhite, 44);
+    card.SetGradient(Theme::kWhite, Theme::kCream);
+    GameObject& box = card.gameObject();
+    auto& title =
+        Widgets::MakeLabel(box, "Title", "توقف", 46, Theme::kInk, platform::FontWeight::Bold);
+    title.rectTransform()->Place({0.5f, 1}, {0, -66}, {400, 70});
+    const float height = PopupRows(box, variant, icons, panel);
+    card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {kCardWidth, height});
+    const float fit = FitScale(height, 60);
+    holder.transform().SetLocalScale({fit, fit, 1});
+
+    auto* p = &panel;
+    auto& close = Widgets::MakeIconButton(box, "PauseCloseButton", icons.close, Theme::kInk, 64,
+                                          [p] { p->CloseButton(); });
+    close.gameObject().rectTransform()->Place({0, 1}, {62, -62}, {64, 64});
+
+    panel.background = &dim;
+    panel.basePanel = &box;
+    panel.hintPanel = &HintHelp(root, icons, panel);
+  };
+}
+
+platform::Template SettingsPageTemplate(Variant variant, platform::Resources& resources) {
+  const Icons icons = LoadIcons(resources);
+  return [variant, icons](GameObject& root) {
+    root.EnsureRectTransform().Stretch();
+    root.SetName("SettingsPage");
+    auto& panel = root.AddComponent<PausePanel::Panel>();
+    SetColors(panel);
+    auto& title = Widgets::MakeLabel(root, "PageTitle", "تنظیمات", 48, Theme::kWhite,
+                                     platform::FontWeight::Bold);
+    title.rectTransform()->Place({0.5f, 1}, {0, -80}, {480, 80});
+
+    // Below the title, above the bottom bar (150), whatever the screen's height.
+    const float height = (variant == Variant::A ? 5 : 3) * kRow + 60;
+    GameObject& holder = FitHolder(root, FitScale(height, 170 + 170));
+    holder.rectTransform()->Place({0.5f, 1}, {0, -150}, {720, 0}, {0.5f, 1});
+    GameObject& box = SettingsCard(holder, 0, height);
+    auto* p = &panel;
+    SwitchRow(box, "SoundButton", "صدا", icons.sound, kSoundIcon, -70, kDark, panel, true);
+    SwitchRow(box, "MusicButton", "موسیقی", icons.music, kMusicIcon, -70 - kRow, kDark, panel,
+              false);
+    float y = -70 - 2 * kRow - 8;
+    if (variant == Variant::A) {
+      Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, 540,
+             [p] { p->Rate(); });
+      y -= kRow;
+    }
+    Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
+           540, [p] { p->ClickOnHintPanel(); });
+    if (variant == Variant::A) {
+      y -= kRow;
+      // Below the card, where the lines show without covering a row.
+      GameObject* rate =
+          &Notice(box, "RateNotice", kStoreDidNotOpen, {0.5f, 0}, -84, Theme::kSoftWhite);
+      GameObject* line =
+          &Notice(box, "InputCodeNotice",
+                  "وارد کردن کد دعوت به‌زودی اینجا می‌آید.",
+                  {0.5f, 0}, -36, Theme::kSoftWhite);
+      auto& code =
+          Action(box, "InputCodeButton", "کد دعوت دوستت را بزن", icons.code,
+                 Theme::kWhite.WithAlpha(0.14f), {0, y}, 540, [line] { line->SetActive(true); });
+      code.gameObject().AddComponent<Setting::InputCodeButton>().button = &code.gameObject();
+      panel.rateNotice = rate;
+    }
+    panel.hintPanel = &HintHelp(root, icons, panel);
+  };
+}
+
+platform::Template ExitPanelTemplate(platform::Resources& resources) {
+  const Icons icons = LoadIcons(resources);
+  return [icons](GameObject& root) {
+    root.EnsureRectTransform().Stretch();
+    auto& panel = root.AddComponent<ExitApp::ExitAppPanel>();
+    auto& dim = Widgets::MakePanel(root, "ExitBackground", kDim, 0);
+    dim.rectTransform()->Stretch();
+    constexpr float kHeight = 480;
+    GameObject& holder = FitHolder(root, FitScale(kHeight, 60));
+    auto& card = Widgets::MakePanel(holder, "ExitBox", Theme::kWhite, 44);
+    card.SetGradient(Theme::kWhite, Theme::kCream);
+    card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {kCardWidth, kHeight});
+    GameObject& box = card.gameObject();
+
+    auto& badge = Widgets::MakePanel(box, "Badge", kRed, 55);
+    badge.raycastTarget = false;
+    badge.rectTransform()->Place({0.5f, 1}, {0, -95}, {110, 110});
+    Glyph(badge.gameObject(), icons.exit, 60);
+
+    auto& title =
+        Widgets::MakeLabel(box, "Title", "می‌خواهی از بازی بیرون بروی؟",
+                           40, Theme::kInk, platform::FontWeight::Bold);
+    title.rectTransform()->Place({0.5f, 1}, {0, -210}, {540, 64});
+    auto& line = Widgets::MakeLabel(
+        box, "Message", "هر چه به دست آورده‌ای ذخیره شده است.", 30,
+        Theme::kInk.WithAlpha(0.75f));
+    line.rectTransform()->Place({0.5f, 1}, {0, -285}, {540, 50});
+
+    auto* p = &panel;
+    auto& stay =
+        Widgets::MakeButton(box, "ExitStayButton", "ماندن", Theme::kTeal, [p] { p->Close(); });
+    stay.gameObject().rectTransform()->Place({0.5f, 0}, {136, 80}, {256, 92});
+    auto& leave = Widgets::MakeButton(box, "ExitConfirmButton", "خروج", kRed, [p] { p->Exit(); });
+    leave.gameObject().rectTransform()->Place({0.5f, 0}, {-136, 80}, {256, 92});
+
+    // The banner slot stays empty and takes no room.
+    GameObject* banner = box.CreateChild("NativeBanner");
+    banner->EnsureRectTransform().Place({0.5f, 0}, {0, 0}, {0, 0});
+    panel.nativeBannerAdLoader = &banner->AddComponent<NativeBannerAdLoader>();
+    banner->SetActive(false);
+
+    panel.basePanel = &box;
+    panel.background = &dim;
+  };
+}
+
+void InstallLevel(GameObject& header, platform::SceneContext& context) {
+  auto& c = context.container();
+  auto& resources = c.Resolve<platform::Resources>();
+  PausePanel::Installer installer;
+  installer.panelA = PausePanelTemplate(Variant::A, resources);
+  installer.panelB = PausePanelTemplate(Variant::B, resources);
+  installer.InstallBindings(c);
+
+  auto& canvas = Widgets::MakeCanvas(context.scene(), "PauseCanvas", 40);
+  auto& face = Widgets::MakeIconButton(header, "PauseButton", Icon(resources, "pause"), Theme::kInk,
+                                       RowsMaterial::kHeaderButton, {});
+  GameObject& node = face.gameObject();
+  node.rectTransform()->Place({0, 1}, {132, -70},
+                              {RowsMaterial::kHeaderButton, RowsMaterial::kHeaderButton});
+  auto& button = node.AddComponent<PausePanel::Button>();
+  button.canvas = &canvas.gameObject();
+  face.onClick.AddListener([&button] { button.ClickOnPauseButton(); });
+
+  // The level screen's banner: nothing to show, so it takes no room.
+  GameObject* banner = header.CreateChild("NativeAdBanner");
+  banner->EnsureRectTransform().Place({0.5f, 0}, {0, 0}, {0, 0});
+  auto& ads = banner->AddComponent<NativeAdPanelCreator>();
+  ads.icon = banner->CreateChild("BannerIcon");
+  ads.icon->EnsureRectTransform();
+}
+
+void InstallMenu(GameObject& root, GameObject& pages, BottomNavigationButton& settingsButton,
+                 platform::SceneContext& context) {
+  auto& c = context.container();
+  auto& resources = c.Resolve<platform::Resources>();
+  Setting::Installer settings;
+  settings.settingA = SettingsPageTemplate(Variant::A, resources);
+  settings.settingB = SettingsPageTemplate(Variant::B, resources);
+  settings.parent = &pages;
+  settings.button = &settingsButton;
+  settings.InstallBindings(c);
+
+  ExitApp::Installer exit;
+  exit.panel = ExitPanelTemplate(resources);
+  exit.InstallBindings(c);
+  GameObject* watch = root.CreateChild("ExitAppPanelSpawner");
+  watch->AddComponent<ExitApp::ExitAppPanelSpawner>().canvas = &root;
+}
+
+nlohmann::json Describe(const platform::Scene& scene) {
+  nlohmann::json out = {{"panel", nullptr}, {"exitPanel", false}};
+  scene.ForEach([&out](GameObject& node) {
+    if (node.IsDestroyRequested() || !node.activeInHierarchy()) return;
+    if (auto* panel = node.GetComponent<PausePanel::Panel>(); panel && !panel->Closing())
+      out["panel"] = {{"sound", panel->SoundShownOn()},
+                      {"music", panel->MusicShownOn()},
+                      {"hintHelp", panel->hintPanel && panel->hintPanel->activeSelf()}};
+    if (auto* exit = node.GetComponent<ExitApp::ExitAppPanel>(); exit && !exit->Closing())
+      out["exitPanel"] = true;
+  });
+  return out;
+}
+
+}  // namespace PauseMaterial

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Instantiate.h"
+#include "platform/render/Sprite.h"
+
+class BottomNavigationButton;
+namespace platform {
+class GameObject;
+class Resources;
+class Scene;
+class SceneContext;
+}  // namespace platform
+
+// The pause popup of a level, the settings page of the menu and the menu's exit question. The
+// panel comes in two looks chosen by the remote value "referral_view": A (true) offers rating
+// the game in the store and, on the settings page, the invitation code; B (false) has neither
+// and puts "back to the levels" and "exit" side by side, so its card is shorter.
+namespace PauseMaterial {
+
+enum class Variant { A, B };
+
+// "Image/pause/<name>", or none (logged) when the picture is missing.
+platform::SpritePtr Icon(platform::Resources& resources, const char* name);
+
+// "PausePanel": the dimming "PauseBackground" with the "PauseBox" card ("SoundButton",
+// "MusicButton", "RateButton" (A), "HintHelpButton", "LevelListButton", "ExitGameButton",
+// "PauseCloseButton") and the closed "HintHelpPanel" ("HintHelpClose").
+platform::Template PausePanelTemplate(Variant variant, platform::Resources& resources);
+// The settings page: its title and a card of the same rows without the popup's buttons; A adds
+// "RateButton" and "InputCodeButton".
+platform::Template SettingsPageTemplate(Variant variant, platform::Resources& resources);
+// "ExitAppPanel": the question with "ExitConfirmButton" and "ExitStayButton".
+platform::Template ExitPanelTemplate(platform::Resources& resources);
+
+// The level's "PauseButton" in `header` (which fills the level canvas), the "PauseCanvas" the
+// panels open on and their factory.
+void InstallLevel(platform::GameObject& header, platform::SceneContext& context);
+// The settings page under `pages` for `settingsButton`, and the back key's exit question over
+// the menu's canvas `root`.
+void InstallMenu(platform::GameObject& root, platform::GameObject& pages,
+                 BottomNavigationButton& settingsButton, platform::SceneContext& context);
+
+// The open pause or settings panel (what its switches show) and the exit question, for scripts.
+nlohmann::json Describe(const platform::Scene& scene);
+
+}  // namespace PauseMaterial
