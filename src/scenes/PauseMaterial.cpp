@@ -308,13 +308,18 @@ float PopupRows(GameObject& box, Variant variant, const Icons& icons, PausePanel
                                Theme::kInk.WithAlpha(0.75f));
     return -(y - 74) + 50;
   }
+  Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, 460,
+         [p] { p->Rate(); });
+  y -= kRow;
   Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
          460, [p] { p->ClickOnHintPanel(); });
   y -= kRow;
   Action(box, "ExitGameButton", "خروج", icons.exit, kRed, {-136, y}, 256, [p] { p->ExitGame(); });
   Action(box, "LevelListButton", "مراحل", icons.levels, Theme::kTealDark, {136, y}, 256,
          [p] { p->BackToLevelList(); });
-  return -y + 80;
+  panel.rateNotice =
+      &Notice(box, "RateNotice", kStoreDidNotOpen, {0.5f, 1}, y - 74, Theme::kInk.WithAlpha(0.75f));
+  return -(y - 74) + 50;
 }
 
 GameObject& SettingsCard(GameObject& root, float top, float height) {
@@ -373,7 +378,7 @@ platform::Template SettingsPageTemplate(Variant variant, platform::Resources& re
     title.rectTransform()->Place({0.5f, 1}, {0, -80}, {480, 80});
 
     // Below the title, above the bottom bar (150), whatever the screen's height.
-    const float height = (variant == Variant::A ? 5 : 3) * kRow + 60;
+    const float height = (variant == Variant::A ? 5 : 4) * kRow + 60;
     GameObject& holder = FitHolder(root, FitScale(height, 170 + 170));
     holder.rectTransform()->Place({0.5f, 1}, {0, -150}, {720, 0}, {0.5f, 1});
     GameObject& box = SettingsCard(holder, 0, height);
@@ -382,18 +387,16 @@ platform::Template SettingsPageTemplate(Variant variant, platform::Resources& re
     SwitchRow(box, "MusicButton", "موسیقی", icons.music, kMusicIcon, -70 - kRow, kDark, panel,
               false);
     float y = -70 - 2 * kRow - 8;
-    if (variant == Variant::A) {
-      Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, 540,
-             [p] { p->Rate(); });
-      y -= kRow;
-    }
+    Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, 540,
+           [p] { p->Rate(); });
+    y -= kRow;
     Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
            540, [p] { p->ClickOnHintPanel(); });
+    // Below the card, where the lines show without covering a row.
+    panel.rateNotice =
+        &Notice(box, "RateNotice", kStoreDidNotOpen, {0.5f, 0}, -84, Theme::kSoftWhite);
     if (variant == Variant::A) {
       y -= kRow;
-      // Below the card, where the lines show without covering a row.
-      GameObject* rate =
-          &Notice(box, "RateNotice", kStoreDidNotOpen, {0.5f, 0}, -84, Theme::kSoftWhite);
       GameObject* line =
           &Notice(box, "InputCodeNotice",
                   "وارد کردن کد دعوت به‌زودی اینجا می‌آید.",
@@ -402,7 +405,6 @@ platform::Template SettingsPageTemplate(Variant variant, platform::Resources& re
           Action(box, "InputCodeButton", "کد دعوت دوستت را بزن", icons.code,
                  Theme::kWhite.WithAlpha(0.14f), {0, y}, 540, [line] { line->SetActive(true); });
       code.gameObject().AddComponent<Setting::InputCodeButton>().button = &code.gameObject();
-      panel.rateNotice = rate;
     }
     panel.hintPanel = &HintHelp(root, icons, panel);
   };

@@ -14,9 +14,9 @@ class SceneContext;
 }  // namespace platform
 
 // The pause popup of a level, the settings page of the menu and the menu's exit question. The
-// panel comes in two looks chosen by the remote value "referral_view": A (true) offers rating
-// the game in the store and, on the settings page, the invitation code; B (false) has neither
-// and puts "back to the levels" and "exit" side by side, so its card is shorter.
+// panel comes in two looks chosen by the remote value "referral_view": A (true) stacks its
+// buttons and, on the settings page, offers the invitation code; B (false) has no invitation
+// code and puts "back to the levels" and "exit" side by side, so its card is shorter.
 namespace PauseMaterial {
 
 enum class Variant { A, B };
@@ -25,11 +25,11 @@ enum class Variant { A, B };
 platform::SpritePtr Icon(platform::Resources& resources, const char* name);
 
 // "PausePanel": the dimming "PauseBackground" with the "PauseBox" card ("SoundButton",
-// "MusicButton", "RateButton" (A), "HintHelpButton", "LevelListButton", "ExitGameButton",
+// "MusicButton", "RateButton", "HintHelpButton", "LevelListButton", "ExitGameButton",
 // "PauseCloseButton") and the closed "HintHelpPanel" ("HintHelpClose").
 platform::Template PausePanelTemplate(Variant variant, platform::Resources& resources);
-// The settings page: its title and a card of the same rows without the popup's buttons; A adds
-// "RateButton" and "InputCodeButton".
+// The settings page: its title and a card of the switches, "RateButton" and "HintHelpButton";
+// A adds "InputCodeButton".
 platform::Template SettingsPageTemplate(Variant variant, platform::Resources& resources);
 // "ExitAppPanel": the question with "ExitConfirmButton" and "ExitStayButton".
 platform::Template ExitPanelTemplate(platform::Resources& resources);

@@ -28,6 +28,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "unit/TestFolder.h"
 #include "unit/game/GameProcess.h"
 #include "unit/game/WholeGameFixture.h"
@@ -245,9 +246,16 @@ TEST_F(PauseSettings, ReferralViewChoosesTheTemplates) {
     Start();
     OpenLevel(2);
     Press("PauseButton");
-    EXPECT_EQ(Find("RateButton") != nullptr, referral) << "the pause panel";
+    // A stacks its buttons, each with the whole line; B puts the way back beside the exit.
+    const platform::GameObject* levels = Find("LevelListButton");
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->Find("Label")->GetComponent<platform::Text>()->text(),
+              referral ? "بازگشت به مراحل" : "مراحل")
+        << "the pause panel";
+    EXPECT_NE(Find("RateButton"), nullptr) << "both looks can rate the game";
     OpenMenu();
-    EXPECT_EQ(Find("RateButton") != nullptr, referral) << "the settings page";
+    EXPECT_EQ(Find("InputCodeButton") != nullptr, referral) << "the settings page";
+    EXPECT_NE(Find("RateButton"), nullptr);
     CloseGame();
   }
 }
