@@ -8,6 +8,7 @@
 
 #include "FuzzCheck.h"
 #include "content/LevelMapDataHandler.h"
+#include "content/LevelModels.h"
 #include "events/SceneNames.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/DesktopApplication.h"
@@ -135,6 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const LevelSaveData before = LevelSaveData::FromJson(record, "input");
     if (!before.isValid) return 0;
+    // A record that does not fit its level is kept aside and the level starts fresh.
+    const LevelModels levels =
+        Content::ParseLevelList(platform::ReadFile(game.resources / "wengine.json"), "input");
+    if (!before.ProblemFor(levels.levelModels.at(kLevel - 1)).empty()) return 0;
     const SaveWordList& found = *before.submittedWords;
     const SaveWordList& kept = *after.submittedWords;
     QW_FUZZ_CHECK(kept.size() >= found.size());

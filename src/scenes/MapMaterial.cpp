@@ -43,7 +43,6 @@ using platform::Vec2;
 constexpr float kHalf = kSeasonHeight / 2;
 constexpr float kButtonSize = 116;
 constexpr float kFirstButtonY = -kHalf + 120;
-constexpr float kButtonStep = 130;
 constexpr float kWave = 200;
 constexpr float kTitleHeight = 64;
 constexpr int kBackdrops = 4;

@@ -15,7 +15,7 @@ namespace platform {
 // A named bag of byte-string entries ("LevelProgress", "Purchases", ...) in the named_values
 // table of a database file that several stores may share. Keys and values may hold any bytes,
 // NUL included. Changes are visible at once and reach the disk on Save(); the destructor saves.
-class NamedStore : private Database::Writer {
+class NamedStore final : private Database::Writer {
  public:
   static void CreateTable(Database& db);
 
