@@ -28,8 +28,9 @@ std::optional<int> IdOf(const std::string& key, std::string_view prefix) {
   }
 }
 
-// Far enough for any schedule, near enough that time arithmetic in nanoseconds cannot overflow.
-constexpr long long kLatest = 10'000'000'000LL;           // seconds since 1970: the year 2286
+// Far enough for any schedule, near enough that time arithmetic in nanoseconds cannot overflow:
+// seconds since 1970, the year 2255 (the nanosecond clock ends in 2262).
+constexpr long long kLatest = 9'000'000'000LL;
 constexpr long long kLongestRepeat = 10LL * 366 * 86400;  // ten years
 
 // A missing optional field reads as 0.
