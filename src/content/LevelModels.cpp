@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/LevelRules.h"
+#include "platform/text/Ascii.h"
 
 namespace Content {
 
@@ -23,7 +24,7 @@ std::optional<std::array<simdjson::dom::element, N>> PlainFields(
   present.fill(false);
   for (auto field : object)
     for (std::size_t i = 0; i < N; ++i) {
-      if (!platform::json::EqualsIgnoreCase(field.key, names[i])) continue;
+      if (!platform::ascii::SameIgnoringCase(field.key, names[i])) continue;
       if (present[i]) return std::nullopt;
       present[i] = true;
       out[i] = field.value;

@@ -6,6 +6,7 @@
 #include "content/LevelModels.h"
 #include "events/GameEvents.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/text/Ascii.h"
 #include "platform/ui/Button.h"
 #include "play/LevelManager.h"
 
@@ -25,8 +26,7 @@ bool TranslationHint::CheckCondition(const std::string& combination) {
 }
 
 bool TranslationHint::CheckTranslations(const std::string& combination) const {
-  std::string upper = combination;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string upper = platform::ascii::Upper(combination);
   const SaveWordList& translated = *levelManager->GetSubmittedModel().translationHint;
   return std::any_of(translated.begin(), translated.end(),
                      [&](const SaveWordModel& entry) { return entry.word == upper; });

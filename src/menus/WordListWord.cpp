@@ -7,21 +7,13 @@
 #include "content/DictionaryData.h"
 #include "platform/core/GameObject.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/text/Ascii.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
 #include "words/StarButton.h"
 
 namespace WordList {
-
-namespace {
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-}  // namespace
 
 void Word::Construct(::Word record, std::string placement, SingleWordModalFactory* modal,
                      EventTracker* tracker, platform::SignalBus* bus) {
@@ -62,7 +54,7 @@ void Word::Show() {
 }
 
 void Word::OnStar(const GameEvents::ClickOnStar& data) {
-  if (!SameIgnoringCase(data.Word.name, word.name)) return;
+  if (!platform::ascii::SameIgnoringCase(data.Word.name, word.name)) return;
   word.isFavorite = data.IsFavorite;
   Show();
 }

@@ -9,6 +9,7 @@
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/text/Ascii.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "play/AnswerSymbol.h"
@@ -129,7 +130,5 @@ std::vector<std::string> AnswerSymbolGroup::SymbolComplete() const {
 
 void AnswerSymbolGroup::Click() {
   if (!isAnswered || !singleWordModal) return;
-  std::string lower = answer;
-  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  singleWordModal->Create(std::move(lower));
+  singleWordModal->Create(platform::ascii::Lower(answer));
 }

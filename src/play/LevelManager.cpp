@@ -7,6 +7,7 @@
 #include "content/LevelMapDataHandler.h"
 #include "menus/LevelMapData.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/text/Ascii.h"
 #include "platform/tween/Tween.h"
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/LevelSave.h"
@@ -18,18 +19,6 @@ namespace {
 
 std::string Text(const std::vector<char>& chars) {
   return std::string(chars.begin(), chars.end());
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
 }
 
 bool Holds(const SaveWordList& list, std::string_view word) {
@@ -118,8 +107,8 @@ void LevelManager::ShowAllCompletedAnswer(const SubmittedModel& model) {
 // the word to be found again, never a record naming a word the collection lacks.
 void LevelManager::AddToSubmittedList(const GameEvents::SubmitSuccess& obj) {
   const std::string answer = Text(obj.answer);
-  signalBus.Fire(
-      GameEvents::NewWordFound{::Word{Lower(answer), levelDataHandler.Data().LevelNumber, false}});
+  signalBus.Fire(GameEvents::NewWordFound{
+      ::Word{platform::ascii::Lower(answer), levelDataHandler.Data().LevelNumber, false}});
   submittedModel.submittedWords->push_back(SaveWordModel{0, answer});
   CheckWinConditions();
   StoreProgress();
@@ -205,7 +194,7 @@ bool LevelManager::CheckWordSizeFound(std::string_view text) const {
 }
 
 bool LevelManager::CheckForHints(std::string_view answer) const {
-  const std::string upper = Upper(answer);
+  const std::string upper = platform::ascii::Upper(answer);
   return Holds(*submittedModel.translationHint, upper) ||
          Holds(*submittedModel.letterHintWord, upper);
 }

@@ -6,24 +6,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
+#include "platform/text/Ascii.h"
 #include "platform/ui/LayoutGroup.h"
 #include "play/LevelManager.h"
 #include "words/FoundWordManager.h"
 
 namespace winPanel {
-
-namespace {
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-std::string Lower(std::string s) {
-  for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return s;
-}
-}  // namespace
 
 void WordSpawner::InjectDependencies(platform::di::Container& container) {
   levelManager = &container.Resolve<LevelManager>();
@@ -49,9 +37,9 @@ void WordSpawner::CreateWords(const std::vector<SaveWordModel>& submittedWords) 
 
 Word WordSpawner::FindWord(const std::string& upperWord) const {
   for (const Word& stored : foundWordManager->GetFromFile())
-    if (SameIgnoringCase(stored.name, upperWord)) return stored;
+    if (platform::ascii::SameIgnoringCase(stored.name, upperWord)) return stored;
   platform::log::Warning("win panel: \"", upperWord, "\" is not in the found-word store");
-  return Word{Lower(upperWord), 0, false};
+  return Word{platform::ascii::Lower(upperWord), 0, false};
 }
 
 void WordSpawner::ChangeGridLayout(const std::vector<SaveWordModel>& submittedWords) {

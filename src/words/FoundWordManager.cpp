@@ -10,6 +10,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/store/Files.h"
 #include "platform/store/PlayerStore.h"
+#include "platform/text/Ascii.h"
 #include "shell/SaveSystem.h"
 
 void FoundWordManager::Initialize() {
@@ -85,7 +86,7 @@ void FoundWordManager::SetToFile(const GameEvents::NewWordFound& obj) {
 void FoundWordManager::AddToFavorite(const GameEvents::ClickOnStar& data) {
   auto& words = foundWords.words;
   const auto match = std::find_if(words.begin(), words.end(), [&](const Word& w) {
-    return platform::json::EqualsIgnoreCase(w.name, data.Word.name);
+    return platform::ascii::SameIgnoringCase(w.name, data.Word.name);
   });
   // The star buttons only show words taken from this list.
   if (match == words.end()) {

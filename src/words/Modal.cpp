@@ -8,22 +8,13 @@
 #include "platform/di/Container.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
+#include "platform/text/Ascii.h"
 #include "platform/ui/Text.h"
 #include "platform/web/WebView.h"
 #include "platform/web/WebViewObject.h"
 
 namespace Brisola::Dictionary {
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 std::filesystem::path PageFolder(const platform::Resources& resources) {
   return resources.root() / "dist";
@@ -39,12 +30,12 @@ void Modal::InjectDependencies(platform::di::Container& scope) {
 }
 
 void Modal::SetTitle(const std::string& selectedWord) {
-  if (title) title->SetText(Upper(selectedWord));
+  if (title) title->SetText(platform::ascii::Upper(selectedWord));
 }
 
 std::string Modal::GetUrl(const std::string& word) const {
   return platform::web::FileUrl(PageFolder(*resources) / "index.html") +
-         "?word=" + platform::web::EncodeQueryValue(Lower(word));
+         "?word=" + platform::web::EncodeQueryValue(platform::ascii::Lower(word));
 }
 
 void Modal::CreateWebView(const std::string& word) {

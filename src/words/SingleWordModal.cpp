@@ -4,6 +4,7 @@
 
 #include "platform/di/Container.h"
 #include "platform/json/Json.h"
+#include "platform/text/Ascii.h"
 #include "services/analytics/EventTracker.h"
 #include "words/FoundWordManager.h"
 
@@ -12,10 +13,9 @@ namespace Brisola::Dictionary {
 Word FindFoundWord(const FoundWordManager* store, const std::string& name) {
   if (store)
     for (const Word& found : store->GetFromFile())
-      if (platform::json::EqualsIgnoreCase(found.name, name)) return found;
+      if (platform::ascii::SameIgnoringCase(found.name, name)) return found;
   Word missing;
-  for (char c : name)
-    missing.name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  missing.name = platform::ascii::Lower(name);
   return missing;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/log/Log.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/text/Ascii.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ void WriteSwitch(const char* key, bool enabled) {
   if (!platform::Prefs::Installed()) return;
   platform::Prefs::Store().SetInt(key, enabled ? 1 : 0);
   platform::Prefs::Store().Save();
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
 }
 
 // Keeps a rendered word's file name inside the folder whatever the word holds.
@@ -135,7 +130,7 @@ void SoundManager::PlayMusic() {
 }
 
 std::string SoundManager::WordClipName(std::string_view word) {
-  std::string name = Lower(word);
+  std::string name = platform::ascii::Lower(word);
   if (name == "con") name = "con_1";
   return "audio/" + name;
 }
@@ -159,7 +154,7 @@ void SoundManager::PlayWordSound(const std::string& word) {
   }
   if (!rendering.insert(clip).second) return;
   std::filesystem::create_directories(speechFolder, error);
-  speech->Render(Lower(word), file, [self = self, clip, file](bool ok) {
+  speech->Render(platform::ascii::Lower(word), file, [self = self, clip, file](bool ok) {
     SoundManager* me = *self;
     if (!me) return;
     me->rendering.erase(clip);

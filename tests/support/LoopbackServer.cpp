@@ -18,17 +18,9 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include "platform/text/Ascii.h"
 
 namespace {
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 const char* Reason(int status) {
   switch (status) {
@@ -127,13 +119,13 @@ class Stream {
 
 std::optional<std::string> LoopbackServer::Recorded::Header(const std::string& name) const {
   for (const auto& [k, v] : headers)
-    if (SameName(k, name)) return v;
+    if (platform::ascii::SameIgnoringCase(k, name)) return v;
   return std::nullopt;
 }
 
 int LoopbackServer::Recorded::Count(const std::string& name) const {
   int n = 0;
-  for (const auto& h : headers) n += SameName(h.first, name);
+  for (const auto& h : headers) n += platform::ascii::SameIgnoringCase(h.first, name);
   return n;
 }
 
@@ -234,7 +226,8 @@ void LoopbackServer::Serve(int socket) {
     std::string value = line.substr(colon + 1);
     value.erase(0, value.find_first_not_of(' '));
     request.headers.emplace_back(line.substr(0, colon), value);
-    if (SameName(request.headers.back().first, "Content-Length")) contentLength = std::stoul(value);
+    if (platform::ascii::SameIgnoringCase(request.headers.back().first, "Content-Length"))
+      contentLength = std::stoul(value);
   }
   request.body = data.substr(end + 4);
   while (request.body.size() < contentLength) {

@@ -5,19 +5,11 @@
 #include <cctype>
 #include <stdexcept>
 #include <unordered_map>
+#include "platform/text/Ascii.h"
 
 namespace platform::http {
 
 namespace {
-
-bool EqualsIgnoreCase(const std::string& a, const char* b) {
-  std::size_t i = 0;
-  for (; i < a.size() && b[i]; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return i == a.size() && !b[i];
-}
 
 void GlobalInit() {
   static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -120,7 +112,7 @@ std::unique_ptr<CurlHttpClient::Transfer> CurlHttpClient::Start(Job job) {
 
   bool hasContentType = false;
   for (const auto& [key, value] : r.headers) {
-    hasContentType = hasContentType || EqualsIgnoreCase(key, "Content-Type");
+    hasContentType = hasContentType || platform::ascii::SameIgnoringCase(key, "Content-Type");
     // "Key;" is curl's way of sending a header with an empty value.
     const std::string line = value.empty() ? key + ";" : key + ": " + value;
     t->headers = curl_slist_append(t->headers, line.c_str());

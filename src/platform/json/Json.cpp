@@ -6,10 +6,6 @@
 namespace platform::json {
 namespace {
 
-char FoldAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string Describe(const nlohmann::json& value) {
   std::string text = value.type_name();
   if (value.is_primitive() && !value.is_null()) {
@@ -22,13 +18,6 @@ std::string Describe(const nlohmann::json& value) {
 }
 
 }  // namespace
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  return true;
-}
 
 nlohmann::json ParseDocument(std::string_view text, std::string_view source) {
   try {

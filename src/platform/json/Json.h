@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text/Ascii.h"
+
 // Records are plain structs made readable and writable by QW_JSON_RECORD, placed in the
 // struct's own namespace (found by argument-dependent lookup):
 //
@@ -34,8 +36,6 @@ class JsonError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-
 // An exact match wins over one that differs only in case. nullptr when absent or when
 // `object` is not an object.
 template <class BasicJson>
@@ -45,7 +45,7 @@ const BasicJson* FindField(const BasicJson& object, std::string_view name) {
   for (auto it = object.begin(); it != object.end(); ++it) {
     const std::string& key = it.key();
     if (key == name) return &it.value();
-    if (!folded && EqualsIgnoreCase(key, name)) folded = &it.value();
+    if (!folded && ascii::SameIgnoringCase(key, name)) folded = &it.value();
   }
   return folded;
 }

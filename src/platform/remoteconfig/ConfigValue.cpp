@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "platform/json/Json.h"
+#include "platform/text/Ascii.h"
 
 namespace platform::remoteconfig {
 
 std::optional<bool> ParseBool(std::string_view text) {
-  if (json::EqualsIgnoreCase(text, "true")) return true;
-  if (json::EqualsIgnoreCase(text, "false")) return false;
+  if (ascii::SameIgnoringCase(text, "true")) return true;
+  if (ascii::SameIgnoringCase(text, "false")) return false;
   return std::nullopt;
 }
 

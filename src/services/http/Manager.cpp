@@ -10,18 +10,10 @@
 #include "platform/resources/ImageEncoder.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Files.h"
+#include "platform/text/Ascii.h"
 #include "services/http/RequestBehaviour.h"
 
 namespace {
-
-bool SameKey(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 const char* MethodName(Manager::HttpMethod method) {
   switch (method) {
@@ -60,7 +52,8 @@ Manager::Manager(RequestBehaviour* requestBehaviour, HeaderList headers, int tim
 
 void Manager::AddHeader(HeaderList& list, const std::string& key, const std::string& value) {
   for (const auto& [k, v] : list)
-    if (SameKey(k, key)) throw HttpError("the request header \"" + key + "\" is given twice");
+    if (platform::ascii::SameIgnoringCase(k, key))
+      throw HttpError("the request header \"" + key + "\" is given twice");
   list.emplace_back(key, value);
 }
 
@@ -69,7 +62,7 @@ void Manager::Post(const std::string& url, std::string body, CompleteHandler onC
   if (!headers) headers.emplace();
   for (const char* key : {"Content-Type", "accept"}) {
     for (const auto& [k, v] : *headers)
-      if (SameKey(k, key))
+      if (platform::ascii::SameIgnoringCase(k, key))
         throw HttpError(std::string("the request header \"") + key + "\" is given twice");
     headers->emplace(key, "application/json");
   }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/resources/Resources.h"
+#include "platform/text/Ascii.h"
 
 namespace {
 const char* ModeName(UrlMode mode) {
@@ -55,8 +56,7 @@ void WebRequestUrl::CheckServerUrl(const std::string& url, const std::string& so
   };
   std::string scheme;
   const auto colon = url.find("://");
-  if (colon != std::string::npos)
-    for (char c : url.substr(0, colon)) scheme += static_cast<char>(std::tolower(c));
+  if (colon != std::string::npos) scheme = platform::ascii::Lower(url.substr(0, colon));
   if (scheme != "http" && scheme != "https") bad("it must start with http:// or https://");
   const std::size_t hostStart = colon + 3;
   const std::size_t hostEnd = url.find_first_of("/?#", hostStart);
