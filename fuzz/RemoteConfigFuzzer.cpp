@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "MemoryStore.h"
 #include "platform/http/HttpClient.h"
 #include "platform/json/Json.h"
 #include "platform/remoteconfig/ConfigDocument.h"
@@ -19,22 +20,6 @@ namespace {
 using namespace platform::remoteconfig;
 
 constexpr const char* kAddress = "https://config.example/fuzz.json";
-
-class MemoryStore : public platform::IKeyValueStore {
- public:
-  const Value* Find(std::string_view key) const override {
-    const auto it = values_.find(std::string(key));
-    return it == values_.end() ? nullptr : &it->second;
-  }
-  void Put(std::string_view key, Value value) override { values_[std::string(key)] = value; }
-  bool HasKey(std::string_view key) const override { return Find(key) != nullptr; }
-  void DeleteKey(std::string_view key) override { values_.erase(std::string(key)); }
-  void DeleteAll() override { values_.clear(); }
-  void Save() override {}
-
- private:
-  std::map<std::string, Value> values_;
-};
 
 // Answers every request with the fuzzer's bytes at the next Poll().
 class OneAnswer : public platform::http::IHttpClient {
@@ -74,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QW_FUZZ_CHECK(ConfigDocument::Parse(document.Write(), "written").entries == document.entries);
   }
 
-  MemoryStore store;
+  fuzz::MemoryStore store;
   OneAnswer http(body);
   DesktopRemoteConfig service(&http, store, [] { return std::string(kAddress); });
   const Defaults defaults = {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "MemoryStore.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/SeasonList.h"
 #include "platform/json/Json.h"
@@ -15,23 +16,6 @@
 #include "platform/store/KeyValueStore.h"
 
 namespace {
-
-// The store's values as the game reads them, without a database file per input.
-class MemoryStore : public platform::IKeyValueStore {
- public:
-  const Value* Find(std::string_view key) const override {
-    const auto it = values_.find(std::string(key));
-    return it == values_.end() ? nullptr : &it->second;
-  }
-  void Put(std::string_view key, Value value) override { values_[std::string(key)] = value; }
-  bool HasKey(std::string_view key) const override { return Find(key) != nullptr; }
-  void DeleteKey(std::string_view key) override { values_.erase(std::string(key)); }
-  void DeleteAll() override { values_.clear(); }
-  void Save() override {}
-
- private:
-  std::map<std::string, Value> values_;
-};
 
 std::int32_t Int(const std::uint8_t* bytes) {
   std::int32_t value;
@@ -49,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return platform::Resources(folder, nullptr);
   }();
   if (size < 8) return 0;
-  MemoryStore store;
+  fuzz::MemoryStore store;
   if (const std::int32_t stored = Int(data)) store.SetInt("seasonCount", stored);
   const int levelNumber = Int(data + 4);
   platform::WriteFileAtomically(folder / "SeasonList.json", fuzz::Text(data + 8, size - 8));

@@ -42,10 +42,5 @@ void PopupLowMoney::Start() {
 void PopupLowMoney::ClosePopup() {
   if (closing) return;
   closing = true;
-  platform::GameObject* root = &gameObject();
-  if (!panelAnimation) {
-    root->Destroy();
-    return;
-  }
-  panelAnimation->EndAnimation([root] { root->Destroy(); });
+  CloseAndDestroy(panelAnimation.get(), gameObject());
 }

@@ -34,11 +34,7 @@ void ExitAppPanel::Start() {
 void ExitAppPanel::Close() {
   if (closing) return;
   closing = true;
-  platform::GameObject* root = &gameObject();
-  if (panelAnimation)
-    panelAnimation->EndAnimation([root] { root->Destroy(); });
-  else
-    root->Destroy();
+  CloseAndDestroy(panelAnimation.get(), gameObject());
 }
 
 void ExitAppPanel::Exit() {

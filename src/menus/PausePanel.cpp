@@ -170,14 +170,8 @@ void Panel::Rate() {
 void Panel::CloseButton() {
   if (closing) return;
   PlaySelectMenu();
-  platform::GameObject* root = &gameObject();
-  if (!panelAnimation) {
-    closing = true;
-    root->Destroy();
-    return;
-  }
   closing = true;
-  panelAnimation->EndAnimation([root] { root->Destroy(); });
+  CloseAndDestroy(panelAnimation.get(), gameObject());
 }
 
 void Panel::BackToLevelList() {

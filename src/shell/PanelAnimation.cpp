@@ -28,6 +28,15 @@ void PanelAnimation::StartAnimation() {
       .SetUpdate(true);
 }
 
+void CloseAndDestroy(PanelAnimation* animation, platform::GameObject& root) {
+  if (!animation) {
+    root.Destroy();
+    return;
+  }
+  platform::GameObject* node = &root;
+  animation->EndAnimation([node] { node->Destroy(); });
+}
+
 void PanelAnimation::EndAnimation(std::function<void()> endAnimation) {
   platform::Transform& t = panel.transform();
   const platform::Vec3 below{startPosition.x, startPosition.y - 1.5f * PanelHeight(),

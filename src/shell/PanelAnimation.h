@@ -27,3 +27,6 @@ class PanelAnimation {
   platform::Vec3 startPosition{};
   float startAlpha = 1;
 };
+
+// A popup goes: its closing animation, then `root` is destroyed; at once when it has none.
+void CloseAndDestroy(PanelAnimation* animation, platform::GameObject& root);

@@ -30,12 +30,7 @@ void UpdatePanel::Start() {
 void UpdatePanel::Close() {
   if (isForce || closing) return;
   closing = true;
-  platform::GameObject* root = &gameObject();
-  if (!panelAnimation) {
-    root->Destroy();
-    return;
-  }
-  panelAnimation->EndAnimation([root] { root->Destroy(); });
+  CloseAndDestroy(panelAnimation.get(), gameObject());
 }
 
 void UpdatePanel::OpenMarket() {
