@@ -293,30 +293,22 @@ float PopupRows(GameObject& box, Variant variant, const Icons& icons, PausePanel
   SwitchRow(box, "MusicButton", "موسیقی", icons.music, kMusicIcon, -150 - kRow, kLight, panel,
             false);
   float y = -150 - 2 * kRow - 12;
-  if (variant == Variant::A) {
-    Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, 460,
-           [p] { p->Rate(); });
-    y -= kRow;
-    Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
-           460, [p] { p->ClickOnHintPanel(); });
-    y -= kRow;
-    Action(box, "LevelListButton", "بازگشت به مراحل", icons.levels, Theme::kTealDark, {0, y}, 460,
-           [p] { p->BackToLevelList(); });
-    y -= kRow;
-    Action(box, "ExitGameButton", "خروج", icons.exit, kRed, {0, y}, 460, [p] { p->ExitGame(); });
-    panel.rateNotice = &Notice(box, "RateNotice", kStoreDidNotOpen, {0.5f, 1}, y - 74,
-                               Theme::kInk.WithAlpha(0.75f));
-    return -(y - 74) + 50;
-  }
   Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, 460,
          [p] { p->Rate(); });
   y -= kRow;
   Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
          460, [p] { p->ClickOnHintPanel(); });
   y -= kRow;
-  Action(box, "ExitGameButton", "خروج", icons.exit, kRed, {-136, y}, 256, [p] { p->ExitGame(); });
-  Action(box, "LevelListButton", "مراحل", icons.levels, Theme::kTealDark, {136, y}, 256,
-         [p] { p->BackToLevelList(); });
+  if (variant == Variant::A) {
+    Action(box, "LevelListButton", "بازگشت به مراحل", icons.levels, Theme::kTealDark, {0, y}, 460,
+           [p] { p->BackToLevelList(); });
+    y -= kRow;
+    Action(box, "ExitGameButton", "خروج", icons.exit, kRed, {0, y}, 460, [p] { p->ExitGame(); });
+  } else {
+    Action(box, "ExitGameButton", "خروج", icons.exit, kRed, {-136, y}, 256, [p] { p->ExitGame(); });
+    Action(box, "LevelListButton", "مراحل", icons.levels, Theme::kTealDark, {136, y}, 256,
+           [p] { p->BackToLevelList(); });
+  }
   panel.rateNotice =
       &Notice(box, "RateNotice", kStoreDidNotOpen, {0.5f, 1}, y - 74, Theme::kInk.WithAlpha(0.75f));
   return -(y - 74) + 50;
