@@ -475,9 +475,9 @@ int Merge(const Parsed& p, std::ostream& out, std::ostream& err) {
       ++same;
       continue;
     }
-    conflicts.push_back(entry.english + ": kept \"" + kept.persian + "\" (" + kept.pos +
-                        "), " + importPath + ":" + std::to_string(entry.line) + " has \"" +
-                        entry.persian + "\" (" + entry.pos + ")");
+    conflicts.push_back(entry.english + ": kept \"" + kept.persian + "\" (" + kept.pos + "), " +
+                        importPath + ":" + std::to_string(entry.line) + " has \"" + entry.persian +
+                        "\" (" + entry.pos + ")");
   }
   if (!conflicts.empty()) {
     err << conflicts.size() << (conflicts.size() == 1 ? " conflict" : " conflicts")
@@ -485,8 +485,8 @@ int Merge(const Parsed& p, std::ostream& out, std::ostream& err) {
     for (const std::string& c : conflicts) err << "  " << c << "\n";
   }
   Write(outPath, VocabularyText(words));
-  out << "wrote " << words.size() << " words to " << outPath << ": " << added << " added, "
-      << same << " already there, " << conflicts.size() << " in conflict\n";
+  out << "wrote " << words.size() << " words to " << outPath << ": " << added << " added, " << same
+      << " already there, " << conflicts.size() << " in conflict\n";
   return 0;
 }
 

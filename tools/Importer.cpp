@@ -33,23 +33,32 @@ std::string LabelKey(std::string_view label) {
 // Abbreviations dictionaries use for parts of speech.
 std::string PartOfSpeech(std::string_view label) {
   static const std::unordered_map<std::string, std::string> kNames = {
-      {"n", "noun"},         {"noun", "noun"},
-      {"v", "verb"},         {"vt", "verb"},
-      {"vi", "verb"},        {"verb", "verb"},
-      {"adj", "adjective"},  {"a", "adjective"},
+      {"n", "noun"},
+      {"noun", "noun"},
+      {"v", "verb"},
+      {"vt", "verb"},
+      {"vi", "verb"},
+      {"verb", "verb"},
+      {"adj", "adjective"},
+      {"a", "adjective"},
       {"adjective", "adjective"},
-      {"adv", "adverb"},     {"adverb", "adverb"},
-      {"pron", "pronoun"},   {"pronoun", "pronoun"},
+      {"adv", "adverb"},
+      {"adverb", "adverb"},
+      {"pron", "pronoun"},
+      {"pronoun", "pronoun"},
       {"prep", "preposition"},
       {"preposition", "preposition"},
       {"conj", "conjunction"},
       {"conjunction", "conjunction"},
-      {"det", "determiner"}, {"determiner", "determiner"},
-      {"art", "determiner"}, {"article", "determiner"},
+      {"det", "determiner"},
+      {"determiner", "determiner"},
+      {"art", "determiner"},
+      {"article", "determiner"},
       {"interj", "interjection"},
       {"int", "interjection"},
       {"interjection", "interjection"},
-      {"num", "number"},     {"number", "number"},
+      {"num", "number"},
+      {"number", "number"},
       {"numeral", "number"}};
   const auto it = kNames.find(LabelKey(label));
   return it == kNames.end() ? std::string() : it->second;
@@ -99,8 +108,8 @@ std::string DropLabel(std::string_view label) {
   // Words that say the same inside a note ("vulgar, slang", "an offensive term"); short forms
   // such as "arch" or "name" only count as a whole label.
   static const std::unordered_set<std::string> kInNotes = {
-      "vulgar",     "obscene",    "offensive",   "pejorative", "derogatory", "slang",
-      "archaic",    "obsolete",   "acronym",     "initialism", "abbreviation", "slur"};
+      "vulgar",  "obscene",  "offensive", "pejorative", "derogatory",   "slang",
+      "archaic", "obsolete", "acronym",   "initialism", "abbreviation", "slur"};
   if (const auto it = kLabels.find(LabelKey(label)); it != kLabels.end()) return it->second;
   std::string word;
   for (std::size_t i = 0; i <= label.size(); ++i) {
@@ -119,9 +128,9 @@ std::string DropLabel(std::string_view label) {
 // What a reader finds in one entry, before any rule is applied.
 struct RawEntry {
   std::string headword;
-  std::vector<std::string> labels;  // usage labels and sense notes
+  std::vector<std::string> labels;     // usage labels and sense notes
   std::vector<std::string> posLabels;  // where the part of speech of the meaning may stand
-  std::vector<std::string> senses;  // Persian translations, first the main one
+  std::vector<std::string> senses;     // Persian translations, first the main one
   int line = 0;
 };
 
@@ -233,8 +242,10 @@ DslLine ParseDslLine(std::string_view line, std::string_view headword, std::stri
       continue;
     }
     std::string piece(1, c);
-    if (c == '\\' && i + 1 < line.size()) piece.assign(1, line[++i]);
-    else if (c == '~') piece = headword;
+    if (c == '\\' && i + 1 < line.size())
+      piece.assign(1, line[++i]);
+    else if (c == '~')
+      piece = headword;
     if (inLabel) {
       out.labels.back() += piece;
       continue;
@@ -419,9 +430,15 @@ ImportResult ImportDictionary(std::string_view bytes, std::string_view source, I
   const std::string text = DecodeText(bytes, source);
   std::vector<RawEntry> entries;
   switch (format) {
-    case ImportFormat::Tsv: entries = ReadTsv(text, source); break;
-    case ImportFormat::Dsl: entries = ReadDsl(text, source); break;
-    case ImportFormat::Gloss: entries = ReadGloss(text, source); break;
+    case ImportFormat::Tsv:
+      entries = ReadTsv(text, source);
+      break;
+    case ImportFormat::Dsl:
+      entries = ReadDsl(text, source);
+      break;
+    case ImportFormat::Gloss:
+      entries = ReadGloss(text, source);
+      break;
   }
   Importer importer(rules);
   for (const RawEntry& entry : entries) importer.Add(entry);

@@ -18,8 +18,8 @@ struct GeneratorOptions {
   int gentleLevels = 0;
 };
 
-// key=value lines (seasons, per_season, seed, gentle_levels); '#' starts a comment. Keys left out keep the
-// values already in `options`.
+// key=value lines (seasons, per_season, seed, gentle_levels); '#' starts a comment. Keys left out
+// keep the values already in `options`.
 GeneratorOptions ParseLevelsConfig(std::string_view text, std::string_view source,
                                    GeneratorOptions options = {});
 GeneratorOptions ReadLevelsConfig(const std::string& path, GeneratorOptions options = {});

@@ -79,12 +79,18 @@ bool LaidOutForDisplay(const std::u32string& text) {
 
 char32_t Closing(char32_t open) {
   switch (open) {
-    case '(': return ')';
-    case '[': return ']';
-    case '{': return '}';
-    case '<': return '>';
-    case 0xAB: return 0xBB;
-    default: return 0;
+    case '(':
+      return ')';
+    case '[':
+      return ']';
+    case '{':
+      return '}';
+    case '<':
+      return '>';
+    case 0xAB:
+      return 0xBB;
+    default:
+      return 0;
   }
 }
 
@@ -116,7 +122,9 @@ bool Trim32Empty(const std::u32string& text) {
   return std::all_of(text.begin(), text.end(), [](char32_t c) { return IsSpace(c); });
 }
 
-bool IsDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0x6F0 && c <= 0x6F9); }
+bool IsDigit(char32_t c) {
+  return (c >= '0' && c <= '9') || (c >= 0x6F0 && c <= 0x6F9);
+}
 
 // Sense numbers ("1)", "2.", "۳-") separate senses; "a)" only opens one.
 std::u32string WithoutSenseNumbers(const std::u32string& text) {
@@ -170,18 +178,28 @@ std::string CleanPersian(std::string_view bytes) {
     }
     switch (c) {
       case 0x064A:
-      case 0x0649: plain += U'\u06CC'; break;
-      case 0x0643: plain += U'\u06A9'; break;
+      case 0x0649:
+        plain += U'\u06CC';
+        break;
+      case 0x0643:
+        plain += U'\u06A9';
+        break;
       case 0x0640:  // tatweel only stretches a word
       case 0x200E:
       case 0x200F:
       case 0x00AD:
-      case 0xFEFF: break;
+      case 0xFEFF:
+        break;
       case ',':
       case ';':
-      case 0x061B: plain += U"، "; break;
-      case 0x200D: plain += kZwnj; break;
-      default: plain += c;
+      case 0x061B:
+        plain += U"، ";
+        break;
+      case 0x200D:
+        plain += kZwnj;
+        break;
+      default:
+        plain += c;
     }
   }
   plain = WithoutSenseNumbers(WithoutNotes(plain));

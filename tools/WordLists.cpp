@@ -1,6 +1,12 @@
 #include "tools/WordLists.h"
 
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
 #include "platform/store/Files.h"
+#include "platform/text/Utf8.h"
+#include "tools/PersianText.h"
 #include "tools/TextLines.h"
 #include "tools/ToolError.h"
 
@@ -37,11 +43,22 @@ WordTiers WordTiers::Read(const std::filesystem::path& folder) {
   WordTiers tiers;
   int tier = 2;
   for (const auto& [file, package] : kLists) {
-    const std::string text = ReadList(
-        folder / file, std::string(" (the Debian package ") + package +
-                           " installs it; scripts/install-deps installs them all)");
+    const std::string text =
+        ReadList(folder / file, std::string(" (the Debian package ") + package +
+                                    " installs it; scripts/install-deps installs them all)");
     ForEachLine(text, [&](std::string_view line, int) {
-      if (LowerCaseWord(line)) tiers.tiers_.try_emplace(std::string(line), tier);
+      if (LowerCaseWord(line)) {
+        tiers.tiers_.try_emplace(std::string(line), tier);
+        return;
+      }
+      // "café" counts for the folded headword "cafe"; "Émile" is a name.
+      const bool ascii = std::all_of(line.begin(), line.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+      if (ascii || !platform::Utf8IsValid(line)) return;
+      const std::u32string letters = platform::Utf8Decode(line);
+      if (u_isupper(static_cast<UChar32>(letters[0]))) return;
+      if (std::string folded = FoldEnglish(line); !folded.empty())
+        tiers.tiers_.try_emplace(std::move(folded), tier);
     });
     ++tier;
   }

@@ -26,7 +26,7 @@ std::string Upper(std::string text) {
 }
 
 std::filesystem::path PageFolder(const platform::Resources& resources) {
-  return resources.root() / "dist";
+  return resources.Folder("dist");
 }
 
 }  // namespace

@@ -70,49 +70,86 @@ TEST_F(ImportTest, OneEntryGivesAWordOrAReason) {
   };
   const std::string tooLong = Repeat("م", 101);
   const Case cases[] = {
-      {"UTF-16 LE without a mark", ImportFormat::Tsv, Utf16("sun\tخورشید\n", false, false),
+      {"UTF-16 LE without a mark",
+       ImportFormat::Tsv,
+       Utf16("sun\tخورشید\n", false, false),
        {"sun", "خورشید", "noun", 2}},
-      {"UTF-16 BE without a mark", ImportFormat::Dsl,
-       Utf16("moon\n\t[m1][trn]ماه[/trn][/m]\n", true, false), {"moon", "ماه", "noun", 3}},
-      {"UTF-16 LE with a mark", ImportFormat::Gloss, Utf16("star {n} :: ستاره\n", false, true),
+      {"UTF-16 BE without a mark",
+       ImportFormat::Dsl,
+       Utf16("moon\n\t[m1][trn]ماه[/trn][/m]\n", true, false),
+       {"moon", "ماه", "noun", 3}},
+      {"UTF-16 LE with a mark",
+       ImportFormat::Gloss,
+       Utf16("star {n} :: ستاره\n", false, true),
        {"star", "ستاره", "noun", 3}},
-      {"UTF-16 BE with a mark", ImportFormat::Tsv, Utf16("cat\tگربه\n", true, true),
+      {"UTF-16 BE with a mark",
+       ImportFormat::Tsv,
+       Utf16("cat\tگربه\n", true, true),
        {"cat", "گربه", "noun", 2}},
       {"DSL card of [m1] lines only: the headword line and notes are not the meaning",
        ImportFormat::Dsl,
        "apple\n\t[m0][b]~[/b] [p]n[/p][/m]\n\t[m1]1) [c](fruit)[/c] سیب[/m]\n"
        "\t[m1][ex]an apple a day[/ex][/m]\n\t[m1]2) درخت سیب[/m]\n",
        {"apple", "سیب، درخت سیب", "noun", 2}},
-      {"DSL: the part of speech beside the first sense", ImportFormat::Dsl,
+      {"DSL: the part of speech beside the first sense",
+       ImportFormat::Dsl,
        "water\n\t[m1][trn]آب[/trn][/m]\n\t[m1][p]v[/p] [trn]آبیاری کردن[/trn][/m]\n",
        {"water", "آب، آبیاری کردن", "noun", 2}},
       {"gloss with a transliteration and Arabic yeh and kaf; a known word keeps its tier",
-       ImportFormat::Gloss, "book {n} (text) :: كتاب /ketâb/, دفتر يادداشت\n",
+       ImportFormat::Gloss,
+       "book {n} (text) :: كتاب /ketâb/, دفتر يادداشت\n",
        {"book", "کتاب، دفتر یادداشت", "noun", 1}},
-      {"presentation forms stored as drawn", ImportFormat::Gloss, "well {interj} :: ﺐﺧ\n",
+      {"presentation forms stored as drawn",
+       ImportFormat::Gloss,
+       "well {interj} :: ﺐﺧ\n",
        {"well", "خب", "interjection", 2}},
-      {"TSV with the part of speech before the meaning", ImportFormat::Tsv, "run\tv\tدویدن\n",
+      {"TSV with the part of speech before the meaning",
+       ImportFormat::Tsv,
+       "run\tv\tدویدن\n",
        {"run", "دویدن", "verb", 2}},
-      {"accented headword folded", ImportFormat::Gloss, "café {n} :: کافه\n",
+      {"accented headword folded",
+       ImportFormat::Gloss,
+       "café {n} :: کافه\n",
        {"cafe", "کافه", "noun", 4}},
-      {"accented headword with no a-z spelling", ImportFormat::Tsv, "straße\tخیابان\n", {},
+      {"accented headword with no a-z spelling",
+       ImportFormat::Tsv,
+       "straße\tخیابان\n",
+       {},
        "not spelled with a-z"},
       {"proper noun by label", ImportFormat::Gloss, "paris {prop} :: پاریس\n", {}, "proper noun"},
       {"proper noun by capital", ImportFormat::Tsv, "Paris\tپاریس\n", {}, "proper noun"},
       {"acronym", ImportFormat::Gloss, "NASA {n} :: ناسا\n", {}, "acronym"},
       {"abbreviation", ImportFormat::Tsv, "etc.\tو غیره\n", {}, "abbreviation"},
-      {"labelled vulgar", ImportFormat::Dsl, "cat\n\t[m1][p]vulg.[/p] [trn]آدم[/trn][/m]\n", {},
+      {"labelled vulgar",
+       ImportFormat::Dsl,
+       "cat\n\t[m1][p]vulg.[/p] [trn]آدم[/trn][/m]\n",
+       {},
        "labelled vulgar"},
-      {"slang in a sense note", ImportFormat::Gloss, "cat {n} (slang, a man) :: یارو\n", {},
+      {"slang in a sense note",
+       ImportFormat::Gloss,
+       "cat {n} (slang, a man) :: یارو\n",
+       {},
        "labelled slang"},
       {"never-ask list", ImportFormat::Tsv, "sloe\tآلوچه\n", {}, "on the never-ask list"},
-      {"no Persian left", ImportFormat::Gloss, "moon {n} :: /mâh/ (Latin)\n", {},
+      {"no Persian left",
+       ImportFormat::Gloss,
+       "moon {n} :: /mâh/ (Latin)\n",
+       {},
        "no Persian meaning"},
-      {"Latin words in the meaning", ImportFormat::Tsv, "moon\tماه moon\n", {},
+      {"Latin words in the meaning",
+       ImportFormat::Tsv,
+       "moon\tماه moon\n",
+       {},
        "meaning holds Latin letters"},
-      {"meaning too long", ImportFormat::Tsv, "moon\t" + tooLong + "\n", {},
+      {"meaning too long",
+       ImportFormat::Tsv,
+       "moon\t" + tooLong + "\n",
+       {},
        "meaning is over 100 characters"},
-      {"in none of the word lists", ImportFormat::Tsv, "zyx\tهیچ\n", {},
+      {"in none of the word lists",
+       ImportFormat::Tsv,
+       "zyx\tهیچ\n",
+       {},
        "in none of the word lists"},
       {"phrase", ImportFormat::Tsv, "ice cream\tبستنی\n", {}, "not a single word"},
   };
@@ -233,10 +270,10 @@ TEST(ImportCommandTest, WritesAVocabularyAndReportsWhatItLeftOut) {
   const std::string neverAsk = folder / "never-ask.txt";
   platform::WriteFileAtomically(neverAsk, "# none that matter here\nsloe\n");
   auto run = [&](const std::string& input, std::ostream& out, std::ostream& err) {
-    return RunContentTool({"import", "--format", "dsl", input, "--never-ask", neverAsk,
-                           "--word-lists", test::FixturePath("wordlists"), "--out",
-                           folder / "vocabulary.tsv"},
-                          out, err);
+    return RunContentTool(
+        {"import", "--format", "dsl", input, "--never-ask", neverAsk, "--word-lists",
+         test::FixturePath("wordlists"), "--out", folder / "vocabulary.tsv"},
+        out, err);
   };
   std::ostringstream out, err;
   ASSERT_EQ(run(test::FixturePath("import.dsl"), out, err), 0) << err.str();
@@ -257,11 +294,11 @@ TEST(ImportCommandTest, WritesAVocabularyAndReportsWhatItLeftOut) {
 
   // The word lists are needed and their absence says which package brings them.
   std::ostringstream out3, err3;
-  EXPECT_EQ(RunContentTool({"import", "--format", "tsv", test::FixturePath("import.tsv"),
-                            "--never-ask", neverAsk, "--word-lists", folder.path().string(),
-                            "--out", folder / "x.tsv"},
-                           out3, err3),
-            1);
+  EXPECT_EQ(
+      RunContentTool({"import", "--format", "tsv", test::FixturePath("import.tsv"), "--never-ask",
+                      neverAsk, "--word-lists", folder.path().string(), "--out", folder / "x.tsv"},
+                     out3, err3),
+      1);
   EXPECT_NE(err3.str().find("american-english-small is missing (the Debian package "
                             "wamerican-small installs it"),
             std::string::npos)
@@ -270,8 +307,9 @@ TEST(ImportCommandTest, WritesAVocabularyAndReportsWhatItLeftOut) {
 
 TEST(MergeCommandTest, ExistingEntriesWinAndConflictsAreListed) {
   test::TempFolder folder;
-  platform::WriteFileAtomically(folder / "vocabulary.tsv",
-                                "book\tکتاب\tnoun\t1\t\t\nsun\tخورشید\tnoun\t1\tThe sun.\tخورشید.\n");
+  platform::WriteFileAtomically(
+      folder / "vocabulary.tsv",
+      "book\tکتاب\tnoun\t1\t\t\nsun\tخورشید\tnoun\t1\tThe sun.\tخورشید.\n");
   platform::WriteFileAtomically(folder / "import.tsv",
                                 "sun\tخورشید\tnoun\t2\t\t\nbook\tدفتر\tnoun\t3\t\t\n"
                                 "cat\tگربه\tnoun\t2\t\t\n");
@@ -284,8 +322,9 @@ TEST(MergeCommandTest, ExistingEntriesWinAndConflictsAreListed) {
   EXPECT_EQ(platform::ReadFile(folder / "merged.tsv"),
             "book\tکتاب\tnoun\t1\t\t\nsun\tخورشید\tnoun\t1\tThe sun.\tخورشید.\n"
             "cat\tگربه\tnoun\t2\t\t\n");
-  EXPECT_EQ(err.str(), "1 conflict (the vocabulary's entry stays):\n  book: kept \"کتاب\" (noun), " +
-                           (folder / "import.tsv") + ":2 has \"دفتر\" (noun)\n");
+  EXPECT_EQ(err.str(),
+            "1 conflict (the vocabulary's entry stays):\n  book: kept \"کتاب\" (noun), " +
+                (folder / "import.tsv") + ":2 has \"دفتر\" (noun)\n");
   EXPECT_NE(out.str().find("3 words"), std::string::npos);
 }
 
