@@ -359,8 +359,10 @@ class Importer {
     auto drop = [&](const std::string& reason) { result_.dropped.Drop(reason, head); };
     if (head.empty()) return drop("no headword");
     std::string pos;
-    for (const std::string& label : raw.labels)
+    for (const std::string& label : raw.labels) {
+      if (LabelKey(label) == Lower(head)) continue;  // the card's headword line of "slang"
       if (std::string reason = DropLabel(label); !reason.empty()) return drop(reason);
+    }
     for (const std::string& label : raw.posLabels)
       if (pos.empty()) pos = PartOfSpeech(label);
     if (head.back() == '.') return drop("abbreviation");
