@@ -147,14 +147,6 @@ void CollectNotes(std::string_view text, std::vector<std::string>& labels) {
   }
 }
 
-bool HasPersianLetter(std::string_view text) {
-  for (char32_t c : platform::Utf8Decode(text))
-    if (c >= 0x0600 && c <= 0x06FF && c != 0x060C && !(c >= 0x0660 && c <= 0x0669) &&
-        !(c >= 0x06F0 && c <= 0x06F9))
-      return true;
-  return false;
-}
-
 std::string AtLine(std::string_view source, int number, const std::string& problem) {
   return std::string(source) + ":" + std::to_string(number) + ": " + problem;
 }

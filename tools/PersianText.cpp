@@ -4,6 +4,7 @@
 #include <unicode/unorm2.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/text/Utf8.h"
 
@@ -77,6 +78,28 @@ bool LaidOutForDisplay(const std::u32string& text) {
   return visual > logical;
 }
 
+// Reversed whole, with brackets mirrored and runs of Latin letters and digits, which were
+// drawn left to right, put back in their own order.
+void TurnToLogicalOrder(std::u32string& text) {
+  std::reverse(text.begin(), text.end());
+  for (char32_t& c : text) {
+    const char32_t* pairs = U"()[]{}<>";
+    for (int i = 0; i < 8; ++i)
+      if (c == pairs[i]) {
+        c = pairs[i ^ 1];
+        break;
+      }
+  }
+  auto leftToRight = [](char32_t c) { return c < 0x80 && std::isalnum(static_cast<int>(c)); };
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t end = i;
+    while (end < text.size() && leftToRight(text[end])) ++end;
+    std::reverse(text.begin() + static_cast<std::ptrdiff_t>(i),
+                 text.begin() + static_cast<std::ptrdiff_t>(end));
+    i = end == i ? i + 1 : end;
+  }
+}
+
 char32_t Closing(char32_t open) {
   switch (open) {
     case '(':
@@ -94,7 +117,7 @@ char32_t Closing(char32_t open) {
   }
 }
 
-bool HasPersianLetter(std::u32string_view text) {
+bool AnyPersianLetter(std::u32string_view text) {
   return std::any_of(text.begin(), text.end(), IsPersianLetter);
 }
 
@@ -106,7 +129,7 @@ std::u32string WithoutNotes(const std::u32string& text) {
     const char32_t close = c == '/' ? U'/' : Closing(c);
     const std::size_t end = close ? text.find(close, i + 1) : std::u32string::npos;
     if (end != std::u32string::npos &&
-        !HasPersianLetter(std::u32string_view(text.data() + i + 1, end - i - 1))) {
+        !AnyPersianLetter(std::u32string_view(text.data() + i + 1, end - i - 1))) {
       out += ' ';
       i = end;
     } else if (c == '/') {  // between Persian words a slash is an alternative
@@ -147,10 +170,14 @@ std::u32string WithoutSenseNumbers(const std::u32string& text) {
 
 }  // namespace
 
+bool HasPersianLetter(std::string_view text) {
+  return platform::Utf8IsValid(text) && AnyPersianLetter(platform::Utf8Decode(text));
+}
+
 std::string PersianProblem(std::string_view text) {
   if (!platform::Utf8IsValid(text)) return "not valid UTF-8";
   const std::u32string s = platform::Utf8Decode(text);
-  if (!HasPersianLetter(s)) return "has no Persian letter";
+  if (!AnyPersianLetter(s)) return "has no Persian letter";
   for (std::size_t i = 0; i < s.size(); ++i) {
     const char32_t c = s[i];
     if (c == 0x064A) return "holds the Arabic yeh ي (write ی)";
@@ -169,7 +196,7 @@ std::string PersianProblem(std::string_view text) {
 
 std::string CleanPersian(std::string_view bytes) {
   std::u32string text = platform::Utf8Decode(platform::Utf8Sanitize(bytes));
-  if (LaidOutForDisplay(text)) std::reverse(text.begin(), text.end());
+  if (LaidOutForDisplay(text)) TurnToLogicalOrder(text);
   std::u32string plain;
   for (char32_t c : text) {
     if (IsPresentationForm(c)) {

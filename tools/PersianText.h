@@ -10,6 +10,9 @@ namespace tools {
 // letters. Empty when `text` keeps them, else the first problem.
 std::string PersianProblem(std::string_view text);
 
+// At least one letter of the Arabic script (digits and punctuation do not count).
+bool HasPersianLetter(std::string_view text);
+
 // What an imported meaning becomes under those rules: presentation forms to plain letters in
 // logical order (text laid out for display is reversed back), Arabic yeh, alef maksura and kaf
 // to ی and ک, transliterations in slashes, sense numbers and bracketed labels without Persian

@@ -13,6 +13,7 @@ TEST(PersianTextTest, CleaningKeepsTheRulesTheVocabularyHolds) {
       {"Arabic yeh, alef maksura and kaf", "كتاب ي موسى", "کتاب ی موسی"},
       {"presentation forms in logical order, lam-alef split", "ﺳﻼﻡ", "سلام"},
       {"presentation forms laid out for display", "ﻡﻼﺳ ﺐﺧ", "خب سلام"},
+      {"laid out for display, with a number and a note", "(ﻪﻧﺎﺧ) 12 ﺏﺎﺘﮐ", "کتاب 12 (خانه)"},
       {"transliteration and Latin labels out, a Persian note stays",
        "خورشید /xoršid/ (astronomy) (در آسمان)", "خورشید (در آسمان)"},
       {"sense numbers and ASCII separators", "1) دویدن; 2. فرار کردن, گریختن",
