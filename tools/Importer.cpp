@@ -1,5 +1,7 @@
 #include "tools/Importer.h"
 
+#include <unicode/uchar.h>
+
 #include <unordered_map>
 #include <unordered_set>
 
@@ -360,7 +362,7 @@ class Importer {
     if (head.back() == '.') return drop("abbreviation");
     if (head.find_first_of(" -'") != std::string::npos) return drop("not a single word");
     if (AllUpper(head)) return drop("acronym");
-    if (head[0] >= 'A' && head[0] <= 'Z') return drop("proper noun");
+    if (u_isupper(static_cast<UChar32>(platform::Utf8Decode(head)[0]))) return drop("proper noun");
     const std::string english = FoldEnglish(head);
     if (english.empty()) return drop("not spelled with a-z");
     if (english.size() < kMinWordLength || english.size() > kMaxWordLength)
