@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -21,6 +24,7 @@
 #include "tools/Sounds.h"
 #include "tools/ToolError.h"
 #include "tools/Vocabulary.h"
+#include "tools/WordLists.h"
 
 namespace tools {
 
@@ -36,6 +40,8 @@ constexpr const char* kOverview =
     "  solve    list the words a level accepts\n"
     "  check    verify every level of a level list\n"
     "  import   turn an external English-Persian dictionary into a vocabulary file\n"
+    "  merge    add an imported vocabulary to a vocabulary file\n"
+    "  pack     vocabulary -> a folder of content the game plays with --content\n"
     "  report   draw the difficulty curve of a level list as SVG\n"
     "  letters  render the letter pictures A.png ... Z.png\n"
     "  sounds   synthesise the sound effects and the background music as Ogg Vorbis\n"
@@ -86,20 +92,45 @@ const std::vector<Command>& Commands() {
        1},
       {"check",
        "usage: quorvel-content check --levels FILE --dictionary FILE [--season-list FILE]\n"
+       "                             [--never-ask FILE]\n"
        "Verifies every level: letters A-Z, word lengths between 2 and the tile count, enough\n"
-       "words of each length, no repeat of an earlier level; with --season-list (the game's\n"
-       "SeasonList.json), that its seasons promise no level the list lacks. Exit 1 when any\n"
-       "problem.\n",
-       {"levels", "dictionary", "season-list"},
+       "words of each length, no repeat of an earlier level, every word it accepts with a\n"
+       "meaning in Persian orthography (and, with --never-ask, none of that list's words);\n"
+       "with --season-list (the game's SeasonList.json), that its seasons promise no level\n"
+       "the list lacks. Exit 1 when any problem.\n",
+       {"levels", "dictionary", "season-list", "never-ask"},
        {}},
       {"import",
-       "usage: quorvel-content import --format tsv|dsl INPUT --out FILE\n"
-       "Builds a vocabulary file from an external dictionary: tsv is 'english TAB persian' per\n"
-       "line, dsl the text format of dictionary exports. Keeps single words of 2-8 letters\n"
-       "A-Z (first occurrence wins); tier 3, no examples.\n",
-       {"format", "out"},
+       "usage: quorvel-content import --format tsv|dsl|gloss INPUT --never-ask FILE --out FILE\n"
+       "                              [--vocabulary FILE] [--word-lists FOLDER]\n"
+       "Builds a vocabulary file from an external dictionary (UTF-8 or UTF-16, with or\n"
+       "without a byte order mark): tsv is 'english TAB persian' per line with an optional\n"
+       "part-of-speech column, dsl the card format of dictionary exports, gloss\n"
+       "'word {pos} (sense) :: translation, translation' lines. Keeps single words of 2-8\n"
+       "letters a-z (accents folded), first usable entry winning; leaves out proper nouns,\n"
+       "acronyms, abbreviations, words labelled vulgar, offensive, derogatory, slang or\n"
+       "archaic, the never-ask list's words and meanings without Persian; cleans the Persian.\n"
+       "Tiers: the --vocabulary's tier for words it knows, else the first of Debian's\n"
+       "wamerican lists in FOLDER (default /usr/share/dict) holding the word: -small 2,\n"
+       "plain 3, -large 4, -huge 5. Reports what it left out; no word left is an error.\n",
+       {"format", "out", "never-ask", "vocabulary", "word-lists"},
        {},
        1},
+      {"merge",
+       "usage: quorvel-content merge --vocabulary FILE --import FILE --out FILE\n"
+       "Writes the vocabulary followed by the imported words it lacks; where both hold a word,\n"
+       "the vocabulary's entry stays and a differing meaning is listed as a conflict.\n",
+       {"vocabulary", "import", "out"},
+       {}},
+      {"pack",
+       "usage: quorvel-content pack --vocabulary FILE --config FILE --sources FOLDER\n"
+       "                            --never-ask FILE --out FOLDER\n"
+       "Makes a content pack from one vocabulary: dictionary.json, wengine.json (levels as\n"
+       "the config asks, as many full seasons as the vocabulary fills), SeasonList.json and\n"
+       "the dictionary page in dist/; then checks it as `check` does. The game plays it with\n"
+       "--content FOLDER.\n",
+       {"vocabulary", "config", "sources", "never-ask", "out"},
+       {}},
       {"report",
        "usage: quorvel-content report --levels FILE --out FILE.svg [--per-season N]\n"
        "Draws letters, words and answer letters per level as an SVG chart.\n",
@@ -254,6 +285,19 @@ class ProgressBar {
   int shown_ = -1;
 };
 
+// Why the generator stopped, in words a content author can act on: early levels draw on
+// tiers 1-2 only, one more tier opening each quarter of the game.
+std::string TierShortfall(const std::vector<VocabEntry>& words, const GeneratedLevels& made) {
+  std::map<int, int> byTier;
+  for (const VocabEntry& w : words) ++byTier[w.tier];
+  std::string text = "level " + std::to_string(made.levels.levelModels.size() + 1) +
+                     " found no fresh letters and word lengths among the words it may use "
+                     "(levels start with tiers 1-2; words by tier:";
+  for (int tier = 1; tier <= 5; ++tier)
+    text += " " + std::to_string(tier) + ": " + std::to_string(byTier[tier]);
+  return text + ")";
+}
+
 int Levels(const Parsed& p, std::ostream& out, std::ostream& err) {
   const std::string& vocabularyPath = p.Required("vocabulary");
   const std::string& outPath = p.Required("out");
@@ -280,7 +324,8 @@ int Levels(const Parsed& p, std::ostream& out, std::ostream& err) {
   if (made.seasons < options.seasons) {
     err << (p.flags.count("strict") ? "error: " : "warning: ") << vocabularyPath
         << ": the vocabulary fills only " << made.seasons << " of " << options.seasons
-        << " seasons (" << levels << " levels); add words or ask for fewer seasons\n";
+        << " seasons (" << levels << " levels): " << TierShortfall(words, made)
+        << "; add words or ask for fewer seasons\n";
     if (p.flags.count("strict")) return 1;
   }
   if (seasonList) {
@@ -330,13 +375,17 @@ int Solve(const Parsed& p, std::ostream& out) {
   return 1;
 }
 
-int Check(const Parsed& p, std::ostream& out) {
-  const std::string& levelsPath = p.Required("levels");
+// Every problem of a level list with its dictionary, printed; the number of them.
+std::size_t CheckContent(const std::string& levelsPath, const std::string& dictionaryPath,
+                         const std::optional<std::string>& seasonListPath,
+                         const std::set<std::string>& neverAsk, std::ostream& out) {
   const LevelModels levels = ReadLevelList(levelsPath);
-  const std::string& dictionaryPath = p.Required("dictionary");
   const std::vector<WordModel> entries = ReadDictionary(dictionaryPath);
-  const WordIndex dictionary = IndexDictionary(entries);
-  const std::vector<LevelProblem> problems = CheckLevels(levels, dictionary);
+  std::vector<LevelProblem> problems = CheckLevels(levels, IndexDictionary(entries));
+  for (LevelProblem& problem : CheckAnswers(levels, entries, neverAsk))
+    problems.push_back(std::move(problem));
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const LevelProblem& a, const LevelProblem& b) { return a.level < b.level; });
   for (const LevelProblem& problem : problems)
     out << levelsPath << ": level " << problem.level << ": " << problem.problem << "\n";
   std::size_t count = problems.size();
@@ -347,30 +396,141 @@ int Check(const Parsed& p, std::ostream& out) {
         << platform::TextPreview(entries[i].english) << "\": " << problem << "\n";
     ++count;
   }
-  if (auto seasonList = p.Optional("season-list")) {
+  if (seasonListPath) {
     const std::string problem =
-        CheckSeasons(levels.levelModels.size(), ReadSeasonList(*seasonList));
+        CheckSeasons(levels.levelModels.size(), ReadSeasonList(*seasonListPath));
     if (!problem.empty()) {
-      out << *seasonList << ": " << problem << "\n";
+      out << *seasonListPath << ": " << problem << "\n";
       ++count;
     }
   }
   out << "checked " << levels.levelModels.size() << " levels: " << count
       << (count == 1 ? " problem" : " problems") << "\n";
-  return count == 0 ? 0 : 1;
+  return count;
 }
 
-int Import(const Parsed& p, std::ostream& out) {
+std::set<std::string> NeverAsk(const Parsed& p) {
+  const auto path = p.Optional("never-ask");
+  return path ? ReadNeverAsk(*path) : std::set<std::string>{};
+}
+
+int Check(const Parsed& p, std::ostream& out) {
+  return CheckContent(p.Required("levels"), p.Required("dictionary"), p.Optional("season-list"),
+                      NeverAsk(p), out) == 0
+             ? 0
+             : 1;
+}
+
+int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
   const std::string& format = p.Required("format");
-  if (format != "tsv" && format != "dsl")
-    throw UsageError("--format \"" + format + "\" must be tsv or dsl");
-  const std::string& input = p.positionals[0];
-  const std::vector<VocabEntry> words = ImportDictionary(
-      ReadInput(input), input, format == "tsv" ? ImportFormat::Tsv : ImportFormat::Dsl);
+  ImportFormat kind = ImportFormat::Tsv;
+  if (format == "dsl")
+    kind = ImportFormat::Dsl;
+  else if (format == "gloss")
+    kind = ImportFormat::Gloss;
+  else if (format != "tsv")
+    throw UsageError("--format \"" + format + "\" must be tsv, dsl or gloss");
   const std::string& outPath = p.Required("out");
-  Write(outPath, VocabularyText(words));
-  out << "wrote " << words.size() << " words to " << outPath << "\n";
+  const std::set<std::string> neverAsk = ReadNeverAsk(p.Required("never-ask"));
+  std::vector<VocabEntry> vocabulary;
+  if (auto path = p.Optional("vocabulary")) vocabulary = ReadVocabulary(*path);
+  const WordTiers tiers =
+      WordTiers::Read(p.Optional("word-lists").value_or(WordTiers::kDefaultFolder));
+  const std::string& input = p.positionals[0];
+  const ImportResult result =
+      ImportDictionary(ReadInput(input), input, kind, {tiers, neverAsk, vocabulary});
+  result.dropped.Print(err);
+  if (result.words.empty()) {
+    err << "error: " << input << ": no usable word (" << result.dropped.total()
+        << " entries left out); " << outPath << " is not written\n";
+    return 1;
+  }
+  Write(outPath, VocabularyText(result.words));
+  std::map<int, int> byTier;
+  for (const VocabEntry& w : result.words) ++byTier[w.tier];
+  out << "wrote " << result.words.size() << " words to " << outPath << " (by tier:";
+  for (const auto& [tier, count] : byTier) out << " " << tier << ": " << count;
+  out << ")\n";
   return 0;
+}
+
+int Merge(const Parsed& p, std::ostream& out, std::ostream& err) {
+  std::vector<VocabEntry> words = ReadVocabulary(p.Required("vocabulary"));
+  const std::string& importPath = p.Required("import");
+  const std::vector<VocabEntry> imported = ReadVocabulary(importPath);
+  const std::string& outPath = p.Required("out");
+  std::map<std::string, std::size_t> known;
+  for (std::size_t i = 0; i < words.size(); ++i) known.emplace(words[i].english, i);
+  std::size_t added = 0, same = 0;
+  std::vector<std::string> conflicts;
+  for (const VocabEntry& entry : imported) {
+    const auto it = known.find(entry.english);
+    if (it == known.end()) {
+      words.push_back(entry);
+      ++added;
+      continue;
+    }
+    const VocabEntry& kept = words[it->second];
+    if (kept.persian == entry.persian && kept.pos == entry.pos) {
+      ++same;
+      continue;
+    }
+    conflicts.push_back(entry.english + ": kept \"" + kept.persian + "\" (" + kept.pos + "), " +
+                        importPath + ":" + std::to_string(entry.line) + " has \"" + entry.persian +
+                        "\" (" + entry.pos + ")");
+  }
+  if (!conflicts.empty()) {
+    err << conflicts.size() << (conflicts.size() == 1 ? " conflict" : " conflicts")
+        << " (the vocabulary's entry stays):\n";
+    for (const std::string& c : conflicts) err << "  " << c << "\n";
+  }
+  Write(outPath, VocabularyText(words));
+  out << "wrote " << words.size() << " words to " << outPath << ": " << added << " added, " << same
+      << " already there, " << conflicts.size() << " in conflict\n";
+  return 0;
+}
+
+int Pack(const Parsed& p, std::ostream& out, std::ostream& err) {
+  const std::string& vocabularyPath = p.Required("vocabulary");
+  const std::filesystem::path folder = p.Required("out");
+  const GeneratorOptions options = ReadLevelsConfig(p.Required("config"));
+  const std::set<std::string> neverAsk = ReadNeverAsk(p.Required("never-ask"));
+  const std::filesystem::path sources = p.Required("sources");
+
+  DropReport dropped;
+  std::vector<VocabEntry> words;
+  for (VocabEntry& w : ReadVocabulary(vocabularyPath)) {
+    if (neverAsk.count(w.english))
+      dropped.Drop("on the never-ask list", w.english);
+    else
+      words.push_back(std::move(w));
+  }
+  dropped.Print(err);
+  if (words.empty()) throw ToolError(vocabularyPath + ": no usable word");
+
+  ProgressBar bar(err);
+  const GeneratedLevels made =
+      GenerateLevels(words, vocabularyPath, options, [&](int d, int t) { bar(d, t); });
+  bar.Finish();
+  if (made.seasons < options.seasons)
+    err << "warning: " << vocabularyPath << ": the vocabulary fills " << made.seasons << " of "
+        << options.seasons << " seasons; the pack holds those\n";
+  IpaTranscriber ipa;
+  // Made before the first write, so bad page sources leave an old pack whole.
+  const std::vector<PageFile> page = DictionaryPageFiles(words, sources, ipa);
+  const nlohmann::ordered_json seasons = {{"seasonCount", made.seasons},
+                                          {"levelInSeasonCount", options.perSeason}};
+  Write(folder / "dictionary.json", DictionaryJson(words));
+  Write(folder / "wengine.json", LevelListJson(made.levels));
+  Write(folder / "SeasonList.json", seasons.dump() + "\n");
+  for (const PageFile& file : page) Write(folder / "dist" / file.name, file.bytes);
+  out << "wrote " << folder.string() << ": " << words.size() << " words, "
+      << made.levels.levelModels.size() << " levels in " << made.seasons << " seasons of "
+      << options.perSeason << "\n";
+  const std::size_t problems =
+      CheckContent((folder / "wengine.json").string(), (folder / "dictionary.json").string(),
+                   (folder / "SeasonList.json").string(), neverAsk, out);
+  return problems == 0 ? 0 : 1;
 }
 
 int Report(const Parsed& p, std::ostream& out) {
@@ -431,7 +591,9 @@ int RunContentTool(const std::vector<std::string>& args, std::ostream& out, std:
     if (name == "levels") return Levels(parsed, out, err);
     if (name == "solve") return Solve(parsed, out);
     if (name == "check") return Check(parsed, out);
-    if (name == "import") return Import(parsed, out);
+    if (name == "import") return Import(parsed, out, err);
+    if (name == "merge") return Merge(parsed, out, err);
+    if (name == "pack") return Pack(parsed, out, err);
     if (name == "report") return Report(parsed, out);
     if (name == "sounds") return Sounds(parsed, out);
     return Letters(parsed, out);

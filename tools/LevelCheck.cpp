@@ -6,6 +6,7 @@
 #include "content/DictionaryData.h"
 #include "content/LevelRules.h"
 #include "platform/store/Files.h"
+#include "tools/PersianText.h"
 #include "tools/ToolError.h"
 
 namespace tools {
@@ -70,6 +71,38 @@ std::vector<LevelProblem> CheckLevels(const LevelModels& levels, const WordIndex
         report("unsolvable: " + shortfall);
     const auto [it, fresh] = firstLevel.try_emplace(LevelKey(level), number);
     if (!fresh) report("same letters and word lengths as level " + std::to_string(it->second));
+  }
+  return problems;
+}
+
+std::vector<LevelProblem> CheckAnswers(const LevelModels& levels,
+                                       const std::vector<WordModel>& dictionary,
+                                       const std::set<std::string>& neverAsk) {
+  WordIndex index;
+  std::vector<const WordModel*> first;  // by word id: the entry whose meaning the game shows
+  for (const WordModel& w : dictionary) {
+    const int id = index.Add(w.english);
+    if (id >= 0 && static_cast<std::size_t>(id) == first.size()) first.push_back(&w);
+  }
+  std::vector<LevelProblem> problems;
+  std::vector<bool> seen(first.size());
+  for (std::size_t i = 0; i < levels.levelModels.size(); ++i) {
+    const Brisola::LevelModel& level = levels.levelModels[i];
+    if (!Content::LevelProblems(level).empty()) continue;  // CheckLevels names those
+    for (const auto& [length, words] : SolveLevel(level, index).words)
+      for (const std::string& word : words) {
+        const int id = index.Find(word);
+        if (seen[static_cast<std::size_t>(id)]) continue;
+        seen[static_cast<std::size_t>(id)] = true;
+        std::string lower = word;
+        for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+        const int number = static_cast<int>(i + 1);
+        if (neverAsk.count(lower))
+          problems.push_back({number, "accepts " + word + ", a word of the never-ask list"});
+        const std::string problem = PersianProblem(first[static_cast<std::size_t>(id)]->persian);
+        if (!problem.empty())
+          problems.push_back({number, "accepts " + word + " whose meaning " + problem});
+      }
   }
   return problems;
 }

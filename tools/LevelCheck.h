@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ struct LevelProblem {
 // count, the board's limits), solvable, not a repeat of an earlier level (same letters and the
 // same lengths in any order).
 std::vector<LevelProblem> CheckLevels(const LevelModels& levels, const WordIndex& dictionary);
+
+// Every word a level accepts at a length it asks for, held to what the game may show: its
+// meaning (the dictionary's first entry) must keep the Persian rules of PersianProblem, and the
+// word must not be on the never-ask list. One problem per word, at the first level accepting it.
+std::vector<LevelProblem> CheckAnswers(const LevelModels& levels,
+                                       const std::vector<WordModel>& dictionary,
+                                       const std::set<std::string>& neverAsk);
 
 // The map's seasons must not promise a level the list does not hold: such a level cannot be
 // opened. Empty when they fit.

@@ -38,13 +38,18 @@ GeneratorOptions ParseLevelsConfig(std::string_view text, std::string_view sourc
       options.seed = n;
       return;
     }
+    if (key == "gentle_levels") {
+      if (n > 100000) fail("gentle_levels must be at most 100000");
+      options.gentleLevels = static_cast<int>(n);
+      return;
+    }
     if (n < 1 || n > 100000) fail(key + " must be between 1 and 100000");
     if (key == "seasons") {
       options.seasons = static_cast<int>(n);
     } else if (key == "per_season") {
       options.perSeason = static_cast<int>(n);
     } else {
-      fail("unknown key \"" + key + "\" (seasons, per_season, seed)");
+      fail("unknown key \"" + key + "\" (seasons, per_season, seed, gentle_levels)");
     }
   });
   return options;
@@ -72,7 +77,8 @@ struct Target {
 
 class Generator {
  public:
-  Generator(const std::vector<VocabEntry>& vocabulary, std::uint64_t seed) : rng_(seed) {
+  Generator(const std::vector<VocabEntry>& vocabulary, std::uint64_t seed, int gentleLevels)
+      : rng_(seed), gentleLevels_(gentleLevels) {
     for (const VocabEntry& entry : vocabulary) {
       const int id = index_.Add(entry.english);
       if (id < 0 || static_cast<std::size_t>(id) < tiers_.size()) continue;
@@ -95,8 +101,12 @@ class Generator {
     const std::int64_t f = count > 1 ? static_cast<std::int64_t>(i) * kOne / (count - 1) : 0;
     const std::int64_t r1 = static_cast<std::int64_t>(rng_.Below(kOne));
     const std::int64_t r2 = static_cast<std::int64_t>(rng_.Below(kOne));
+    // A gentle level has 3 or 4 tiles, so at most one 4-letter word: the base word.
+    const bool gentle = i < gentleLevels_;
+    const std::int64_t maxLetters = gentle ? 4 : 8;
     const Target target{
-        static_cast<std::size_t>(std::clamp<std::int64_t>(3 + (4 * f + 2 * r1) / kOne, 3, 8)),
+        static_cast<std::size_t>(
+            std::clamp<std::int64_t>(3 + (4 * f + 2 * r1) / kOne, 3, maxLetters)),
         static_cast<std::size_t>(std::clamp<std::int64_t>(2 + (9 * f / 2 + 2 * r2) / kOne, 2, 8))};
     // Early levels draw on tiers 1-2 only; a tier opens every quarter of the game.
     const int maxTier = static_cast<int>(std::min<std::int64_t>(5, 2 + 4 * f / kOne));
@@ -109,13 +119,14 @@ class Generator {
       const int fewer = static_cast<int>(target.words - w);
       shapes.push_back({fewer, {target.letters, w}});
       if (target.letters > 3) shapes.push_back({fewer + 1, {target.letters - 1, w}});
-      if (target.letters < 8) shapes.push_back({fewer + 2, {target.letters + 1, w}});
+      if (target.letters < static_cast<std::size_t>(maxLetters))
+        shapes.push_back({fewer + 2, {target.letters + 1, w}});
     }
     std::stable_sort(shapes.begin(), shapes.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (bool reuseTiles : {false, true})
       for (const auto& [cost, shape] : shapes)
-        if (auto level = TryShape(shape, maxTier, reuseTiles)) return level;
+        if (auto level = TryShape(shape, maxTier, reuseTiles, gentle)) return level;
     return std::nullopt;
   }
 
@@ -138,7 +149,8 @@ class Generator {
     return *cached;
   }
 
-  std::optional<Brisola::LevelModel> TryShape(const Target& shape, int maxTier, bool reuseTiles) {
+  std::optional<Brisola::LevelModel> TryShape(const Target& shape, int maxTier, bool reuseTiles,
+                                              bool gentle) {
     const auto found = byLength_.find(shape.letters);
     if (found == byLength_.end()) return std::nullopt;
     std::vector<int> bases;
@@ -154,7 +166,8 @@ class Generator {
       if (!reuseTiles && usedTiles_.count(tiles)) continue;
       std::vector<int> others;
       for (int id : FormableFrom(base))
-        if (id != base && Tier(id) <= maxTier) others.push_back(id);
+        if (id != base && Tier(id) <= maxTier && (!gentle || index_.Word(id).size() <= 3))
+          others.push_back(id);
       if (others.size() + 1 < shape.words) continue;
       for (int attempt = 0; attempt < 3; ++attempt) {
         Brisola::LevelModel level;
@@ -212,6 +225,7 @@ class Generator {
   }
 
   Rng rng_;
+  int gentleLevels_;
   WordIndex index_;
   std::vector<int> tiers_;
   std::map<std::size_t, std::vector<int>> byLength_;
@@ -226,7 +240,7 @@ GeneratedLevels GenerateLevels(const std::vector<VocabEntry>& vocabulary, std::s
                                const GeneratorOptions& options, const GeneratorProgress& progress) {
   if (options.seasons < 1 || options.perSeason < 1)
     throw UsageError("seasons and levels per season must be at least 1");
-  Generator generator(vocabulary, options.seed);
+  Generator generator(vocabulary, options.seed, options.gentleLevels);
   if (!generator.Has("HI") || !generator.Has("HIM"))
     throw ToolError(std::string(source) +
                     ": \"hi\" and \"him\" must be in the vocabulary (level 1 teaches them)");

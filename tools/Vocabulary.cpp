@@ -7,6 +7,7 @@
 
 #include "platform/store/Files.h"
 #include "platform/text/Utf8.h"
+#include "tools/PersianText.h"
 #include "tools/TextLines.h"
 #include "tools/ToolError.h"
 
@@ -59,6 +60,8 @@ std::vector<VocabEntry> ParseVocabulary(std::string_view text, std::string_view 
       fail("english \"" + entry.english + "\" must be 2 to 8 lower-case letters a-z");
     entry.persian = Trim(columns[1]);
     if (entry.persian.empty()) fail("\"" + entry.english + "\" has an empty persian column");
+    if (const std::string problem = PersianProblem(entry.persian); !problem.empty())
+      fail("\"" + entry.english + "\": the persian column " + problem);
     entry.pos = columns[2];
     bool knownPos = false;
     for (std::string_view p : PartsOfSpeech()) knownPos = knownPos || p == entry.pos;

@@ -21,6 +21,7 @@ const char* Options::Usage() {
          "  --headless          run without a window (offscreen software rendering)\n"
          "  --data-dir DIR      keep player data in DIR (default: XDG data folder)\n"
          "  --resources DIR     load game content from DIR\n"
+         "  --content DIR       play the content pack in DIR (quorvel-content pack)\n"
          "  --seed N            fix the random seed\n"
          "  --script FILE       drive the game from a script (see docs/automation.md)\n"
          "  --size WxH          headless viewport in pixels (default 720x1280)\n"
@@ -55,6 +56,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
       o.dataDir = value();
     else if (a == "--resources")
       o.resources = value();
+    else if (a == "--content")
+      o.content = value();
     else if (a == "--script")
       o.script = value();
     else if (a == "--seed")

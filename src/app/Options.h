@@ -14,6 +14,7 @@ struct Options {
   bool developer = false;  // developer panels (level setter)
   std::filesystem::path dataDir;
   std::filesystem::path resources;
+  std::filesystem::path content;  // a content pack taking the place of the shipped word content
   std::filesystem::path script;
   std::optional<std::uint64_t> seed;
   int width = 720;  // headless viewport

@@ -174,6 +174,13 @@ int Run(const Options& options) {
        [resources](const std::string& icon) { return IconFile(resources, icon); }},
       commands, &desktop);
   Engine engine({&app, renderer, &text, &images, &notifications}, resources);
+  if (!options.content.empty()) {
+    for (const char* file : {"wengine.json", "dictionary.json", "SeasonList.json"})
+      if (!std::filesystem::is_regular_file(options.content / file))
+        throw std::runtime_error("the content folder " + options.content.string() + " has no " +
+                                 file + " (quorvel-content pack makes one)");
+    engine.resources().SetContentFolder(options.content);
+  }
   // Nobody sees a headless frame until a screenshot asks for it.
   if (options.headless) engine.rasterise = Engine::Rasterise::OnCapture;
   engine.project().BindInstance<PlayerStore>(playerStore);

@@ -17,7 +17,7 @@ namespace Brisola::Dictionary {
 namespace {
 
 std::filesystem::path PageFolder(const platform::Resources& resources) {
-  return resources.root() / "dist";
+  return resources.Folder("dist");
 }
 
 }  // namespace

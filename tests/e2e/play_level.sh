@@ -36,7 +36,7 @@ quit
 SCRIPT
 run "$work/win.qws"
 
-# Level 2 (W, K, E, A: WAKE and WEAK): find one word, leave, quit.
+# Level 2 (W, K, E, A: WE and WAKE or WEAK): find one word, leave, quit.
 cat >"$work/leave.qws" <<'SCRIPT'
 wait 1.5
 tap ContinueButton
@@ -58,7 +58,7 @@ wait 1.5
 tap ContinueButton
 wait 0.5
 expect state /state/level/submittedWords ["WAKE"]
-drag tile:W tile:E tile:A tile:K
+drag tile:W tile:E
 wait 2
 expect state /state/level/openPanel "win"
 tap RetryButton

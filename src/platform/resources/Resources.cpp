@@ -28,12 +28,24 @@ bool SafeName(std::string_view name) {
 std::optional<std::filesystem::path> Resources::Locate(std::string_view name) const {
   if (!SafeName(name))
     throw ResourceError("resource name '" + std::string(name) + "' is not allowed");
-  for (const char* ext : kExtensions) {
-    std::filesystem::path p = root_ / (std::string(name) + ext);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(p, ec)) return p;
+  for (const std::filesystem::path* folder : {&content_, &root_}) {
+    if (folder->empty()) continue;
+    for (const char* ext : kExtensions) {
+      std::filesystem::path p = *folder / (std::string(name) + ext);
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
   }
   return std::nullopt;
+}
+
+std::filesystem::path Resources::Folder(std::string_view name) const {
+  if (!SafeName(name))
+    throw ResourceError("resource name '" + std::string(name) + "' is not allowed");
+  std::error_code ec;
+  if (!content_.empty() && std::filesystem::is_directory(content_ / name, ec))
+    return content_ / name;
+  return root_ / name;
 }
 
 std::string Resources::LoadText(std::string_view name) const {

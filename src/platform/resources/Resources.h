@@ -34,6 +34,11 @@ class Resources {
   Resources(std::filesystem::path root, IImageDecoder* decoder);
 
   const std::filesystem::path& root() const { return root_; }
+  // A content pack: its files take the place of the root's files of the same names, anything
+  // it lacks (pictures, sounds) still comes from the root.
+  void SetContentFolder(std::filesystem::path folder) { content_ = std::move(folder); }
+  // The folder `name` of the content pack when it has one, else of the root.
+  std::filesystem::path Folder(std::string_view name) const;
   // The file a name resolves to, if any. Throws ResourceError for names that try to escape.
   std::optional<std::filesystem::path> Locate(std::string_view name) const;
   bool Exists(std::string_view name) const { return Locate(name).has_value(); }
@@ -48,6 +53,7 @@ class Resources {
 
  private:
   std::filesystem::path root_;
+  std::filesystem::path content_;
   IImageDecoder* decoder_;
   std::map<std::string, SpritePtr, std::less<>> sprites_;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "../TestFolder.h"
 #include "content/DictionaryData.h"
 #include "content/LevelDataHandler.h"
 #include "content/LevelDeserializer.h"
@@ -14,6 +15,7 @@
 #include "platform/di/Container.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {
@@ -264,6 +266,23 @@ TEST(LevelRules, TheDictionaryMustGiveEveryWordALevelAsksFor) {
       EXPECT_EQ(std::string(e.what()), c.error);
     }
   }
+}
+
+// A content pack replaces the word content it holds; pictures and sounds stay the shipped ones.
+TEST(ContentPack, ItsFilesTakeThePlaceOfTheShippedOnes) {
+  const auto pack = FreshTestFolder("qw-pack");
+  platform::WriteFileAtomically(pack / "wengine.json", R"({"levelModels":[]})");
+  platform::WriteFileAtomically(pack / "dist" / "index.html", "<p>pack</p>");
+  const std::filesystem::path shipped = std::string(QW_SOURCE_DIR) + "/resources";
+  platform::Resources resources(shipped, nullptr);
+  resources.SetContentFolder(pack);
+  EXPECT_EQ(resources.Locate("wengine"), pack / "wengine.json");
+  EXPECT_EQ(resources.Locate("dictionary"), shipped / "dictionary.json");
+  EXPECT_EQ(resources.Locate("Image/A"), shipped / "Image/A.png");
+  EXPECT_EQ(resources.Folder("dist"), pack / "dist");
+  EXPECT_EQ(resources.Folder("Map"), shipped / "Map");
+  EXPECT_THROW(resources.Folder("../dist"), platform::ResourceError);
+  std::filesystem::remove_all(pack);
 }
 
 // The level scene reads the list at every load through a fast reader; whatever the spelling,

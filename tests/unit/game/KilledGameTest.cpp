@@ -85,11 +85,11 @@ TEST_F(KilledGame, ProgressIsStoredWithEachWordAndAWonLevelStartsFresh) {
   KillDuring(2, "drag tile:W tile:A tile:K tile:E\nframes 2\n");
   KillDuring(2,
              "expect state /state/level/submittedWords [\"WAKE\"]\n"
-             "drag tile:W tile:E tile:A tile:K\nframes 2\n"
-             "expect state /state/level/submittedWords [\"WAKE\",\"WEAK\"]\n");
+             "drag tile:W tile:E\nframes 2\n"
+             "expect state /state/level/submittedWords [\"WAKE\",\"WE\"]\n");
   Play(2, "expect state /state/level/submittedWords []\n");
   EXPECT_EQ(FoundWords(), R"({"words":[{"name":"wake","level":2,"isFavorite":false},)"
-                          R"({"name":"weak","level":2,"isFavorite":false}]})")
+                          R"({"name":"we","level":2,"isFavorite":false}]})")
       << "each word once";
 }
 

@@ -69,7 +69,7 @@ TEST_F(UnwritableData, TheGamePlaysOnSaysSoOnceAndLeavesTheFilesAlone) {
                                   PlayerDataNotice::kCannotWrite + "\"]\n";
   const std::string script =
       "wait 0.5\nexpect state /state/level/submittedWords [\"WAKE\"]\n"
-      "drag tile:W tile:E tile:A tile:K\nwait 3\nexpect state /state/level/openPanel \"win\"\n" +
+      "drag tile:W tile:E\nwait 3\nexpect state /state/level/openPanel \"win\"\n" +
       cannotWrite + "tap NextButton\nwait 1\nexpect state /state/level/number 3\n" + cannotWrite +
       "quit\n";
   struct Case {

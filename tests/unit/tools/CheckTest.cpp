@@ -143,5 +143,23 @@ TEST_F(CheckTest, AMeaningOverTheLimitIsAProblemNamingItsEntry) {
   EXPECT_EQ(out.str().find("entry 1"), std::string::npos) << out.str();
 }
 
+// The first entry of a word is the meaning the game shows, so it is the one held to the rules.
+TEST_F(CheckTest, EveryAcceptedWordKeepsThePersianRulesAndTheNeverAskList) {
+  const LevelModels list = {{{{"C", "A", "T"}, {2, 3}}, {{"T", "O", "P"}, {3}}}};
+  const std::vector<WordModel> words = {{"cat", "گربه"}, {"act", "عمل كردن"}, {"at", "در"},
+                                        {"ta", "ta"},    {"top", "بالا"},     {"pot", "قابلمه"},
+                                        {"act", "عمل"}};
+  std::vector<std::pair<int, std::string>> found;
+  for (const LevelProblem& p : CheckAnswers(list, words, {"pot", "cat"}))
+    found.emplace_back(p.level, p.problem);
+  const std::vector<std::pair<int, std::string>> expected = {
+      {1, "accepts TA whose meaning has no Persian letter"},
+      {1, "accepts CAT, a word of the never-ask list"},
+      {1, "accepts ACT whose meaning holds the Arabic kaf ك (write ک)"},
+      {2, "accepts POT, a word of the never-ask list"},
+  };
+  EXPECT_EQ(found, expected);
+}
+
 }  // namespace
 }  // namespace tools

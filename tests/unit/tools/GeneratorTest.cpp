@@ -80,6 +80,25 @@ TEST_F(GeneratorTest, DifficultyRisesFromSmallToLargeLevels) {
   EXPECT_GE(average(25, 30, words), 5.5);
 }
 
+TEST_F(GeneratorTest, GentleLevelsAskForShortWordsAndOneOfFourLetters) {
+  GeneratorOptions options{6, 5, 3};
+  options.gentleLevels = 10;
+  const auto levels = GenerateLevels(Vocabulary(), "vocabulary.tsv", options).levels.levelModels;
+  ASSERT_EQ(levels.size(), 30u);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const auto& phrases = levels[i].phrases;
+    const auto fours = std::count(phrases.begin(), phrases.end(), 4);
+    const int longest = *std::max_element(phrases.begin(), phrases.end());
+    if (i < 10) {
+      EXPECT_LE(levels[i].letters.size(), 4u) << "level " << i + 1;
+      EXPECT_LE(longest, 4) << "level " << i + 1;
+      EXPECT_LE(fours, 1) << "level " << i + 1;
+    }
+  }
+  // After them the curve goes on as before.
+  EXPECT_GE(levels.back().letters.size(), 6u);
+}
+
 TEST_F(GeneratorTest, TutorialWordsMustBeInTheVocabulary) {
   std::vector<VocabEntry> vocabulary = Vocabulary();
   std::erase_if(vocabulary, [](const VocabEntry& w) { return w.english == "him"; });
@@ -108,6 +127,9 @@ TEST_F(GeneratorTest, ShortVocabularyGivesWholeSeasonsAndStrictFails) {
     EXPECT_EQ(RunContentTool(args, out, err), strict ? 1 : 0) << err.str();
     EXPECT_NE(err.str().find("fills only " + std::to_string(made.seasons) + " of 500 seasons"),
               std::string::npos)
+        << err.str();
+    // Why it stopped: the words the early levels may draw on, by tier.
+    EXPECT_NE(err.str().find("levels start with tiers 1-2; words by tier: 1: "), std::string::npos)
         << err.str();
   }
 }
@@ -141,8 +163,10 @@ TEST_F(GeneratorTest, ASeasonListPromisingMoreThanWasMadeLeavesTheOldList) {
 }
 
 TEST(LevelsConfigTest, ReadsKeysAndNamesBadLines) {
-  const GeneratorOptions options =
-      ParseLevelsConfig("# comment\nseasons = 3\nper_season=4  # inline\nseed=99\n", "a.conf");
+  const GeneratorOptions options = ParseLevelsConfig(
+      "# comment\nseasons = 3\nper_season=4  # inline\nseed=99\ngentle_levels=0\n", "a.conf",
+      {1, 1, 1, 10});
+  EXPECT_EQ(options.gentleLevels, 0);
   EXPECT_EQ(options.seasons, 3);
   EXPECT_EQ(options.perSeason, 4);
   EXPECT_EQ(options.seed, 99u);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "ToolFixture.h"
+#include "platform/text/Utf8.h"
 #include "tools/ContentTool.h"
 #include "tools/Importer.h"
 #include "tools/ToolError.h"
@@ -13,41 +15,220 @@ namespace {
 
 using test::ReadFixture;
 
-// english, persian, pos: what survives an import.
-using Row = std::tuple<std::string, std::string, std::string>;
+// english, persian, pos, tier: what survives an import.
+using Row = std::tuple<std::string, std::string, std::string, int>;
 
 std::vector<Row> Rows(const std::vector<VocabEntry>& words) {
   std::vector<Row> rows;
   for (const VocabEntry& w : words) {
-    EXPECT_EQ(w.tier, 3) << w.english;
     EXPECT_TRUE(w.example.empty() && w.exampleFa.empty()) << w.english;
-    rows.emplace_back(w.english, w.persian, w.pos);
+    rows.emplace_back(w.english, w.persian, w.pos, w.tier);
   }
   return rows;
 }
 
-TEST(ImportTest, TsvKeepsSingleShortWordsFirstOccurrenceWins) {
-  const auto words = ImportDictionary(ReadFixture("import.tsv"), "import.tsv", ImportFormat::Tsv);
-  const std::vector<Row> expected = {{"apple", "سیب", "noun"},
-                                     {"book", "کتاب", "noun"},
-                                     {"sun", "خورشید", "noun"},
-                                     {"cat", "گربه", "noun"}};
-  EXPECT_EQ(Rows(words), expected);
+std::string Repeat(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
 }
 
-TEST(ImportTest, DslStripsMarkupAndReadsPartsOfSpeech) {
-  const auto words = ImportDictionary(ReadFixture("import.dsl"), "import.dsl", ImportFormat::Dsl);
-  const std::vector<Row> expected = {{"apple", "سیب", "noun"},  {"run", "دویدن", "verb"},
-                                     {"colour", "رنگ", "noun"}, {"color", "رنگ", "noun"},
-                                     {"sky", "آسمان", "noun"},  {"well", "خب", "interjection"}};
-  EXPECT_EQ(Rows(words), expected);
+std::string Utf16(std::string_view utf8, bool bigEndian, bool mark) {
+  std::string out;
+  auto unit = [&](char16_t u) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  };
+  if (mark) unit(0xFEFF);
+  for (char32_t c : platform::Utf8Decode(utf8)) unit(static_cast<char16_t>(c));  // BMP only
+  return out;
+}
+
+// The tiers of the word lists under tests/fixtures/tools/wordlists: small 2 ... huge 5.
+class ImportTest : public ::testing::Test {
+ protected:
+  ImportResult Import(std::string_view bytes, ImportFormat format) {
+    return ImportDictionary(bytes, "in.txt", format, {tiers, neverAsk, vocabulary});
+  }
+  ImportResult ImportFixture(const std::string& name, ImportFormat format) {
+    return Import(ReadFixture(name), format);
+  }
+
+  WordTiers tiers = WordTiers::Read(test::FixturePath("wordlists"));
+  std::set<std::string> neverAsk = {"sloe"};
+  std::vector<VocabEntry> vocabulary = {{"book", "کتاب", "noun", 1, "", "", 1}};
+};
+
+TEST_F(ImportTest, OneEntryGivesAWordOrAReason) {
+  struct Case {
+    const char* what;
+    ImportFormat format;
+    std::string bytes;
+    Row word;  // expected when `dropped` is empty
+    std::string dropped = {};
+  };
+  const std::string tooLong = Repeat("م", 101);
+  const Case cases[] = {
+      {"UTF-16 LE without a mark",
+       ImportFormat::Tsv,
+       Utf16("sun\tخورشید\n", false, false),
+       {"sun", "خورشید", "noun", 2}},
+      {"UTF-16 BE without a mark",
+       ImportFormat::Dsl,
+       Utf16("moon\n\t[m1][trn]ماه[/trn][/m]\n", true, false),
+       {"moon", "ماه", "noun", 3}},
+      {"UTF-16 LE with a mark",
+       ImportFormat::Gloss,
+       Utf16("star {n} :: ستاره\n", false, true),
+       {"star", "ستاره", "noun", 3}},
+      {"UTF-16 BE with a mark",
+       ImportFormat::Tsv,
+       Utf16("cat\tگربه\n", true, true),
+       {"cat", "گربه", "noun", 2}},
+      {"DSL card of [m1] lines only: the headword line and notes are not the meaning",
+       ImportFormat::Dsl,
+       "apple\n\t[m0][b]~[/b] [p]n[/p][/m]\n\t[m1]1) [c](fruit)[/c] سیب[/m]\n"
+       "\t[m1][ex]an apple a day[/ex][/m]\n\t[m1]2) درخت سیب[/m]\n",
+       {"apple", "سیب، درخت سیب", "noun", 2}},
+      {"DSL: the part of speech beside the first sense",
+       ImportFormat::Dsl,
+       "water\n\t[m1][trn]آب[/trn][/m]\n\t[m1][p]v[/p] [trn]آبیاری کردن[/trn][/m]\n",
+       {"water", "آب، آبیاری کردن", "noun", 2}},
+      {"gloss with a transliteration and Arabic yeh and kaf; a known word keeps its tier",
+       ImportFormat::Gloss,
+       "book {n} (text) :: كتاب /ketâb/, دفتر يادداشت\n",
+       {"book", "کتاب، دفتر یادداشت", "noun", 1}},
+      {"presentation forms stored as drawn",
+       ImportFormat::Gloss,
+       "well {interj} :: ﺐﺧ\n",
+       {"well", "خب", "interjection", 2}},
+      {"a headword that is a label word",
+       ImportFormat::Dsl,
+       "slang\n\t[m0][b]~[/b] [p]n[/p][/m]\n\t[m1]زبان کوچه[/m]\n",
+       {"slang", "زبان کوچه", "noun", 3}},
+      {"TSV with the part of speech before the meaning",
+       ImportFormat::Tsv,
+       "run\tv\tدویدن\n",
+       {"run", "دویدن", "verb", 2}},
+      {"accented headword folded",
+       ImportFormat::Gloss,
+       "café {n} :: کافه\n",
+       {"cafe", "کافه", "noun", 4}},
+      {"accented headword with no a-z spelling",
+       ImportFormat::Tsv,
+       "straße\tخیابان\n",
+       {},
+       "not spelled with a-z"},
+      {"proper noun by label", ImportFormat::Gloss, "paris {prop} :: پاریس\n", {}, "proper noun"},
+      {"proper noun by capital", ImportFormat::Tsv, "Paris\tپاریس\n", {}, "proper noun"},
+      {"proper noun with an accented capital",
+       ImportFormat::Tsv,
+       "Émile\tامیل\n",
+       {},
+       "proper noun"},
+      {"acronym", ImportFormat::Gloss, "NASA {n} :: ناسا\n", {}, "acronym"},
+      {"abbreviation", ImportFormat::Tsv, "etc.\tو غیره\n", {}, "abbreviation"},
+      {"labelled vulgar",
+       ImportFormat::Dsl,
+       "cat\n\t[m1][p]vulg.[/p] [trn]آدم[/trn][/m]\n",
+       {},
+       "labelled vulgar"},
+      {"slang in a sense note",
+       ImportFormat::Gloss,
+       "cat {n} (slang, a man) :: یارو\n",
+       {},
+       "labelled slang"},
+      {"never-ask list", ImportFormat::Tsv, "sloe\tآلوچه\n", {}, "on the never-ask list"},
+      {"no Persian left",
+       ImportFormat::Gloss,
+       "moon {n} :: /mâh/ (Latin)\n",
+       {},
+       "no Persian meaning"},
+      {"Latin words in the meaning",
+       ImportFormat::Tsv,
+       "moon\tماه moon\n",
+       {},
+       "meaning holds Latin letters"},
+      {"meaning too long",
+       ImportFormat::Tsv,
+       "moon\t" + tooLong + "\n",
+       {},
+       "meaning is over 100 characters"},
+      {"in none of the word lists",
+       ImportFormat::Tsv,
+       "zyx\tهیچ\n",
+       {},
+       "in none of the word lists"},
+      {"phrase", ImportFormat::Tsv, "ice cream\tبستنی\n", {}, "not a single word"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ImportResult result = Import(c.bytes, c.format);
+    if (c.dropped.empty()) {
+      EXPECT_EQ(Rows(result.words), std::vector<Row>{c.word});
+      EXPECT_TRUE(result.dropped.empty());
+    } else {
+      EXPECT_TRUE(result.words.empty());
+      EXPECT_EQ(result.dropped.count(c.dropped), 1u);
+    }
+  }
+}
+
+TEST_F(ImportTest, FilesOfEachFormat) {
+  struct Case {
+    const char* fixture;
+    ImportFormat format;
+    std::vector<Row> words;
+    std::map<std::string, std::size_t> dropped;
+  };
+  const Case cases[] = {
+      {"import.tsv",
+       ImportFormat::Tsv,
+       {{"book", "کتاب", "noun", 1},
+        {"sun", "خورشید", "noun", 2},
+        {"run", "دویدن", "verb", 2},
+        {"water", "آب", "noun", 2}},
+       {{"proper noun", 1},
+        {"not a single word", 2},
+        {"repeats an earlier headword", 1},
+        {"not 2 to 8 letters", 1},
+        {"no Persian meaning", 1}}},
+      {"import.dsl",
+       ImportFormat::Dsl,
+       {{"apple", "سیب", "noun", 2},
+        {"run", "دویدن", "verb", 2},
+        {"colour", "رنگ", "noun", 3},
+        {"color", "رنگ", "noun", 3},
+        {"sky", "آسمان، فلک", "noun", 2},
+        {"well", "خب", "interjection", 2}},
+       {{"not a single word", 1}, {"proper noun", 1}}},
+      {"import.gloss",
+       ImportFormat::Gloss,
+       {{"apple", "سیب، سیب درختی", "noun", 2},
+        {"book", "کتاب", "noun", 1},
+        {"star", "ستاره، اختر", "noun", 3},
+        {"run", "دویدن، فرار کردن", "verb", 2}},
+       {{"repeats an earlier headword", 1}, {"proper noun", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const ImportResult result = ImportFixture(c.fixture, c.format);
+    EXPECT_EQ(Rows(result.words), c.words);
+    std::size_t total = 0;
+    for (const auto& [reason, count] : c.dropped) {
+      EXPECT_EQ(result.dropped.count(reason), count) << reason;
+      total += count;
+    }
+    EXPECT_EQ(result.dropped.total(), total);
+  }
 }
 
 // What the import writes must merge into the vocabulary as it is: stray CRs (a file saved
 // twice with Windows line ends) are blanks, not part of the meaning, and a meaning longer than
 // the vocabulary allows is left out (the next entry of the word may do).
-TEST(ImportTest, ImportedLinesReadBackUnchanged) {
-  const std::string tooLong = "sun\t" + std::string(101, 'x') + "\nsun\tخورشید\n";
+TEST_F(ImportTest, ImportedLinesReadBackUnchanged) {
+  const std::string tooLong = "sun\t" + Repeat("م", 60) + " " + Repeat("م", 60) + "\nsun\tخورشید\n";
   const struct {
     std::string text;
     ImportFormat format;
@@ -55,18 +236,19 @@ TEST(ImportTest, ImportedLinesReadBackUnchanged) {
       {"sun\tخورشید\r\r\n", ImportFormat::Tsv},
       {"moon\tماه \r\tmore\n", ImportFormat::Tsv},
       {"star\n\t[trn]ستاره\r[/trn]\r\r\n", ImportFormat::Dsl},
+      {"star {n} :: ستاره ‌، ، اختر ‌\n", ImportFormat::Gloss},
       {tooLong, ImportFormat::Tsv},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto words = ImportDictionary(c.text, "words", c.format);
+    const auto words = Import(c.text, c.format).words;
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0].persian.find('\r'), std::string::npos);
     EXPECT_EQ(Rows(ParseVocabulary(VocabularyText(words), "merged.tsv")), Rows(words));
   }
 }
 
-TEST(ImportTest, MalformedInputNamesTheLine) {
+TEST_F(ImportTest, MalformedInputNamesTheLine) {
   struct Case {
     ImportFormat format;
     std::string text;
@@ -75,14 +257,16 @@ TEST(ImportTest, MalformedInputNamesTheLine) {
   const Case cases[] = {
       {ImportFormat::Tsv, "apple\tسیب\nbanana موز\n", "in.txt:2: no tab"},
       {ImportFormat::Tsv, "apple\tسیب\nbook\t\xFF\xFE\n", "in.txt:2: not valid UTF-8"},
+      {ImportFormat::Gloss, "apple {n} :: سیب\nbook کتاب\n", "in.txt:2: no \"::\""},
       {ImportFormat::Dsl, "#NAME \"x\"\n\tسیب\n", "in.txt:2: translation line before any headword"},
       {ImportFormat::Dsl, "apple\n\t[trn]سیب\n\t[m1 x\n", "in.txt:3: tag [ without a closing ]"},
       {ImportFormat::Dsl, "apple\n\tسیب {{note\n", "in.txt:2: comment {{ without a closing }}"},
-      {ImportFormat::Dsl, std::string("\xFF\xFE", 2) + "a", "in.txt: the file is UTF-16"},
+      {ImportFormat::Dsl, std::string("\xFF\xFE", 2) + "a", "in.txt: not valid UTF-16LE"},
+      {ImportFormat::Tsv, Utf16("sun\tخ", false, false).substr(0, 9), "in.txt: not valid UTF-16LE"},
   };
   for (const Case& c : cases) {
     try {
-      ImportDictionary(c.text, "in.txt", c.format);
+      Import(c.text, c.format);
       ADD_FAILURE() << "no error for " << c.text;
     } catch (const ToolError& e) {
       EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
@@ -90,17 +274,67 @@ TEST(ImportTest, MalformedInputNamesTheLine) {
   }
 }
 
-TEST(ImportTest, CommandWritesAVocabularyThatBuilds) {
+TEST(ImportCommandTest, WritesAVocabularyAndReportsWhatItLeftOut) {
   test::TempFolder folder;
+  const std::string neverAsk = folder / "never-ask.txt";
+  platform::WriteFileAtomically(neverAsk, "# none that matter here\nsloe\n");
+  auto run = [&](const std::string& input, std::ostream& out, std::ostream& err) {
+    return RunContentTool(
+        {"import", "--format", "dsl", input, "--never-ask", neverAsk, "--word-lists",
+         test::FixturePath("wordlists"), "--out", folder / "vocabulary.tsv"},
+        out, err);
+  };
   std::ostringstream out, err;
-  ASSERT_EQ(RunContentTool({"import", "--format", "dsl", test::FixturePath("import.dsl"), "--out",
-                            folder / "vocabulary.tsv"},
+  ASSERT_EQ(run(test::FixturePath("import.dsl"), out, err), 0) << err.str();
+  const std::vector<VocabEntry> words = ReadVocabulary(folder / "vocabulary.tsv");
+  ASSERT_EQ(words.size(), 6u);
+  EXPECT_EQ(VocabularyLine(words[1]), "run\tدویدن\tverb\t2\t\t");
+  EXPECT_NE(err.str().find("dropped 2 entries:\n"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("  1 proper noun: Apple\n"), std::string::npos) << err.str();
+
+  // Nothing usable is a failure, and the last good output stays.
+  const std::string empty = folder / "empty.dsl";
+  platform::WriteFileAtomically(empty, "Paris\n\t[m1]پاریس[/m]\nNATO\n\t[m1]ناتو[/m]\n");
+  std::ostringstream out2, err2;
+  EXPECT_EQ(run(empty, out2, err2), 1);
+  EXPECT_NE(err2.str().find("no usable word (2 entries left out)"), std::string::npos)
+      << err2.str();
+  EXPECT_EQ(ReadVocabulary(folder / "vocabulary.tsv").size(), 6u);
+
+  // The word lists are needed and their absence says which package brings them.
+  std::ostringstream out3, err3;
+  EXPECT_EQ(
+      RunContentTool({"import", "--format", "tsv", test::FixturePath("import.tsv"), "--never-ask",
+                      neverAsk, "--word-lists", folder.path().string(), "--out", folder / "x.tsv"},
+                     out3, err3),
+      1);
+  EXPECT_NE(err3.str().find("american-english-small is missing (the Debian package "
+                            "wamerican-small installs it"),
+            std::string::npos)
+      << err3.str();
+}
+
+TEST(MergeCommandTest, ExistingEntriesWinAndConflictsAreListed) {
+  test::TempFolder folder;
+  platform::WriteFileAtomically(
+      folder / "vocabulary.tsv",
+      "book\tکتاب\tnoun\t1\t\t\nsun\tخورشید\tnoun\t1\tThe sun.\tخورشید.\n");
+  platform::WriteFileAtomically(folder / "import.tsv",
+                                "sun\tخورشید\tnoun\t2\t\t\nbook\tدفتر\tnoun\t3\t\t\n"
+                                "cat\tگربه\tnoun\t2\t\t\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(RunContentTool({"merge", "--vocabulary", folder / "vocabulary.tsv", "--import",
+                            folder / "import.tsv", "--out", folder / "merged.tsv"},
                            out, err),
             0)
       << err.str();
-  const std::vector<VocabEntry> words = ReadVocabulary(folder / "vocabulary.tsv");
-  ASSERT_EQ(words.size(), 6u);
-  EXPECT_EQ(VocabularyLine(words[1]), "run\tدویدن\tverb\t3\t\t");
+  EXPECT_EQ(platform::ReadFile(folder / "merged.tsv"),
+            "book\tکتاب\tnoun\t1\t\t\nsun\tخورشید\tnoun\t1\tThe sun.\tخورشید.\n"
+            "cat\tگربه\tnoun\t2\t\t\n");
+  EXPECT_EQ(err.str(),
+            "1 conflict (the vocabulary's entry stays):\n  book: kept \"کتاب\" (noun), " +
+                (folder / "import.tsv") + ":2 has \"دفتر\" (noun)\n");
+  EXPECT_NE(out.str().find("3 words"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <set>
 
@@ -11,6 +13,7 @@
 #include "tools/LevelCheck.h"
 #include "tools/LevelGenerator.h"
 #include "tools/Vocabulary.h"
+#include "tools/WordLists.h"
 
 namespace tools {
 namespace {
@@ -74,6 +77,23 @@ TEST(ResourcesTest, TheGameAcceptsEveryShippedLevel) {
   for (std::size_t i = 0; i < levels.levelModels.size(); ++i)
     EXPECT_NO_THROW(Content::CheckWinnable(levels.levelModels[i], static_cast<int>(i + 1),
                                            "wengine", dictionary, "dictionary"));
+}
+
+// What the shipped levels accept is held to what a player may be shown: Persian meanings and
+// no word of the never-ask list; level 2 onwards start gently (2- and 3-letter words, at most
+// one of 4 letters, through level 10).
+TEST(ResourcesTest, ShippedLevelsAskOnlyForWordsFitToShow) {
+  const std::string root = QW_SOURCE_DIR;
+  const LevelModels levels = ReadLevelList(root + "/resources/wengine.json");
+  const std::vector<LevelProblem> problems =
+      CheckAnswers(levels, ReadDictionary(root + "/resources/dictionary.json"),
+                   ReadNeverAsk(root + "/data/never-ask.txt"));
+  for (const LevelProblem& p : problems) ADD_FAILURE() << "level " << p.level << ": " << p.problem;
+  for (std::size_t i = 0; i < 10; ++i) {
+    const auto& phrases = levels.levelModels[i].phrases;
+    EXPECT_LE(*std::max_element(phrases.begin(), phrases.end()), 4) << "level " << i + 1;
+    EXPECT_LE(std::count(phrases.begin(), phrases.end(), 4), 1) << "level " << i + 1;
+  }
 }
 
 }  // namespace

@@ -52,6 +52,10 @@ TEST(VocabularyTest, MalformedLineNamesFileAndLine) {
       {"dog\tسگ\tanimal\t1\t\t\n", "part of speech \"animal\""},
       {"cat\tگربه\tnoun\t1\t\t\n", "duplicate word \"cat\" (first on line 3)"},
       {"dog\t\xC3\x28\tnoun\t1\t\t\n", "not valid UTF-8"},
+      {"dog\tسگ\u064A\tnoun\t1\t\t\n", "\"dog\": the persian column holds the Arabic yeh"},
+      {"dog\tسگ dog\tnoun\t1\t\t\n", "the persian column holds Latin letters"},
+      {"dog\tسگ  خانگی\tnoun\t1\t\t\n", "the persian column has a stray space"},
+      {"dog\tسگ\u200C خانگی\tnoun\t1\t\t\n", "half-space that is not between two letters"},
   };
   for (const Case& c : cases) {
     try {

@@ -1,0 +1,87 @@
+#include "tools/WordLists.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
+#include "platform/store/Files.h"
+#include "platform/text/Utf8.h"
+#include "tools/PersianText.h"
+#include "tools/TextLines.h"
+#include "tools/ToolError.h"
+
+namespace tools {
+
+namespace {
+
+std::string ReadList(const std::filesystem::path& file, const std::string& missingHint) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec))
+    throw ToolError(file.string() + " is missing" + missingHint);
+  try {
+    return platform::ReadFile(file);
+  } catch (const platform::FileError& e) {
+    throw ToolError(e.what());
+  }
+}
+
+bool LowerCaseWord(std::string_view word) {
+  if (word.empty()) return false;
+  for (char c : word)
+    if (c < 'a' || c > 'z') return false;
+  return true;
+}
+
+}  // namespace
+
+WordTiers WordTiers::Read(const std::filesystem::path& folder) {
+  static const std::pair<const char*, const char*> kLists[] = {
+      {"american-english-small", "wamerican-small"},
+      {"american-english", "wamerican"},
+      {"american-english-large", "wamerican-large"},
+      {"american-english-huge", "wamerican-huge"}};
+  WordTiers tiers;
+  int tier = 2;
+  for (const auto& [file, package] : kLists) {
+    const std::string text =
+        ReadList(folder / file, std::string(" (the Debian package ") + package +
+                                    " installs it; scripts/install-deps installs them all)");
+    ForEachLine(text, [&](std::string_view line, int) {
+      if (LowerCaseWord(line)) {
+        tiers.tiers_.try_emplace(std::string(line), tier);
+        return;
+      }
+      // "café" counts for the folded headword "cafe"; "Émile" is a name.
+      const bool ascii = std::all_of(line.begin(), line.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+      if (ascii || !platform::Utf8IsValid(line)) return;
+      const std::u32string letters = platform::Utf8Decode(line);
+      if (u_isupper(static_cast<UChar32>(letters[0]))) return;
+      if (std::string folded = FoldEnglish(line); !folded.empty())
+        tiers.tiers_.try_emplace(std::move(folded), tier);
+    });
+    ++tier;
+  }
+  return tiers;
+}
+
+std::optional<int> WordTiers::Tier(const std::string& word) const {
+  const auto it = tiers_.find(word);
+  if (it == tiers_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::set<std::string> ReadNeverAsk(const std::string& path) {
+  std::set<std::string> words;
+  ForEachLine(ReadList(path, ""), [&](std::string_view raw, int number) {
+    const std::string line = Trim(raw.substr(0, raw.find('#')));
+    if (line.empty()) return;
+    if (!LowerCaseWord(line))
+      throw ToolError(path + ":" + std::to_string(number) + ": \"" + line +
+                      "\" is not one lower-case word a-z");
+    words.insert(line);
+  });
+  return words;
+}
+
+}  // namespace tools
