@@ -185,6 +185,7 @@ int Run(const Options& options) {
   JsonLinesAnalytics analytics(app.PersistentDataPath() / "analytics.jsonl");
 
   const std::filesystem::path resources = ResourcesFolder(options);
+  log::Debug("content from ", resources.string());
   if (!std::filesystem::is_directory(resources))
     throw std::runtime_error("the resources folder " + resources.string() + " does not exist");
 
