@@ -52,9 +52,8 @@ set(CPACK_PACKAGE_NAME quorvel-words)
 set(CPACK_PACKAGE_VENDOR "Quorvel")
 set(CPACK_PACKAGE_CONTACT "Quorvel Words <games@quorvel.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word puzzle that teaches English vocabulary to Persian speakers")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Slide across the letter tiles on a circle, or type, to spell English words; every word\n"
-    "found is pronounced and shows its Persian meaning.")
+set(CPACK_PACKAGE_DESCRIPTION "Slide across the letter tiles on a circle, or type, to spell \
+English words; every word found is pronounced and shows its Persian meaning.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY quorvel-words)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

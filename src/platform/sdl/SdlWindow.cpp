@@ -58,13 +58,13 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
   RememberWindowed();
-  if (fullscreen) ToggleFullscreen();
   try {
     renderer_ = SdlRenderer::ForWindow(window_);
   } catch (...) {
     SDL_DestroyWindow(window_);
     throw;
   }
+  if (fullscreen) ToggleFullscreen();
 }
 
 SdlWindow::~SdlWindow() {

@@ -13,11 +13,12 @@ using platform::Vec2;
 using platform::sdl::AppEvent;
 using platform::sdl::SdlContext;
 using platform::sdl::SdlWindow;
+using platform::sdl::WindowOptions;
 
 // A square window: the 450 x 800 game sits 175 pixels in from the left.
 class WindowTest : public sdltest::SdlSuite<SdlContext::kVideo> {
  protected:
-  WindowTest() : window_({"test", 800, 800, true}) {}
+  WindowTest() : window_({"test", 800, 800, true, {}}) {}
 
   SDL_Event Mouse(Uint32 type, int x, int y, SDL_TouchID which = 0) {
     SDL_Event e{};
@@ -225,6 +226,12 @@ TEST_F(WindowTest, FullscreenKeepsTheWindowedPlaceForTheNextStart) {
   EXPECT_EQ(window_.Placement(), (WindowPlacement{before.rect, true}));
   Feed(f11);
   EXPECT_FALSE(window_.IsFullscreen());
+
+  // The next start opens fullscreen, and leaves it for the window it was.
+  const WindowPlacement::Rect kept{100, 50, 450, 700};
+  SdlWindow again({"next", 450, 800, true, WindowPlacement{kept, true}});
+  EXPECT_TRUE(again.IsFullscreen());
+  EXPECT_EQ(again.Placement(), (WindowPlacement{kept, true}));
 }
 
 TEST(WindowPlacement, ReadsOnlyWhatItWrote) {
