@@ -57,6 +57,27 @@ namespace {
 #ifndef QW_DEFAULT_RESOURCES
 #define QW_DEFAULT_RESOURCES "resources"
 #endif
+#ifndef QW_INSTALLED_RESOURCES
+#define QW_INSTALLED_RESOURCES "../share/quorvel-words/resources"
+#endif
+
+// Where the window stood when the game last closed (platform::sdl::WindowPlacement's text).
+constexpr const char* kWindowPlacement = "WindowPlacement";
+
+// The content: the folder named on the command line, else the installed one beside the
+// executable (bin/../share/quorvel-words/resources, wherever the prefix is), else the source
+// tree's that a build runs from.
+std::filesystem::path ResourcesFolder(const Options& options) {
+  if (!options.resources.empty()) return options.resources;
+  const std::filesystem::path self = platform::DesktopNotifications::ExecutablePath();
+  if (!self.empty()) {
+    std::error_code error;
+    const std::filesystem::path installed =
+        (self.parent_path() / QW_INSTALLED_RESOURCES).lexically_normal();
+    if (std::filesystem::is_directory(installed, error)) return installed;
+  }
+  return QW_DEFAULT_RESOURCES;
+}
 
 // Pages are drawn in the game where WebKitGTK and a display are there; otherwise a window goes
 // to the system browser, and a headless run opens nothing.
@@ -152,7 +173,10 @@ int Run(const Options& options) {
     offscreen = sdl::SdlRenderer::Offscreen(options.width, options.height);
     renderer = offscreen.get();
   } else {
-    window = std::make_unique<sdl::SdlWindow>();
+    sdl::WindowOptions windowOptions;
+    windowOptions.placement =
+        sdl::WindowPlacement::Parse(playerStore.Values().GetString(kWindowPlacement));
+    window = std::make_unique<sdl::SdlWindow>(windowOptions);
     renderer = &window->renderer();
   }
   sdl::SdlTextRasterizer text;
@@ -160,8 +184,8 @@ int Run(const Options& options) {
   sdl::SdlImageEncoder pngEncoder;
   JsonLinesAnalytics analytics(app.PersistentDataPath() / "analytics.jsonl");
 
-  const std::filesystem::path resources =
-      options.resources.empty() ? std::filesystem::path(QW_DEFAULT_RESOURCES) : options.resources;
+  const std::filesystem::path resources = ResourcesFolder(options);
+  log::Debug("content from ", resources.string());
   if (!std::filesystem::is_directory(resources))
     throw std::runtime_error("the resources folder " + resources.string() + " does not exist");
 
@@ -281,6 +305,7 @@ int Run(const Options& options) {
     }
   }
   engine.NotifyQuit();
+  if (window) playerStore.Values().SetString(kWindowPlacement, window->Placement().ToText());
   playerStore.Flush();
   // A stopped run says so in its status, as a signal's default action would.
   if (StopSignalReceived()) return 128 + StopSignalReceived();

@@ -16,12 +16,18 @@ platform::Vec2 LineConnector::GetMousePosition() const {
   return parent ? parent->gameObject().transform().InverseTransformPoint(world) : world;
 }
 
+platform::Vec2 LineConnector::TrailingPoint() const {
+  if (!input || input->PointerHeldThisFrame() || vertex->size() < 2) return GetMousePosition();
+  return (*vertex)[vertex->size() - 2];
+}
+
 void LineConnector::SetVertex(platform::Vec2 position) {
   if (vertex->empty())
     vertex->push_back(position);
   else
     ReplaceVertex(position);
-  vertex->push_back(GetMousePosition());
+  vertex->push_back(position);
+  vertex->back() = TrailingPoint();
 }
 
 void LineConnector::ReplaceVertex(platform::Vec2 position) {
@@ -40,7 +46,7 @@ void LineConnector::RemoveLine() {
 
 void LineConnector::UpdateLine() {
   if (vertex->empty()) return;
-  ReplaceVertex(GetMousePosition());
+  vertex->back() = TrailingPoint();
   Hand();
 }
 

@@ -17,8 +17,9 @@ namespace LineUI {
 class LineUI;
 }
 
-// The line through the selected tiles that runs on to the pointer. Its points are in the local
-// space of `parent`, which the board shares.
+// The line through the selected tiles that runs on to the pressed pointer; a word spelt on the
+// keyboard ends on its last tile, as under a finger resting there. Its points are in the local
+// space of `parent`, which the board shares. The last point is always the trailing one.
 class LineConnector : public platform::Component, public platform::di::IInjectable {
  public:
   // Set by the scene.
@@ -39,10 +40,13 @@ class LineConnector : public platform::Component, public platform::di::IInjectab
   void SetInput(platform::Input* source) { input = source; }
 
  protected:
-  void Update() override { UpdateLine(); }
+  // After the frame's input, pointer or keys, has moved the selection.
+  void LateUpdate() override { UpdateLine(); }
 
  private:
   void Hand();
+  // Where the line ends past its last tile.
+  platform::Vec2 TrailingPoint() const;
 
   std::shared_ptr<std::vector<platform::Vec2>> vertex =
       std::make_shared<std::vector<platform::Vec2>>();

@@ -3,12 +3,30 @@
 #include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
+#include "platform/input/Input.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScreenHitTest.h"
 
 void ShuffleButton::InjectDependencies(platform::di::Container& container) {
   Construct(container.Resolve<platform::SignalBus>());
+  input = container.TryResolve<platform::Input>();
+  hitTest = container.TryResolve<platform::ScreenHitTest>();
+}
+
+void ShuffleButton::Update() {
+  if (!input || !hitTest || input->PointerHeldThisFrame()) return;
+  for (const platform::Input::Stroke& stroke : input->StrokesThisFrame()) {
+    if (stroke.kind != platform::Input::Stroke::Space) continue;
+    if (!hitTest->Reaches(gameObject())) return;
+    // Through the button, so whatever listens to its press hears this one too.
+    if (auto* button = gameObject().GetComponent<platform::Button>())
+      button->Click();
+    else
+      Click();
+    return;
+  }
 }
 
 void ShuffleButton::Awake() {

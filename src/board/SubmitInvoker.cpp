@@ -9,22 +9,21 @@
 #include "platform/input/Input.h"
 #include "platform/signals/SignalBus.h"
 
-namespace {
-
-SymbolManager& Concrete(ISymbolManager& symbolManager) {
+SymbolManager& SubmitInvoker::Concrete(ISymbolManager& symbolManager) {
   auto* concrete = dynamic_cast<SymbolManager*>(&symbolManager);
-  if (!concrete) throw std::logic_error("SubmitInvoker needs the SymbolManager selection keeper");
+  if (!concrete) throw std::logic_error("the board needs the SymbolManager selection keeper");
   return *concrete;
 }
-
-}  // namespace
 
 SubmitInvoker::SubmitInvoker(ISymbolManager& symbolManager, platform::SignalBus& signalBus,
                              platform::Input& input)
     : symbolManager(Concrete(symbolManager)), signalBus(signalBus), input(input) {}
 
 void SubmitInvoker::Tick() {
-  if (!input.PrimaryPointerReleasedThisFrame()) return;
+  if (input.PrimaryPointerReleasedThisFrame()) Submit();
+}
+
+void SubmitInvoker::Submit() {
   std::vector<std::string> ids = symbolManager.GetListOfSymbols();
   if (ids.empty()) return;
   // A single letter is never a word.

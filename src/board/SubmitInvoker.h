@@ -19,6 +19,10 @@ class SubmitInvoker : public platform::di::ITickable {
   using Inject = platform::di::Args<ISymbolManager&, platform::SignalBus&, platform::Input&>;
 
   void Tick() override;
+  // What a release does with the selection now, whatever the pointer does.
+  void Submit();
+  // The selection keeper this board runs on; throws for any other.
+  static SymbolManager& Concrete(ISymbolManager& symbolManager);
 
  private:
   SymbolManager& symbolManager;

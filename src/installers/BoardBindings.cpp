@@ -1,6 +1,8 @@
 #include "installers/BoardBindings.h"
 
+#include "board/KeyboardSpelling.h"
 #include "board/LineConnector.h"
+#include "board/SubmitInvoker.h"
 #include "board/Symbol.h"
 #include "board/SymbolManager.h"
 #include "board/SymbolPositionChanger.h"
@@ -15,6 +17,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScreenHitTest.h"
 
 namespace BoardBindings {
 
@@ -32,6 +35,10 @@ void BindSceneObjects(platform::di::Container& c, LineConnector& line,
 void BindSelection(platform::di::Container& c) {
   c.BindInterfacesAndSelfTo<SymbolZoomManager>().AsSingle();
   c.BindInterfacesAndSelfTo<SymbolManager, ISymbolManager>().AsSingle();
+}
+
+void BindKeyboard(platform::di::Container& c) {
+  c.BindInterfacesAndSelfTo<KeyboardSpelling>().AsSingle();
 }
 
 void BindSpriteManager(platform::di::Container& c) {

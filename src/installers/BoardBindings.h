@@ -25,6 +25,8 @@ void BindSceneObjects(platform::di::Container& container, LineConnector& line,
 // Level scene, right after: SymbolZoomManager, then SymbolManager (ISymbolManager). The zoom row
 // initialises before the spawner, so it hears CreatSymbolComplete.
 void BindSelection(platform::di::Container& container);
+// Level scene, after the spawner: spelling on the keyboard (KeyboardSpelling, ticked).
+void BindKeyboard(platform::di::Container& container);
 // Level scene's common part: ISpriteManager, created at start.
 void BindSpriteManager(platform::di::Container& container);
 

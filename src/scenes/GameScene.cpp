@@ -109,6 +109,7 @@ void BuildGameScene(platform::SceneContext& context) {
   DictionaryMaterial::Install(context);
   LevelSaveInstaller().InstallBindings(c);
   SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
+  BoardBindings::BindKeyboard(c);
   area.installer.InstallBindings(c);
 
   // What scripts and tests read of a running level.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The windowed build opens its window (on a virtual display), shows the loading screen and then
-# the main menu.
+# the main menu; it keeps the window's place for the next start, which opens there.
 set -euo pipefail
 game=$1
 root=$2
@@ -21,4 +21,10 @@ SCRIPT
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a -s "-screen 0 720x900x24" \
   "$game" --data-dir "$work/data" --resources "$root/resources" --script "$work/run.qws"
 [[ -s "$work/menu.png" ]]
-echo "1 passed, 0 failed"
+grep -aqE 'WindowPlacement.*[0-9]+ [0-9]+ [0-9]+ [0-9]+ [01]' "$work/data/player.db" || {
+  echo "FAIL: the window's place was not kept"; exit 1; }
+rm "$work/menu.png"
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a -s "-screen 0 720x900x24" \
+  "$game" --data-dir "$work/data" --resources "$root/resources" --script "$work/run.qws"
+[[ -s "$work/menu.png" ]]
+echo "2 passed, 0 failed"

@@ -23,6 +23,7 @@ Engine::Engine(EngineServices services, std::filesystem::path resourcesDir)
   project_->BindInstance<Input>(input_);
   project_->BindInstance<Resources>(resources_);
   project_->BindInstance<SceneManager>(*scenes_);
+  project_->BindInstance<ScreenHitTest>(hitTest_);
   if (services_.notifications)
     project_->BindInstance<INotificationService>(*services_.notifications);
   // Scenes loaded before the first frame lay themselves out for the real viewport.

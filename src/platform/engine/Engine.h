@@ -16,6 +16,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RenderContext.h"
+#include "platform/ui/ScreenHitTest.h"
 
 namespace platform {
 
@@ -82,6 +83,7 @@ class Engine {
   Input input_;
   Resources resources_;
   EventSystem events_;
+  ScreenHitTest hitTest_{[this] { return Canvases(); }};
   TweenManager tweens_;
   Tweens::Scope tweenScope_{tweens_};
   RenderContext renderContext_;

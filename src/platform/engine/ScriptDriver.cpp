@@ -1,5 +1,6 @@
 #include "platform/engine/ScriptDriver.h"
 
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -187,6 +188,11 @@ void ScriptDriver::BeforeFrame() {
     }
     return;
   }
+  if (!keys_.empty()) {
+    PressKey(keys_.front());
+    keys_.erase(keys_.begin());
+    return;
+  }
   if (pendingRelease_) {
     pendingRelease_ = false;
     input.PointerUp(input.PointerPosition());
@@ -210,6 +216,41 @@ void ScriptDriver::BeforeFrame() {
     }
   }
   finished_ = true;
+}
+
+namespace {
+
+bool KnownKey(const std::string& key) {
+  if (key.size() == 1) return std::isalpha(static_cast<unsigned char>(key[0])) != 0;
+  for (const char* name : {"space", "backspace", "enter", "pageup", "pagedown", "home", "end"})
+    if (key == name) return true;
+  return false;
+}
+
+}  // namespace
+
+void ScriptDriver::PressKey(const std::string& key) {
+  using Stroke = Input::Stroke;
+  Input& input = engine_.input();
+  if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0])))
+    input.Stroked(
+        {Stroke::Letter, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))});
+  else if (key == "space")
+    input.Stroked({Stroke::Space});
+  else if (key == "backspace") {
+    input.BackspacePressed();
+    input.Stroked({Stroke::Backspace});
+  } else if (key == "enter") {
+    input.SubmitPressed();
+    input.Stroked({Stroke::Enter});
+  } else if (key == "pageup")
+    input.KeyPressed(Input::Key::PageUp);
+  else if (key == "pagedown")
+    input.KeyPressed(Input::Key::PageDown);
+  else if (key == "home")
+    input.KeyPressed(Input::Key::Home);
+  else if (key == "end")
+    input.KeyPressed(Input::Key::End);
 }
 
 bool ScriptDriver::Run(const Command& c) {
@@ -272,20 +313,14 @@ bool ScriptDriver::Run(const Command& c) {
     return false;
   }
   if (verb == "key") {
-    if (w.size() == 2 && w[1] == "backspace")
-      input.BackspacePressed();
-    else if (w.size() == 2 && w[1] == "enter")
-      input.SubmitPressed();
-    else if (w.size() == 2 && w[1] == "pageup")
-      input.KeyPressed(Input::Key::PageUp);
-    else if (w.size() == 2 && w[1] == "pagedown")
-      input.KeyPressed(Input::Key::PageDown);
-    else if (w.size() == 2 && w[1] == "home")
-      input.KeyPressed(Input::Key::Home);
-    else if (w.size() == 2 && w[1] == "end")
-      input.KeyPressed(Input::Key::End);
-    else
-      throw std::runtime_error("usage: key backspace|enter|pageup|pagedown|home|end");
+    if (w.size() < 2) throw std::runtime_error("usage: key KEY ...");
+    for (std::size_t i = 1; i < w.size(); ++i)  // a misspelt key fails before any is pressed
+      if (!KnownKey(w[i]))
+        throw std::runtime_error(
+            "unknown key '" + w[i] +
+            "': a letter, space, backspace, enter, pageup, pagedown, home, end");
+    PressKey(w[1]);
+    keys_.assign(w.begin() + 2, w.end());
     return false;
   }
   if (verb == "wheel") {

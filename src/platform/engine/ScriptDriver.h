@@ -20,7 +20,10 @@ class GameObject;
 //   drag NODE|X,Y ... [frames N] press on the first point, glide through the rest, release
 //   tap NODE | tap X Y           press and release (one frame each)
 //   back                         the back key
-//   type TEXT | key backspace|enter   typing into the focused text field
+//   type TEXT                    typing into the focused text field
+//   key KEY ...                  keys, one a frame: a letter, space, backspace, enter (these
+//                                two also edit the focused text field), pageup, pagedown, home,
+//                                end
 //   wait SECONDS                 game time passes
 //   frames N                     N frames pass
 //   sleep SECONDS                real time passes with the game standing still (a kill test
@@ -63,6 +66,7 @@ class ScriptDriver {
   std::optional<Vec2> NodeScreenCentre(const std::string& name) const;
   GameObject* FindNode(const std::string& name) const;
   Vec2 PointArg(const Command& c, std::size_t& i);
+  void PressKey(const std::string& key);
 
   Engine& engine_;
   Screenshot screenshot_;
@@ -76,6 +80,8 @@ class ScriptDriver {
   std::vector<Vec2> glide_;
   bool releaseAfterGlide_ = false;
   bool pendingRelease_ = false;
+  // Keys of a "key" command still to press, one per frame.
+  std::vector<std::string> keys_;
   bool finished_ = false;
   int exitCode_ = 0;
   std::string error_;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math/Vec.h"
 
@@ -14,6 +15,12 @@ class Input {
  public:
   // Keys that move through lists on a desktop.
   enum class Key { PageUp, PageDown, Home, End, Count };
+  // A key that plays the board: a letter ('A' to 'Z'), or one of the three editing keys.
+  struct Stroke {
+    enum Kind { Letter, Backspace, Enter, Space } kind = Letter;
+    char letter = 0;
+    bool operator==(const Stroke&) const = default;
+  };
 
   Vec2 PointerPosition() const { return pointer_; }
   bool IsPointerPressed() const { return pressed_; }
@@ -32,6 +39,8 @@ class Input {
   bool BackspacePressedThisFrame() const { return backspace_; }
   bool SubmitPressedThisFrame() const { return submit_; }
   bool KeyPressedThisFrame(Key key) const { return keys_[static_cast<int>(key)]; }
+  // The board's keys pressed this frame, in the order they were pressed.
+  const std::vector<Stroke>& StrokesThisFrame() const { return strokes_; }
   // Wheel notches turned this frame; y > 0 is away from the user (towards what lies above).
   Vec2 WheelDelta() const { return wheel_; }
 
@@ -41,9 +50,11 @@ class Input {
     backspace_ = submit_ = false;
     typed_.clear();
     for (bool& key : keys_) key = false;
+    strokes_.clear();
     wheel_ = {};
   }
   void KeyPressed(Key key) { keys_[static_cast<int>(key)] = true; }
+  void Stroked(Stroke stroke) { strokes_.push_back(stroke); }
   void WheelScrolled(Vec2 notches) { wheel_ += notches; }
   void TextEntered(std::string_view text) { typed_ += text; }
   void BackspacePressed() { backspace_ = true; }
@@ -75,6 +86,7 @@ class Input {
   bool submit_ = false;
   std::string typed_;
   bool keys_[static_cast<int>(Key::Count)] = {};
+  std::vector<Stroke> strokes_;
   Vec2 wheel_{};
 };
 

@@ -2,9 +2,34 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace platform::sdl {
+
+namespace {
+
+// The keys that play the board. A letter is read through the layout where that gives a Latin
+// letter, else by its place on the keyboard, so a player on a Persian layout spells too.
+std::optional<Input::Stroke> BoardStroke(const SDL_KeyboardEvent& key) {
+  using Stroke = Input::Stroke;
+  if (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return std::nullopt;
+  const SDL_Keycode sym = key.keysym.sym;
+  // Held down, Backspace goes on taking letters off, as it does in a text field.
+  if (sym == SDLK_BACKSPACE) return Stroke{Stroke::Backspace};
+  if (key.repeat) return std::nullopt;
+  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) return Stroke{Stroke::Enter};
+  if (sym == SDLK_SPACE) return Stroke{Stroke::Space};
+  if (sym >= SDLK_a && sym <= SDLK_z)
+    return Stroke{Stroke::Letter, static_cast<char>('A' + (sym - SDLK_a))};
+  const SDL_Scancode code = key.keysym.scancode;
+  const bool latinLayout = sym < 128 && !(sym & SDLK_SCANCODE_MASK);
+  if (!latinLayout && code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+    return Stroke{Stroke::Letter, static_cast<char>('A' + (code - SDL_SCANCODE_A))};
+  return std::nullopt;
+}
+
+}  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
   if (!SDL_WasInit(SDL_INIT_VIDEO))
@@ -14,21 +39,59 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, flags);
+  WindowPlacement::Rect rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height};
+  bool fullscreen = false;
+  if (options.placement) {
+    std::vector<WindowPlacement::Rect> displays;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+      SDL_Rect bounds;
+      if (SDL_GetDisplayUsableBounds(i, &bounds) == 0)
+        displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    const WindowPlacement fitted = options.placement->FitTo(displays);
+    rect = fitted.rect;
+    fullscreen = fitted.fullscreen;
+  }
+  window_ = SDL_CreateWindow(options.title.c_str(), rect.x, rect.y, rect.width, rect.height, flags);
   if (!window_)
     throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
+  RememberWindowed();
   try {
     renderer_ = SdlRenderer::ForWindow(window_);
   } catch (...) {
     SDL_DestroyWindow(window_);
     throw;
   }
+  if (fullscreen) ToggleFullscreen();
 }
 
 SdlWindow::~SdlWindow() {
   renderer_.reset();
   SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::RememberWindowed() {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+bool SdlWindow::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::ToggleFullscreen() {
+  RememberWindowed();
+  if (SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    return;
+  renderer_->UpdateViewport();
+}
+
+WindowPlacement SdlWindow::Placement() const {
+  return {windowed_, IsFullscreen()};
 }
 
 Vec2 SdlWindow::WindowToViewport(float x, float y) const {
@@ -92,6 +155,8 @@ void SdlWindow::HandleEvent(const SDL_Event& event, Input& input, std::vector<Ap
       if (!event.key.repeat &&
           (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
         input.BackPressed();
+      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+      if (const auto stroke = BoardStroke(event.key)) input.Stroked(*stroke);
       if (event.key.keysym.sym == SDLK_BACKSPACE) input.BackspacePressed();
       if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
         input.SubmitPressed();
@@ -127,6 +192,10 @@ void SdlWindow::HandleEvent(const SDL_Event& event, Input& input, std::vector<Ap
       switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           renderer_->UpdateViewport();
+          RememberWindowed();
+          break;
+        case SDL_WINDOWEVENT_MOVED:
+          RememberWindowed();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           events.push_back({AppEvent::Focus, true});

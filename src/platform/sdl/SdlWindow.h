@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/sdl/AppEvent.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/WindowPlacement.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -20,6 +21,8 @@ struct WindowOptions {
   int width = 450;
   int height = 800;
   bool hidden = false;
+  // Where the window stood last time; moved onto the displays there are now. None: centred.
+  std::optional<WindowPlacement> placement;
 };
 
 // The game window and its renderer. Needs an SdlContext with kVideo.
@@ -37,16 +40,25 @@ class SdlWindow {
   void PollEvents(Input& input, std::vector<AppEvent>& events);
   void HandleEvent(const SDL_Event& event, Input& input, std::vector<AppEvent>& events);
 
+  // F11: fullscreen on the window's display, or back to the window it was.
+  void ToggleFullscreen();
+  bool IsFullscreen() const;
+  // What to keep for the next start: the window's place and size out of fullscreen.
+  WindowPlacement Placement() const;
+
   // Window coordinates to viewport pixels (letterbox offset removed, high-DPI scaled).
   Vec2 WindowToViewport(float x, float y) const;
 
  private:
   Vec2 NormalizedToViewport(float x, float y) const;
+  // Notes the window's place and size while it is a plain window.
+  void RememberWindowed();
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
   std::optional<std::int64_t> finger_;  // the one touch that drives the pointer
   bool minimized_ = false;
+  WindowPlacement::Rect windowed_;
 };
 
 }  // namespace platform::sdl

@@ -61,6 +61,14 @@ void EventSystem::SendEnterExit(GameObject* newHover, const PointerEventData& e)
   hover_ = newHover;
 }
 
+std::optional<Canvas::Hit> EventSystem::RaycastTopmost(Vec2 screen,
+                                                       const std::vector<Canvas*>& canvases) {
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    if ((*it)->IsActiveAndEnabled())
+      if (auto h = (*it)->Raycast(screen)) return h;
+  return std::nullopt;
+}
+
 void EventSystem::Process(const Input& input, const std::vector<Canvas*>& canvases) {
   // A frame that ends a press is seen where the press ended: the enter there belongs to the
   // press (the last letter of a swipe), and hover moves after it wait for the next frame.
@@ -68,14 +76,12 @@ void EventSystem::Process(const Input& input, const std::vector<Canvas*>& canvas
   const Vec2 screen = ended ? input.ReleasePosition() : input.PointerPosition();
   GameObject* hit = nullptr;
   Vec2 world{};
-  for (auto it = canvases.rbegin(); it != canvases.rend() && !hit; ++it) {
-    if (!(*it)->IsActiveAndEnabled()) continue;
-    if (auto h = (*it)->Raycast(screen)) {
-      hit = &h->graphic->gameObject();
-      world = h->world;
-    }
+  if (const auto h = RaycastTopmost(screen, canvases)) {
+    hit = &h->graphic->gameObject();
+    world = h->world;
+  } else if (!canvases.empty()) {
+    world = canvases.back()->ScreenToWorld(screen);
   }
-  if (!hit && !canvases.empty()) world = canvases.back()->ScreenToWorld(screen);
 
   PointerEventData e;
   e.screenPosition = screen;

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace platform {
 
-class Canvas;
 class GameObject;
 
 // Turns the pointer of each frame into enter / exit / down / up / click / drag calls on the
@@ -21,6 +22,9 @@ class EventSystem {
   void Reset();
 
   GameObject* CurrentHover() const { return hover_.get(); }
+  // The topmost hit of the active canvases (in draw order) under a screen point.
+  static std::optional<Canvas::Hit> RaycastTopmost(Vec2 screen,
+                                                   const std::vector<Canvas*>& canvases);
   static constexpr float kDragThreshold = 10.0f;  // viewport pixels
 
  private:

@@ -72,6 +72,7 @@ class BoardFixture : public ::testing::Test {
       BoardBindings::BindSpriteManager(c);
       SymbolSpawnerInstaller({nodes.tileTemplate, nodes.board, nodes.gridLayout})
           .InstallBindings(c);
+      BoardBindings::BindKeyboard(c);
     });
   }
   void TearDown() override {

@@ -143,6 +143,7 @@ TEST_F(Selection, ATileTakesThePointerAnywhereOnItsFaceButNotOnTheHaloCorner) {
 
 TEST_F(Selection, BacktrackingDropsThePointerPointFirst) {
   Open("CAT");
+  engine->input().PointerDown({10, 10});  // the line runs on to a finger that is down
   Enter("CA");
   Frames(1);
   Enter("C");

@@ -13,11 +13,12 @@ using platform::Vec2;
 using platform::sdl::AppEvent;
 using platform::sdl::SdlContext;
 using platform::sdl::SdlWindow;
+using platform::sdl::WindowOptions;
 
 // A square window: the 450 x 800 game sits 175 pixels in from the left.
 class WindowTest : public sdltest::SdlSuite<SdlContext::kVideo> {
  protected:
-  WindowTest() : window_({"test", 800, 800, true}) {}
+  WindowTest() : window_({"test", 800, 800, true, {}}) {}
 
   SDL_Event Mouse(Uint32 type, int x, int y, SDL_TouchID which = 0) {
     SDL_Event e{};
@@ -171,6 +172,95 @@ TEST_F(WindowTest, ResizeRefitsViewportAndFrameReadsBack) {
   ASSERT_EQ(frame.height, 800);
   EXPECT_EQ(frame.Pixel(5, 5)[0], 255);
   EXPECT_EQ(frame.Pixel(20, 20)[1], 255);
+}
+
+}  // namespace
+
+namespace {
+
+using platform::sdl::WindowPlacement;
+
+TEST_F(WindowTest, BoardKeysBecomeStrokesWhateverTheLayout) {
+  using Stroke = platform::Input::Stroke;
+  struct Case {
+    SDL_Keycode sym;
+    SDL_Scancode code;
+    Uint16 mod;
+    Uint8 repeat;
+    std::vector<Stroke> strokes;
+  } cases[] = {
+      {SDLK_c, SDL_SCANCODE_C, 0, 0, {{Stroke::Letter, 'C'}}},
+      // A French layout: the layout's letter, not the key's place.
+      {SDLK_a, SDL_SCANCODE_Q, KMOD_SHIFT, 0, {{Stroke::Letter, 'A'}}},
+      // A Persian layout: the key's place ("ش" sits on A).
+      {0x0634, SDL_SCANCODE_A, 0, 0, {{Stroke::Letter, 'A'}}},
+      {SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL, 0, {}},
+      {SDLK_c, SDL_SCANCODE_C, 0, 1, {}},
+      {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0, 1, {{Stroke::Backspace}}},
+      {SDLK_RETURN, SDL_SCANCODE_RETURN, 0, 0, {{Stroke::Enter}}},
+      {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0, 0, {{Stroke::Enter}}},
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, 0, 0, {{Stroke::Space}}},
+      {SDLK_1, SDL_SCANCODE_1, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    input_.BeginFrame();
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = c.sym;
+    e.key.keysym.scancode = c.code;
+    e.key.keysym.mod = c.mod;
+    e.key.repeat = c.repeat;
+    Feed(e);
+    EXPECT_EQ(input_.StrokesThisFrame(), c.strokes) << c.sym << " at " << c.code;
+  }
+}
+
+TEST_F(WindowTest, FullscreenKeepsTheWindowedPlaceForTheNextStart) {
+  const WindowPlacement before = window_.Placement();
+  EXPECT_FALSE(before.fullscreen);
+  SDL_Event f11{};
+  f11.type = SDL_KEYDOWN;
+  f11.key.keysym.sym = SDLK_F11;
+  Feed(f11);
+  EXPECT_TRUE(window_.IsFullscreen());
+  EXPECT_EQ(window_.Placement(), (WindowPlacement{before.rect, true}));
+  Feed(f11);
+  EXPECT_FALSE(window_.IsFullscreen());
+
+  // The next start opens fullscreen, and leaves it for the window it was.
+  const WindowPlacement::Rect kept{100, 50, 450, 700};
+  SdlWindow again({"next", 450, 800, true, WindowPlacement{kept, true}});
+  EXPECT_TRUE(again.IsFullscreen());
+  EXPECT_EQ(again.Placement(), (WindowPlacement{kept, true}));
+}
+
+TEST(WindowPlacement, ReadsOnlyWhatItWrote) {
+  const WindowPlacement p{{-40, 30, 450, 800}, true};
+  EXPECT_EQ(WindowPlacement::Parse(p.ToText()), p);
+  for (const char* bad : {"", "1 2 3 4", "1 2 3 4 5", "1 2 0 4 0", "1 2 3 -4 0", "1 2 3 4 0 6",
+                          "a b c d e", "1 2 3 4 0 ", "99999999999 0 10 10 0"})
+    EXPECT_EQ(WindowPlacement::Parse(bad), std::nullopt) << '"' << bad << '"';
+}
+
+TEST(WindowPlacement, LandsOnADisplayThereIsNow) {
+  using Rect = WindowPlacement::Rect;
+  const std::vector<Rect> two = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+  struct Case {
+    Rect was;
+    Rect now;
+  } cases[] = {
+      {{100, 50, 450, 800}, {100, 50, 450, 800}},     // where it was
+      {{2000, 10, 450, 800}, {2000, 10, 450, 800}},   // on the second display
+      {{5000, 50, 450, 800}, {735, 140, 450, 800}},   // that display is gone: centred
+      {{100, -500, 450, 800}, {735, 140, 450, 800}},  // title bar above every display
+      {{1900, 50, 450, 800}, {1900, 50, 450, 800}},   // across two: the grip is on one
+      {{100, 50, 450, 3000}, {100, 50, 450, 1080}},   // taller than its display
+      {{100, 50, 20, 30}, {100, 50, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WindowPlacement{c.was}.FitTo(two).rect, c.now) << c.was.x << "," << c.was.y;
+  const WindowPlacement nowhere{{5000, 0, 9, 9}};
+  EXPECT_EQ(nowhere.FitTo({}), nowhere);
 }
 
 }  // namespace
