@@ -246,8 +246,10 @@ std::string FolderOnlyRules(const std::filesystem::path& folder) {
   std::string prefix = web::FileUrl(folder);
   if (prefix.back() != '/') prefix += '/';
   // JSON text of a regular expression: each backslash doubled again.
+  std::string anchored = RegexEscape(prefix);
+  anchored.insert(anchored.begin(), '^');
   std::string pattern;
-  for (char c : "^" + RegexEscape(prefix)) {
+  for (char c : anchored) {
     if (c == '\\' || c == '"') pattern += '\\';
     pattern += c;
   }
