@@ -18,7 +18,7 @@ namespace {
 std::string NoticeText(int levelNumber) {
   const std::string level = levelNumber > 0 ? "مرحله‌ی " + Persian::Number(levelNumber)
                                             : std::string("این مرحله");
-  return level + " باز نشد. پیشرفت شما محفوظ است.";
+  return level + " باز نشد. پیشرفتت محفوظ است.";
 }
 }  // namespace
 
