@@ -1,6 +1,6 @@
 // Debian's chromium driven by playwright-core: never a downloaded browser.
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -20,7 +20,9 @@ export const distFolder = path.resolve(here, "../../resources/dist");
 // The fonts the game gives its web view: the system's and Vazirmatn from resources/fonts.
 function fontConfig() {
   const fonts = path.resolve(here, "../../resources/fonts/node_modules/vazirmatn/fonts/ttf");
-  const file = path.join(mkdtempSync(path.join(os.tmpdir(), "qw-fonts-")), "fonts.conf");
+  const folder = mkdtempSync(path.join(os.tmpdir(), "qw-fonts-"));
+  process.on("exit", () => rmSync(folder, { recursive: true, force: true }));
+  const file = path.join(folder, "fonts.conf");
   writeFileSync(
     file,
     '<?xml version="1.0"?>\n<fontconfig>\n' +
