@@ -1,7 +1,8 @@
 # What `cmake --install` puts under the prefix, and the Debian package CPack makes of it
 # (scripts/package):
 #   bin/quorvel-words, bin/quorvel-content
-#   share/quorvel-words/resources/        the content, found by the game beside its executable
+#   share/quorvel-words/resources/        the content, found by the game beside its executable,
+#                                         with the Persian font's faces
 #   share/applications/com.quorvel.word.desktop
 #   share/metainfo/com.quorvel.word.metainfo.xml
 #   share/icons/hicolor/{16..512}/apps/com.quorvel.word.png and scalable/apps/...svg
@@ -17,7 +18,16 @@ if(TARGET quorvel-content)
 endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel-words/resources
-        PATTERN README.md EXCLUDE)
+        PATTERN README.md EXCLUDE
+        PATTERN fonts EXCLUDE)
+# Of the font package only the faces the game draws with, and their licence.
+set(QW_FONT_PACKAGE fonts/node_modules/vazirmatn)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/${QW_FONT_PACKAGE}/fonts/ttf
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel-words/resources/${QW_FONT_PACKAGE}/fonts
+        OPTIONAL)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${QW_FONT_PACKAGE}/OFL.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel-words/resources/${QW_FONT_PACKAGE}
+        OPTIONAL)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${QW_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/${QW_APP_ID}.metainfo.xml

@@ -32,6 +32,7 @@
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/DesktopRemoteConfig.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/EspeakSpeech.h"
 #include "platform/sdl/SdlAudio.h"
@@ -41,6 +42,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/store/Files.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/web/SystemBrowserView.h"
@@ -179,15 +181,27 @@ int Run(const Options& options) {
     window = std::make_unique<sdl::SdlWindow>(windowOptions);
     renderer = &window->renderer();
   }
-  sdl::SdlTextRasterizer text;
-  sdl::SdlImageDecoder images;
-  sdl::SdlImageEncoder pngEncoder;
-  JsonLinesAnalytics analytics(app.PersistentDataPath() / "analytics.jsonl");
-
   const std::filesystem::path resources = ResourcesFolder(options);
   log::Debug("content from ", resources.string());
   if (!std::filesystem::is_directory(resources))
     throw std::runtime_error("the resources folder " + resources.string() + " does not exist");
+
+  // The game's text and the dictionary page's web process (which inherits the environment)
+  // find the shipped fonts in the same folder.
+  const std::vector<std::filesystem::path> fonts = {resources / Resources::kFontFolder};
+  sdl::SdlTextRasterizer text(fonts);
+  if (!getenv("FONTCONFIG_FILE")) {
+    const std::filesystem::path fontConfig = app.PersistentDataPath() / "fonts.conf";
+    try {
+      WriteFileAtomically(fontConfig, sdl::FontConfigFile(fonts));
+      setenv("FONTCONFIG_FILE", fontConfig.c_str(), 0);
+    } catch (const std::exception& e) {
+      log::Warning("the dictionary page keeps the system's fonts: ", e.what());
+    }
+  }
+  sdl::SdlImageDecoder images;
+  sdl::SdlImageEncoder pngEncoder;
+  JsonLinesAnalytics analytics(app.PersistentDataPath() / "analytics.jsonl");
 
   // Headless runs (tests, CI) keep their notifications in the store: no timer outlives them.
   SpawnCommandRunner commands;

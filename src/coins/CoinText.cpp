@@ -1,12 +1,14 @@
 #include "coins/CoinText.h"
 
-#include <charconv>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "coins/ResourceManager.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Text.h"
+#include "shell/PersianNumbers.h"
 
 void CoinText::InjectDependencies(platform::di::Container& container) {
   Construct(container.Resolve<platform::SignalBus>(), container.Resolve<ResourceManager>());
@@ -26,21 +28,22 @@ void CoinText::UpdateText(int nexValue, bool hasAnimation) {
   if (!text) return;
   counter.Kill();
   if (!hasAnimation) {
-    text->SetText(std::to_string(nexValue));
+    text->SetText(Persian::Number(nexValue));
     return;
   }
   platform::Text* label = text;
   counter = platform::Tween::Value(ShownValue(), nexValue, 1.0f,
-                                   [label](int step) { label->SetText(std::to_string(step)); })
+                                   [label](int step) { label->SetText(Persian::Number(step)); })
                 .SetTarget(this)
                 .SetUpdate(true);
 }
 
 int CoinText::ShownValue() const {
-  const std::string& shown = text->text();
-  int value = 0;
-  std::from_chars(shown.data(), shown.data() + shown.size(), value);
-  return value;
+  const std::optional<std::int64_t> shown = Persian::ParseNumber(text->text());
+  if (!shown || *shown < std::numeric_limits<int>::min() ||
+      *shown > std::numeric_limits<int>::max())
+    return 0;
+  return static_cast<int>(*shown);
 }
 
 // The scene's bus drops its registrations when the scene ends; a counter destroyed earlier

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "play/LevelManager.h"
 #include "play/LevelSave.h"
+#include "shell/PersianNumbers.h"
 
 namespace Brisola::Hint {
 
@@ -42,14 +43,14 @@ void Hint::StartStep() {
 }
 
 void Hint::SetPrice() {
-  if (price) price->SetText(std::to_string(HintPrice));
+  if (price) price->SetText(Persian::Number(HintPrice));
 }
 
 void Hint::ChangeUi() {
   const int free = GetFreeCount();
   if (badgeContainer) badgeContainer->SetActive(free > 0);
   if (priceContainer) priceContainer->SetActive(free <= 0);
-  if (free > 0 && badge) badge->SetText(std::to_string(free));
+  if (free > 0 && badge) badge->SetText(Persian::Number(free));
 }
 
 // The charge, the level's record of the hint and the use count reach the disk in one step: a

@@ -13,6 +13,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
+#include "shell/PersianNumbers.h"
 #include "words/SoundManager.h"
 
 void HintButtonBase::InjectDependencies(platform::di::Container& c) {
@@ -40,7 +41,7 @@ void HintButtonBase::Awake() {
 }
 
 void HintButtonBase::Start() {
-  if (coin) coin->SetText(std::to_string(price));
+  if (coin) coin->SetText(Persian::Number(price));
   if (signalBus) signalBus->Subscribe<GameEvents::WinLevel, &HintButtonBase::WinGame>(this);
   if (static_cast<std::int64_t>(LevelMapData::GetLastLevel()) < levelToActiveTestA)
     gameObject().Destroy();

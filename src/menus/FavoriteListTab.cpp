@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/ui/Text.h"
+#include "shell/PersianNumbers.h"
 #include "words/FoundWordManager.h"
 
 void FavoriteListTab::InjectDependencies(platform::di::Container& container) {
@@ -58,7 +59,7 @@ void FavoriteListTab::SetText(const std::vector<Word>&) {
   fadeOut = Menus::FadeText(*text, 0, FadeDuration).OnComplete([this] {
     std::size_t count = 0;
     for (const Word& w : foundWordManager->GetFromFile()) count += w.isFavorite;
-    text->SetText(std::to_string(count));
+    text->SetText(Persian::Number(static_cast<std::int64_t>(count)));
     fadeIn = Menus::FadeText(*text, 1, FadeDuration);
   });
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/PersianNumbers.h"
 
 void LevelRoad::Fill() {
   if (roadImage) roadImage->SetColor(fillColor);
@@ -35,7 +36,7 @@ void LevelButton::Initialize(int levelNumber, ButtonType type) {
       break;
     case ButtonType::Normal:
       if (levelNumberText) {
-        levelNumberText->SetText(std::to_string(levelNumber));
+        levelNumberText->SetText(Persian::Number(levelNumber));
         levelNumberText->gameObject().SetActive(true);
       }
       AttachPress();

@@ -12,12 +12,13 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
+#include "shell/PersianNumbers.h"
 
 namespace {
 std::string NoticeText(int levelNumber) {
-  const std::string level =
-      levelNumber > 0 ? "مرحله‌ی " + std::to_string(levelNumber) : std::string("این مرحله");
-  return level + " باز نشد. پیشرفت شما محفوظ است.";
+  const std::string level = levelNumber > 0 ? "مرحله‌ی " + Persian::Number(levelNumber)
+                                            : std::string("این مرحله");
+  return level + " باز نشد. پیشرفتت محفوظ است.";
 }
 }  // namespace
 

@@ -2,9 +2,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
+#include "shell/PersianNumbers.h"
 
 std::string SeasonHeader::TitleFor(int seasonNumber) {
-  return "فصل " + std::to_string(seasonNumber);
+  return "فصل " + Persian::Number(seasonNumber);
 }
 
 platform::GameObject* SeasonHeader::Moved() const {

@@ -5,6 +5,7 @@
 #include "content/LevelMapDataHandler.h"
 #include "platform/di/Container.h"
 #include "platform/ui/Text.h"
+#include "shell/PersianNumbers.h"
 
 namespace Category {
 
@@ -13,7 +14,7 @@ void TextChanger::InjectDependencies(platform::di::Container& container) {
 }
 
 void TextChanger::Start() {
-  if (text && level) text->SetText("مرحله  " + std::to_string(level->Data().LevelNumber));
+  if (text && level) text->SetText("مرحله  " + Persian::Number(level->Data().LevelNumber));
 }
 
 }  // namespace Category

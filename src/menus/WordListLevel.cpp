@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
+#include "shell/PersianNumbers.h"
 #include "words/FoundWordManager.h"
 
 namespace WordList::Level {
@@ -27,7 +28,7 @@ void Level::Start() {
 void Level::Show(int levelIndex) {
   index = levelIndex;
   shown = true;
-  if (text) text->SetText("مرحله " + std::to_string(index));
+  if (text) text->SetText("مرحله " + Persian::Number(index));
   CreateWords();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Text.h"
+#include "shell/PersianNumbers.h"
 #include "words/FoundWordManager.h"
 
 void WordListTab::InjectDependencies(platform::di::Container& container) {
@@ -64,9 +65,10 @@ void WordListTab::SetText(std::size_t count) {
   fadeOut.Kill();
   fadeIn.Kill();
   // Over a dictionary that does not read, the count alone; the error names the file.
-  std::string counter = std::to_string(count);
+  std::string counter = Persian::Number(static_cast<std::int64_t>(count));
   try {
-    counter = std::to_string(DictionaryData::GetWordModels().size()) + "/" + counter;
+    counter = Persian::Counter(static_cast<std::int64_t>(DictionaryData::GetWordModels().size()),
+                               static_cast<std::int64_t>(count));
   } catch (const std::exception& e) {
     platform::log::Warning("words page: ", e.what());
   }

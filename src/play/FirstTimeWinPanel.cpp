@@ -8,6 +8,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
+#include "shell/PersianNumbers.h"
 #include "words/SoundManager.h"
 
 void FirstTimeWinPanel::Construct(ResourceManager& resources, SoundManager* sound) {
@@ -61,5 +62,5 @@ void FirstTimeWinPanel::Resize(platform::Transform& transformSize, float delay, 
 }
 
 void FirstTimeWinPanel::SetCoinText(int value) {
-  if (coinText) coinText->SetText(std::string(1, '+').append(std::to_string(value)));
+  if (coinText) coinText->SetText("+" + Persian::Number(value));
 }

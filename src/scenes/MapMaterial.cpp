@@ -33,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "shell/PersianNumbers.h"
 
 namespace MapMaterial {
 
@@ -241,7 +242,7 @@ platform::GameObject& BuildSnapButton(platform::GameObject& page, PageSwiper& sw
 void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData) {
   auto& play = Widgets::MakeButton(
       page, "ContinueButton",
-      "ادامه · مرحله‌ی " + std::to_string(mapData.SelectedLevelNumber()),
+      "ادامه · مرحله‌ی " + Persian::Number(mapData.SelectedLevelNumber()),
       Theme::kTeal, {});
   play.gameObject().rectTransform()->Place({1, 1}, {-138, -80}, {236, 72});
   play.gameObject().GetComponentInChildren<platform::Text>(true)->SetFontSize(28);

@@ -34,6 +34,7 @@
 #include "scenes/SkipMaterial.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "shell/PersianNumbers.h"
 
 namespace PauseMaterial {
 
@@ -197,7 +198,7 @@ constexpr const char* kSkipHelp =
 
 std::string FreeUses(int uses) {
   if (uses == 1) return "بار اول رایگان است.";
-  return std::to_string(uses) + " بار اول رایگان است.";
+  return Persian::Number(uses) + " بار اول رایگان است.";
 }
 
 // A price as the hint buttons show theirs: the amount beside a coin.
@@ -208,7 +209,7 @@ void PriceChip(GameObject& parent, int price) {
   CoinMaterial::BuildCoinIcon(chip.gameObject(), 28)
       .rectTransform()
       ->Place({1, 0.5f}, {-24, 0}, {28, 28});
-  auto& amount = Widgets::MakeLabel(chip.gameObject(), "Amount", std::to_string(price), 26,
+  auto& amount = Widgets::MakeLabel(chip.gameObject(), "Amount", Persian::Number(price), 26,
                                     Theme::kCream, platform::FontWeight::Bold);
   amount.rectTransform()->Stretch(6, 0, 42, 0);
 }

@@ -17,6 +17,7 @@
 #include "scenes/CoinMaterial.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "shell/PersianNumbers.h"
 
 namespace SkipMaterial {
 
@@ -48,7 +49,7 @@ void Price(GameObject& parent, float size, Color color) {
   CoinMaterial::BuildCoinIcon(parent, size)
       .rectTransform()
       ->Place({1, 0.5f}, {-size * 0.5f - 6, 0}, {size, size});
-  auto& amount = Widgets::MakeLabel(parent, "Amount", std::to_string(SkipPanel::kPrice), size,
+  auto& amount = Widgets::MakeLabel(parent, "Amount", Persian::Number(SkipPanel::kPrice), size,
                                     color, platform::FontWeight::Bold);
   amount.rectTransform()->Stretch(4, 0, size + 8, 0);
   amount.SetAlign(platform::TextAlign::Center);

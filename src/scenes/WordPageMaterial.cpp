@@ -27,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "shell/PersianNumbers.h"
 #include "words/FoundWordManager.h"
 #include "words/StarButton.h"
 
@@ -244,8 +245,9 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   // The tab counts again each time it opens; until then, what the store holds.
   std::size_t starredCount = 0;
   for (const Word& w : parts.store->GetFromFile()) starredCount += w.isFavorite;
-  auto& chipText = Label(chip.gameObject(), "Count", std::to_string(starredCount), 26, Theme::kInk,
-                         platform::FontWeight::Bold);
+  auto& chipText =
+      Label(chip.gameObject(), "Count", Persian::Number(static_cast<std::int64_t>(starredCount)),
+            26, Theme::kInk, platform::FontWeight::Bold);
   chipText.rectTransform()->Stretch();
   auto& underline = Plain(bar.gameObject(), "TabUnderline", Theme::kTeal, 3);
   underline.rectTransform()->Place({0.5f, 0}, {kTabX, 6}, {200, 6});

@@ -23,9 +23,9 @@ class PlayerDataNotice : public platform::Component, public platform::di::IInjec
   // The formatter measures lines in bytes, and a Persian letter takes two.
   // clang-format off
   static constexpr const char* kRecovered =
-      "فایل ذخیرهٔ بازی آسیب دیده بود؛ هرچه سالم بود بازیابی شد.";
+      "فایل ذخیره‌ی بازی آسیب دیده بود؛ هرچه سالم بود بازیابی شد.";
   static constexpr const char* kCannotWrite =
-      "پیشرفت شما ذخیره نمی‌شود؛ حافظه پر است یا اجازهٔ نوشتن نیست.";
+      "پیشرفتت ذخیره نمی‌شود؛ حافظه پر است یا اجازه‌ی نوشتن نیست.";
   // clang-format on
   static constexpr float kShowSeconds = 4.5f;
 

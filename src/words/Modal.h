@@ -28,7 +28,7 @@ class Modal : public platform::Component, public platform::di::IInjectable {
   static constexpr const char* InBrowserNotice =
       "صفحه‌ی این واژه در مرورگر باز شد.";
   static constexpr const char* NoViewNotice =
-      "این‌جا نمی‌توان صفحه‌ی واژه را نشان داد.";
+      "اینجا نمی‌توان صفحه‌ی واژه را نشان داد.";
 
   // Set by the scene.
   platform::GameObject* webViewReference = nullptr;

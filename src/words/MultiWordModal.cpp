@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
+#include "shell/PersianNumbers.h"
 #include "words/FoundWordManager.h"
 #include "words/SingleWordModal.h"
 #include "words/StarButton.h"
@@ -22,7 +23,9 @@ void MultiWordModal::InjectDependencies(platform::di::Container& container) {
 void MultiWordModal::Initialize() {
   if (words.empty()) return;
   currentIndex = static_cast<int>(words.size()) - 1;
-  if (index) index->SetText(std::to_string(words.size()) + "/" + std::to_string(words.size()));
+  if (index)
+    index->SetText(Persian::Counter(static_cast<std::int64_t>(words.size()),
+                                    static_cast<std::int64_t>(words.size())));
   if (rightArrow) rightArrow->SetInteractable(false);
   if (leftArrow && words.size() <= 1) leftArrow->SetInteractable(false);
   SetTitle(words.back());
@@ -75,7 +78,8 @@ void MultiWordModal::CheckCurrentIndex() {
 }
 
 void MultiWordModal::UpdateIndex() {
-  if (index) index->SetText(std::to_string(currentIndex + 1) + "/" + std::to_string(words.size()));
+  if (index)
+    index->SetText(Persian::Counter(currentIndex + 1, static_cast<std::int64_t>(words.size())));
 }
 
 Word MultiWordModal::GetWord() const {

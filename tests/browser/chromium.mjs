@@ -1,5 +1,7 @@
 // Debian's chromium driven by playwright-core: never a downloaded browser.
 import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
@@ -15,6 +17,20 @@ async function playwright() {
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const distFolder = path.resolve(here, "../../resources/dist");
+// The fonts the game gives its web view: the system's and Vazirmatn from resources/fonts.
+function fontConfig() {
+  const fonts = path.resolve(here, "../../resources/fonts/node_modules/vazirmatn/fonts/ttf");
+  const folder = mkdtempSync(path.join(os.tmpdir(), "qw-fonts-"));
+  process.on("exit", () => rmSync(folder, { recursive: true, force: true }));
+  const file = path.join(folder, "fonts.conf");
+  writeFileSync(
+    file,
+    '<?xml version="1.0"?>\n<fontconfig>\n' +
+      '  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>\n' +
+      `  <dir>${fonts}</dir>\n</fontconfig>\n`,
+  );
+  return file;
+}
 
 export function pageAddress(word) {
   const address = pathToFileURL(path.join(distFolder, "index.html"));
@@ -43,5 +59,10 @@ export async function launchChromium() {
   // Chromium refuses its sandbox to root; anyone else keeps it.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const { chromium } = await playwright();
-  return chromium.launch({ executablePath: findChromium(), headless: true, args });
+  return chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args,
+    env: { ...process.env, FONTCONFIG_FILE: fontConfig() },
+  });
 }

@@ -25,7 +25,7 @@ expect scene MainMenu
 tap ContinueButton
 wait 0.5
 expect scene MainMenu
-expect text NoticeText مرحله‌ی 1 باز نشد. پیشرفت شما محفوظ است.
+expect text NoticeText مرحله‌ی ۱ باز نشد. پیشرفتت محفوظ است.
 quit
 SCRIPT
 "$game" --headless --data-dir "$work/d1" --resources "$work/res" --script "$work/continue.qws" \

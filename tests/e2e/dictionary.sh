@@ -17,7 +17,7 @@ frames 2
 tap LevelDictionaryButton
 frames 3
 expect active MultiWordModal true
-expect text DictionaryIndex 1/1
+expect text DictionaryIndex ۱/۱
 expect text DictionaryTitle HI
 tap CloseButton
 wait 0.8
@@ -29,11 +29,11 @@ tap DictionaryButton
 frames 3
 expect active MultiWordModal true
 expect active WebViewNotice false
-expect text DictionaryIndex 2/2
+expect text DictionaryIndex ۲/۲
 expect text DictionaryTitle HIM
 tap LeftArrow
 frames 2
-expect text DictionaryIndex 1/2
+expect text DictionaryIndex ۱/۲
 expect text DictionaryTitle HI
 tap StarButton
 frames 2
@@ -52,7 +52,7 @@ cat >"$work/menu.qws" <<'SCRIPT'
 wait 1.5
 expect scene MainMenu
 expect state /state/words/levels [{"level":1,"words":["hi","him"]}]
-expect state /state/words/favoriteCounter "1"
+expect state /state/words/favoriteCounter "۱"
 quit
 SCRIPT
 "$game" --headless --seed 7 --data-dir "$work/data" --resources "$root/resources" --script "$work/menu.qws"

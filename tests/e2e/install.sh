@@ -13,7 +13,9 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 share="$prefix/share"
 for f in bin/quorvel-words bin/quorvel-content share/quorvel-words/resources/wengine.json \
          share/applications/com.quorvel.word.desktop share/metainfo/com.quorvel.word.metainfo.xml \
-         share/icons/hicolor/scalable/apps/com.quorvel.word.svg; do
+         share/icons/hicolor/scalable/apps/com.quorvel.word.svg \
+         share/quorvel-words/resources/fonts/node_modules/vazirmatn/fonts/ttf/Vazirmatn-Regular.ttf \
+         share/quorvel-words/resources/fonts/node_modules/vazirmatn/OFL.txt; do
   [[ -e "$prefix/$f" ]] || { echo "FAIL: $f is not installed"; exit 1; }
 done
 for size in 16 24 32 48 64 128 256 512; do
@@ -41,4 +43,10 @@ SCRIPT
   --script "$work/run.qws" 2>&1) >"$work/run.log" || { cat "$work/run.log"; exit 1; }
 grep -qF "content from $share/quorvel-words/resources" "$work/run.log" || {
   cat "$work/run.log"; echo "FAIL: the installed game did not read its installed content"; exit 1; }
+! grep -q "Persian text falls back" "$work/run.log" || {
+  cat "$work/run.log"; echo "FAIL: the installed game did not find its Persian font"; exit 1; }
+# Only the faces of the font package, not the whole package.
+[[ ! -e "$share/quorvel-words/resources/fonts/package.json" &&
+   ! -e "$share/quorvel-words/resources/fonts/node_modules/vazirmatn/fonts/webfonts" ]] || {
+  echo "FAIL: the font package is installed whole"; exit 1; }
 echo "1 passed, 0 failed"

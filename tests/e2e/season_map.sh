@@ -14,7 +14,7 @@ expect scene MainMenu
 expect state /state/menu/map/playButtonLevel 1
 expect state /state/menu/map/playButtonVisible true
 expect state /state/menu/map/snapButton false
-expect text SeasonTitle فصل 1
+expect text SeasonTitle فصل ۱
 tap Level1
 wait 0.5
 expect scene Game(New Input)
@@ -34,7 +34,7 @@ expect state /state/menu/map/snapping false
 expect state /state/menu/map/snapButton false
 expect state /state/menu/map/celebrated 1
 # Level 1 is open now and shows its number; the play marker moved on.
-expect text Level1 1
+expect text Level1 ۱
 expect active PlayMarker true
 # The wheel carries the map away from it, and Home brings it back.
 wheel 6 at 360 640

@@ -14,7 +14,7 @@ screenshot $work/loading.png
 wait 1.5
 expect scene MainMenu
 expect state /state/menu/map/playButtonLevel 1
-expect text SeasonTitle فصل 1
+expect text SeasonTitle فصل ۱
 expect state /state/menu/openSeasonList false
 screenshot $work/menu.png
 dump $work/menu.json

@@ -30,6 +30,8 @@ class Resources {
  public:
   static constexpr const char* kExtensions[] = {"",     ".json", ".txt", ".svg",
                                                 ".png", ".ogg",  ".wav"};
+  // The fonts the game ships: Vazirmatn, installed from npm by scripts/install-deps.
+  static constexpr const char* kFontFolder = "fonts/node_modules/vazirmatn/fonts/ttf";
 
   Resources(std::filesystem::path root, IImageDecoder* decoder);
 

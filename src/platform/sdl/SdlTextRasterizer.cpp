@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/log/Log.h"
 #include "platform/sdl/SdlImageDecoder.h"
 
 namespace platform::sdl {
@@ -103,15 +104,59 @@ void ReorderVisually(std::vector<LogicalRun>& runs) {
 
 }  // namespace
 
+std::string FontConfigFile(const std::vector<std::filesystem::path>& fontFolders) {
+  std::string conf =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+      "<fontconfig>\n  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n";
+  for (const std::filesystem::path& folder : fontFolders) {
+    std::string escaped;
+    for (const char c : std::filesystem::absolute(folder).lexically_normal().string()) {
+      switch (c) {
+        case '&':
+          escaped += "&amp;";
+          break;
+        case '<':
+          escaped += "&lt;";
+          break;
+        case '>':
+          escaped += "&gt;";
+          break;
+        default:
+          escaped += c;
+      }
+    }
+    conf += "  <dir>" + escaped + "</dir>\n";
+  }
+  return conf + "</fontconfig>\n";
+}
+
 void SdlTextRasterizer::FontCloser::operator()(TTF_Font* font) const {
   TTF_CloseFont(font);
 }
 
-SdlTextRasterizer::SdlTextRasterizer() {
+SdlTextRasterizer::SdlTextRasterizer(const std::vector<std::filesystem::path>& fontFolders) {
   if (!TTF_WasInit())
     throw std::logic_error("SdlTextRasterizer needs SDL_ttf initialised (create an SdlContext)");
   fontconfig_ = FcInitLoadConfigAndFonts();
   if (!fontconfig_) throw std::runtime_error("fontconfig could not load its configuration");
+  for (const std::filesystem::path& folder : fontFolders) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) continue;
+    if (!FcConfigAppFontAddDir(fontconfig_, reinterpret_cast<const FcChar8*>(folder.c_str())))
+      log::Warning("fontconfig could not read the fonts in ", folder.string());
+  }
+}
+
+const std::string& SdlTextRasterizer::PersianFamily() {
+  if (!persianFamily_.empty()) return persianFamily_;
+  try {
+    Locate(kPersianFamily, FontWeight::Regular);
+    persianFamily_ = kPersianFamily;
+  } catch (const std::runtime_error& e) {
+    log::Warning("Persian text falls back to ", kArabicFamily, ": ", e.what());
+    persianFamily_ = kArabicFamily;
+  }
+  return persianFamily_;
 }
 
 SdlTextRasterizer::~SdlTextRasterizer() {
@@ -134,7 +179,9 @@ const SdlTextRasterizer::FontFile& SdlTextRasterizer::Locate(const char* family,
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(fontconfig_, pattern, &result);
   FcPatternDestroy(pattern);
-  const std::string hint = " (the game needs fonts-noto-core)";
+  const std::string hint = strcasecmp(family, kPersianFamily) == 0
+                               ? " (scripts/install-deps installs it in resources/fonts)"
+                               : " (the game needs fonts-noto-core)";
   if (!match)
     throw std::runtime_error("font family '" + std::string(family) + "' not found" + hint);
 
@@ -181,10 +228,11 @@ TTF_Font* SdlTextRasterizer::Font(const char* family, FontWeight weight, int pix
 SdlTextRasterizer::Fonts SdlTextRasterizer::FontsFor(const TextStyle& style) {
   const int pixels = FontPixels(style);
   // Both faces must survive the call, so any trimming happens before either is looked up.
+  const std::string& persian = PersianFamily();
   const std::size_t missing = !fonts_.count({kLatinFamily, style.weight, pixels}) +
-                              !fonts_.count({kArabicFamily, style.weight, pixels});
+                              !fonts_.count({persian, style.weight, pixels});
   if (fonts_.size() + missing > kMaxFonts) fonts_.clear();
-  return {Font(kLatinFamily, style.weight, pixels), Font(kArabicFamily, style.weight, pixels)};
+  return {Font(kLatinFamily, style.weight, pixels), Font(persian.c_str(), style.weight, pixels)};
 }
 
 TextLine SdlTextRasterizer::LayoutLine(const std::vector<char32_t>& text, bool rtlParagraph,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,11 +36,17 @@ struct TextLayout {
   bool cut = false;  // the style's limits shortened the text
 };
 
-// Text with SDL_ttf + HarfBuzz and FriBidi: Persian in "Noto Sans Arabic", everything else in
-// "Noto Sans", both found through fontconfig. Needs TTF_Init (an SdlContext) for its lifetime.
+// A fontconfig file: the system's configuration and the fonts in `fontFolders`. Other processes
+// (the web view's) read it through FONTCONFIG_FILE to see the fonts the game draws with.
+std::string FontConfigFile(const std::vector<std::filesystem::path>& fontFolders);
+
+// Text with SDL_ttf + HarfBuzz and FriBidi: Persian in "Vazirmatn" (or "Noto Sans Arabic" where
+// it is missing), everything else in "Noto Sans", all found through fontconfig: the system's
+// fonts and those in `fontFolders` (a folder that does not exist adds nothing). Needs TTF_Init
+// (an SdlContext) for its lifetime.
 class SdlTextRasterizer : public ITextRasterizer {
  public:
-  SdlTextRasterizer();
+  explicit SdlTextRasterizer(const std::vector<std::filesystem::path>& fontFolders = {});
   ~SdlTextRasterizer() override;
   SdlTextRasterizer(const SdlTextRasterizer&) = delete;
   SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
@@ -52,6 +59,11 @@ class SdlTextRasterizer : public ITextRasterizer {
     return Locate(family.c_str(), weight).path;
   }
 
+  // The family Persian text is drawn in: kPersianFamily when fontconfig has it, else
+  // kArabicFamily.
+  const std::string& PersianFamily();
+
+  static constexpr const char* kPersianFamily = "Vazirmatn";
   static constexpr const char* kArabicFamily = "Noto Sans Arabic";
   static constexpr const char* kLatinFamily = "Noto Sans";
   // Whatever the style asks, no bitmap is wider or taller and no font larger.
@@ -82,6 +94,7 @@ class SdlTextRasterizer : public ITextRasterizer {
                      int width);
 
   FcConfig* fontconfig_ = nullptr;
+  std::string persianFamily_;
   std::map<std::tuple<std::string, FontWeight>, FontFile> files_;
   std::map<std::tuple<std::string, FontWeight, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
 };

@@ -5,6 +5,7 @@
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Text.h"
+#include "shell/PersianNumbers.h"
 
 void UpdatePanel::InjectDependencies(platform::di::Container& container) {
   storeLink = container.TryResolve<platform::IStoreLink>();
@@ -13,7 +14,7 @@ void UpdatePanel::InjectDependencies(platform::di::Container& container) {
 void UpdatePanel::Init(bool force, std::string text) {
   isForce = force;
   dataDescription = std::move(text);
-  if (description) description->SetText(dataDescription);
+  if (description) description->SetText(Persian::Digits(dataDescription));
   if (skip) skip->SetActive(!isForce);
   if (forcedNote) forcedNote->SetActive(isForce);
   if (storeMissing) storeMissing->gameObject().SetActive(false);

@@ -140,7 +140,7 @@ TEST_F(BrokenContent, ALevelThatCannotBeWonOrIsTooLargeSendsThePlayerBackUnharme
 
     EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
     EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["menu"]["notice"],
-              "مرحله‌ی 2 باز نشد. پیشرفت شما محفوظ است.");
+              "مرحله‌ی ۲ باز نشد. پیشرفتت محفوظ است.");
     EXPECT_EQ(store->GetInt("coin", 0), 345);
     EXPECT_EQ(store->GetInt("SelectedLevelNumber", 0), 2);
     EXPECT_EQ(store->GetInt("LastUnlockedLevelNumber", 0), 2);

@@ -140,20 +140,20 @@ class DictionaryPages : public WholeGameFixture {
 TEST_F(DictionaryPages, OneWordPageHasNoWayToTurn) {
   OpenLevelOne();
   MultiWordModal& page = OpenPages({"HI"});
-  EXPECT_EQ(Counter(page), "1/1");
+  EXPECT_EQ(Counter(page), "۱/۱");
   EXPECT_EQ(Title(page), "HI");
   EXPECT_FALSE(Responds(page, "LeftArrow"));
   EXPECT_FALSE(Responds(page, "RightArrow"));
   Press(page, "LeftArrow");
   Wait(0.6f);
-  EXPECT_EQ(Counter(page), "1/1");
+  EXPECT_EQ(Counter(page), "۱/۱");
   EXPECT_EQ(views.log->loads.size(), 1u);
 }
 
 TEST_F(DictionaryPages, ThreeWordPagesOpenOnTheNewestAndTurnTowardsOlderOnes) {
   OpenLevelOne();
   MultiWordModal& page = OpenPages({"CAT", "DOG", "ACT"});
-  EXPECT_EQ(Counter(page), "3/3");
+  EXPECT_EQ(Counter(page), "۳/۳");
   EXPECT_EQ(Title(page), "ACT");
   EXPECT_EQ(ShownWord(), "act");
   EXPECT_TRUE(Responds(page, "LeftArrow"));
@@ -166,9 +166,9 @@ TEST_F(DictionaryPages, ThreeWordPagesOpenOnTheNewestAndTurnTowardsOlderOnes) {
     bool leftAfter, rightAfter;
   };
   for (const Step& step :
-       {Step{"LeftArrow", "2/3", "DOG", true, true}, Step{"LeftArrow", "1/3", "CAT", false, true},
-        Step{"RightArrow", "2/3", "DOG", true, true},
-        Step{"RightArrow", "3/3", "ACT", true, false}}) {
+       {Step{"LeftArrow", "۲/۳", "DOG", true, true}, Step{"LeftArrow", "۱/۳", "CAT", false, true},
+        Step{"RightArrow", "۲/۳", "DOG", true, true},
+        Step{"RightArrow", "۳/۳", "ACT", true, false}}) {
     SCOPED_TRACE(std::string(step.arrow) + " to " + step.counter);
     auto& arrow = In<platform::Button>(page.gameObject(), step.arrow);
     Press(page, step.arrow);
@@ -297,7 +297,7 @@ TEST_F(DictionaryPages, FoundRowAndWinPanelOpenTheirPages) {
   ASSERT_NE(pages, nullptr);
   auto& multi = *pages->GetComponent<MultiWordModal>();
   EXPECT_EQ(multi.Words(), (std::vector<std::string>{"HI", "HIM"}));
-  EXPECT_EQ(Counter(multi), "2/2");
+  EXPECT_EQ(Counter(multi), "۲/۲");
   EXPECT_EQ(ShownWord(), "him");
 }
 

@@ -32,6 +32,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -420,7 +421,9 @@ class LevelScreen : public sdltest::SdlSuite<>,
   std::unique_ptr<platform::PlayerStore> store;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::sdl::SdlRenderer> renderer;
-  platform::sdl::SdlTextRasterizer text;
+  // The fonts players see: Vazirmatn from the resources.
+  platform::sdl::SdlTextRasterizer text{
+      {std::filesystem::path(QW_SOURCE_DIR) / "resources" / platform::Resources::kFontFolder}};
   platform::sdl::SdlImageDecoder images;
   NoAnalytics analytics;
   std::unique_ptr<platform::Engine> engine;

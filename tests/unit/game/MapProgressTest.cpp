@@ -140,7 +140,7 @@ TEST_F(MapProgress, WinningTheLastLevelOfAShortListStillLeavesAPlayableContinue)
   ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
   const auto menu = platform::StateDump::Capture(*engine)["state"]["menu"];
   EXPECT_EQ(menu["notice"],
-            "مرحله‌ی 7 باز نشد. پیشرفت شما محفوظ است.");
+            "مرحله‌ی ۷ باز نشد. پیشرفتت محفوظ است.");
   const auto* notice = engine->scenes().ActiveScene()->FindDeep("NoticeText");
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->GetComponent<platform::Text>()->text(), menu["notice"]);

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/CoinMaterial.h"
 #include "services/analytics/EventTracker.h"
+#include "shell/PersianNumbers.h"
 #include "unit/game/PlayFixture.h"
 
 namespace {
@@ -98,19 +99,19 @@ TEST_F(PlayCoins, TheChangeIsAnnouncedBeforeItIsStored) {
 TEST_F(PlayCoins, TheCounterCountsFromTheNumberItShows) {
   store->SetInt("coin", 150);
   engine->scenes().LoadNow("Coins");
-  EXPECT_EQ(Shown().text(), "150");
-  Shown().SetText("40");
+  EXPECT_EQ(Shown().text(), "۱۵۰");
+  Shown().SetText("۴۰");
   coins().ChangeCoin(10, true, "level");
   Wait(0.5f);
-  const int midway = std::stoi(Shown().text());
+  const int midway = static_cast<int>(Persian::ParseNumber(Shown().text()).value_or(-1));
   EXPECT_GT(midway, 40);
   EXPECT_LT(midway, 160);
   Wait(0.6f);
-  EXPECT_EQ(Shown().text(), "160");
+  EXPECT_EQ(Shown().text(), "۱۶۰");
 
   analytics->events.clear();
   coins().ResetCoin();
-  EXPECT_EQ(Shown().text(), "0");
+  EXPECT_EQ(Shown().text(), "۰");
   EXPECT_EQ(store->GetInt("coin", -1), 0);
   EXPECT_TRUE(analytics->events.empty());
 }

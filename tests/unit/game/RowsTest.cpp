@@ -201,7 +201,7 @@ TEST_F(Rows, TappingARowOpensItsWordOnceAnswered) {
 TEST_F(Rows, HeaderShowsTheLevelAndLeavesWithoutTheSeasonList) {
   Play(3, 3);
   Frames(1);
-  EXPECT_EQ(Find("LevelTitle")->GetComponent<platform::Text>()->text(), "مرحله  3");
+  EXPECT_EQ(Find("LevelTitle")->GetComponent<platform::Text>()->text(), "مرحله  ۳");
   Find("ExitLevelButton")->GetComponent<platform::Button>()->Click();
   Frames(1);
   EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);

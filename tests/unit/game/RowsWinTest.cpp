@@ -46,13 +46,13 @@ TEST_F(RowsWin, NewestLevelUnlocksAtOnceAndRewardsAfterThePanelOpens) {
   ASSERT_TRUE(PanelOpen());
   EXPECT_TRUE(RewardShown());
   auto* label = Find("CoinText")->GetComponent<platform::Text>();
-  EXPECT_EQ(label->text(), "+0");
+  EXPECT_EQ(label->text(), "+۰");
   Seconds(0.9f);  // 2.45 s after the win
   EXPECT_EQ(Coins(), before);
   Seconds(0.1f);
   EXPECT_EQ(Coins(), before + 10);
   Seconds(1);
-  EXPECT_EQ(label->text(), "+10");
+  EXPECT_EQ(label->text(), "+۱۰");
   EXPECT_EQ(Find("WordList")->ChildCount(), 1u);
 
   PressAndLoad("NextButton");

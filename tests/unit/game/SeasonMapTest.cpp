@@ -28,6 +28,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/MapMaterial.h"
+#include "shell/PersianNumbers.h"
 #include "unit/TestFolder.h"
 #include "unit/game/WholeGameFixture.h"
 
@@ -121,7 +122,7 @@ TEST_F(SeasonMap, LastUnlockedEightWithSixButtonSeasons) {
     const char* number;  // what the button shows
   };
   const std::vector<Expected> table = {
-      {1, Type::Normal, "1"}, {6, Type::Normal, "6"}, {7, Type::Normal, "7"}, {8, Type::Play, ""},
+      {1, Type::Normal, "۱"}, {6, Type::Normal, "۶"}, {7, Type::Normal, "۷"}, {8, Type::Play, ""},
       {9, Type::Lock, ""},    {12, Type::Lock, ""},   {13, Type::Lock, ""},   {18, Type::Lock, ""}};
   for (const auto& e : table) {
     LevelButton& b = Button(e.level);
@@ -166,7 +167,7 @@ TEST_F(SeasonMap, DividersAndTitlesBySeason) {
     const float left = line.PivotInParent().x - line.Size().x * line.pivot().x;
     EXPECT_FLOAT_EQ(left + width / 2, 20);
     EXPECT_FLOAT_EQ(left + line.Size().x - width / 2, -35);
-    EXPECT_EQ(season.seasonHeader->seasonTitle->text(), "فصل " + std::to_string(s));
+    EXPECT_EQ(season.seasonHeader->seasonTitle->text(), "فصل " + Persian::Number(s));
   }
 }
 

@@ -64,8 +64,8 @@ TEST_F(WordHints, TheFirstUseIsFreeThenEachCostsItsPrice) {
   LetterHint& hint = Letter();
   EXPECT_TRUE(hint.badgeContainer->activeSelf());
   EXPECT_FALSE(hint.priceContainer->activeSelf());
-  EXPECT_EQ(hint.badge->text(), "1");
-  EXPECT_EQ(hint.price->text(), "100");
+  EXPECT_EQ(hint.badge->text(), "۱");
+  EXPECT_EQ(hint.price->text(), "۱۰۰");
 
   Press(hint);
   EXPECT_EQ(Coins(), 150) << "free";
@@ -146,7 +146,7 @@ TEST_F(WordHints, ATranslationClaimsAWordTheLetterHintGoesOnWith) {
 TEST_F(WordHints, TheTranslationLocksOnceEveryRowIsFoundOrTranslated) {
   Play(2, {3, 3});
   TranslationHint& hint = Translation();
-  EXPECT_EQ(hint.badge->text(), "3");
+  EXPECT_EQ(hint.badge->text(), "۳");
   Press(hint);
   EXPECT_TRUE(hint.button->interactable());
   Press(hint);

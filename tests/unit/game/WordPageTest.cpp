@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "shell/PersianNumbers.h"
 #include "shell/SaveSystem.h"
 #include "unit/TestFolder.h"
 #include "unit/game/WholeGameFixture.h"
@@ -127,8 +128,8 @@ TEST_F(WordPageTest, WordsAreGroupedByTheirFirstLevelInAscendingOrderAndInTheOrd
                                        {"level":5,"words":["cat","act"]}])"));
   const std::vector<WordList::Level::Level*> groups = ShownGroups();
   ASSERT_EQ(groups.size(), 2u);
-  EXPECT_EQ(groups[0]->text->text(), "مرحله 2");
-  EXPECT_EQ(groups[1]->text->text(), "مرحله 5");
+  EXPECT_EQ(groups[0]->text->text(), "مرحله ۲");
+  EXPECT_EQ(groups[1]->text->text(), "مرحله ۵");
   EXPECT_EQ(Texts(groups[0]->Items()), std::vector<std::string>{"DOG"});
   EXPECT_EQ(Texts(groups[1]->Items()), (std::vector<std::string>{"CAT", "ACT"}));
   EXPECT_GT(groups[1]->Items()[0]->rectTransform()->anchoredPosition().y,
@@ -138,7 +139,7 @@ TEST_F(WordPageTest, WordsAreGroupedByTheirFirstLevelInAscendingOrderAndInTheOrd
   EXPECT_FALSE(Words().notFoundText->activeSelf());
 
   Seconds(1.1f);  // out and in again
-  EXPECT_EQ(Words().text->text(), std::to_string(kDictionarySize) + "/3");
+  EXPECT_EQ(Words().text->text(), Persian::Counter(kDictionarySize, 3));
   EXPECT_EQ(Words().text->alpha(), 1.0f);
 }
 
@@ -150,10 +151,10 @@ TEST_F(WordPageTest, NothingFoundShowsTheNotFoundLinesAndZeroCounters) {
   Seconds(0.6f);
   Tap("FavoritesTab");
   Seconds(1.1f);
-  EXPECT_EQ(Words().text->text(), std::to_string(kDictionarySize) + "/0");
+  EXPECT_EQ(Words().text->text(), Persian::Counter(kDictionarySize, 0));
   EXPECT_TRUE(Favorites().notFoundText->activeSelf());
   EXPECT_TRUE(Favorites().Items().empty());
-  EXPECT_EQ(Favorites().text->text(), "0");
+  EXPECT_EQ(Favorites().text->text(), "۰");
 }
 
 TEST_F(WordPageTest, TheTabsSlideTheirPanelsAndTheUnderlineFollows) {
@@ -185,7 +186,7 @@ TEST_F(WordPageTest, TheFavouritesTabIsRebuiltFromTheStoreEachTimeItOpens) {
   Seconds(1.1f);
   EXPECT_EQ(Texts(ShownFavorites()), std::vector<std::string>{"DOG"});
   EXPECT_EQ(ShownFavorites()[0]->Placement(), "favorites");
-  EXPECT_EQ(Favorites().text->text(), "1");
+  EXPECT_EQ(Favorites().text->text(), "۱");
   EXPECT_FALSE(Favorites().notFoundText->activeSelf());
 
   Star("CAT", true);  // a page names the word as it likes; the store matches it ignoring case
@@ -205,7 +206,7 @@ TEST_F(WordPageTest, TheFavouritesTabIsRebuiltFromTheStoreEachTimeItOpens) {
   Tap("FavoritesTab");
   Seconds(1.1f);
   EXPECT_EQ(Texts(ShownFavorites()), std::vector<std::string>{"CAT"});
-  EXPECT_EQ(Favorites().text->text(), "1");
+  EXPECT_EQ(Favorites().text->text(), "۱");
 
   Star("cat", false);
   Tap("WordsTab");
@@ -214,7 +215,7 @@ TEST_F(WordPageTest, TheFavouritesTabIsRebuiltFromTheStoreEachTimeItOpens) {
   Seconds(1.1f);
   EXPECT_TRUE(ShownFavorites().empty());
   EXPECT_TRUE(Favorites().notFoundText->activeSelf());
-  EXPECT_EQ(Favorites().text->text(), "0");
+  EXPECT_EQ(Favorites().text->text(), "۰");
 }
 
 TEST_F(WordPageTest, AListedWordsStarStarsItWhereItStands) {
@@ -280,7 +281,7 @@ TEST_F(WordPageTest, ALongListMakesOnlyTheGroupsNearTheViewAndReusesThem) {
     for (int row = window.FirstShown(); row < window.EndShown(); ++row) {
       auto* group = window.Shown(row)->GetComponent<WordList::Level::Level>();
       ASSERT_EQ(group->Index(), row + 1);
-      ASSERT_EQ(group->text->text(), "مرحله " + std::to_string(row + 1));
+      ASSERT_EQ(group->text->text(), "مرحله " + Persian::Number(row + 1));
       ASSERT_EQ(group->Items().size(), 6u);
       ASSERT_EQ(group->Items()[0]->text->text(), "W" + std::to_string(row + 1) + "X0");
       ASSERT_TRUE(group->Items()[0]->GetWord().isFavorite);

@@ -144,10 +144,10 @@ TEST_F(LegacyHints, ButtonsExistFromTheirStartLevelFreeOnceThere) {
       EXPECT_EQ(Find(name) != nullptr, c.exists) << name;
     if (!c.exists) {
       hints.manager->PlayRandomHintAnimation();  // the drawn button is gone: nothing to pulse
-      Submit("CAT");  // nothing of the removed buttons hears the word
+      Submit("CAT");                             // nothing of the removed buttons hears the word
       continue;
     }
-    EXPECT_EQ(hints.showText->coin->text(), "60") << "the price shows whether or not it is due";
+    EXPECT_EQ(hints.showText->coin->text(), "۶۰") << "the price shows whether or not it is due";
     EXPECT_TRUE(hints.showText->coinIconParent->activeSelf());
     EXPECT_FALSE(hints.showText->VideoIconShowing());
     EXPECT_EQ(hints.showText->IsFirstTimeUseHint(), c.firstUseFree);

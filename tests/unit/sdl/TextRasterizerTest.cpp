@@ -1,14 +1,20 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SdlFixture.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/Files.h"
 #include "platform/text/TextBreaks.h"
 #include "platform/text/Utf8.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -398,6 +404,67 @@ TEST_F(TextRasterizerTest, HugeFontSizesAreClamped) {
   EXPECT_LE(huge.height, 2 * SdlTextRasterizer::kMaxFontPixels);
   style.size = std::nanf("");
   EXPECT_NO_THROW(text_->Render("W", style));
+}
+
+}  // namespace
+
+namespace {
+
+class PersianFontTest : public sdltest::SdlSuite<> {};
+
+// The shipped fonts folder holds Vazirmatn from its npm package; with the package missing,
+// Persian falls back to Noto Sans Arabic and still draws.
+TEST_F(PersianFontTest, VazirmatnFromTheResourcesAndNotoWithoutThePackage) {
+  using platform::FontWeight;
+  const std::filesystem::path resources = std::filesystem::path(QW_SOURCE_DIR) / "resources";
+  {
+    SdlTextRasterizer text({resources / platform::Resources::kFontFolder});
+    ASSERT_EQ(text.PersianFamily(), SdlTextRasterizer::kPersianFamily)
+        << "scripts/install-deps installs the vazirmatn package in resources/fonts";
+    for (const auto& [weight, file] : {std::pair{FontWeight::Regular, "Vazirmatn-Regular.ttf"},
+                                       std::pair{FontWeight::Bold, "Vazirmatn-Bold.ttf"}}) {
+      const std::filesystem::path found = text.FontPath(text.PersianFamily(), weight);
+      EXPECT_TRUE(
+          std::filesystem::equivalent(found, resources / platform::Resources::kFontFolder / file))
+          << found;
+    }
+  }
+  // The web view's process sees the same files through the configuration written for it.
+  const std::filesystem::path empty = FreshTestFolder("qw-fonts");
+  {
+    const std::filesystem::path file = empty / "fonts.conf";
+    platform::WriteFileAtomically(
+        file, platform::sdl::FontConfigFile({resources / platform::Resources::kFontFolder}));
+    FcConfig* config = FcConfigCreate();
+    ASSERT_TRUE(FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), 1));
+    ASSERT_TRUE(FcConfigBuildFonts(config));
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Vazirmatn"));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcChar8* found = nullptr;
+    ASSERT_NE(match, nullptr);
+    FcPatternGetString(match, FC_FILE, 0, &found);
+    EXPECT_TRUE(std::filesystem::equivalent(
+        reinterpret_cast<const char*>(found),
+        resources / platform::Resources::kFontFolder / "Vazirmatn-Regular.ttf"));
+    FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+  }
+  for (const std::filesystem::path& folder : {empty, empty / "missing"}) {
+    SCOPED_TRACE(folder);
+    SdlTextRasterizer text({folder});
+    EXPECT_EQ(text.PersianFamily(), SdlTextRasterizer::kArabicFamily);
+    TextStyle style;
+    style.size = 40;
+    const TextLayout layout = text.Layout("مرحله‌ی ۱۲", style);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_TRUE(layout.lines[0].runs.at(0).arabicScript);
+    EXPECT_GT(text.Render("مرحله‌ی ۱۲", style).width, 0);
+  }
+  std::filesystem::remove_all(empty);
 }
 
 }  // namespace
