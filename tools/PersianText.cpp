@@ -32,6 +32,10 @@ bool IsLatinLetter(char32_t c) {
          (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
 }
 
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
 bool IsSpace(char32_t c) {
   return c == ' ' || c == '\t' || c == 0xA0 || c == 0x2009 || c == 0x202F || c == 0x3000;
 }
@@ -185,6 +189,7 @@ std::string PersianProblem(std::string_view text) {
     if (c == 0x0643) return "holds the Arabic kaf ك (write ک)";
     if (IsPresentationForm(c)) return "holds a presentation form (write the plain letter)";
     if (IsLatinLetter(c)) return "holds Latin letters";
+    if (IsControl(c)) return "holds a control character";
     const bool edge = i == 0 || i + 1 == s.size();
     if (IsSpace(c) && (c != ' ' || edge || s[i + 1] == ' ' || s[i + 1] == kZwnj))
       return "has a stray space";
@@ -235,7 +240,8 @@ std::string CleanPersian(std::string_view bytes) {
   std::u32string out;
   for (std::size_t i = 0; i < plain.size(); ++i) {
     char32_t c = plain[i];
-    if (IsSpace(c) || c == '\r' || c == '\n') c = ' ';
+    // Tabs, line and page breaks and other control characters only ever separate words.
+    if (IsSpace(c) || IsControl(c)) c = ' ';
     if (c == kZwnj) {
       const bool between = !out.empty() && IsPersianLetter(out.back()) && i + 1 < plain.size() &&
                            IsPersianLetter(plain[i + 1]);

@@ -22,6 +22,7 @@ TEST(PersianTextTest, CleaningKeepsTheRulesTheVocabularyHolds) {
       {"spaces and half-spaces", "  می\u200C\u200Cخواهم \u200C رفتن\u00A0\u00A0کتاب\u200C ",
        "می\u200Cخواهم رفتن کتاب"},
       {"tatweel and direction marks", "سـلام\u200F", "سلام"},
+      {"control characters separate words", "\f خب\x19سلام\v", "خب سلام"},
       {"separators left by what was taken out", "(n.) ، کتاب ، ، (book)", "کتاب"},
   };
   for (const auto& c : cases) {
