@@ -1,0 +1,13 @@
+#include "tutorial/MainMenuTutorial.h"
+
+#include "menus/LevelMapData.h"
+#include "platform/core/GameObject.h"
+#include "tutorial/TutorialFlags.h"
+#include "tutorial/TutorialStages.h"
+
+void MainMenuTutorial::Start() {
+  if (!tutorial || LevelMapData::GetLastLevel() != LevelToShow || TutorialFlags::IsShown(kKey))
+    return;
+  TutorialFlags::MarkShownWhen(tutorial->onFinished, kKey);
+  tutorial->gameObject().SetActive(true);
+}
