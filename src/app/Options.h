@@ -12,6 +12,7 @@ struct Options {
   bool verbose = false;
   bool help = false;
   bool developer = false;  // developer panels (level setter)
+  bool noTutorials = false;  // every tutorial counts as seen (automation of later play)
   std::filesystem::path dataDir;
   std::filesystem::path resources;
   std::filesystem::path script;

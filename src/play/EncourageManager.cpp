@@ -25,18 +25,21 @@ void EncourageManager::OnDestroy() {
 }
 
 void EncourageManager::Update() {
-  timer -= platform::Time::DeltaTime();
+  Tick(platform::Time::DeltaTime());
 }
 
 void EncourageManager::PlayEncourageSound() {
-  if (timer > 0) {
-    Spawn();
-  } else if (notEncourageCount < numberNotEncourageToEncourage) {
+  if (ShouldEncourage()) Spawn();
+}
+
+bool EncourageManager::ShouldEncourage() {
+  bool praise = true;
+  if (timer <= 0 && notEncourageCount < numberNotEncourageToEncourage) {
     ++notEncourageCount;
-  } else {
-    Spawn();
+    praise = false;
   }
   timer = timerSize;
+  return praise;
 }
 
 void EncourageManager::Spawn() {

@@ -31,6 +31,9 @@ class EncourageManager : public platform::Component, public platform::di::IInjec
   void InjectDependencies(platform::di::Container& container) override;
   void Construct(platform::SignalBus& signalBus);
   void PlayEncourageSound();
+  // The decision for one accepted word; it restarts the quick window.
+  bool ShouldEncourage();
+  void Tick(float seconds) { timer -= seconds; }
 
   float timer = 0;
   int notEncourageCount = 0;

@@ -5,8 +5,12 @@
 #include "tutorial/TutorialFlags.h"
 #include "tutorial/TutorialStages.h"
 
+void MainMenuTutorial::InjectDependencies(platform::di::Container& container) {
+  allSeen = TutorialFlags::AllSeen(container);
+}
+
 void MainMenuTutorial::Start() {
-  if (!tutorial || LevelMapData::GetLastLevel() != LevelToShow || TutorialFlags::IsShown(kKey))
+  if (allSeen || !tutorial || LevelMapData::GetLastLevel() != LevelToShow || TutorialFlags::IsShown(kKey))
     return;
   TutorialFlags::MarkShownWhen(tutorial->onFinished, kKey);
   tutorial->gameObject().SetActive(true);

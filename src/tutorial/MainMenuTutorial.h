@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
 
 class TutorialStages;
 
 // Once the player reaches level 7, the map shows a one-off lesson (the words page opens then).
-class MainMenuTutorial : public platform::Component {
+class MainMenuTutorial : public platform::Component, public platform::di::IInjectable {
  public:
   static constexpr int LevelToShow = 7;
   static constexpr const char* kKey = "ShowMainMenuTutorial";
@@ -13,6 +14,11 @@ class MainMenuTutorial : public platform::Component {
   // Set by the scene.
   TutorialStages* tutorial = nullptr;
 
+  void InjectDependencies(platform::di::Container& container) override;
+
  protected:
   void Start() override;
+
+ private:
+  bool allSeen = false;
 };

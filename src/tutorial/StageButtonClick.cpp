@@ -60,10 +60,8 @@ void StageButtonClick::Disable() {
     if (l.button) l.button->onClick.RemoveListener(l.id);
   listening.clear();
   platform::Tweens::Manager().Kill(this);
-  if (standIn) {
-    standIn->SetParent(nullptr, false);
-    standIn->Destroy();
-  }
+  // The stand-in holds nothing but its rect, so it can go at once, before the target is back.
+  if (standIn) standIn->DetachFromParent();
   if (lifted && liftedFrom) {
     lifted->SetParent(liftedFrom.get(), true);
     lifted->SetSiblingIndex(liftedIndex);

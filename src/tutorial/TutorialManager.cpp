@@ -16,6 +16,7 @@
 void TutorialManager::InjectDependencies(platform::di::Container& container) {
   signalBus = &container.Resolve<platform::SignalBus>();
   levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
+  allSeen = TutorialFlags::AllSeen(container);
 }
 
 void TutorialManager::Start() {
@@ -27,6 +28,7 @@ void TutorialManager::OnDestroy() {
 }
 
 void TutorialManager::CheckForShow() {
+  if (allSeen) return;
   switch (levelDataHandler->Data().LevelNumber) {
     case 1: {
       if (TutorialFlags::IsShown(kLevel1Key) || !tutorialLevel1P1 || !tutorialLevel1P2) return;
@@ -37,6 +39,7 @@ void TutorialManager::CheckForShow() {
       signalBus->Subscribe<GameEvents::FinishTutorialLevel1Part1>(this, [part2] {
         if (part2) part2->SetActive(true);
       });
+      // Level 1 never resumes its words, so a lesson cut short starts again at HI.
       tutorialLevel1P1->SetActive(true);
       break;
     }

@@ -50,6 +50,7 @@ class TutorialManager : public platform::Component, public platform::di::IInject
  private:
   platform::SignalBus* signalBus = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
+  bool allSeen = false;
   bool level4Started = false;
   bool level4Part2Shown = false;
 };

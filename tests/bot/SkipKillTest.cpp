@@ -256,7 +256,7 @@ void PlayChain(int job, const KillOptions& options, const Solver& solver, Tally&
     int status = 0;
     {
       GameProcess game(
-          {options.game.string(), "--headless", "--seed", std::to_string(run), "--data-dir",
+          {options.game.string(), "--headless", "--no-tutorials", "--seed", std::to_string(run), "--data-dir",
            data.string(), "--resources", options.resources.string(), "--script", qws.string()},
           out, err);
       auto due = [&] {

@@ -41,7 +41,7 @@ check_log() {  # log file
 }
 
 cd "$work"
-"$game" --headless --seed 7 --data-dir "$work/headless" --resources "$work/resources" \
+"$game" --headless --no-tutorials --seed 7 --data-dir "$work/headless" --resources "$work/resources" \
   --script "$work/win.qws" >"$work/headless.log" 2>&1 || { cut -c1-300 "$work/headless.log"; exit 1; }
 check_log "$work/headless.log"
 [[ -s one.png && -s win.png ]]
