@@ -1,8 +1,10 @@
 #include "scenes/TutorialMaterial.h"
 
+#include <cmath>
 #include <string>
 
 #include "board/ShuffleButton.h"
+#include "board/SymbolPlace.h"
 #include "menus/BottomNavigationButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -104,13 +106,15 @@ Card MakeCard(Overlay& o, const char* name, const std::string& message, float he
   const float cardHeight = skip ? kCard.y + 90 : kCard.y;
   card.node->rectTransform()->Place({0.5f, height}, {0, 0}, {kCard.x, cardHeight});
   panel.SetGradient(Theme::kCream, Color::Hex(0xFFE7B8));
+  panel.raycastTarget = false;  // a target the card overlaps stays pressable
   card.text = &Widgets::MakeLabel(*card.node, "TutorialText", message, 38, Theme::kInk,
                                   platform::FontWeight::Bold);
   card.text->rectTransform()->Stretch(34, skip ? 110 : 24, 34, 24);
   card.text->bestFit = true;
   card.text->minFontSize = 24;
   if (skip) {
-    card.skip = &Widgets::MakeButton(*card.node, "TutorialSkipButton", skip, Theme::kTeal, {});
+    card.skip =
+        &Widgets::MakeButton(*card.node, std::string(name) + "Skip", skip, Theme::kTeal, {});
     card.skip->rectTransform()->Place({0.5f, 0}, {0, 62}, {260, 84});
   }
   // The card sits below the hand.
@@ -215,7 +219,7 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   GameObject* shuffle = board.shuffle ? &board.shuffle->gameObject() : nullptr;
   auto& press = AddButtonStage(level2, "Level2Shuffle",
                                "دکمه‌ی «درهم کن» را بزن تا حرف‌ها جابه‌جا شوند.", 0.6f, shuffle,
-                               {30, 40, 0});
+                               {60, -10, 0});
   manager.tutorialLevel2 =
       &Sequence(level2, RemoteConfig::Keys::kTutorialLevel2, {&why, &press}, {&press});
 
@@ -256,13 +260,13 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   GameObject* letter = root.FindDeep("LetterHintButton");
   auto& meaningHint = AddButtonStage(
       level6, "Level6Translation", "گیر کردی؟ این دکمه معنی یکی از کلمه‌ها را نشانت می‌دهد.",
-      0.45f, translation, {30, -40, 0});
+      0.74f, translation, {30, -40, 0});
   auto& letterHint = AddMessage(
-      level6, "Level6Letter", "دکمه‌ی آن طرف هم حرف‌های یک کلمه را یکی‌یکی باز می‌کند.", 0.45f,
+      level6, "Level6Letter", "دکمه‌ی آن طرف هم حرف‌های یک کلمه را یکی‌یکی باز می‌کند.", 0.74f,
       "فهمیدم");
   auto& letterOnly = AddButtonStage(level6, "Level6LetterOnly",
                                     "گیر کردی؟ این دکمه حرف‌های یک کلمه را یکی‌یکی باز می‌کند.",
-                                    0.45f, letter, {-30, -40, 0});
+                                    0.74f, letter, {-30, -40, 0});
   manager.tutorialLevel6 = &Sequence(level6, RemoteConfig::Keys::kTutorialLevel6,
                                      {&meaningHint, &letterHint}, {&letterOnly});
 }
@@ -278,6 +282,16 @@ nlohmann::json Describe(const platform::Scene& scene) {
       if (text->gameObject().name() == "TutorialText") state["text"] = text->text();
     const GameObject* hand = node->Find("TutorialHand");
     state["hand"] = hand && hand->activeInHierarchy();
+    if (hand) {
+      const platform::Vec3 at = hand->transform().Position();
+      state["handAt"] = {std::round(at.x), std::round(at.y)};
+    }
+    // The tiles put out of reach behind the dimming layer.
+    nlohmann::json behind = nlohmann::json::array();
+    if (const GameObject* back = node->Find("BehindBg"))
+      for (const SymbolPlace* tile : back->GetComponentsInChildren<SymbolPlace>(true))
+        behind.push_back(tile->GetImageId());
+    state["behind"] = behind;
     return state;
   }
   return nullptr;

@@ -107,6 +107,8 @@ void TutorialManager::SetTargetTutorialLevel4P2() {
   }
   if (!star || !star->button) return;
   level4Part2Shown = true;
+  // The star learns its word from the page above it, which it leaves while it is lifted.
+  star->SetWord();
   SetTarget(tutorialLevel4Part2, &star->gameObject(), star->button);
   SetTarget(tutorialLevel4Part2, nullptr, close);
   TutorialFlags::MarkShownWhen(tutorialLevel4Part2->onFinished, kLevel4Key);

@@ -506,6 +506,8 @@ std::vector<TextCluster> SdlTextRasterizer::Clusters(const std::string& utf8,
     TextCluster& rightmost = *std::max_element(span, out.end(), byX);
     rightmost.width = layout.width - rightmost.x;
   }
+  std::sort(out.begin(), out.end(),
+            [](const TextCluster& a, const TextCluster& b) { return a.begin < b.begin; });
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -163,6 +164,31 @@ TEST_F(TutorialRuns, AKillDuringTheLessonReplaysItFromItsStartAKillAfterItNever)
   KillAfter(1, "wait 1.5\ndrag tile:H tile:I\nwait 1.5\ndrag tile:H tile:I tile:M\nframes 1\n");
   EXPECT_TRUE(Stored("tutLevel1")) << "stored the moment the lesson ended";
   EXPECT_TRUE(TutorialAfter(1, "").is_null());
+}
+
+// The hand glides from H to I over a second, again and again, while M waits out of reach.
+TEST_F(TutorialRuns, TheLevel1HandMovesFromHTowardI) {
+  const std::filesystem::path early = work / "early.json", later = work / "later.json";
+  const auto ending = game_process::Run(data,
+                                        "wait 1.15\ndump " + early.string() + "\nwait 0.6\ndump " +
+                                            later.string() + "\nquit\n",
+                                        {"--level", "1"}, {}, {}, true);
+  ASSERT_EQ(ending.exitCode, 0) << ending.log;
+  auto distanceTo = [](const std::filesystem::path& dump, const std::string& letter) {
+    const auto state = nlohmann::json::parse(std::ifstream(dump))["state"];
+    for (const auto& tile : state["board"]["tiles"])
+      if (tile["letter"] == letter) {
+        const auto& hand = state["tutorial"]["handAt"];
+        return std::hypot(hand[0].get<double>() - tile["x"].get<double>(),
+                          hand[1].get<double>() - tile["y"].get<double>());
+      }
+    return -1.0;
+  };
+  EXPECT_LT(distanceTo(early, "H"), 60) << "it starts on H";
+  EXPECT_LT(distanceTo(later, "I"), distanceTo(early, "I"));
+  EXPECT_GT(distanceTo(later, "I"), 0);
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(later))["state"]["tutorial"]["behind"],
+            nlohmann::json::array({"M"}));
 }
 
 TEST_F(TutorialRuns, TheLevel4LessonStartsOnTheFirstAcceptedWord) {
