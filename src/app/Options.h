@@ -11,7 +11,7 @@ struct Options {
   bool headless = false;
   bool verbose = false;
   bool help = false;
-  bool developer = false;  // developer panels (level setter)
+  bool developer = false;    // developer panels (level setter)
   bool noTutorials = false;  // every tutorial counts as seen (automation of later play)
   std::filesystem::path dataDir;
   std::filesystem::path resources;

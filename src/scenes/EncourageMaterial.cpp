@@ -47,7 +47,8 @@ void Build(platform::GameObject& root) {
   manager.encourage = {
       {Popup(Theme::kGold, Theme::kInk, {"آفرین!", "عالی!", "ایول!", "باریکلا!"})},
       {Popup(Theme::kTeal, Theme::kWhite, {"چه سریع!", "دمت گرم!", "همینه!", "پیش برو!"})},
-      {Popup(Color::Hex(0xF06292), Theme::kWhite, {"محشره!", "فوق‌العاده!", "بی‌نظیره!"})},
+      {Popup(Color::Hex(0xF06292), Theme::kWhite,
+             {"محشره!", "فوق‌العاده!", "بی‌نظیره!"})},
   };
 }
 

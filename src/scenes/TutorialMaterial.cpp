@@ -42,9 +42,8 @@ constexpr platform::Vec2 kHandSize{96, 128};
 // The fingertip, as a fraction of the picture from its lower left corner.
 constexpr platform::Vec2 kFingertip{0.48f, 0.98f};
 constexpr int kStarSortingOrder = 45;  // above the dictionary page
-constexpr const char* kOverlays[] = {"TutorialLevel1Part1", "TutorialLevel1Part2",
-                                     "TutorialLevel2",      "TutorialLevel4Part1",
-                                     "TutorialLevel4Part2", "TutorialLevel6",
+constexpr const char* kOverlays[] = {"TutorialLevel1Part1", "TutorialLevel1Part2", "TutorialLevel2",
+                                     "TutorialLevel4Part1", "TutorialLevel4Part2", "TutorialLevel6",
                                      "TutorialMainMenu"};
 
 platform::SpritePtr HandPicture(platform::Resources& resources) {
@@ -165,8 +164,7 @@ StageButtonClick& AddButtonStage(Overlay& o, const char* name, const std::string
 }
 
 RemoteConfigTutorialStages& Sequence(Overlay& o, std::string_view key,
-                                     std::vector<TutorialStage*> a,
-                                     std::vector<TutorialStage*> b) {
+                                     std::vector<TutorialStage*> a, std::vector<TutorialStage*> b) {
   auto& stages = o.root->AddComponent<RemoteConfigTutorialStages>();
   stages.remoteConfigKey = std::string(key);
   stages.stages = std::move(a);
@@ -175,16 +173,17 @@ RemoteConfigTutorialStages& Sequence(Overlay& o, std::string_view key,
 }
 
 TutorialLevel1& AddLevel1Part(Overlay& o, const BoardMaterial::BoardNodes& board, bool part1) {
-  Card card = MakeCard(o, part1 ? "Level1Part1Card" : "Level1Part2Card",
-                       part1 ? "انگشتت را از H تا I بکش تا کلمه‌ی HI ساخته شود."
-                             : "آفرین! حالا H، I و M را پشت سر هم به هم وصل کن.",
-                       0.6f);
+  Card card = MakeCard(
+      o, part1 ? "Level1Part1Card" : "Level1Part2Card",
+      part1 ? "انگشتت را از H تا I بکش تا کلمه‌ی HI ساخته شود."
+            : "آفرین! حالا H، I و M را پشت سر هم به هم وصل کن.",
+      0.6f);
   card.node->SetActive(true);
   auto& lesson = o.root->AddComponent<TutorialLevel1>();
   lesson.isPart1 = part1;
   lesson.answerToComplete = part1 ? "hi" : "him";
-  lesson.errorMessage = part1 ? "نشد! یک بار دیگر از H تا I بکش."
-                              : "نه، این نشد. از H به I و بعد به M برو.";
+  lesson.errorMessage =
+      part1 ? "نشد! یک بار دیگر از H تا I بکش." : "نه، این نشد. از H به I و بعد به M برو.";
   lesson.behindBg = o.behind;
   lesson.targetHolder = o.holder;
   lesson.symbolParent = board.board;  // the line is drawn by the board itself
@@ -214,23 +213,27 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   // Level 2: the letters can be shuffled.
   Overlay level2 = MakeOverlay(tutorials, "TutorialLevel2", hand);
   auto& why = AddMessage(level2, "Level2Why",
-                         "گاهی با جابه‌جا شدن حرف‌ها، کلمه‌ی تازه‌ای به چشمت می‌آید.", 0.6f,
-                         "بعدی");
+                         "گاهی با جابه‌جا شدن حرف‌ها، کلمه‌ی تازه‌ای به چشمت "
+                         "می‌آید.",
+                         0.6f, "بعدی");
   GameObject* shuffle = board.shuffle ? &board.shuffle->gameObject() : nullptr;
-  auto& press = AddButtonStage(level2, "Level2Shuffle",
-                               "دکمه‌ی «درهم کن» را بزن تا حرف‌ها جابه‌جا شوند.", 0.6f, shuffle,
-                               {60, -10, 0});
+  auto& press = AddButtonStage(
+      level2, "Level2Shuffle",
+      "دکمه‌ی «درهم کن» را بزن تا حرف‌ها جابه‌جا شوند.",
+      0.6f, shuffle, {60, -10, 0});
   manager.tutorialLevel2 =
       &Sequence(level2, RemoteConfig::Keys::kTutorialLevel2, {&why, &press}, {&press});
 
   // Level 4: a found word opens its page, where a star keeps it.
   Overlay level4a = MakeOverlay(tutorials, "TutorialLevel4Part1", hand);
-  auto& row = AddButtonStage(level4a, "Level4Row",
-                             "روی کلمه‌ای که پیدا کردی بزن تا معنی‌اش را ببینی.", 0.5f, nullptr,
-                             {0, -40, 0});
+  auto& row = AddButtonStage(
+      level4a, "Level4Row",
+      "روی کلمه‌ای که پیدا کردی بزن تا معنی‌اش را ببینی.",
+      0.5f, nullptr, {0, -40, 0});
   auto& meaning = AddMessage(level4a, "Level4Meaning",
-                             "هر کلمه‌ای که پیدا کنی، معنی فارسی‌اش هم همراهش است.", 0.5f,
-                             "بعدی");
+                             "هر کلمه‌ای که پیدا کنی، معنی فارسی‌اش هم همراهش "
+                             "است.",
+                             0.5f, "بعدی");
   manager.tutorialLevel4Part1 =
       &Sequence(level4a, RemoteConfig::Keys::kTutorialLevel4Part1, {&row}, {&meaning, &row});
 
@@ -244,12 +247,13 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   glow.raycastTarget = false;
   glow.gameObject().SetSiblingIndex(level4b.holder->SiblingIndex());
   glow.gameObject().SetActive(false);
-  auto& star = AddButtonStage(
-      level4b, "Level4Star",
-      "با ستاره، این کلمه را به واژه‌های دلخواهت اضافه کن؛ در صفحه‌ی «واژه‌ها» پیدایش می‌کنی.",
-      0.2f, nullptr, {10, -30, 0});
-  auto& later = AddMessage(level4b, "Level4Later", "ستاره‌دارها همیشه در دسترس‌اند.", 0.2f,
-                           "باشه");
+  auto& star = AddButtonStage(level4b, "Level4Star",
+                              "با ستاره، این کلمه را به واژه‌های دلخواهت اضافه کن؛ در صفحه‌ی "
+                              "«واژه‌ها» پیدایش می‌کنی.",
+                              0.2f, nullptr, {10, -30, 0});
+  auto& later =
+      AddMessage(level4b, "Level4Later",
+                 "ستاره‌دارها همیشه در دسترس‌اند.", 0.2f, "باشه");
   manager.tutorialLevel4Part2 =
       &Sequence(level4b, RemoteConfig::Keys::kTutorialLevel4Part2, {&star}, {&star, &later});
   manager.bgStar = &glow.gameObject();
@@ -258,14 +262,17 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   Overlay level6 = MakeOverlay(tutorials, "TutorialLevel6", hand);
   GameObject* translation = root.FindDeep("TranslationHintButton");
   GameObject* letter = root.FindDeep("LetterHintButton");
-  auto& meaningHint = AddButtonStage(
-      level6, "Level6Translation", "گیر کردی؟ این دکمه معنی یکی از کلمه‌ها را نشانت می‌دهد.",
-      0.74f, translation, {30, -40, 0});
-  auto& letterHint = AddMessage(
-      level6, "Level6Letter", "دکمه‌ی آن طرف هم حرف‌های یک کلمه را یکی‌یکی باز می‌کند.", 0.74f,
-      "فهمیدم");
+  auto& meaningHint = AddButtonStage(level6, "Level6Translation",
+                                     "گیر کردی؟ این دکمه معنی یکی از کلمه‌ها را نشانت "
+                                     "می‌دهد.",
+                                     0.74f, translation, {30, -40, 0});
+  auto& letterHint = AddMessage(level6, "Level6Letter",
+                                "دکمه‌ی آن طرف هم حرف‌های یک کلمه را یکی‌یکی باز "
+                                "می‌کند.",
+                                0.74f, "فهمیدم");
   auto& letterOnly = AddButtonStage(level6, "Level6LetterOnly",
-                                    "گیر کردی؟ این دکمه حرف‌های یک کلمه را یکی‌یکی باز می‌کند.",
+                                    "گیر کردی؟ این دکمه حرف‌های یک کلمه را یکی‌یکی باز "
+                                    "می‌کند.",
                                     0.74f, letter, {-30, -40, 0});
   manager.tutorialLevel6 = &Sequence(level6, RemoteConfig::Keys::kTutorialLevel6,
                                      {&meaningHint, &letterHint}, {&letterOnly});
@@ -303,10 +310,10 @@ void BuildMenu(GameObject& root, platform::SceneContext& context,
   auto& menuTutorial = root.CreateChild("MenuTutorial")->AddComponent<MainMenuTutorial>();
   menuTutorial.gameObject().EnsureRectTransform().Stretch();
   Overlay o = MakeOverlay(menuTutorial.gameObject(), "TutorialMainMenu", hand);
-  auto& words = AddButtonStage(
-      o, "MenuWords",
-      "آفرین! حالا صفحه‌ی «واژه‌ها» باز شده؛ هر کلمه‌ای که پیدا کرده‌ای، این‌جا منتظرت است.",
-      0.45f, &wordsButton.gameObject(), {20, 50, 0});
+  auto& words = AddButtonStage(o, "MenuWords",
+                               "آفرین! حالا صفحه‌ی «واژه‌ها» باز شده؛ هر کلمه‌ای که پیدا "
+                               "کرده‌ای، این‌جا منتظرت است.",
+                               0.45f, &wordsButton.gameObject(), {20, 50, 0});
   auto& stages = o.root->AddComponent<TutorialStages>();
   stages.stages = {&words};
   menuTutorial.tutorial = &stages;

@@ -43,8 +43,8 @@ std::string TextFader::ModifyString(const std::string& text) {
 void TextReveal::Restart(std::function<void()> complete) {
   auto* text = gameObject().GetComponent<platform::Text>();
   onComplete = std::move(complete);
-  steps = TextFader::Steps(text ? platform::GraphemeStarts(platform::Utf8Decode(text->text())).size()
-                                : 0);
+  steps = TextFader::Steps(
+      text ? platform::GraphemeStarts(platform::Utf8Decode(text->text())).size() : 0);
   untilStep = 0;
   running = true;
   Push();

@@ -10,7 +10,8 @@ void MainMenuTutorial::InjectDependencies(platform::di::Container& container) {
 }
 
 void MainMenuTutorial::Start() {
-  if (allSeen || !tutorial || LevelMapData::GetLastLevel() != LevelToShow || TutorialFlags::IsShown(kKey))
+  if (allSeen || !tutorial || LevelMapData::GetLastLevel() != LevelToShow ||
+      TutorialFlags::IsShown(kKey))
     return;
   TutorialFlags::MarkShownWhen(tutorial->onFinished, kKey);
   tutorial->gameObject().SetActive(true);

@@ -30,8 +30,8 @@ void StageButtonClick::Enable() {
         if (!self || !self->handTransform) return;
         self->handTransform->SetActive(true);
         if (self->targetObject)
-          self->handTransform->transform().SetPosition(
-              self->targetObject->transform().Position() + self->offset);
+          self->handTransform->transform().SetPosition(self->targetObject->transform().Position() +
+                                                       self->offset);
       },
       true)
       .SetTarget(this);

@@ -47,7 +47,8 @@ void TutorialManager::CheckForShow() {
       ShowTutorial(kLevel2Key, tutorialLevel2);
       break;
     case 4:
-      signalBus->Subscribe<GameEvents::SubmitSuccess>(this, [this] { SetTargetTutorialLevel4P1(); });
+      signalBus->Subscribe<GameEvents::SubmitSuccess>(this,
+                                                      [this] { SetTargetTutorialLevel4P1(); });
       break;
     case 6:
       ShowTutorial(kLevel6Key, tutorialLevel6);

@@ -51,8 +51,8 @@ class ITextRasterizer {
   virtual ~ITextRasterizer() = default;
   virtual Bitmap Render(const std::string& utf8, const TextStyle& style) = 0;
   virtual TextExtent Measure(const std::string& utf8, const TextStyle& style) = 0;
-  // The graphemes of what Render draws, in logical order; empty when the limits shortened the text, or when the
-  // rasterizer can't tell.
+  // The graphemes of what Render draws, in logical order; empty when the limits shortened the text,
+  // or when the rasterizer can't tell.
   virtual std::vector<TextCluster> Clusters(const std::string& /*utf8*/,
                                             const TextStyle& /*style*/) {
     return {};

@@ -63,7 +63,6 @@ TextureId Text::Texture(RenderContext&) {
   return texture_;
 }
 
-
 void Text::AddQuads(Mesh& mesh) const {
   const Rect& r = drawn_.rect;
   if (graphemeAlphas_.empty()) {

@@ -131,17 +131,17 @@ class TutorialRuns : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(work); }
 
   void KillAfter(int level, const std::string& script) {
-    const auto ending = game_process::Run(
-        data, "wait 0.5\n" + script + "dump " + marker.string() + "\nsleep 60\n",
-        {"--level", std::to_string(level)}, marker, {}, true);
+    const auto ending =
+        game_process::Run(data, "wait 0.5\n" + script + "dump " + marker.string() + "\nsleep 60\n",
+                          {"--level", std::to_string(level)}, marker, {}, true);
     ASSERT_TRUE(ending.killed) << ending.log;
   }
   // The tutorial on screen after `script`.
   nlohmann::json TutorialAfter(int level, const std::string& script) {
     const std::filesystem::path dump = work / "state.json";
-    const auto ending = game_process::Run(
-        data, "wait 1.5\n" + script + "dump " + dump.string() + "\nquit\n",
-        {"--level", std::to_string(level)}, {}, {}, true);
+    const auto ending =
+        game_process::Run(data, "wait 1.5\n" + script + "dump " + dump.string() + "\nquit\n",
+                          {"--level", std::to_string(level)}, {}, {}, true);
     EXPECT_EQ(ending.exitCode, 0) << ending.log;
     return nlohmann::json::parse(std::ifstream(dump))["state"]["tutorial"];
   }
@@ -169,10 +169,9 @@ TEST_F(TutorialRuns, AKillDuringTheLessonReplaysItFromItsStartAKillAfterItNever)
 // The hand glides from H to I over a second, again and again, while M waits out of reach.
 TEST_F(TutorialRuns, TheLevel1HandMovesFromHTowardI) {
   const std::filesystem::path early = work / "early.json", later = work / "later.json";
-  const auto ending = game_process::Run(data,
-                                        "wait 1.15\ndump " + early.string() + "\nwait 0.6\ndump " +
-                                            later.string() + "\nquit\n",
-                                        {"--level", "1"}, {}, {}, true);
+  const auto ending = game_process::Run(
+      data, "wait 1.15\ndump " + early.string() + "\nwait 0.6\ndump " + later.string() + "\nquit\n",
+      {"--level", "1"}, {}, {}, true);
   ASSERT_EQ(ending.exitCode, 0) << ending.log;
   auto distanceTo = [](const std::filesystem::path& dump, const std::string& letter) {
     const auto state = nlohmann::json::parse(std::ifstream(dump))["state"];
