@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
+#include "play/WinPanel.h"
 
 class TutorialStages;
 
@@ -9,7 +10,8 @@ class TutorialStages;
 class MainMenuTutorial : public platform::Component, public platform::di::IInjectable {
  public:
   static constexpr int LevelToShow = 7;
-  static constexpr const char* kKey = "ShowMainMenuTutorial";
+  // The win flow reads it too: the level-7 player is sent to the map until it is stored.
+  static constexpr const char* kKey = WinPanel::ShowMainMenuTutorialKey;
 
   // Set by the scene.
   TutorialStages* tutorial = nullptr;
