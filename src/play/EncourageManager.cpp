@@ -1,7 +1,5 @@
 #include "play/EncourageManager.h"
 
-#include <algorithm>
-
 #include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"

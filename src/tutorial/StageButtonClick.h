@@ -28,7 +28,6 @@ class StageButtonClick : public TutorialStage {
   void SetTargetToPosition();
   void SetTargetButton(platform::Button* button);
   void SetTargetObject(platform::GameObject* target);
-  void AddCoin() {}
 
  private:
   struct Listening {

@@ -47,7 +47,6 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
   void CreateTargetWord(const GameEvents::SubmitSuccess& obj);
   void CantCreateTargetWord();
   void ObjectBackToOriginalParent();
-  bool IsLifted() const { return lifted; }
 
  protected:
   void Start() override;

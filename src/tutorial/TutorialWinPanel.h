@@ -9,8 +9,8 @@ namespace LevelMap {
 class LevelDataHandler;
 }
 
-// Draws the eye to the win panel's show-answers buttons from level 4 until one is pressed;
-// before level 4 they stay hidden.
+// Draws the eye to the win panel's show-answers buttons once level 3 is won, until one is
+// pressed; on the wins before they stay hidden.
 class TutorialWinPanel : public platform::Component, public platform::di::IInjectable {
  public:
   static constexpr const char* kClickedKey = "showAnswersButtonClick";

@@ -8,13 +8,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/LevelMapDataHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "tutorial/StageButtonClick.h"
+#include "tutorial/TutorialInstaller.h"
 #include "tutorial/TutorialStages.h"
+#include "tutorial/TutorialWinPanel.h"
 #include "unit/TestFolder.h"
 #include "unit/game/GameProcess.h"
+#include "unit/game/WholeGameFixture.h"
 
 namespace {
 
@@ -117,6 +122,72 @@ TEST(StageButtonClick, EitherTargetCompletesItOnceAndTheTargetReturnsToItsPlace)
   first.Click();
   EXPECT_EQ(completed, 1) << "the other button stopped completing it";
   EXPECT_EQ(ownClicks, 1) << "the target still does its own job";
+}
+
+// The pieces a scene may place for tutorials of its own, over the game's store and level number.
+class PlacedTutorials : public WholeGameFixture {
+ protected:
+  void SetUp() override {
+    dir = FreshTestFolder("qw-placed-tutorials");
+    OpenGame(FixtureResources());
+    handler = &engine->project().Resolve<LevelMap::LevelDataHandler>();
+  }
+  void TearDown() override {
+    CloseGame();
+    std::filesystem::remove_all(dir);
+  }
+  LevelMap::LevelDataHandler* handler = nullptr;
+};
+
+class StartedWinPanel : public TutorialWinPanel {
+ public:
+  using TutorialWinPanel::Start;
+};
+
+TEST_F(PlacedTutorials, TheInstallerShowsOnlyTheFirstMatchOnceAndRemovesOneSeen) {
+  handler->SetLevelNumber(3);
+  platform::GameObject root("Tutorials");
+  auto& installer = root.AddComponent<TutorialInstaller>();
+  installer.Construct(*handler);
+  platform::GameObject* first = root.CreateChild("First");
+  platform::GameObject* second = root.CreateChild("Second");
+  platform::GameObject* otherVariant = root.CreateChild("B");
+  for (platform::GameObject* t : {first, second, otherVariant}) t->SetActive(false);
+  installer.tutorials = {{"b", "tutB", otherVariant, {{"B", 3}}},
+                         {"first", "tutFirst", first, {{"A", 2}, {"A", 3}}},
+                         {"second", "tutSecond", second, {{"A", 3}}}};
+  installer.ShowTutorial();
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_FALSE(second->activeSelf());
+  EXPECT_FALSE(otherVariant->activeSelf());
+  EXPECT_EQ(store->GetInt("tutFirst", 0), 1);
+
+  first->SetActive(false);
+  installer.ShowTutorial();
+  EXPECT_TRUE(first->IsDestroyRequested()) << "a tutorial already seen leaves the scene";
+  EXPECT_FALSE(second->activeSelf());
+}
+
+TEST_F(PlacedTutorials, ShowAnswersButtonsHideUntilLevel3IsWonThenPulseUntilOneIsPressed) {
+  platform::GameObject root("WinPanel");
+  // A win panel over a fresh button; after a win the level number names the next level.
+  auto open = [&](int levelNumber) {
+    handler->SetLevelNumber(levelNumber);
+    platform::GameObject* button = root.CreateChild("ShowAnswers");
+    auto& panel = root.AddComponent<StartedWinPanel>();
+    panel.InjectDependencies(engine->project());
+    panel.showAnswersButtons = {button};
+    panel.Start();
+    return std::make_pair(&panel, button);
+  };
+  EXPECT_FALSE(open(3).second->activeSelf()) << "level 2 won";
+  const auto [panel, button] = open(4);
+  EXPECT_TRUE(button->activeSelf());
+  EXPECT_TRUE(platform::Tweens::Manager().IsTweening(button)) << "level 3 won";
+  panel->ShowAnswersButtonClick();
+  const platform::GameObject* later = open(5).second;
+  EXPECT_TRUE(later->activeSelf());
+  EXPECT_FALSE(platform::Tweens::Manager().IsTweening(later)) << "pressed once, never again";
 }
 
 // The real game from a fresh profile, with its tutorials, killed where it matters.
