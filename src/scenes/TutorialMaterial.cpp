@@ -313,7 +313,7 @@ void BuildMenu(GameObject& root, platform::SceneContext& context,
   auto& words = AddButtonStage(o, "MenuWords",
                                "آفرین! حالا صفحه‌ی «واژه‌ها» باز شده؛ هر کلمه‌ای که پیدا "
                                "کرده‌ای، این‌جا منتظرت است.",
-                               0.45f, &wordsButton.gameObject(), {20, 50, 0});
+                               0.45f, &wordsButton.gameObject(), {20, 20, 0});
   auto& stages = o.root->AddComponent<TutorialStages>();
   stages.stages = {&words};
   menuTutorial.tutorial = &stages;
