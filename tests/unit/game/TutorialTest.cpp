@@ -13,12 +13,14 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
+#include "tutorial/RemoteConfigTutorialStages.h"
 #include "tutorial/StageButtonClick.h"
 #include "tutorial/TutorialInstaller.h"
 #include "tutorial/TutorialStages.h"
 #include "tutorial/TutorialWinPanel.h"
 #include "unit/TestFolder.h"
 #include "unit/game/GameProcess.h"
+#include "unit/game/RemoteSwitches.h"
 #include "unit/game/WholeGameFixture.h"
 
 namespace {
@@ -92,6 +94,31 @@ TEST(TutorialStages, ForceSetStageClosesTheOpenStageAndJumpsWithoutSound) {
   EXPECT_EQ(s.probes[0]->opened, 2);
   s.probes[0]->InvokeComplete();
   EXPECT_EQ(s.probes[1]->opened, 1);
+}
+
+class StartedRemoteStages : public RemoteConfigTutorialStages {
+ public:
+  using RemoteConfigTutorialStages::StartStages;
+};
+
+TEST(RemoteConfigTutorialStages, TheRemoteSwitchPicksTheStagesAsTheTutorialStarts) {
+  RemoteSwitches switches;
+  platform::remoteconfig::Service::Install(&switches);
+  for (const char* value : {"true", "false"}) {
+    SCOPED_TRACE(value);
+    switches.values["tutorial_b"] = value;
+    platform::GameObject node("Tutorial");
+    auto& stages = node.AddComponent<StartedRemoteStages>();
+    auto& a = node.CreateChild("A")->AddComponent<ProbeStage>();
+    auto& b = node.CreateChild("B")->AddComponent<ProbeStage>();
+    stages.remoteConfigKey = "tutorial_b";
+    stages.stages = {&a};
+    stages.stagesB = {&b};
+    stages.StartStages();
+    EXPECT_EQ(a.opened, value == std::string("false"));
+    EXPECT_EQ(b.opened, value == std::string("true"));
+  }
+  platform::remoteconfig::Service::Install(nullptr);
 }
 
 TEST(StageButtonClick, EitherTargetCompletesItOnceAndTheTargetReturnsToItsPlace) {
