@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameObject.h"
 #include "platform/text/TextBreaks.h"
 #include "platform/text/Utf8.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "play/EncourageManager.h"
+#include "shell/AllChildFader.h"
 #include "shell/TextFader.h"
 
 namespace {
@@ -70,6 +75,23 @@ TEST(TextFader, ModifyStringMarksOnlyTheFirstSpace) {
   EXPECT_EQ(TextFader::ModifyString("روی کلمه بزن"), "روی<size=1>{</size> کلمه بزن");
   EXPECT_EQ(TextFader::ModifyString("a {b} c"), "a {b} c");
   EXPECT_EQ(TextFader::ModifyString("آفرین!"), "آفرین!");
+}
+
+TEST(AllChildFader, AGraphicFadesWithEverythingInsideItAndOldFadesStop) {
+  platform::TweenManager manager;
+  platform::Tweens::Scope scope(manager);
+  platform::GameObject root("Card");
+  auto& image = root.AddComponent<platform::Image>();
+  auto& text = root.CreateChild("Label")->AddComponent<platform::Text>();
+  auto older = platform::Tween::Fade(text, 0.5f, 1);
+  const auto fades = Animation::AllChildFader::FadeAllChild(image, 0, 0.4f);
+  ASSERT_EQ(fades.size(), 3u) << "the image, the image again in its tree, the label";
+  EXPECT_TRUE(fades.front().core()->Matches(&image));
+  EXPECT_TRUE(fades.back().core()->Matches(&text));
+  EXPECT_FALSE(older.IsActive());
+  manager.Update(1, 1);
+  EXPECT_EQ(image.alpha(), 0);
+  EXPECT_EQ(text.alpha(), 0);
 }
 
 }  // namespace
