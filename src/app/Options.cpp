@@ -30,6 +30,7 @@ const char* Options::Usage() {
          "  --server URL        download host of the version and configuration documents\n"
          "                      (else $QUORVEL_SERVER; with neither the game stays offline)\n"
          "  --dev               show the developer panel on the main menu\n"
+         "  --no-tutorials      play as if every tutorial had been seen (stores nothing)\n"
          "  --post-notification ID\n"
          "                      show scheduled notification ID of --data-dir and exit\n"
          "  --verbose           log debug messages\n"
@@ -48,6 +49,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
       o.headless = true;
     else if (a == "--verbose")
       o.verbose = true;
+    else if (a == "--no-tutorials")
+      o.noTutorials = true;
     else if (a == "--dev")
       o.developer = true;
     else if (a == "--help" || a == "-h")

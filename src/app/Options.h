@@ -11,7 +11,8 @@ struct Options {
   bool headless = false;
   bool verbose = false;
   bool help = false;
-  bool developer = false;  // developer panels (level setter)
+  bool developer = false;    // developer panels (level setter)
+  bool noTutorials = false;  // every tutorial counts as seen (automation of later play)
   std::filesystem::path dataDir;
   std::filesystem::path resources;
   std::filesystem::path content;  // a content pack taking the place of the shipped word content

@@ -53,6 +53,7 @@
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 #include "services/http/WebRequestUrl.h"
+#include "tutorial/TutorialFlags.h"
 
 namespace {
 
@@ -231,6 +232,7 @@ int Run(const Options& options) {
   engine.project().BindInstance<IHaptics>(
       std::shared_ptr<IHaptics>(std::make_shared<sdl::SdlHaptics>()));
   engine.project().BindValue<bool>("DeveloperMode", options.developer);
+  engine.project().BindValue<bool>(TutorialFlags::kAllSeenBinding, options.noTutorials);
   engine.project().BindInstance<http::IHttpClient>(httpClient);
   engine.project().BindInstance<IImageEncoder>(pngEncoder);
   if (!server.empty())

@@ -32,6 +32,7 @@
 #include "scenes/BoardMaterial.h"
 #include "scenes/CoinMaterial.h"
 #include "scenes/DictionaryMaterial.h"
+#include "scenes/EncourageMaterial.h"
 #include "scenes/HintMaterial.h"
 #include "scenes/LegacyHintMaterial.h"
 #include "scenes/LevelLayout.h"
@@ -39,6 +40,7 @@
 #include "scenes/RowsMaterial.h"
 #include "scenes/Scenes.h"
 #include "scenes/SkipMaterial.h"
+#include "scenes/TutorialMaterial.h"
 #include "scenes/Widgets.h"
 #include "scenes/WordPageMaterial.h"
 #include "services/analytics/EventTracker.h"
@@ -102,6 +104,8 @@ void BuildGameScene(platform::SceneContext& context) {
   c.BindInstance(*LegacyHintMaterial::Build(root, layout, legacyFrom).manager);
   auto area = RowsMaterial::BuildAnswerArea(root, layout);
   root.AddComponent<LevelSaver>();
+  EncourageMaterial::Build(root);
+  TutorialMaterial::BuildLevel(root, context, board);
   WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());
 
   InstallLevelScene(context, board, winPanel);
@@ -121,9 +125,12 @@ void BuildGameScene(platform::SceneContext& context) {
     state["coins"] = c.Resolve<ResourceManager>().GetCoinValue();
     state["openPanel"] = win && win->activeInHierarchy() ? "win" : "none";
     state["rows"] = RowsMaterial::Describe(c.Resolve<AnswerSymbolGroupSpawner>());
+    state["praise"] = EncourageMaterial::Describe(context.scene());
     return state;
   });
   root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });
+  root.AddComponent<platform::StateSection>(
+      "tutorial", [&context] { return TutorialMaterial::Describe(context.scene()); });
   root.AddComponent<platform::StateSection>(
       "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
 }

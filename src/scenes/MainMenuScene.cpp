@@ -25,6 +25,7 @@
 #include "scenes/PauseMaterial.h"
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
+#include "scenes/TutorialMaterial.h"
 #include "scenes/UpdateMaterial.h"
 #include "scenes/Widgets.h"
 #include "scenes/WordPageMaterial.h"
@@ -110,6 +111,9 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   root.AddComponent<platform::StateSection>(
       "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
   if (!notice.empty()) BuildNotice(root, notice);
+  TutorialMaterial::BuildMenu(root, context, *pages.buttons[MenuMaterial::kWordsPage]);
+  root.AddComponent<platform::StateSection>(
+      "tutorial", [&context] { return TutorialMaterial::Describe(context.scene()); });
 
   // Over the map, so a prompt to update is the first thing the player sees.
   UpdateMaterial::Build(context);

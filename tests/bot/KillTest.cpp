@@ -174,9 +174,9 @@ void PlayChain(int job, const KillOptions& options, const Solver& solver, Shared
     int status = 0;
     bool killed = false;
     {
-      GameProcess game({options.game.string(), "--headless", "--seed", std::to_string(run),
-                        "--data-dir", (folder / "data").string(), "--resources",
-                        options.resources.string(), "--script", qws.string()},
+      GameProcess game({options.game.string(), "--headless", "--no-tutorials", "--seed",
+                        std::to_string(run), "--data-dir", (folder / "data").string(),
+                        "--resources", options.resources.string(), "--script", qws.string()},
                        out, err);
       auto due = [&] {
         const auto now = Clock::now();

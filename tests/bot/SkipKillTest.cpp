@@ -255,10 +255,10 @@ void PlayChain(int job, const KillOptions& options, const Solver& solver, Tally&
     bool killed = false;
     int status = 0;
     {
-      GameProcess game(
-          {options.game.string(), "--headless", "--seed", std::to_string(run), "--data-dir",
-           data.string(), "--resources", options.resources.string(), "--script", qws.string()},
-          out, err);
+      GameProcess game({options.game.string(), "--headless", "--no-tutorials", "--seed",
+                        std::to_string(run), "--data-dir", data.string(), "--resources",
+                        options.resources.string(), "--script", qws.string()},
+                       out, err);
       auto due = [&] {
         if (!pressing && platform::ReadFile(out).find("bot skip ") != std::string::npos)
           pressing = Clock::now();

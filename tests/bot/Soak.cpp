@@ -68,9 +68,9 @@ int RunSoak(const SoakOptions& options, const Solver& solver, std::ostream& out)
   std::vector<RssSample> samples;
   int won = 0;
   const auto start = Clock::now();
-  GameProcess game({options.game.string(), "--headless", "--seed", "1", "--data-dir",
-                    (options.work / "data").string(), "--resources", options.resources.string(),
-                    "--script", qws.string()},
+  GameProcess game({options.game.string(), "--headless", "--no-tutorials", "--seed", "1",
+                    "--data-dir", (options.work / "data").string(), "--resources",
+                    options.resources.string(), "--script", qws.string()},
                    {}, err, GameProcess::Output::Pipe);
   FILE* lines = ::fdopen(::dup(game.outputFd()), "r");
   char buffer[4096];

@@ -28,19 +28,19 @@ expect scene MainMenu
 expect text NoticeText مرحله‌ی ۱ باز نشد. پیشرفتت محفوظ است.
 quit
 SCRIPT
-"$game" --headless --data-dir "$work/d1" --resources "$work/res" --script "$work/continue.qws" \
+"$game" --headless --no-tutorials --data-dir "$work/d1" --resources "$work/res" --script "$work/continue.qws" \
   >"$work/out" 2>&1 || { echo "FAIL: continue over a refused list:"; cat "$work/out"; exit 1; }
 check_log "continue over a refused list" \
   "$work/res/wengine.json: level 2: word length 2147483647 is longer than its" "$work/out"
 
 # Straight into a level from the command line, as at start-up.
-timeout 60 "$game" --headless --data-dir "$work/d2" --resources "$work/res" --level 1 \
+timeout 60 "$game" --headless --no-tutorials --data-dir "$work/d2" --resources "$work/res" --level 1 \
   --frames 30 >"$work/out" 2>&1 || { echo "FAIL: --level over a refused list:"; cat "$work/out"; exit 1; }
 check_log "--level over a refused list" "level 1 could not be built, back to the main menu" "$work/out"
 
 cp "$root/resources/wengine.json" "$work/res/wengine.json"
 printf '{"seasonCount": 2147483647, "levelInSeasonCount": 10}' >"$work/res/SeasonList.json"
-if timeout 60 "$game" --headless --data-dir "$work/d3" --resources "$work/res" --frames 30 \
+if timeout 60 "$game" --headless --no-tutorials --data-dir "$work/d3" --resources "$work/res" --frames 30 \
   >"$work/out" 2>&1; then
   echo "FAIL: a season list of 2^31-1 seasons started"; exit 1
 fi

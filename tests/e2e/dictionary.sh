@@ -40,7 +40,7 @@ frames 2
 quit
 SCRIPT
 # GTK keeps what it allocates until the process ends.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a "$game" --headless --seed 7 \
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a "$game" --headless --no-tutorials --no-tutorials --seed 7 \
   --data-dir "$work/data" --resources "$root/resources" --level 1 --script "$work/star.qws"
 
 stored=$(base64 -d "$work/data/FoundWords/FoundWords.txt")
@@ -55,4 +55,4 @@ expect state /state/words/levels [{"level":1,"words":["hi","him"]}]
 expect state /state/words/favoriteCounter "۱"
 quit
 SCRIPT
-"$game" --headless --seed 7 --data-dir "$work/data" --resources "$root/resources" --script "$work/menu.qws"
+"$game" --headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources" --script "$work/menu.qws"

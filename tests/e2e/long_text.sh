@@ -41,14 +41,14 @@ check_log() {  # log file
 }
 
 cd "$work"
-"$game" --headless --seed 7 --data-dir "$work/headless" --resources "$work/resources" \
+"$game" --headless --no-tutorials --seed 7 --data-dir "$work/headless" --resources "$work/resources" \
   --script "$work/win.qws" >"$work/headless.log" 2>&1 || { cut -c1-300 "$work/headless.log"; exit 1; }
 check_log "$work/headless.log"
 [[ -s one.png && -s win.png ]]
 
 # The window's renderer has a texture limit of its own; see window.sh for the leak setting.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a -s "-screen 0 720x900x24" \
-  "$game" --seed 7 --data-dir "$work/window" --resources "$work/resources" \
+  "$game" --no-tutorials --seed 7 --data-dir "$work/window" --resources "$work/resources" \
   --script "$work/win.qws" >"$work/window.log" 2>&1 || { cut -c1-300 "$work/window.log"; exit 1; }
 check_log "$work/window.log"
 echo "2 passed, 0 failed"

@@ -53,7 +53,7 @@ grep -q "stays scheduled" "$work/post" || { cat "$work/post"; fail "no word that
 
 # Headless runs arm nothing.
 : >"$work/timers.log"
-PATH="$work/bin:$PATH" "$game" --headless --data-dir data --resources "$root/resources" \
+PATH="$work/bin:$PATH" "$game" --headless --no-tutorials --data-dir data --resources "$root/resources" \
   --script "$work/run.qws" >"$work/out" 2>&1 || fail "the headless run"
 ! grep -q -- '--post-notification' "$work/timers.log" || fail "a headless run armed a timer"
 grep -q "this run arms no timers" "$work/out" || fail "a headless run did not say it keeps them"

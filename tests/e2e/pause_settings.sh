@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 run() {
   local script=$1
   shift
-  "$game" --headless --seed 7 --data-dir "$work/data" --resources "$root/resources" --script "$script" "$@"
+  "$game" --headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources" --script "$script" "$@"
 }
 
 # Level 2: A, E, K, W.

@@ -15,5 +15,5 @@ done
 ((missing == 0))
 
 grep -qF -- '--script tests/e2e/start.qws' README.md
-"$game" --headless --data-dir "$work/data" --resources "$root/resources" --script tests/e2e/start.qws
+"$game" --headless --no-tutorials --data-dir "$work/data" --resources "$root/resources" --script tests/e2e/start.qws
 echo "2 passed, 0 failed"

@@ -6,7 +6,7 @@ game=$1
 root=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-run() { "$game" --headless --seed 7 --data-dir "$work/data" --resources "$root/resources" "$@"; }
+run() { "$game" --headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources" "$@"; }
 
 cat >"$work/first.qws" <<'SCRIPT'
 wait 1.5

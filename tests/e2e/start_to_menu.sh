@@ -21,7 +21,7 @@ dump $work/menu.json
 quit
 SCRIPT
 
-"$game" --headless --data-dir "$work/data" --resources "$root/resources" --script "$work/run.qws"
+"$game" --headless --no-tutorials --data-dir "$work/data" --resources "$root/resources" --script "$work/run.qws"
 for f in loading.png menu.png; do
   [[ $(head -c 8 "$work/$f" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || {
     echo "$f is not a PNG"; exit 1; }

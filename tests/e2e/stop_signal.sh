@@ -19,7 +19,7 @@ dump $work/ready.json
 wait 3000
 SCRIPT
   rm -f "$work/ready.json"
-  "$game" --headless --seed 7 --data-dir "$data" --resources "$root/resources" --level 2 \
+  "$game" --headless --no-tutorials --seed 7 --data-dir "$data" --resources "$root/resources" --level 2 \
     --script "$work/play.qws" >"$work/out" 2>&1 &
   pid=$!
   for _ in $(seq 600); do [[ -e "$work/ready.json" ]] && break; sleep 0.1; done
@@ -40,7 +40,7 @@ wait 1
 expect state /state/level/submittedWords ["WAKE"]
 quit
 SCRIPT
-  "$game" --headless --seed 7 --data-dir "$data" --resources "$root/resources" --level 2 \
+  "$game" --headless --no-tutorials --seed 7 --data-dir "$data" --resources "$root/resources" --level 2 \
     --script "$work/resume.qws" ||
     { echo "FAIL: SIG$signal: the found word was not stored"; exit 1; }
   echo "SIG$signal stopped in $elapsed_ms ms"

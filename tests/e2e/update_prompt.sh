@@ -11,7 +11,7 @@ trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 run() {
   local script=$1
   shift
-  "$game" --headless --seed 7 --data-dir "$work/data" --resources "$root/resources" --script "$script" "$@"
+  "$game" --headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources" --script "$script" "$@"
 }
 
 mkdir -p "$work/site"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/math/Vec.h"
 #include "platform/render/Bitmap.h"
@@ -31,6 +33,15 @@ struct TextExtent {
   bool cut = false;
 };
 
+// Where one grapheme of a label shows in the bitmap that Render makes. `begin` and `end` count
+// code points of the label, so graphemes are in logical order whatever the direction. The boxes
+// of a line cover it from edge to edge and the lines cover the bitmap, so drawing every box
+// draws every pixel once.
+struct TextCluster {
+  std::size_t begin = 0, end = 0;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 // Turns a UTF-8 label into white-on-transparent pixels (the graphic tints it). Mixed Persian and
 // Latin text is split into directional runs, each shaped in its own direction, and laid out in
 // visual order; the paragraph direction follows the first strong character. Text is cut at whole
@@ -40,6 +51,12 @@ class ITextRasterizer {
   virtual ~ITextRasterizer() = default;
   virtual Bitmap Render(const std::string& utf8, const TextStyle& style) = 0;
   virtual TextExtent Measure(const std::string& utf8, const TextStyle& style) = 0;
+  // The graphemes of what Render draws, in logical order; empty when the limits shortened the text,
+  // or when the rasterizer can't tell.
+  virtual std::vector<TextCluster> Clusters(const std::string& /*utf8*/,
+                                            const TextStyle& /*style*/) {
+    return {};
+  }
 };
 
 }  // namespace platform

@@ -307,6 +307,7 @@ TextLine SdlTextRasterizer::LayoutLine(const std::vector<char32_t>& text, bool r
   for (const LogicalRun& r : runs) {
     TextRun run;
     run.utf8 = platform::Utf8Encode(std::u32string_view(text.data() + r.begin, r.end - r.begin));
+    run.begin = r.begin;
     run.rtl = r.level % 2 != 0;
     run.arabicScript = r.arabic;
     TTF_Font* font = fonts.For(r.arabic);
@@ -382,6 +383,7 @@ TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& s
     std::vector<char32_t> text;
     bool rtl;
     int y;
+    std::size_t begin;
   };
   std::vector<Source> sources;
   // The last line says there is more; if "…" makes it too tall, the line before says it.
@@ -399,7 +401,7 @@ TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& s
   };
   bool full = false;
   // Adds a line while the height lasts; a line past the width, or `shortened`, ends in "…".
-  auto push = [&](std::vector<char32_t> chars, bool rtl, bool shortened) {
+  auto push = [&](std::vector<char32_t> chars, bool rtl, bool shortened, std::size_t begin) {
     TextLine line = LayoutLine(chars, rtl, fonts);
     if (shortened || line.width > maxWidth) {
       line = Ellipsize(chars, rtl, fonts, maxWidth);
@@ -415,10 +417,11 @@ TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& s
       }
     }
     layout.lines.push_back(std::move(line));
-    sources.push_back({std::move(chars), rtl, y});
+    sources.push_back({std::move(chars), rtl, y, begin});
   };
 
   // Paragraphs are decoded one at a time, and only as far as the lines left could show.
+  std::size_t paragraphBegin = 0;
   for (std::string_view rest(utf8); !full;) {
     const std::size_t newline = rest.find('\n');
     const std::string_view whole = rest.substr(0, newline);
@@ -434,7 +437,7 @@ TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& s
     const bool rtl = IsRtlParagraph(paragraph);
     const std::size_t n = paragraph.size();
     if (wrap <= 0) {
-      push(paragraph, rtl, shortened);
+      push(paragraph, rtl, shortened, paragraphBegin);
     } else {
       // Each line takes as many words as fit, and always its first word, however long.
       for (std::size_t start = 0; !full;) {
@@ -467,7 +470,7 @@ TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& s
           end = ends[good];
         }
         const bool overlong = ends.empty();
-        push(slice(end), rtl, overlong);
+        push(slice(end), rtl, overlong, paragraphBegin + start);
         if (overlong)
           while (end < n && paragraph[end] != U' ') ++end;
         if (end >= n) break;
@@ -479,12 +482,14 @@ TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& s
       }
     }
     if (newline == std::string_view::npos) break;
+    paragraphBegin += platform::Utf8Length(whole) + 1;
     rest.remove_prefix(newline + 1);
   }
 
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     TextLine& line = layout.lines[i];
     line.y = sources[i].y;
+    line.begin = sources[i].begin;
     layout.width = std::max(layout.width, line.width);
     layout.height = std::max(layout.height, line.y + line.height);
   }
@@ -498,6 +503,60 @@ TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& s
 TextExtent SdlTextRasterizer::Measure(const std::string& utf8, const TextStyle& style) {
   const TextLayout layout = Layout(utf8, style);
   return {{static_cast<float>(layout.width), static_cast<float>(layout.height)}, layout.cut};
+}
+
+std::vector<TextCluster> SdlTextRasterizer::Clusters(const std::string& utf8,
+                                                     const TextStyle& style) {
+  const TextLayout layout = Layout(utf8, style);
+  std::vector<TextCluster> out;
+  // An ellipsized line no longer says which letters of the text it shows.
+  if (layout.cut) return out;
+  const Fonts fonts = FontsFor(style);
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    const TextLine& line = layout.lines[i];
+    const int top = i == 0 ? 0 : line.y;
+    const int bottom = i + 1 < layout.lines.size() ? layout.lines[i + 1].y : layout.height;
+    const std::size_t first = out.size();
+    for (const TextRun& run : line.runs) {
+      const std::u32string chars = platform::Utf8Decode(run.utf8);
+      const std::vector<Cut> cuts = TextCuts(chars);
+      TTF_Font* font = fonts.For(run.arabicScript);
+      Prepare(font, run);
+      // A grapheme ends where the advance of the text up to its end does. The shaped start of
+      // the run keeps its joining form through a joiner, as the letter has inside the word.
+      auto advance = [&](std::size_t end) {
+        if (end == chars.size()) return run.width;
+        std::u32string head = chars.substr(0, end);
+        if (cuts[end] == Cut::Joined) head.push_back(kZeroWidthJoiner);
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, platform::Utf8Encode(head).c_str(), &w, &h) != 0) return 0;
+        return w;
+      };
+      int before = 0;
+      for (std::size_t start = 0; start < chars.size();) {
+        std::size_t end = start + 1;
+        while (end < chars.size() && cuts[end] == Cut::None) ++end;
+        const int after = std::clamp(advance(end), before, run.width);
+        const int left = run.rtl ? run.width - after : before;
+        out.push_back({line.begin + run.begin + start, line.begin + run.begin + end,
+                       line.x + run.x + left, top, after - before, bottom - top});
+        before = after;
+        start = end;
+      }
+    }
+    // Ink that overhangs the line's ends belongs to its outermost graphemes.
+    if (out.size() == first) continue;
+    auto byX = [](const TextCluster& a, const TextCluster& b) { return a.x < b.x; };
+    const auto span = out.begin() + static_cast<std::ptrdiff_t>(first);
+    TextCluster& leftmost = *std::min_element(span, out.end(), byX);
+    leftmost.width += leftmost.x;
+    leftmost.x = 0;
+    TextCluster& rightmost = *std::max_element(span, out.end(), byX);
+    rightmost.width = layout.width - rightmost.x;
+  }
+  std::sort(out.begin(), out.end(),
+            [](const TextCluster& a, const TextCluster& b) { return a.begin < b.begin; });
+  return out;
 }
 
 Bitmap SdlTextRasterizer::Render(const std::string& utf8, const TextStyle& style) {

@@ -16,7 +16,8 @@ namespace platform::sdl {
 
 // A piece of a line shaped in one direction with one font, placed in visual order.
 struct TextRun {
-  std::string utf8;  // logical order
+  std::string utf8;       // logical order
+  std::size_t begin = 0;  // its first code point in the line
   bool rtl = false;
   bool arabicScript = false;  // shaped with the Arabic font
   int x = 0;                  // from the line's left edge
@@ -25,6 +26,7 @@ struct TextRun {
 
 struct TextLine {
   std::vector<TextRun> runs;  // left to right
+  std::size_t begin = 0;      // its first code point in the text
   int x = 0, y = 0;           // inside the block
   int width = 0, height = 0;
   int ascent = 0;  // baseline below the line's top
@@ -54,6 +56,7 @@ class SdlTextRasterizer : public ITextRasterizer {
   Bitmap Render(const std::string& utf8, const TextStyle& style) override;
   TextExtent Measure(const std::string& utf8, const TextStyle& style) override;
   TextLayout Layout(const std::string& utf8, const TextStyle& style);
+  std::vector<TextCluster> Clusters(const std::string& utf8, const TextStyle& style) override;
   // The font file fontconfig picks; throws naming the family when it isn't installed.
   std::string FontPath(const std::string& family, FontWeight weight) {
     return Locate(family.c_str(), weight).path;

@@ -89,6 +89,14 @@ std::vector<Cut> TextCuts(std::u32string_view text) {
   return cuts;
 }
 
+std::vector<std::size_t> GraphemeStarts(std::u32string_view text) {
+  const std::vector<Cut> cuts = TextCuts(text);
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (cuts[i] != Cut::None) starts.push_back(i);
+  return starts;
+}
+
 std::string TextPreview(std::string_view utf8, std::size_t maxChars) {
   std::size_t end = 0, chars = 0;
   while (end < utf8.size() && chars < maxChars) {

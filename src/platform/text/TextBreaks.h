@@ -19,6 +19,9 @@ enum class Cut : std::uint8_t {
 // Word. Graphemes follow the Unicode segmentation rules, joining the Arabic joining types.
 std::vector<Cut> TextCuts(std::u32string_view text);
 
+// Where each grapheme of `text` starts, in logical order (empty for an empty text).
+std::vector<std::size_t> GraphemeStarts(std::u32string_view text);
+
 // The start of the log: at most `maxChars` code points, then "…" and the full size, so a line
 // of the log never carries a whole label.
 std::string TextPreview(std::string_view utf8, std::size_t maxChars = 40);

@@ -34,6 +34,9 @@ class RenderContext {
     // Rough fallback so layout still has a size without a font backend.
     return {{static_cast<float>(text.size()) * style.size * 0.5f, style.size * 1.3f}};
   }
+  std::vector<TextCluster> TextClusters(const std::string& text, const TextStyle& style) {
+    return text_ ? text_->Clusters(text, WithinTextureLimit(style)) : std::vector<TextCluster>{};
+  }
   bool HasText() const { return text_ != nullptr; }
   IRenderer* renderer() const { return renderer_; }
 

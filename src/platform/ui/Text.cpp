@@ -4,19 +4,40 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/text/TextBreaks.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/RenderContext.h"
 
 namespace platform {
 
+namespace {
+// Scale of the canvas root: text is rasterized at screen resolution, not reference pixels.
+float CanvasScale(const GameObject& node) {
+  const GameObject* root = &node;
+  while (root->parent()) root = root->parent();
+  const float s = root->transform().LocalScale().x;
+  return s > 0 ? s : 1.0f;
+}
+}  // namespace
+
 void Text::SetText(std::string text) {
   if (text_ == text) return;
   text_ = std::move(text);
+  alphasOnly_ = false;
+  SetVerticesDirty();
+}
+
+void Text::SetGraphemeAlphas(std::vector<float> alphas) {
+  if (graphemeAlphas_ == alphas) return;
+  graphemeAlphas_ = std::move(alphas);
+  alphasOnly_ = texture_ != 0;
   SetVerticesDirty();
 }
 
 void Text::SetStyle(const TextStyle& style) {
   if (style_ == style) return;
   style_ = style;
+  alphasOnly_ = false;
   SetVerticesDirty();
 }
 
@@ -42,17 +63,44 @@ TextureId Text::Texture(RenderContext&) {
   return texture_;
 }
 
-namespace {
-// Scale of the canvas root: text is rasterized at screen resolution, not reference pixels.
-float CanvasScale(const GameObject& node) {
-  const GameObject* root = &node;
-  while (root->parent()) root = root->parent();
-  const float s = root->transform().LocalScale().x;
-  return s > 0 ? s : 1.0f;
+void Text::AddQuads(Mesh& mesh) const {
+  const Rect& r = drawn_.rect;
+  if (graphemeAlphas_.empty()) {
+    mesh.AddRect(r, Color{});
+    return;
+  }
+  auto alphaAt = [this](std::size_t codePoint) {
+    const auto& starts = drawn_.graphemeStarts;
+    const auto g = static_cast<std::size_t>(
+        std::upper_bound(starts.begin(), starts.end(), codePoint) - starts.begin());
+    return g > 0 && g <= graphemeAlphas_.size() ? graphemeAlphas_[g - 1] : 1.0f;
+  };
+  if (drawn_.clusters.empty() || drawn_.pixels.x <= 0 || drawn_.pixels.y <= 0) {
+    float sum = 0;
+    for (float a : graphemeAlphas_) sum += a;
+    mesh.AddRect(r, Color{}.WithAlpha(sum / static_cast<float>(graphemeAlphas_.size())));
+    return;
+  }
+  const Vec2 px = drawn_.pixels;
+  for (const TextCluster& c : drawn_.clusters) {
+    if (c.width <= 0 || c.height <= 0) continue;
+    // Bitmap rows run down, local y runs up.
+    const Rect quad{r.x + c.x / px.x * r.width, r.yMax() - (c.y + c.height) / px.y * r.height,
+                    c.width / px.x * r.width, c.height / px.y * r.height};
+    mesh.AddRect(quad, Color{}.WithAlpha(alphaAt(c.begin)), {c.x / px.x, c.y / px.y},
+                 {(c.x + c.width) / px.x, (c.y + c.height) / px.y});
+  }
 }
-}  // namespace
 
 void Text::PopulateMesh(Mesh& mesh, RenderContext& context) {
+  const RectTransform* rect = rectTransform();
+  if (alphasOnly_ && texture_ && rect && rect->LocalRect() == drawn_.localRect &&
+      CanvasScale(gameObject()) == drawn_.scale) {
+    alphasOnly_ = false;
+    AddQuads(mesh);
+    return;
+  }
+  alphasOnly_ = false;
   if (texture_) {
     context.DestroyTexture(texture_);
     texture_ = 0;
@@ -85,6 +133,7 @@ void Text::PopulateMesh(Mesh& mesh, RenderContext& context) {
   Vec2 size = extent.size;
 
   Bitmap pixels;
+  drawn_ = {};
   if (context.HasText()) {
     TextStyle screenStyle = style;
     screenStyle.size = style.size * scale;
@@ -93,6 +142,7 @@ void Text::PopulateMesh(Mesh& mesh, RenderContext& context) {
     screenStyle.maxWidth = limited && extent.cut ? static_cast<int>(style.maxWidth * scale) : 0;
     screenStyle.maxHeight = limited && extent.cut ? static_cast<int>(style.maxHeight * scale) : 0;
     pixels = context.RenderText(text_, screenStyle);
+    if (!graphemeAlphas_.empty()) drawn_.clusters = context.TextClusters(text_, screenStyle);
     size = {pixels.width / scale, pixels.height / scale};
   }
   renderedSize_ = size;
@@ -109,7 +159,12 @@ void Text::PopulateMesh(Mesh& mesh, RenderContext& context) {
 
   texture_ = context.CreateTexture(pixels);
   textureOwner_ = &context;
-  mesh.AddRect({x, y, size.x, size.y}, Color{});
+  drawn_.rect = {x, y, size.x, size.y};
+  drawn_.pixels = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+  drawn_.scale = scale;
+  drawn_.localRect = r;
+  if (!graphemeAlphas_.empty()) drawn_.graphemeStarts = GraphemeStarts(Utf8Decode(text_));
+  AddQuads(mesh);
 }
 
 void Text::OnDestroy() {

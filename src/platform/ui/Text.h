@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/render/TextRasterizer.h"
 #include "platform/ui/Graphic.h"
@@ -30,6 +31,13 @@ class Text : public Graphic {
   enum class Overflow { Ellipsis, Visible };
   Overflow overflow = Overflow::Ellipsis;
 
+  // Per-grapheme opacity in logical order (see GraphemeStarts), for reveals letter by letter;
+  // graphemes past the end show fully, an empty list ends the reveal. Changing it redraws no
+  // text. Where the rasterizer can't place graphemes (a cut label, no font backend) the label
+  // shows at their mean opacity.
+  void SetGraphemeAlphas(std::vector<float> alphas);
+  const std::vector<float>& graphemeAlphas() const { return graphemeAlphas_; }
+
   // Size of the rendered text in local units (after best fit), valid after a draw or Measure().
   Vec2 RenderedSize() const { return renderedSize_; }
 
@@ -40,11 +48,25 @@ class Text : public Graphic {
   void OnDestroy() override;
 
  private:
+  // What the last rasterization gave, so a change of opacity only rebuilds the quads.
+  struct Drawn {
+    Rect rect{};    // where the bitmap sits in local units
+    Vec2 pixels{};  // bitmap size
+    float scale = 0;
+    Rect localRect{};
+    std::vector<TextCluster> clusters;
+    std::vector<std::size_t> graphemeStarts;
+  };
+  void AddQuads(Mesh& mesh) const;
+
   std::string text_;
   TextStyle style_;
   Vec2 renderedSize_{};
   TextureId texture_ = 0;
   RenderContext* textureOwner_ = nullptr;
+  std::vector<float> graphemeAlphas_;
+  Drawn drawn_;
+  bool alphasOnly_ = false;
 };
 
 }  // namespace platform

@@ -25,10 +25,11 @@ struct Ending {
 
 // Runs the real game headless over `data` on the shipped resources, following `script`. When
 // the run writes `killAt` (a script's `dump` just before a `sleep`), it is killed with SIGKILL
-// right there. `inChild` runs in the child before the game starts (privileges, limits).
+// right there. `inChild` runs in the child before the game starts (privileges, limits). The
+// tutorials count as seen unless `tutorials` asks for them.
 inline Ending Run(const std::filesystem::path& data, const std::string& script,
                   std::vector<std::string> flags = {}, const std::filesystem::path& killAt = {},
-                  const std::function<void()>& inChild = {}) {
+                  const std::function<void()>& inChild = {}, bool tutorials = false) {
   const std::filesystem::path work = data.parent_path();
   const std::filesystem::path scriptFile = work / "run.qws", logFile = work / "run.log";
   std::ofstream(scriptFile) << script;
@@ -46,6 +47,7 @@ inline Ending Run(const std::filesystem::path& data, const std::string& script,
                                    "--script",
                                    scriptFile.string()};
   args.insert(args.end(), flags.begin(), flags.end());
+  if (!tutorials) args.push_back("--no-tutorials");
   const pid_t pid = ::fork();
   if (pid == 0) {
     std::FILE* log = std::fopen(logFile.c_str(), "w");

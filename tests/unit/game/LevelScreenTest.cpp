@@ -138,6 +138,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
     engine->project().BindInstance<platform::IKeyValueStore>(store->Values());
     engine->project().BindInstance<platform::IAnalyticsService>(analytics);
     engine->project().BindValue<bool>("DeveloperMode", false);
+    engine->project().BindValue<bool>("TutorialsSeen", true);
     engine->InstallProject(ProjectContext::Install);
     RegisterScenes(engine->scenes());
 

@@ -31,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "unit/TestFolder.h"
 #include "unit/game/GameProcess.h"
+#include "unit/game/RemoteSwitches.h"
 #include "unit/game/WholeGameFixture.h"
 
 namespace {
@@ -39,22 +40,7 @@ namespace rc = platform::remoteconfig;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Remote switches the test sets; nothing is ever fetched.
-struct Switches : rc::IRemoteConfigService {
-  std::map<std::string, std::string, std::less<>> values;
-  void CheckDependencies(std::function<void(rc::DependencyStatus)> done) override {
-    done(rc::DependencyStatus::Available);
-  }
-  void SetDefaults(rc::Defaults, std::function<void(bool)> done) override { done(true); }
-  void Fetch(std::chrono::seconds, std::function<void()> done) override { done(); }
-  rc::FetchStatus LastFetchStatus() const override { return rc::FetchStatus::Failure; }
-  void Activate(std::function<void(bool)> done) override { done(false); }
-  rc::ConfigValue GetValue(std::string_view key) const override {
-    auto it = values.find(key);
-    if (it == values.end()) return {};
-    return {it->second, rc::ValueSource::Remote};
-  }
-};
+using Switches = RemoteSwitches;
 
 // A store app that answers as told and writes down what it was asked to open.
 struct StoreApp : platform::IStoreLink {

@@ -137,6 +137,7 @@ class PlayFixture : public ::testing::Test {
     engine->project().BindInstance<platform::IKeyValueStore>(*store);
     engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
     engine->project().BindValue<bool>("DeveloperMode", false);
+    engine->project().BindValue<bool>("TutorialsSeen", true);
     engine->InstallProject(ProjectContext::Install);
     DictionaryData::SetSource([] { return std::string(kDictionary); }, "test dictionary");
     engine->scenes().Register(LevelMap::LevelDataHandler::NewModelSceneName,

@@ -43,6 +43,7 @@ class WholeGameFixture : public ::testing::Test {
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
     engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
     engine->project().BindValue<bool>("DeveloperMode", developer);
+    engine->project().BindValue<bool>("TutorialsSeen", !tutorials);
     if (bindFirst) bindFirst(engine->project());
     engine->InstallProject(ProjectContext::Install);
     RegisterScenes(engine->scenes());
@@ -60,6 +61,8 @@ class WholeGameFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
   }
 
+  // Whether the tutorials run; other tests play from a fresh profile without them.
+  bool tutorials = false;
   // Bindings of the test's own, made before the project's.
   std::function<void(platform::di::Container&)> bindFirst;
   std::filesystem::path dir;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/engine/Instantiate.h"
+
+namespace platform {
+class SignalBus;
+}
+
+// One kind of praise popup.
+struct EncourageData {
+  platform::Template ui;  // carries an EncourageTextAnimation; empty spawns nothing
+};
+
+// Praises words found briskly: a word within `timerSize` seconds of the previous one (or of the
+// level's start) gets a popup; slow words go without, except that after
+// `numberNotEncourageToEncourage` unpraised slow words every slow word is praised too.
+class EncourageManager : public platform::Component, public platform::di::IInjectable {
+ public:
+  static constexpr int kEntryKeys = 20;
+
+  // Set by the scene.
+  std::vector<EncourageData> encourage;
+  float timerSize = 20;
+  int numberNotEncourageToEncourage = 1;
+  platform::GameObject* canvas = nullptr;  // parent of the popups
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void Construct(platform::SignalBus& signalBus);
+  void PlayEncourageSound();
+  // The decision for one accepted word; it restarts the quick window.
+  bool ShouldEncourage();
+  void Tick(float seconds) { timer -= seconds; }
+
+  float timer = 0;
+  int notEncourageCount = 0;
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Spawn();
+
+  platform::SignalBus* signalBus = nullptr;
+  platform::di::Container* container = nullptr;
+};

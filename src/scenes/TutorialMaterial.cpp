@@ -1,0 +1,322 @@
+#include "scenes/TutorialMaterial.h"
+
+#include <cmath>
+#include <string>
+
+#include "board/ShuffleButton.h"
+#include "board/SymbolPlace.h"
+#include "menus/BottomNavigationButton.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/di/Container.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RoundedRect.h"
+#include "platform/ui/Text.h"
+#include "scenes/BoardMaterial.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
+#include "services/remoteconfig/Keys.h"
+#include "tutorial/MainMenuTutorial.h"
+#include "tutorial/MessageStage.h"
+#include "tutorial/RemoteConfigTutorialStages.h"
+#include "tutorial/StageButtonClick.h"
+#include "tutorial/TutorialHand.h"
+#include "tutorial/TutorialLevel1.h"
+#include "tutorial/TutorialManager.h"
+
+namespace TutorialMaterial {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+
+constexpr Color kDim = Color::Hex(0x0B0820, 0.72f);
+constexpr platform::Vec2 kCard{620, 230};
+constexpr platform::Vec2 kHandSize{96, 128};
+// The fingertip, as a fraction of the picture from its lower left corner.
+constexpr platform::Vec2 kFingertip{0.48f, 0.98f};
+constexpr int kStarSortingOrder = 45;  // above the dictionary page
+constexpr const char* kOverlays[] = {"TutorialLevel1Part1", "TutorialLevel1Part2", "TutorialLevel2",
+                                     "TutorialLevel4Part1", "TutorialLevel4Part2", "TutorialLevel6",
+                                     "TutorialMainMenu"};
+
+platform::SpritePtr HandPicture(platform::Resources& resources) {
+  try {
+    return resources.LoadSprite("Image/tutorial/hand");
+  } catch (const std::exception& error) {
+    platform::log::Error("the tutorials show no hand: ", error.what());
+    return nullptr;
+  }
+}
+
+// One tutorial object: the layer that takes every press, the holder of what is lifted above it,
+// and the hand on top. Asleep until its owner wakes it.
+struct Overlay {
+  GameObject* root = nullptr;
+  GameObject* behind = nullptr;
+  GameObject* holder = nullptr;
+  GameObject* hand = nullptr;
+};
+
+Overlay MakeOverlay(GameObject& parent, const char* name, const platform::SpritePtr& hand) {
+  Overlay o;
+  o.root = parent.CreateChild(name);
+  o.root->EnsureRectTransform().Stretch();
+  o.behind = o.root->CreateChild("BehindBg");
+  o.behind->EnsureRectTransform().Stretch();
+  auto& dim = Widgets::MakePanel(*o.root, "TutorialDim", kDim, 0);
+  dim.rectTransform()->Stretch();
+  o.holder = o.root->CreateChild("TargetHolder");
+  o.holder->EnsureRectTransform().Stretch();
+  // Filled by the stages' cards, which come before the hand.
+  o.hand = o.root->CreateChild("TutorialHand");
+  o.hand->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, kHandSize, kFingertip);
+  GameObject* picture = o.hand->CreateChild("Picture");
+  picture->EnsureRectTransform().Stretch();
+  auto& image = picture->AddComponent<platform::Image>();
+  image.SetSprite(hand);
+  image.raycastTarget = false;
+  auto& bob = o.hand->AddComponent<TutorialHand>();
+  bob.handTransform = picture;
+  bob.endAnimationValue = -22;
+  o.hand->SetActive(false);
+  o.root->SetActive(false);
+  return o;
+}
+
+struct Card {
+  GameObject* node = nullptr;
+  platform::Text* text = nullptr;
+  platform::Button* skip = nullptr;
+};
+
+// A message card at `height` (0 bottom, 1 top of the screen), with a button when `skip` is set.
+Card MakeCard(Overlay& o, const char* name, const std::string& message, float height,
+              const char* skip = nullptr) {
+  Card card;
+  auto& panel = Widgets::MakePanel(*o.root, name, Theme::kCream, 36);
+  card.node = &panel.gameObject();
+  const float cardHeight = skip ? kCard.y + 90 : kCard.y;
+  card.node->rectTransform()->Place({0.5f, height}, {0, 0}, {kCard.x, cardHeight});
+  panel.SetGradient(Theme::kCream, Color::Hex(0xFFE7B8));
+  panel.raycastTarget = false;  // a target the card overlaps stays pressable
+  card.text = &Widgets::MakeLabel(*card.node, "TutorialText", message, 38, Theme::kInk,
+                                  platform::FontWeight::Bold);
+  card.text->rectTransform()->Stretch(34, skip ? 110 : 24, 34, 24);
+  card.text->bestFit = true;
+  card.text->minFontSize = 24;
+  if (skip) {
+    card.skip =
+        &Widgets::MakeButton(*card.node, std::string(name) + "Skip", skip, Theme::kTeal, {});
+    card.skip->rectTransform()->Place({0.5f, 0}, {0, 62}, {260, 84});
+  }
+  // The card sits below the hand.
+  o.hand->SetAsLastSibling();
+  card.node->SetActive(false);
+  return card;
+}
+
+void ShowCardWith(TutorialStage& stage, GameObject* card) {
+  platform::WeakRef<GameObject> node(card);
+  stage.onEnable.AddListener([node] {
+    if (node) node->SetActive(true);
+  });
+  stage.onDisable.AddListener([node] {
+    if (node) node->SetActive(false);
+  });
+}
+
+MessageStage& AddMessage(Overlay& o, const char* name, const std::string& message, float height,
+                         const char* skip) {
+  Card card = MakeCard(o, name, message, height, skip);
+  auto& stage = o.root->CreateChild(std::string(name) + "Stage")->AddComponent<MessageStage>();
+  stage.text = card.text;
+  stage.skipButton = card.skip;
+  stage.message = card.node;
+  ShowCardWith(stage, card.node);
+  return stage;
+}
+
+// A stage pointing at `target` (or at a target handed over later), the hand's fingertip
+// `offset` away from the target's centre.
+StageButtonClick& AddButtonStage(Overlay& o, const char* name, const std::string& message,
+                                 float height, GameObject* target,
+                                 platform::Vec3 offset = {20, -30, 0}) {
+  Card card = MakeCard(o, name, message, height);
+  auto& stage = o.root->CreateChild(std::string(name) + "Stage")->AddComponent<StageButtonClick>();
+  stage.text = card.text;
+  stage.message = card.node;
+  stage.buttonTargetHolder = o.holder;
+  stage.handTransform = o.hand;
+  stage.offset = offset;
+  if (target) {
+    stage.SetTargetObject(target);
+    stage.SetTargetButton(target->GetComponent<platform::Button>());
+  }
+  ShowCardWith(stage, card.node);
+  return stage;
+}
+
+RemoteConfigTutorialStages& Sequence(Overlay& o, std::string_view key,
+                                     std::vector<TutorialStage*> a, std::vector<TutorialStage*> b) {
+  auto& stages = o.root->AddComponent<RemoteConfigTutorialStages>();
+  stages.remoteConfigKey = std::string(key);
+  stages.stages = std::move(a);
+  stages.stagesB = std::move(b);
+  return stages;
+}
+
+TutorialLevel1& AddLevel1Part(Overlay& o, const BoardMaterial::BoardNodes& board, bool part1) {
+  Card card = MakeCard(
+      o, part1 ? "Level1Part1Card" : "Level1Part2Card",
+      part1 ? "انگشتت را از H تا I بکش تا کلمه‌ی HI ساخته شود."
+            : "آفرین! حالا H، I و M را پشت سر هم به هم وصل کن.",
+      0.6f);
+  card.node->SetActive(true);
+  auto& lesson = o.root->AddComponent<TutorialLevel1>();
+  lesson.isPart1 = part1;
+  lesson.answerToComplete = part1 ? "hi" : "him";
+  lesson.errorMessage =
+      part1 ? "نشد! یک بار دیگر از H تا I بکش." : "نه، این نشد. از H به I و بعد به M برو.";
+  lesson.behindBg = o.behind;
+  lesson.targetHolder = o.holder;
+  lesson.symbolParent = board.board;  // the line is drawn by the board itself
+  lesson.zoomParent = board.zoomRow;
+  lesson.tutMessage = card.text;
+  lesson.message = card.node;
+  lesson.hand = o.hand;
+  return lesson;
+}
+
+}  // namespace
+
+void BuildLevel(GameObject& root, platform::SceneContext& context,
+                const BoardMaterial::BoardNodes& board) {
+  const platform::SpritePtr hand = HandPicture(context.container().Resolve<platform::Resources>());
+  auto& manager = root.CreateChild("Tutorials")->AddComponent<TutorialManager>();
+  GameObject& tutorials = manager.gameObject();
+  tutorials.EnsureRectTransform().Stretch();
+
+  Overlay part1 = MakeOverlay(tutorials, "TutorialLevel1Part1", hand);
+  AddLevel1Part(part1, board, true);
+  Overlay part2 = MakeOverlay(tutorials, "TutorialLevel1Part2", hand);
+  AddLevel1Part(part2, board, false);
+  manager.tutorialLevel1P1 = part1.root;
+  manager.tutorialLevel1P2 = part2.root;
+
+  // Level 2: the letters can be shuffled.
+  Overlay level2 = MakeOverlay(tutorials, "TutorialLevel2", hand);
+  auto& why = AddMessage(level2, "Level2Why",
+                         "گاهی با جابه‌جا شدن حرف‌ها، کلمه‌ی تازه‌ای به چشمت "
+                         "می‌آید.",
+                         0.6f, "بعدی");
+  GameObject* shuffle = board.shuffle ? &board.shuffle->gameObject() : nullptr;
+  auto& press = AddButtonStage(
+      level2, "Level2Shuffle",
+      "دکمه‌ی «درهم کن» را بزن تا حرف‌ها جابه‌جا شوند.",
+      0.6f, shuffle, {60, -10, 0});
+  manager.tutorialLevel2 =
+      &Sequence(level2, RemoteConfig::Keys::kTutorialLevel2, {&why, &press}, {&press});
+
+  // Level 4: a found word opens its page, where a star keeps it.
+  Overlay level4a = MakeOverlay(tutorials, "TutorialLevel4Part1", hand);
+  auto& row = AddButtonStage(
+      level4a, "Level4Row",
+      "روی کلمه‌ای که پیدا کردی بزن تا معنی‌اش را ببینی.",
+      0.5f, nullptr, {0, -40, 0});
+  auto& meaning = AddMessage(level4a, "Level4Meaning",
+                             "هر کلمه‌ای که پیدا کنی، معنی فارسی‌اش هم همراهش "
+                             "است.",
+                             0.5f, "بعدی");
+  manager.tutorialLevel4Part1 =
+      &Sequence(level4a, RemoteConfig::Keys::kTutorialLevel4Part1, {&row}, {&meaning, &row});
+
+  // Above the word's page, so the star can be lifted out of it.
+  GameObject* starRoot = context.scene().CreateRoot("TutorialStarCanvas");
+  starRoot->EnsureRectTransform();
+  starRoot->AddComponent<platform::Canvas>().sortingOrder = kStarSortingOrder;
+  Overlay level4b = MakeOverlay(*starRoot, "TutorialLevel4Part2", hand);
+  auto& glow = Widgets::MakePanel(*level4b.root, "StarGlow", Theme::kGold.WithAlpha(0.45f), 60);
+  glow.rectTransform()->SetSizeDelta({120, 120});
+  glow.raycastTarget = false;
+  glow.gameObject().SetSiblingIndex(level4b.holder->SiblingIndex());
+  glow.gameObject().SetActive(false);
+  auto& star = AddButtonStage(level4b, "Level4Star",
+                              "با ستاره، این کلمه را به واژه‌های دلخواهت اضافه کن؛ در صفحه‌ی "
+                              "«واژه‌ها» پیدایش می‌کنی.",
+                              0.2f, nullptr, {10, -30, 0});
+  auto& later =
+      AddMessage(level4b, "Level4Later",
+                 "ستاره‌دارها همیشه در دسترس‌اند.", 0.2f, "باشه");
+  manager.tutorialLevel4Part2 =
+      &Sequence(level4b, RemoteConfig::Keys::kTutorialLevel4Part2, {&star}, {&star, &later});
+  manager.bgStar = &glow.gameObject();
+
+  // Level 6: the two word hints.
+  Overlay level6 = MakeOverlay(tutorials, "TutorialLevel6", hand);
+  GameObject* translation = root.FindDeep("TranslationHintButton");
+  GameObject* letter = root.FindDeep("LetterHintButton");
+  auto& meaningHint = AddButtonStage(level6, "Level6Translation",
+                                     "گیر کردی؟ این دکمه معنی یکی از کلمه‌ها را نشانت "
+                                     "می‌دهد.",
+                                     0.74f, translation, {30, -40, 0});
+  auto& letterHint = AddMessage(level6, "Level6Letter",
+                                "دکمه‌ی آن طرف هم حرف‌های یک کلمه را یکی‌یکی باز "
+                                "می‌کند.",
+                                0.74f, "فهمیدم");
+  auto& letterOnly = AddButtonStage(level6, "Level6LetterOnly",
+                                    "گیر کردی؟ این دکمه حرف‌های یک کلمه را یکی‌یکی باز "
+                                    "می‌کند.",
+                                    0.74f, letter, {-30, -40, 0});
+  manager.tutorialLevel6 = &Sequence(level6, RemoteConfig::Keys::kTutorialLevel6,
+                                     {&meaningHint, &letterHint}, {&letterOnly});
+}
+
+nlohmann::json Describe(const platform::Scene& scene) {
+  for (const char* name : kOverlays) {
+    const GameObject* node = scene.FindDeep(name);
+    if (!node || !node->activeInHierarchy() || node->IsDestroyRequested()) continue;
+    nlohmann::json state{{"name", name}, {"text", nullptr}};
+    if (const auto* stages = node->GetComponent<TutorialStages>())
+      state["stage"] = stages->StageIndex();
+    for (const auto* text : node->GetComponentsInChildren<platform::Text>())
+      if (text->gameObject().name() == "TutorialText") state["text"] = text->text();
+    const GameObject* hand = node->Find("TutorialHand");
+    state["hand"] = hand && hand->activeInHierarchy();
+    if (hand) {
+      const platform::Vec3 at = hand->transform().Position();
+      state["handAt"] = {std::round(at.x), std::round(at.y)};
+    }
+    // The tiles put out of reach behind the dimming layer.
+    nlohmann::json behind = nlohmann::json::array();
+    if (const GameObject* back = node->Find("BehindBg"))
+      for (const SymbolPlace* tile : back->GetComponentsInChildren<SymbolPlace>(true))
+        behind.push_back(tile->GetImageId());
+    state["behind"] = behind;
+    return state;
+  }
+  return nullptr;
+}
+
+void BuildMenu(GameObject& root, platform::SceneContext& context,
+               BottomNavigationButton& wordsButton) {
+  const platform::SpritePtr hand = HandPicture(context.container().Resolve<platform::Resources>());
+  auto& menuTutorial = root.CreateChild("MenuTutorial")->AddComponent<MainMenuTutorial>();
+  menuTutorial.gameObject().EnsureRectTransform().Stretch();
+  Overlay o = MakeOverlay(menuTutorial.gameObject(), "TutorialMainMenu", hand);
+  auto& words = AddButtonStage(o, "MenuWords",
+                               "آفرین! حالا صفحه‌ی «واژه‌ها» باز شده؛ هر کلمه‌ای که پیدا "
+                               "کرده‌ای، این‌جا منتظرت است.",
+                               0.45f, &wordsButton.gameObject(), {20, 20, 0});
+  auto& stages = o.root->AddComponent<TutorialStages>();
+  stages.stages = {&words};
+  menuTutorial.tutorial = &stages;
+}
+
+}  // namespace TutorialMaterial

@@ -1,0 +1,8 @@
+#include "tutorial/RemoteConfigTutorialStages.h"
+
+#include "services/remoteconfig/ValueGetter.h"
+
+void RemoteConfigTutorialStages::StartStages() {
+  if (RemoteConfig::ValueGetter::GetBool(remoteConfigKey)) stages = stagesB;
+  TutorialStages::StartStages();
+}

@@ -1,0 +1,27 @@
+#include "tutorial/TutorialFlags.h"
+
+#include "platform/di/Container.h"
+#include "platform/engine/Prefs.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace TutorialFlags {
+
+bool AllSeen(platform::di::Container& container) {
+  return container.HasBinding<bool>(kAllSeenBinding) && container.ResolveId<bool>(kAllSeenBinding);
+}
+
+bool IsShown(const std::string& key) {
+  return platform::Prefs::Store().GetBool(key, false);
+}
+
+void MarkShown(const std::string& key) {
+  platform::IKeyValueStore& store = platform::Prefs::Store();
+  store.SetBool(key, true);
+  store.Save();
+}
+
+void MarkShownWhen(platform::UiEvent<>& ended, const std::string& key) {
+  ended.AddListener([key] { MarkShown(key); });
+}
+
+}  // namespace TutorialFlags

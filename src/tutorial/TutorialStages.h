@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/ui/UiEvent.h"
+
+class SoundManager;
+class TutorialStage;
+
+// Runs a tutorial's stages one after the other from the first, each time its object starts,
+// and destroys the object after the last. onFinished tells its owner that the player saw it
+// through.
+class TutorialStages : public platform::Component, public platform::di::IInjectable {
+ public:
+  // Set by the scene.
+  std::vector<TutorialStage*> stages;
+
+  platform::UiEvent<> onFinished;
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void ForceSetStage(int index);
+  const std::vector<TutorialStage*>& GetTutorialStage() const { return stages; }
+  int StageIndex() const { return stageIndex; }
+
+ protected:
+  void Start() override;
+  virtual void StartStages();
+  virtual void OnStageEnd();
+  virtual void PlaySound();
+  virtual void Completed();
+
+  int stageIndex = 0;
+  SoundManager* soundManager = nullptr;
+
+ private:
+  void Open(int index);
+  void Release();
+  int listener = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+
+namespace LevelMap {
+class LevelDataHandler;
+}
+
+// Draws the eye to the win panel's show-answers buttons once level 3 is won, until one is
+// pressed; on the wins before they stay hidden.
+class TutorialWinPanel : public platform::Component, public platform::di::IInjectable {
+ public:
+  static constexpr const char* kClickedKey = "showAnswersButtonClick";
+  static constexpr float kPulseScale = 1.125f;
+  static constexpr float kPulseSeconds = 0.5f;
+
+  // Set by the scene.
+  std::vector<platform::GameObject*> showAnswersButtons;
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void ShowAnswersButtonClick();
+
+ protected:
+  void Start() override;
+
+ private:
+  LevelMap::LevelDataHandler* levelDataHandler = nullptr;
+};

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "content/LevelMapDataHandler.h"
+#include "platform/core/GameObject.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "tutorial/RemoteConfigTutorialStages.h"
+#include "tutorial/StageButtonClick.h"
+#include "tutorial/TutorialInstaller.h"
+#include "tutorial/TutorialStages.h"
+#include "tutorial/TutorialWinPanel.h"
+#include "unit/TestFolder.h"
+#include "unit/game/GameProcess.h"
+#include "unit/game/RemoteSwitches.h"
+#include "unit/game/WholeGameFixture.h"
+
+namespace {
+
+// A stage that counts how it is opened and closed.
+class ProbeStage : public TutorialStage {
+ public:
+  void Enable() override { ++opened; }
+  void Disable() override { ++closed; }
+  int opened = 0, closed = 0;
+};
+
+class ProbeStages : public TutorialStages {
+ public:
+  using TutorialStages::StartStages;
+  int sounds = 0;
+
+ protected:
+  void PlaySound() override { ++sounds; }
+};
+
+struct Sequence {
+  explicit Sequence(int count) {
+    stages = &node.AddComponent<ProbeStages>();
+    for (int i = 0; i < count; ++i) {
+      probes.push_back(&node.CreateChild("Stage")->AddComponent<ProbeStage>());
+      stages->stages.push_back(probes.back());
+    }
+    stages->onFinished.AddListener([this] { ++finished; });
+  }
+  platform::GameObject node{"Tutorial"};
+  ProbeStages* stages = nullptr;
+  std::vector<ProbeStage*> probes;
+  int finished = 0;
+};
+
+TEST(TutorialStages, StagesOpenInTurnWithTheSelectSoundAndTheLastEndsTheTutorial) {
+  Sequence s(3);
+  s.stages->StartStages();
+  EXPECT_EQ(s.probes[0]->opened, 1);
+  EXPECT_EQ(s.probes[1]->opened, 0);
+  s.probes[0]->InvokeComplete();
+  EXPECT_EQ(s.probes[1]->opened, 1);
+  EXPECT_EQ(s.stages->sounds, 1);
+  s.probes[0]->InvokeComplete();
+  EXPECT_EQ(s.probes[2]->opened, 0) << "a finished stage no longer moves the sequence";
+  s.probes[1]->InvokeComplete();
+  s.probes[2]->InvokeComplete();
+  EXPECT_EQ(s.stages->sounds, 2) << "no sound after the last stage";
+  EXPECT_EQ(s.finished, 1);
+  EXPECT_TRUE(s.node.IsDestroyRequested());
+
+  Sequence one(1);
+  one.stages->StartStages();
+  one.probes[0]->InvokeComplete();
+  EXPECT_EQ(one.stages->sounds, 0);
+  EXPECT_TRUE(one.node.IsDestroyRequested());
+}
+
+TEST(TutorialStages, ForceSetStageClosesTheOpenStageAndJumpsWithoutSound) {
+  Sequence s(3);
+  s.stages->StartStages();
+  s.stages->ForceSetStage(2);
+  EXPECT_EQ(s.probes[0]->closed, 1);
+  EXPECT_EQ(s.probes[2]->opened, 1);
+  EXPECT_EQ(s.stages->sounds, 0);
+  s.probes[0]->InvokeComplete();
+  EXPECT_EQ(s.finished, 0) << "the stage left behind no longer counts";
+  s.stages->ForceSetStage(0);
+  EXPECT_EQ(s.probes[2]->closed, 1);
+  EXPECT_EQ(s.probes[0]->opened, 2);
+  s.probes[0]->InvokeComplete();
+  EXPECT_EQ(s.probes[1]->opened, 1);
+}
+
+class StartedRemoteStages : public RemoteConfigTutorialStages {
+ public:
+  using RemoteConfigTutorialStages::StartStages;
+};
+
+TEST(RemoteConfigTutorialStages, TheRemoteSwitchPicksTheStagesAsTheTutorialStarts) {
+  RemoteSwitches switches;
+  platform::remoteconfig::Service::Install(&switches);
+  for (const char* value : {"true", "false"}) {
+    SCOPED_TRACE(value);
+    switches.values["tutorial_b"] = value;
+    platform::GameObject node("Tutorial");
+    auto& stages = node.AddComponent<StartedRemoteStages>();
+    auto& a = node.CreateChild("A")->AddComponent<ProbeStage>();
+    auto& b = node.CreateChild("B")->AddComponent<ProbeStage>();
+    stages.remoteConfigKey = "tutorial_b";
+    stages.stages = {&a};
+    stages.stagesB = {&b};
+    stages.StartStages();
+    EXPECT_EQ(a.opened, value == std::string("false"));
+    EXPECT_EQ(b.opened, value == std::string("true"));
+  }
+  platform::remoteconfig::Service::Install(nullptr);
+}
+
+TEST(StageButtonClick, EitherTargetCompletesItOnceAndTheTargetReturnsToItsPlace) {
+  platform::GameObject root("Root");
+  platform::GameObject* row = root.CreateChild("Row");
+  platform::GameObject* target = row->CreateChild("Target");
+  row->CreateChild("Neighbour");
+  platform::GameObject* holder = root.CreateChild("Holder");
+  auto& first = target->AddComponent<platform::Button>();
+  auto& second = root.CreateChild("Other")->AddComponent<platform::Button>();
+  auto& stage = root.CreateChild("Stage")->AddComponent<StageButtonClick>();
+  stage.buttonTargetHolder = holder;
+  stage.SetTargetObject(target);
+  stage.SetTargetButton(&first);
+  stage.SetTargetButton(&second);
+  stage.SetTargetButton(nullptr);
+  int completed = 0, ownClicks = 0;
+  stage.onComplete.AddListener([&] { ++completed; });
+  first.onClick.AddListener([&] { ++ownClicks; });
+
+  stage.Enable();
+  EXPECT_EQ(target->parent(), holder);
+  EXPECT_EQ(row->ChildCount(), 2u) << "a stand-in keeps the target's slot";
+  second.Click();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(target->parent(), row);
+  EXPECT_EQ(target->SiblingIndex(), 0);
+  first.Click();
+  EXPECT_EQ(completed, 1) << "the other button stopped completing it";
+  EXPECT_EQ(ownClicks, 1) << "the target still does its own job";
+}
+
+// The pieces a scene may place for tutorials of its own, over the game's store and level number.
+class PlacedTutorials : public WholeGameFixture {
+ protected:
+  void SetUp() override {
+    dir = FreshTestFolder("qw-placed-tutorials");
+    OpenGame(FixtureResources());
+    handler = &engine->project().Resolve<LevelMap::LevelDataHandler>();
+  }
+  void TearDown() override {
+    CloseGame();
+    std::filesystem::remove_all(dir);
+  }
+  LevelMap::LevelDataHandler* handler = nullptr;
+};
+
+class StartedWinPanel : public TutorialWinPanel {
+ public:
+  using TutorialWinPanel::Start;
+};
+
+TEST_F(PlacedTutorials, TheInstallerShowsOnlyTheFirstMatchOnceAndRemovesOneSeen) {
+  handler->SetLevelNumber(3);
+  platform::GameObject root("Tutorials");
+  auto& installer = root.AddComponent<TutorialInstaller>();
+  installer.Construct(*handler);
+  platform::GameObject* first = root.CreateChild("First");
+  platform::GameObject* second = root.CreateChild("Second");
+  platform::GameObject* otherVariant = root.CreateChild("B");
+  for (platform::GameObject* t : {first, second, otherVariant}) t->SetActive(false);
+  installer.tutorials = {{"b", "tutB", otherVariant, {{"B", 3}}},
+                         {"first", "tutFirst", first, {{"A", 2}, {"A", 3}}},
+                         {"second", "tutSecond", second, {{"A", 3}}}};
+  installer.ShowTutorial();
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_FALSE(second->activeSelf());
+  EXPECT_FALSE(otherVariant->activeSelf());
+  EXPECT_EQ(store->GetInt("tutFirst", 0), 1);
+
+  first->SetActive(false);
+  installer.ShowTutorial();
+  EXPECT_TRUE(first->IsDestroyRequested()) << "a tutorial already seen leaves the scene";
+  EXPECT_FALSE(second->activeSelf());
+}
+
+TEST_F(PlacedTutorials, ShowAnswersButtonsHideUntilLevel3IsWonThenPulseUntilOneIsPressed) {
+  platform::GameObject root("WinPanel");
+  // A win panel over a fresh button; after a win the level number names the next level.
+  auto open = [&](int levelNumber) {
+    handler->SetLevelNumber(levelNumber);
+    platform::GameObject* button = root.CreateChild("ShowAnswers");
+    auto& panel = root.AddComponent<StartedWinPanel>();
+    panel.InjectDependencies(engine->project());
+    panel.showAnswersButtons = {button};
+    panel.Start();
+    return std::make_pair(&panel, button);
+  };
+  EXPECT_FALSE(open(3).second->activeSelf()) << "level 2 won";
+  const auto [panel, button] = open(4);
+  EXPECT_TRUE(button->activeSelf());
+  EXPECT_TRUE(platform::Tweens::Manager().IsTweening(button)) << "level 3 won";
+  panel->ShowAnswersButtonClick();
+  const platform::GameObject* later = open(5).second;
+  EXPECT_TRUE(later->activeSelf());
+  EXPECT_FALSE(platform::Tweens::Manager().IsTweening(later)) << "pressed once, never again";
+}
+
+// The real game from a fresh profile, with its tutorials, killed where it matters.
+class TutorialRuns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work = FreshTestFolder("qw-tutorial");
+    std::filesystem::create_directories(work);
+    data = work / "data";
+    marker = work / "here.json";
+  }
+  void TearDown() override { std::filesystem::remove_all(work); }
+
+  void KillAfter(int level, const std::string& script) {
+    const auto ending =
+        game_process::Run(data, "wait 0.5\n" + script + "dump " + marker.string() + "\nsleep 60\n",
+                          {"--level", std::to_string(level)}, marker, {}, true);
+    ASSERT_TRUE(ending.killed) << ending.log;
+  }
+  // The tutorial on screen after `script`.
+  nlohmann::json TutorialAfter(int level, const std::string& script) {
+    const std::filesystem::path dump = work / "state.json";
+    const auto ending =
+        game_process::Run(data, "wait 1.5\n" + script + "dump " + dump.string() + "\nquit\n",
+                          {"--level", std::to_string(level)}, {}, {}, true);
+    EXPECT_EQ(ending.exitCode, 0) << ending.log;
+    return nlohmann::json::parse(std::ifstream(dump))["state"]["tutorial"];
+  }
+  bool Stored(const char* key) {
+    return platform::SqliteKeyValueStore(data / "player.db").GetBool(key, false);
+  }
+
+  std::filesystem::path work, data, marker;
+};
+
+TEST_F(TutorialRuns, AKillDuringTheLessonReplaysItFromItsStartAKillAfterItNever) {
+  KillAfter(1, "wait 1.2\n");
+  EXPECT_FALSE(Stored("tutLevel1"));
+  EXPECT_EQ(TutorialAfter(1, "")["name"], "TutorialLevel1Part1");
+  // Killed in part 2: the lesson starts again at HI, which level 1 lets be made again.
+  KillAfter(1, "wait 1.5\ndrag tile:H tile:I\nframes 2\n");
+  EXPECT_FALSE(Stored("tutLevel1"));
+  EXPECT_EQ(TutorialAfter(1, "drag tile:H tile:I\nwait 0.5\n")["name"], "TutorialLevel1Part2");
+
+  KillAfter(1, "wait 1.5\ndrag tile:H tile:I\nwait 1.5\ndrag tile:H tile:I tile:M\nframes 1\n");
+  EXPECT_TRUE(Stored("tutLevel1")) << "stored the moment the lesson ended";
+  EXPECT_TRUE(TutorialAfter(1, "").is_null());
+}
+
+// The hand glides from H to I over a second, again and again, while M waits out of reach.
+TEST_F(TutorialRuns, TheLevel1HandMovesFromHTowardI) {
+  const std::filesystem::path early = work / "early.json", later = work / "later.json";
+  const auto ending = game_process::Run(
+      data, "wait 1.15\ndump " + early.string() + "\nwait 0.6\ndump " + later.string() + "\nquit\n",
+      {"--level", "1"}, {}, {}, true);
+  ASSERT_EQ(ending.exitCode, 0) << ending.log;
+  auto distanceTo = [](const std::filesystem::path& dump, const std::string& letter) {
+    const auto state = nlohmann::json::parse(std::ifstream(dump))["state"];
+    for (const auto& tile : state["board"]["tiles"])
+      if (tile["letter"] == letter) {
+        const auto& hand = state["tutorial"]["handAt"];
+        return std::hypot(hand[0].get<double>() - tile["x"].get<double>(),
+                          hand[1].get<double>() - tile["y"].get<double>());
+      }
+    return -1.0;
+  };
+  EXPECT_LT(distanceTo(early, "H"), 60) << "it starts on H";
+  EXPECT_LT(distanceTo(later, "I"), distanceTo(early, "I"));
+  EXPECT_GT(distanceTo(later, "I"), 0);
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(later))["state"]["tutorial"]["behind"],
+            nlohmann::json::array({"M"}));
+}
+
+TEST_F(TutorialRuns, TheLevel4LessonStartsOnTheFirstAcceptedWord) {
+  EXPECT_TRUE(TutorialAfter(4, "").is_null());
+  EXPECT_EQ(TutorialAfter(4, "drag tile:T tile:O\nwait 1.5\n")["name"], "TutorialLevel4Part1");
+  EXPECT_FALSE(Stored("tutLevel4"));
+}
+
+}  // namespace
