@@ -1,5 +1,8 @@
 #include "tutorial/TutorialManager.h"
 
+#include <algorithm>
+
+#include "content/ILevelDataHandler.h"
 #include "content/LevelMapDataHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -16,6 +19,7 @@
 void TutorialManager::InjectDependencies(platform::di::Container& container) {
   signalBus = &container.Resolve<platform::SignalBus>();
   levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
+  if (auto* level = container.TryResolve<ILevelDataHandler>()) letters = level->GetSymbolName();
   allSeen = TutorialFlags::AllSeen(container);
 }
 
@@ -32,6 +36,9 @@ void TutorialManager::CheckForShow() {
   switch (levelDataHandler->Data().LevelNumber) {
     case 1: {
       if (TutorialFlags::IsShown(kLevel1Key) || !tutorialLevel1P1 || !tutorialLevel1P2) return;
+      // A content pack's first level may not hold HI and HIM; the lesson would never end.
+      for (const char* letter : {"H", "I", "M"})
+        if (std::find(letters.begin(), letters.end(), letter) == letters.end()) return;
       // The lesson counts as seen once its second part is done.
       if (auto* part2 = tutorialLevel1P2->GetComponent<TutorialLevel1>())
         TutorialFlags::MarkShownWhen(part2->onFinished, kLevel1Key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "events/GameEvents.h"
 #include "platform/core/Component.h"
@@ -50,6 +51,8 @@ class TutorialManager : public platform::Component, public platform::di::IInject
  private:
   platform::SignalBus* signalBus = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
+  // The level's tiles, to tell whether the first lesson's words can be spelled on them.
+  std::vector<std::string> letters;
   bool allSeen = false;
   bool level4Started = false;
   bool level4Part2Shown = false;

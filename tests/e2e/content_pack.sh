@@ -54,5 +54,5 @@ wait 1.6
 expect state /state/level/openPanel "win"
 quit
 SCRIPT
-"$game" --headless --seed 7 --data-dir "$work/data" --resources "$root/resources" \
+"$game" --headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources" \
   --content "$work/pack" --script "$work/win.qws"

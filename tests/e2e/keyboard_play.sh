@@ -35,6 +35,6 @@ wait 3
 expect state /state/level/openPanel "win"
 quit
 SCRIPT
-"$game" --headless --seed 7 --level 1 --data-dir "$work/data" --resources "$root/resources" \
+"$game" --headless --no-tutorials --seed 7 --level 1 --data-dir "$work/data" --resources "$root/resources" \
   --script "$work/keys.qws"
 echo "1 passed, 0 failed"
