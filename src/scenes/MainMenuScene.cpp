@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/LevelMapDataHandler.h"
+#include "review/ReviewBadge.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
@@ -23,6 +24,7 @@
 #include "scenes/MapMaterial.h"
 #include "scenes/MenuMaterial.h"
 #include "scenes/PauseMaterial.h"
+#include "scenes/ReviewMaterial.h"
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/UpdateMaterial.h"
@@ -96,7 +98,11 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   const MenuMaterial::Pages pages =
       MenuMaterial::BuildPages(root, c.Resolve<platform::Resources>());
   MapMaterial::BuildMapPage(*pages.map, context);
-  WordPageMaterial::Build(*pages.words, context);
+  const WordPageMaterial::Parts words = WordPageMaterial::Build(*pages.words, context);
+  ReviewBadge& reviewBadge = ReviewMaterial::BuildBadge(*pages.buttons[MenuMaterial::kWordsPage]);
+  root.AddComponent<platform::StateSection>("review", [review = words.review, &reviewBadge] {
+    return ReviewMaterial::Describe(*review, reviewBadge);
+  });
   PauseMaterial::InstallMenu(root, *pages.row, *pages.buttons[MenuMaterial::kSettingsPage],
                              context);
   root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice, pages, &c] {

@@ -111,6 +111,16 @@ void NotificationManager::DeleteUpdateNotification() {
   Notification().DeleteNotification(UpdateNotificationId);
 }
 
+void NotificationManager::ReviewNotification(const std::string& title, const std::string& text,
+                                             platform::WallClock::TimePoint fireTime) {
+  SendOrUpdate({title, text, fireTime, std::chrono::seconds{0}, kLargeIcon, kSmallIcon},
+               ReviewNotificationId);
+}
+
+void NotificationManager::DeleteReviewNotification() {
+  Notification().DeleteNotification(ReviewNotificationId);
+}
+
 void NotificationManager::DeleteAllDeliveredNotification() {
   Notification().DeleteAllDisplayedNotifications();
 }
