@@ -9,7 +9,8 @@
 // The board of a review round: exactly the letters of one word, one row of its length.
 class ReviewLevelData : public ILevelDataHandler {
  public:
-  explicit ReviewLevelData(const std::string& upperWord) : lengths{static_cast<std::int32_t>(upperWord.size())} {
+  explicit ReviewLevelData(const std::string& upperWord)
+      : lengths{static_cast<std::int32_t>(upperWord.size())} {
     for (char ch : upperWord) letters.emplace_back(1, ch);
   }
 

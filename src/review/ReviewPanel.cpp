@@ -27,6 +27,11 @@ void ReviewPanel::Refresh() {
   if (chart) chart->SetValues(progress.perDay);
 }
 
+std::vector<std::string> ReviewPanel::DueWords() const {
+  const std::int64_t today = ReviewDay::Today();
+  return schedule->DueWords(today, schedule->DueCount(today));
+}
+
 void ReviewPanel::StartReview() {
   session->Start(ReviewDay::Today());
   if (session->Finished()) {

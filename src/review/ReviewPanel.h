@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 
@@ -24,6 +27,8 @@ class ReviewPanel : public platform::Component, public platform::di::IInjectable
 
   void InjectDependencies(platform::di::Container& container) override;
   void Refresh();
+  // Every word due today, most overdue first.
+  std::vector<std::string> DueWords() const;
   // Starts a sitting with today's words and opens the review; nothing when none is due.
   void StartReview();
 

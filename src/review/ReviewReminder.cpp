@@ -19,9 +19,13 @@ void ReviewReminder::OnApplicationFocus(bool focus) {
     Schedule();
 }
 
-void ReviewReminder::OnApplicationQuit() { Schedule(); }
+void ReviewReminder::OnApplicationQuit() {
+  Schedule();
+}
 
-void ReviewReminder::Cancel() { NotificationManager::DeleteReviewNotification(); }
+void ReviewReminder::Cancel() {
+  NotificationManager::DeleteReviewNotification();
+}
 
 void ReviewReminder::Schedule() {
   if (!schedule) return;

@@ -39,11 +39,10 @@ ReviewSchedule::Card ReviewSchedule::Next(const Card& card, Grade grade, std::in
   switch (grade) {
     case Grade::FirstTry: {
       const double late = static_cast<double>(std::max<std::int64_t>(0, today - card.due));
-      int interval = 1;
-      if (card.repetitions == 1)
-        interval = 6;
-      else if (card.repetitions >= 2)
-        interval = static_cast<int>(std::lround((card.interval + late / 2) * card.ease));
+      const int interval =
+          card.repetitions == 0
+              ? kFirstInterval
+              : static_cast<int>(std::lround((card.interval + late / 2) * card.ease));
       next.interval = std::max(interval, card.interval + 1);
       ++next.repetitions;
       break;

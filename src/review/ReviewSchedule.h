@@ -15,17 +15,18 @@ class PlayerStore;
 class SignalBus;
 }  // namespace platform
 
-// When each found word comes back for review, in the manner of SM-2: a word spelled at the first
-// try comes back after a longer interval (1 day, 6 days, then the interval times the word's
-// ease); one spelled at the second try comes back sooner and gets a little harder; a missed word
-// starts again tomorrow. Every word enters the schedule when it is found, due the next day.
-// Each answer is stored as it is given.
+// When each found word comes back for review, in the manner of SM-2. Finding a word is its first
+// repetition: it is due the next day. A word spelled at the first try comes back after a longer
+// interval (6 days, then the interval times the word's ease); one spelled at the second try
+// comes back sooner and gets a little harder; a missed word starts again tomorrow. Each answer
+// is stored as it is given.
 class ReviewSchedule : public platform::di::IInitializable {
  public:
   using Card = platform::ReviewTable::Card;
   enum class Grade { Missed = 0, SecondTry = 1, FirstTry = 2 };
 
   static constexpr int kSessionSize = 20;
+  static constexpr int kFirstInterval = 6;     // days
   static constexpr int kLearnedInterval = 21;  // days
   static constexpr double kStartEase = 2.5;
   static constexpr double kLowestEase = 1.3;

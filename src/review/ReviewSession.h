@@ -16,7 +16,7 @@ class ReviewSession {
   using Inject = platform::di::Args<ReviewSchedule&>;
 
   struct Item {
-    std::string word;  // lower case, as stored
+    std::string word;   // lower case, as stored
     std::string upper;  // as the board spells it
     std::string meaning;
   };

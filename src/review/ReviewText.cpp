@@ -2,9 +2,13 @@
 
 namespace ReviewText {
 
-std::string Number(int value) { return std::to_string(value); }
+std::string Number(int value) {
+  return std::to_string(value);
+}
 
-std::string DueToday(int count) { return Number(count) + " واژه برای مرور امروز"; }
+std::string DueToday(int count) {
+  return Number(count) + " واژه برای مرور امروز";
+}
 
 std::string Position(int position, int size) {
   return "واژه‌ی " + Number(position) + " از " + Number(size);
@@ -19,9 +23,12 @@ std::string Progress(int found, int learned) {
 }
 
 std::string Reminder(int count) {
-  return Number(count) + " واژه منتظر مرورند. ببین هنوز یادت مانده‌اند؟";
+  return Number(count) +
+         " واژه منتظر مرورند. ببین هنوز یادت مانده‌اند؟";
 }
 
-std::string ChartCaption(int days) { return "مرورهای " + Number(days) + " روز گذشته"; }
+std::string ChartCaption(int days) {
+  return "مرورهای " + Number(days) + " روز گذشته";
+}
 
 }  // namespace ReviewText

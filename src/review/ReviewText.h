@@ -10,13 +10,15 @@ std::string Number(int value);
 
 inline constexpr const char* kEntry = "مرور";
 inline constexpr const char* kTitle = "مرور واژه‌ها";
-inline constexpr const char* kNothingDue = "امروز واژه‌ای برای مرور نداری.";
+inline constexpr const char* kNothingDue =
+    "امروز واژه‌ای برای مرور نداری.";
 inline constexpr const char* kAsk = "واژه‌ی انگلیسی این معنی را بساز:";
 inline constexpr const char* kGiveUp = "نمی‌دانم";
 inline constexpr const char* kNext = "بعدی";
 inline constexpr const char* kFirstTry = "آفرین! درست بود.";
 inline constexpr const char* kSecondTry = "درست شد، با دو بار تلاش.";
-inline constexpr const char* kMissed = "این بار نشد؛ این واژه فردا دوباره می‌آید.";
+inline constexpr const char* kMissed =
+    "این بار نشد؛ این واژه فردا دوباره می‌آید.";
 inline constexpr const char* kTryAgain = "نه، یک بار دیگر امتحان کن.";
 inline constexpr const char* kBack = "بازگشت";
 inline constexpr const char* kDone = "مرور امروز تمام شد!";

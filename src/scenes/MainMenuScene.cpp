@@ -2,7 +2,6 @@
 #include <string>
 
 #include "content/LevelMapDataHandler.h"
-#include "review/ReviewBadge.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "review/ReviewBadge.h"
 #include "scenes/DictionaryMaterial.h"
 #include "scenes/MapMaterial.h"
 #include "scenes/MenuMaterial.h"

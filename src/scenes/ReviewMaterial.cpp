@@ -25,7 +25,8 @@ ReviewPanel& BuildStrip(GameObject& page, float top) {
   auto& panel = node.AddComponent<ReviewPanel>();
 
   // The right half, read first: what is due, the progress, the way in.
-  auto& due = Widgets::MakeLabel(node, "DueText", "", 28, Theme::kCream, platform::FontWeight::Bold);
+  auto& due =
+      Widgets::MakeLabel(node, "DueText", "", 28, Theme::kCream, platform::FontWeight::Bold);
   due.rectTransform()->Place({1, 1}, {-175, -40}, {310, 44});
   due.SetAlign(platform::TextAlign::Right);
   auto& progress = Widgets::MakeLabel(node, "ProgressText", "", 22, Theme::kSoftWhite);
@@ -58,8 +59,8 @@ ReviewBadge& BuildBadge(BottomNavigationButton& button) {
   auto& bubble = Widgets::MakePanel(icon, "ReviewBadge", Theme::Color::Hex(0xE8505B), 20);
   bubble.rectTransform()->Place({1, 1}, {-2, -2}, {44, 40});
   bubble.raycastTarget = false;
-  auto& count =
-      Widgets::MakeLabel(bubble.gameObject(), "Count", "", 22, Theme::kWhite, platform::FontWeight::Bold);
+  auto& count = Widgets::MakeLabel(bubble.gameObject(), "Count", "", 22, Theme::kWhite,
+                                   platform::FontWeight::Bold);
   count.rectTransform()->Stretch();
   auto& badge = button.gameObject().AddComponent<ReviewBadge>();
   badge.bubble = &bubble.gameObject();
@@ -74,6 +75,7 @@ nlohmann::json Describe(const ReviewPanel& panel, const ReviewBadge& badge) {
           {"progress", panel.progressText ? panel.progressText->text() : ""},
           {"canStart", panel.start && panel.start->interactable()},
           {"chart", panel.chart ? panel.chart->Values() : std::vector<int>{}},
+          {"dueWords", panel.DueWords()},
           {"badge", badge.Count()},
           {"badgeShown", badge.bubble && badge.bubble->activeSelf()}};
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "board/ClearSymbolButton.h"
@@ -37,13 +38,14 @@ using platform::GameObject;
 
 constexpr float kHeaderButton = 64;
 constexpr float kCardLeast = 360;  // the meaning, the result line and a button
+constexpr float kCardGap = 10;
 constexpr platform::Vec2 kCardButton{220, 64};
 
 // The way back to the menu and the title, over the position in the sitting.
 void BuildHeader(GameObject& root, platform::di::Container& c, const std::string& position) {
-  auto& back = Widgets::MakeIconButton(root, "ReviewBackButton",
-                                       PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"),
-                                       Theme::kTealDark, kHeaderButton, {});
+  auto& back = Widgets::MakeIconButton(
+      root, "ReviewBackButton", PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"),
+      Theme::kTealDark, kHeaderButton, {});
   back.gameObject().rectTransform()->Place({0, 1}, {52, -70}, {kHeaderButton, kHeaderButton});
   auto& onBack = back.gameObject().AddComponent<ExitLevelButton>();
   back.onClick.AddListener([&onBack] { onBack.OnClick(); });
@@ -66,9 +68,9 @@ void BuildSummary(GameObject& root, platform::SceneContext& context, const Revie
                                     Theme::kInk);
   result.rectTransform()->Place({0.5f, 0.5f}, {0, 10}, {540, 120});
   auto* scenes = &context.container().Resolve<platform::SceneManager>();
-  auto& back = Widgets::MakeButton(card.gameObject(), "SummaryBackButton", ReviewText::kBack,
-                                   Theme::kTeal,
-                                   [scenes] { scenes->LoadScene(SceneNames::kMainMenu); });
+  auto& back =
+      Widgets::MakeButton(card.gameObject(), "SummaryBackButton", ReviewText::kBack, Theme::kTeal,
+                          [scenes] { scenes->LoadScene(SceneNames::kMainMenu); });
   back.gameObject().rectTransform()->Place({0.5f, 0}, {0, 70}, {260, 80});
 }
 
@@ -85,10 +87,16 @@ struct RoundNodes {
 // The meaning to spell in the rows' band, with the line that tells how the answer went.
 RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::string& meaning) {
   RoundNodes out;
-  const float height = std::max(layout.rows.Height(), kCardLeast);
+  // Everything between the header and the zoom band; on short screens the card shrinks whole.
+  const float room = layout.zoom.top - LevelLayout::kHeaderBottom - 2 * kCardGap;
+  const float height = std::max(room, kCardLeast);
+  const float scale = std::min(1.0f, room / kCardLeast);
   auto& card = Widgets::MakePanel(root, "MeaningCard", Theme::kCream, 36);
-  card.rectTransform()->Place({0.5f, 1}, {0, -(layout.rows.top + height / 2)}, {660, height});
-  auto& ask = Widgets::MakeLabel(card.gameObject(), "AskText", ReviewText::kAsk, 24, Theme::kTealDark);
+  card.rectTransform()->Place({0.5f, 1}, {0, -(LevelLayout::kHeaderBottom + kCardGap + room / 2)},
+                              {660, height});
+  card.transform().SetLocalScale({scale, scale, 1});
+  auto& ask =
+      Widgets::MakeLabel(card.gameObject(), "AskText", ReviewText::kAsk, 24, Theme::kTealDark);
   ask.rectTransform()->Place({0.5f, 1}, {0, -34}, {600, 40});
   auto& text = Widgets::MakeLabel(card.gameObject(), "MeaningText", meaning, 44, Theme::kInk,
                                   platform::FontWeight::Bold);
@@ -120,7 +128,8 @@ void BuildReviewScene(platform::SceneContext& context) {
   BuildHeader(root, c,
               session.Finished() ? "" : ReviewText::Position(session.Position(), session.Size()));
   root.AddComponent<platform::StateSection>("review", [&c, &session] {
-    nlohmann::json state{{"finished", session.Finished()}, {"size", session.Size()},
+    nlohmann::json state{{"finished", session.Finished()},
+                         {"size", session.Size()},
                          {"remembered", session.Remembered()}};
     if (const auto* round = c.TryResolve<ReviewRound>()) {
       state["word"] = round->Word();
@@ -156,8 +165,8 @@ void BuildReviewScene(platform::SceneContext& context) {
 
   // At the foot of the card: give up while asking, go on once answered.
   auto* roundPtr = &round;
-  auto& giveUp = Widgets::MakeButton(*nodes.card, "GiveUpButton", ReviewText::kGiveUp,
-                                     Theme::kGold, [roundPtr] { roundPtr->GiveUp(); });
+  auto& giveUp = Widgets::MakeButton(*nodes.card, "GiveUpButton", ReviewText::kGiveUp, Theme::kGold,
+                                     [roundPtr] { roundPtr->GiveUp(); });
   giveUp.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);
   auto* sessionPtr = &session;
   auto* scenes = &c.Resolve<platform::SceneManager>();
@@ -185,8 +194,8 @@ void BuildReviewScene(platform::SceneContext& context) {
     nodes.answer->gameObject().SetActive(true);
     // The tiles stay in sight, out of reach.
     nodes.cover->SetActive(true);
-    for (GameObject* node : {&board.shuffle->gameObject(), &board.clear->gameObject(),
-                             nodes.giveUp, board.zoomRow})
+    for (GameObject* node :
+         {&board.shuffle->gameObject(), &board.clear->gameObject(), nodes.giveUp, board.zoomRow})
       node->SetActive(false);
     nodes.next->SetActive(true);
   };

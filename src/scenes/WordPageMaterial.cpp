@@ -39,8 +39,8 @@ using platform::GameObject;
 
 constexpr Color kLavender = Color::Hex(0xEDE7FF);
 constexpr float kListWidth = 660;
-constexpr float kTabX = 160;     // tab 0 on the right, as the page reads
-constexpr float kBarTop = 150;   // the menu's bottom bar
+constexpr float kTabX = 160;    // tab 0 on the right, as the page reads
+constexpr float kBarTop = 150;  // the menu's bottom bar
 constexpr float kTabsBottom = 225;
 constexpr float kListTop = kTabsBottom + ReviewMaterial::kStripHeight + 25;  // below the review
 

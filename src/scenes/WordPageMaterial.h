@@ -47,8 +47,8 @@ void BindWordFactory(platform::di::Container& container, platform::Scene& scene,
                      platform::SpritePtr star);
 
 // Fills the words page of the main menu ("WordPage" content: title, counter, tabs "WordsTab" and
-// "FavoritesTab", the review strip, lists "WordListPanel" and "FavoritePanel"), binds its factories and adds the
-// state section "words" (Describe).
+// "FavoritesTab", the review strip, lists "WordListPanel" and "FavoritePanel"), binds its factories
+// and adds the state section "words" (Describe).
 Parts Build(platform::GameObject& page, platform::SceneContext& context);
 
 // The tab on screen, the counters, every group and starred word (listed or not yet made), and

@@ -31,7 +31,8 @@ ReviewTable::ReviewTable(std::shared_ptr<Database> db) : db_(std::move(db)) {
            static_cast<int>(cards.ColumnInt(5))};
     cards_.emplace(c.word, std::move(c));
   }
-  auto answers = db_->Prepare("SELECT word, day, grade, interval FROM review_answers ORDER BY seq;");
+  auto answers =
+      db_->Prepare("SELECT word, day, grade, interval FROM review_answers ORDER BY seq;");
   while (answers.Step())
     history_.push_back({answers.ColumnBytes(0), answers.ColumnInt(1),
                         static_cast<int>(answers.ColumnInt(2)),
@@ -59,7 +60,9 @@ void ReviewTable::Put(const Card& card) {
     changedCards_.push_back(card.word);
 }
 
-void ReviewTable::Add(const Answer& answer) { history_.push_back(answer); }
+void ReviewTable::Add(const Answer& answer) {
+  history_.push_back(answer);
+}
 
 void ReviewTable::Save() {
   if (!changedCards_.empty() || savedAnswers_ < history_.size()) db_->Save(*this);
@@ -79,8 +82,8 @@ void ReviewTable::WriteChanges() {
         .BindInt(6, c.lapses)
         .Run();
   }
-  auto insert = db_->Prepare(
-      "INSERT INTO review_answers (word, day, grade, interval) VALUES (?, ?, ?, ?);");
+  auto insert =
+      db_->Prepare("INSERT INTO review_answers (word, day, grade, interval) VALUES (?, ?, ?, ?);");
   for (std::size_t i = savedAnswers_; i < history_.size(); ++i) {
     const Answer& a = history_[i];
     insert.BindText(1, a.word).BindInt(2, a.day).BindInt(3, a.grade).BindInt(4, a.interval).Run();

@@ -17,8 +17,8 @@ namespace platform {
 class ReviewTable final : private Database::Writer {
  public:
   struct Card {
-    std::string word;     // lower case, as found
-    int interval = 0;     // days; 0 until the first answer
+    std::string word;  // lower case, as found
+    int interval = 0;  // days; 0 until the first answer
     double ease = 2.5;
     std::int64_t due = 0;  // local calendar day number
     int repetitions = 0;   // answers in a row that grew the interval

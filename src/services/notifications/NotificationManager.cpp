@@ -56,7 +56,8 @@ const std::map<int, std::vector<std::string>>& NotificationManager::ReminderNoti
        {"چند وقته سر نزدی! کلمه‌ها٬ خودشون حدس زده "
         "نمی‌شن"}},
       {10,
-       {"خب٬ هروقت خودت آماده بودی بیا! پیام‌های من تاثیری نداره انگار! "
+       {"خب٬ هروقت خودت آماده بودی بیا! پیام‌های من تاثیری نداره "
+        "انگار! "
         "بای."}},
       {20, {"تو که بازی نمی‌کنی. پس چرا بازی رو نصب داری "}},
   };
@@ -118,7 +119,8 @@ void NotificationManager::ReviewNotification(const std::string& title, const std
 }
 
 void NotificationManager::DeleteReviewNotification() {
-  Notification().DeleteNotification(ReviewNotificationId);
+  if (Notification().Check(ReviewNotificationId))
+    Notification().DeleteNotification(ReviewNotificationId);
 }
 
 void NotificationManager::DeleteAllDeliveredNotification() {

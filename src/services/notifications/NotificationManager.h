@@ -31,6 +31,7 @@ class NotificationManager {
   // The words waiting for review: shown once, at `fireTime`.
   static void ReviewNotification(const std::string& title, const std::string& text,
                                  platform::WallClock::TimePoint fireTime);
+  // Only when one is scheduled.
   static void DeleteReviewNotification();
   static void DeleteAllDeliveredNotification();
   static void RequestAuthorization(std::function<void()> done = {});

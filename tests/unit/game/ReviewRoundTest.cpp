@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "events/GameEvents.h"
+#include "events/SceneNames.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/WallClock.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/ui/Button.h"
+#include "review/ReviewBadge.h"
+#include "review/ReviewDay.h"
+#include "review/ReviewPanel.h"
+#include "review/ReviewRound.h"
+#include "review/ReviewSchedule.h"
+#include "unit/TestFolder.h"
+#include "unit/game/WholeGameFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Grade = ReviewSchedule::Grade;
+
+// The real menu and review scenes over a player who found HI and HIM in level 1 yesterday.
+class ReviewRoundTest : public WholeGameFixture {
+ protected:
+  void SetUp() override {
+    dir = FreshTestFolder("qw-review-round");
+    platform::WallClock::Use([this] { return now; });
+    OpenGame(FixtureResources(), false,
+             [](platform::IKeyValueStore& s) { s.SetInt("LastUnlockedLevelNumber", 7); });
+    for (const char* w : {"hi", "him"})
+      ProjectBus().Fire(GameEvents::NewWordFound{::Word{w, 1, false}});
+    now += 24h;
+  }
+  void TearDown() override {
+    CloseGame();
+    platform::WallClock::Use({});
+    std::filesystem::remove_all(dir);
+  }
+
+  platform::SignalBus& ProjectBus() { return engine->project().Resolve<platform::SignalBus>(); }
+  platform::Scene& Scene() { return *engine->scenes().ActiveScene(); }
+  template <class T>
+  T& Find(const char* node) {
+    platform::GameObject* found = Scene().FindDeep(node);
+    EXPECT_NE(found, nullptr) << node;
+    return *found->GetComponent<T>();
+  }
+  void Menu() {
+    engine->scenes().LoadNow(SceneNames::kMainMenu);
+    Frames(1);
+  }
+  ReviewRound& Round() { return engine->scenes().active()->container().Resolve<ReviewRound>(); }
+  // As the board hands over a release over these letters.
+  void Spell(const std::string& word) {
+    GameEvents::SubmitEvent e;
+    for (char ch : word) {
+      e.imageIds.emplace_back(1, ch);
+      e.answer.push_back(ch);
+    }
+    engine->scenes().active()->signalBus().Fire(e);
+  }
+  const ReviewSchedule::Card& Card(const char* word) {
+    return *engine->project().Resolve<ReviewSchedule>().Find(word);
+  }
+
+  platform::WallClock::TimePoint now =
+      platform::WallClock::TimePoint(std::chrono::sys_days(2027y / 1 / 3) + 12h);
+};
+
+TEST_F(ReviewRoundTest, ARoundTakesOnlyItsWordAndStoresEachAnswer) {
+  Menu();
+  EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 2);
+  EXPECT_TRUE(Scene().FindDeep("ReviewBadge")->activeSelf());
+  Find<ReviewPanel>("ReviewStrip").StartReview();
+  Frames(2);
+  ASSERT_EQ(engine->scenes().active()->name(), SceneNames::kReview);
+  EXPECT_EQ(Round().Word(), "HI");
+
+  int fails = 0, successes = 0;
+  auto& bus = engine->scenes().active()->signalBus();
+  bus.Subscribe<GameEvents::SubmitFail>(this, [&fails] { ++fails; });
+  bus.Subscribe<GameEvents::SubmitSuccess>(this, [&successes] { ++successes; });
+  Spell("IH");
+  EXPECT_EQ(fails, 1);
+  EXPECT_FALSE(Round().Answered());
+  Spell("HI");
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(Round().Grade(), Grade::SecondTry);
+  EXPECT_EQ(Card("hi").interval, 1);
+  Spell("HI");
+  EXPECT_EQ(successes, 1) << "an answered round takes nothing more";
+
+  Find<platform::Button>("NextWordButton").Click();
+  Frames(2);
+  EXPECT_EQ(Round().Word(), "HIM");
+  // A word of the dictionary made of these letters, but not this round's word.
+  Spell("HI");
+  EXPECT_FALSE(Round().Answered());
+  Spell("MIH");
+  EXPECT_EQ(Round().Grade(), Grade::Missed);
+  EXPECT_EQ(Card("him").lapses, 1);
+
+  Find<platform::Button>("NextWordButton").Click();
+  Frames(2);
+  EXPECT_NE(Scene().FindDeep("ReviewSummary"), nullptr);
+  // Answered today: nothing is due any more until tomorrow, when both come back.
+  Menu();
+  EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 0);
+  EXPECT_FALSE(Scene().FindDeep("ReviewBadge")->activeSelf());
+  EXPECT_EQ(engine->project().Resolve<ReviewSchedule>().DueCount(ReviewDay::Today() + 1), 2);
+}
+
+TEST_F(ReviewRoundTest, TheBadgeWaitsForTheWordsPageToOpen) {
+  store->SetInt("LastUnlockedLevelNumber", 3);
+  Menu();
+  EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 2);
+  EXPECT_FALSE(Scene().FindDeep("ReviewBadge")->activeSelf());
+}
+
+}  // namespace
