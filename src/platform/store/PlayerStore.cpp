@@ -94,23 +94,46 @@ void Bind(Database::Statement& insert, int index, const ScannedValue& value) {
   }
 }
 
+bool IsInteger(const ScannedValue& v) {
+  return v.type == ScannedValue::Type::Integer;
+}
+// SQLite may keep a whole REAL as an integer on the page.
+bool IsNumber(const ScannedValue& v) {
+  return IsInteger(v) || v.type == ScannedValue::Type::Real;
+}
+bool IsBytes(const ScannedValue& v) {
+  return v.type == ScannedValue::Type::Bytes;
+}
+
 // Rows the tree no longer leads to, told apart by their shape: a key-value row holds a kind
-// number where a named row holds its key.
+// number where a named row holds its key; a review card has six columns, an answer five.
 int CopyScannedRows(std::string_view file, Database& to) {
   auto values = to.Prepare("INSERT OR IGNORE INTO key_values (key, kind, value) VALUES (?, ?, ?);");
   auto named =
       to.Prepare("INSERT OR IGNORE INTO named_values (store, key, value) VALUES (?, ?, ?);");
-  using Type = ScannedValue::Type;
+  auto cards = to.Prepare(
+      "INSERT OR IGNORE INTO review_cards (word, interval, ease, due, repetitions, lapses) "
+      "VALUES (?, ?, ?, ?, ?, ?);");
+  auto answers = to.Prepare(
+      "INSERT OR IGNORE INTO review_answers (seq, word, day, grade, interval) "
+      "VALUES (?, ?, ?, ?, ?);");
   int copied = 0;
   for (const auto& row : ScanIndexPages(file)) {
-    if (row.size() != kColumnCount || row[0].type != Type::Bytes) continue;
     Database::Statement* insert = nullptr;
-    if (row[1].type == Type::Integer && row[1].integer >= 0 && row[1].integer <= 4)
-      insert = &values;
-    else if (row[1].type == Type::Bytes && row[2].type == Type::Bytes)
-      insert = &named;
+    if (row.size() == kColumnCount && IsBytes(row[0])) {
+      if (IsInteger(row[1]) && row[1].integer >= 0 && row[1].integer <= 4)
+        insert = &values;
+      else if (IsBytes(row[1]) && IsBytes(row[2]))
+        insert = &named;
+    } else if (row.size() == 6 && IsBytes(row[0]) && IsInteger(row[1]) && IsNumber(row[2]) &&
+               IsInteger(row[3]) && IsInteger(row[4]) && IsInteger(row[5])) {
+      insert = &cards;
+    } else if (row.size() == 5 && IsInteger(row[0]) && IsBytes(row[1]) && IsInteger(row[2]) &&
+               IsInteger(row[3]) && IsInteger(row[4])) {
+      insert = &answers;
+    }
     if (!insert) continue;
-    for (int i = 0; i < kColumnCount; ++i) Bind(*insert, i + 1, row[i]);
+    for (std::size_t i = 0; i < row.size(); ++i) Bind(*insert, static_cast<int>(i) + 1, row[i]);
     insert->Run();
     copied += to.Changes();
   }

@@ -10,12 +10,13 @@ namespace platform {
 void ReviewTable::CreateTables(Database& db) {
   db.Execute(
       "CREATE TABLE IF NOT EXISTS review_cards ("
-      "word TEXT NOT NULL PRIMARY KEY, interval INTEGER NOT NULL, ease REAL NOT NULL, "
+      "word BLOB NOT NULL PRIMARY KEY, interval INTEGER NOT NULL, ease REAL NOT NULL, "
       "due INTEGER NOT NULL, repetitions INTEGER NOT NULL, lapses INTEGER NOT NULL"
       ") WITHOUT ROWID;"
+      // Without rowid, as every table of the file: a damaged file's pages can still be read.
       "CREATE TABLE IF NOT EXISTS review_answers ("
-      "seq INTEGER NOT NULL PRIMARY KEY, word TEXT NOT NULL, day INTEGER NOT NULL, "
-      "grade INTEGER NOT NULL, interval INTEGER NOT NULL);");
+      "seq INTEGER NOT NULL PRIMARY KEY, word BLOB NOT NULL, day INTEGER NOT NULL, "
+      "grade INTEGER NOT NULL, interval INTEGER NOT NULL) WITHOUT ROWID;");
 }
 
 ReviewTable::ReviewTable(std::shared_ptr<Database> db) : db_(std::move(db)) {
@@ -74,7 +75,7 @@ void ReviewTable::WriteChanges() {
       "VALUES (?, ?, ?, ?, ?, ?);");
   for (const std::string& word : changedCards_) {
     const Card& c = cards_.at(word);
-    upsert.BindText(1, c.word)
+    upsert.BindBlob(1, c.word)
         .BindInt(2, c.interval)
         .BindDouble(3, c.ease)
         .BindInt(4, c.due)
@@ -82,11 +83,18 @@ void ReviewTable::WriteChanges() {
         .BindInt(6, c.lapses)
         .Run();
   }
-  auto insert =
-      db_->Prepare("INSERT INTO review_answers (word, day, grade, interval) VALUES (?, ?, ?, ?);");
+  // Numbered by their place in the history, which only grows.
+  auto insert = db_->Prepare(
+      "INSERT OR REPLACE INTO review_answers (seq, word, day, grade, interval) "
+      "VALUES (?, ?, ?, ?, ?);");
   for (std::size_t i = savedAnswers_; i < history_.size(); ++i) {
     const Answer& a = history_[i];
-    insert.BindText(1, a.word).BindInt(2, a.day).BindInt(3, a.grade).BindInt(4, a.interval).Run();
+    insert.BindInt(1, static_cast<std::int64_t>(i) + 1)
+        .BindBlob(2, a.word)
+        .BindInt(3, a.day)
+        .BindInt(4, a.grade)
+        .BindInt(5, a.interval)
+        .Run();
   }
 }
 
