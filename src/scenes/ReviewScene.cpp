@@ -11,6 +11,7 @@
 #include "installers/PlayInstallers.h"
 #include "installers/SoundInstallers.h"
 #include "menus/ExitLevelButton.h"
+#include "menus/PageBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
@@ -30,7 +31,6 @@
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "services/analytics/EventTracker.h"
 
 namespace {
 
@@ -41,6 +41,15 @@ constexpr float kCardLeast = 360;  // the meaning, the result line and a button
 constexpr float kCardGap = 10;
 constexpr platform::Vec2 kCardButton{220, 64};
 
+// The back key leaves the review as its button does.
+class BackKey : public PageBase {
+ public:
+  ExitLevelButton* exit = nullptr;
+  void Close() override {
+    if (exit) exit->OnClick();
+  }
+};
+
 // The way back to the menu and the title, over the position in the sitting.
 void BuildHeader(GameObject& root, platform::di::Container& c, const std::string& position) {
   auto& back = Widgets::MakeIconButton(
@@ -49,6 +58,7 @@ void BuildHeader(GameObject& root, platform::di::Container& c, const std::string
   back.gameObject().rectTransform()->Place({0, 1}, {52, -70}, {kHeaderButton, kHeaderButton});
   auto& onBack = back.gameObject().AddComponent<ExitLevelButton>();
   back.onClick.AddListener([&onBack] { onBack.OnClick(); });
+  root.AddComponent<BackKey>().exit = &onBack;
   auto& title = Widgets::MakeLabel(root, "ReviewTitle", ReviewText::kTitle, 40, Theme::kWhite,
                                    platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {30, -56}, {440, 60});
@@ -84,7 +94,7 @@ struct RoundNodes {
   GameObject* cover = nullptr;
 };
 
-// The meaning to spell in the rows' band, with the line that tells how the answer went.
+// The meaning to spell, with the line that tells how the answer went and the word once answered.
 RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::string& meaning) {
   RoundNodes out;
   // Everything between the header and the zoom band; on short screens the card shrinks whole.
@@ -118,7 +128,6 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
 
 void BuildReviewScene(platform::SceneContext& context) {
   auto& c = context.container();
-  c.Resolve<EventTracker>().ScreenView("review", "review");
   ReviewInstaller::SceneInstaller().InstallBindings(c);
   auto& session = c.Resolve<ReviewSession>();
 
@@ -146,7 +155,7 @@ void BuildReviewScene(platform::SceneContext& context) {
     return;
   }
 
-  // The level's screen with one row: the meaning takes the rows' band.
+  // Laid out as a level of one row, whose band the meaning card takes with the space above.
   const ReviewSession::Item& item = session.Current();
   Brisola::LevelModel model;
   for (char ch : item.upper) model.letters.emplace_back(1, ch);

@@ -114,12 +114,20 @@ quit
 SCRIPT
 run 1 "$work/second.qws"
 
-# The day after: HIM is due, HI (and the level 2 words) wait.
+# The day after: HIM is due, HI (and the level 2 words) wait. The back key leaves the review.
 cat >"$work/next.qws" <<'SCRIPT'
 wait 1.5
 expect state /state/review/dueWords ["him"]
 expect state /state/review/badge 1
 expect state /state/review/chart/28 4
+tap WordsButton
+wait 1
+tap ReviewButton
+wait 0.5
+expect state /state/review/word "HIM"
+back
+wait 0.5
+expect scene MainMenu
 quit
 SCRIPT
 run 2 "$work/next.qws"
