@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "events/GameEvents.h"
 #include "events/SceneNames.h"
+#include "platform/audio/HeadlessAudio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/WallClock.h"
@@ -32,6 +34,9 @@ class ReviewRoundTest : public WholeGameFixture {
   void SetUp() override {
     dir = FreshTestFolder("qw-review-round");
     platform::WallClock::Use([this] { return now; });
+    bindFirst = [this](platform::di::Container& c) {
+      c.Bind<platform::IAudio>().FromInstance(audio);
+    };
     OpenGame(FixtureResources(), false,
              [](platform::IKeyValueStore& s) { s.SetInt("LastUnlockedLevelNumber", 7); });
     for (const char* w : {"hi", "him"})
@@ -70,6 +75,15 @@ class ReviewRoundTest : public WholeGameFixture {
     return *engine->project().Resolve<ReviewSchedule>().Find(word);
   }
 
+  std::vector<std::string> Played() const {
+    std::vector<std::string> names;
+    for (const auto& e : audio->effects)
+      if (e.name.rfind("audio/", 0) == 0) names.push_back(e.name);
+    return names;
+  }
+
+  // Every clip is there.
+  std::shared_ptr<platform::HeadlessAudio> audio = std::make_shared<platform::HeadlessAudio>();
   platform::WallClock::TimePoint now =
       platform::WallClock::TimePoint(std::chrono::sys_days(2027y / 1 / 3) + 12h);
 };
@@ -90,8 +104,10 @@ TEST_F(ReviewRoundTest, ARoundTakesOnlyItsWordAndStoresEachAnswer) {
   Spell("IH");
   EXPECT_EQ(fails, 1);
   EXPECT_FALSE(Round().Answered());
+  EXPECT_TRUE(Played().empty());
   Spell("HI");
   EXPECT_EQ(successes, 1);
+  EXPECT_EQ(Played(), std::vector<std::string>{"audio/hi"});
   EXPECT_EQ(Round().Grade(), Grade::SecondTry);
   EXPECT_EQ(Card("hi").interval, 1);
   Spell("HI");
@@ -106,6 +122,8 @@ TEST_F(ReviewRoundTest, ARoundTakesOnlyItsWordAndStoresEachAnswer) {
   Spell("MIH");
   EXPECT_EQ(Round().Grade(), Grade::Missed);
   EXPECT_EQ(Card("him").lapses, 1);
+  EXPECT_EQ(Played(), (std::vector<std::string>{"audio/hi", "audio/him"}))
+      << "a missed word is pronounced too";
 
   Find<platform::Button>("NextWordButton").Click();
   Frames(2);
