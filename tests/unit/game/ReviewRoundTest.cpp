@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -10,16 +11,20 @@
 #include "events/SceneNames.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/core/WallClock.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "review/ReviewBadge.h"
 #include "review/ReviewDay.h"
 #include "review/ReviewPanel.h"
 #include "review/ReviewRound.h"
 #include "review/ReviewSchedule.h"
+#include "review/ReviewSession.h"
 #include "unit/TestFolder.h"
 #include "unit/game/WholeGameFixture.h"
 
@@ -133,6 +138,37 @@ TEST_F(ReviewRoundTest, ARoundTakesOnlyItsWordAndStoresEachAnswer) {
   EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 0);
   EXPECT_FALSE(Scene().FindDeep("ReviewBadge")->activeSelf());
   EXPECT_EQ(engine->project().Resolve<ReviewSchedule>().DueCount(ReviewDay::Today() + 1), 2);
+}
+
+TEST_F(ReviewRoundTest, TheMeaningCardKeepsClearOfTheHeaderAndTheLettersOnEveryScreen) {
+  struct Span {
+    float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+  };
+  for (const platform::Vec2 size :
+       {platform::Vec2{720, 1280}, platform::Vec2{1080, 2400}, platform::Vec2{1200, 1600}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" +
+                 std::to_string(static_cast<int>(size.y)));
+    // Laid out as it is built, for the screen of the moment (a frame sets the engine's own).
+    engine->project().Resolve<ReviewSession>().Start(ReviewDay::Today());
+    platform::Screen::SetSize(size);
+    engine->scenes().LoadNow(SceneNames::kReview);
+    auto* canvas = Scene().FindRoot("Canvas")->GetComponent<platform::Canvas>();
+    auto span = [&](const char* name) {
+      Span s;
+      for (platform::Vec2 corner : Scene().FindDeep(name)->rectTransform()->WorldCorners()) {
+        const platform::Vec2 p = canvas->WorldToScreen(corner);
+        s.top = std::min(s.top, p.y), s.bottom = std::max(s.bottom, p.y);
+        s.left = std::min(s.left, p.x), s.right = std::max(s.right, p.x);
+      }
+      return s;
+    };
+    const Span card = span("MeaningCard"), header = span("ReviewPosition"), zoom = span("ZoomRow");
+    EXPECT_GE(card.top, header.bottom);
+    EXPECT_LE(card.bottom, zoom.top);
+    EXPECT_GE(card.left, 0);
+    EXPECT_LE(card.right, size.x);
+  }
+  platform::Screen::SetSize({720, 1280});
 }
 
 TEST_F(ReviewRoundTest, TheBadgeWaitsForTheWordsPageToOpen) {
