@@ -11,8 +11,8 @@
 #include "installers/SignalInstaller.h"
 #include "installers/SoundInstallers.h"
 #include "menus/LevelLoadFailure.h"
-#include "review/ReviewInstaller.h"
 #include "platform/core/GameObject.h"
+#include "review/ReviewInstaller.h"
 #include "services/remoteconfig/Initializer.h"
 #include "services/remoteconfig/Installer.h"
 
