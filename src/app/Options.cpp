@@ -31,6 +31,8 @@ const char* Options::Usage() {
          "                      (else $QUORVEL_SERVER; with neither the game stays offline)\n"
          "  --dev               show the developer panel on the main menu\n"
          "  --no-tutorials      play as if every tutorial had been seen (stores nothing)\n"
+         "  --clock-offset-days N\n"
+         "                      run the calendar clock N days ahead (negative: behind)\n"
          "  --post-notification ID\n"
          "                      show scheduled notification ID of --data-dir and exit\n"
          "  --verbose           log debug messages\n"
@@ -72,7 +74,9 @@ Options Options::Parse(const std::vector<std::string>& args) {
     else if (a == "--server") {
       o.server = value();
       WebRequestUrl::CheckServerUrl(o.server, "--server");
-    } else if (a == "--post-notification")
+    } else if (a == "--clock-offset-days")
+      o.clockOffsetDays = ParseNumber<int>(a, value());
+    else if (a == "--post-notification")
       o.postNotification = ParseNumber<int>(a, value());
     else if (a == "--size") {
       const std::string& s = value();

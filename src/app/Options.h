@@ -25,6 +25,8 @@ struct Options {
   std::string server;          // download host instead of the configured one
   // Show this scheduled notification and exit, without a window (what the timers run).
   std::optional<int> postNotification;
+  // Developer: the wall clock runs this many days ahead (or behind), for crossing days in scripts.
+  int clockOffsetDays = 0;
 
   // Throws std::invalid_argument with a message naming the bad argument.
   static Options Parse(const std::vector<std::string>& args);

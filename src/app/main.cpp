@@ -24,6 +24,7 @@
 #include "platform/app/StopSignals.h"
 #include "platform/app/UrlLauncher.h"
 #include "platform/core/Random.h"
+#include "platform/core/WallClock.h"
 #include "platform/dbus/DbusNotifications.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -128,6 +129,10 @@ int Run(const Options& options) {
   log::SetLevel(options.verbose ? log::Level::Debug : log::Level::Info);
   if (options.postNotification) return PostNotification(options, *options.postNotification);
   if (options.seed) Random::Seed(*options.seed);
+  if (options.clockOffsetDays != 0)
+    WallClock::Use([offset = std::chrono::days(options.clockOffsetDays)] {
+      return std::chrono::system_clock::now() + offset;
+    });
 
   std::string server = options.server;
   if (const char* fromEnvironment = std::getenv("QUORVEL_SERVER");

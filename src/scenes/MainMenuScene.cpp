@@ -19,10 +19,12 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "review/ReviewBadge.h"
 #include "scenes/DictionaryMaterial.h"
 #include "scenes/MapMaterial.h"
 #include "scenes/MenuMaterial.h"
 #include "scenes/PauseMaterial.h"
+#include "scenes/ReviewMaterial.h"
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/TutorialMaterial.h"
@@ -97,7 +99,11 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   const MenuMaterial::Pages pages =
       MenuMaterial::BuildPages(root, c.Resolve<platform::Resources>());
   MapMaterial::BuildMapPage(*pages.map, context);
-  WordPageMaterial::Build(*pages.words, context);
+  const WordPageMaterial::Parts words = WordPageMaterial::Build(*pages.words, context);
+  ReviewBadge& reviewBadge = ReviewMaterial::BuildBadge(*pages.buttons[MenuMaterial::kWordsPage]);
+  root.AddComponent<platform::StateSection>("review", [review = words.review, &reviewBadge] {
+    return ReviewMaterial::Describe(*review, reviewBadge);
+  });
   PauseMaterial::InstallMenu(root, *pages.row, *pages.buttons[MenuMaterial::kSettingsPage],
                              context);
   root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice, pages, &c] {

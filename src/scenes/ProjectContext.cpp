@@ -12,6 +12,7 @@
 #include "installers/SoundInstallers.h"
 #include "menus/LevelLoadFailure.h"
 #include "platform/core/GameObject.h"
+#include "review/ReviewInstaller.h"
 #include "services/remoteconfig/Initializer.h"
 #include "services/remoteconfig/Installer.h"
 
@@ -26,6 +27,7 @@ void ProjectContext::Install(platform::di::Container& container) {
   SoundInstallers::InstallProject(container);
   GameInstaller().InstallBindings(container);
   PlayInstallers::InstallProject(container);
+  ReviewInstaller::InstallProject(container);
   PopupLowMoney::BindFactory(container, CoinMaterial::LowMoneyPopupTemplate());
   BoardBindings::InstallProject(container);
   LevelDataInstaller().InstallBindings(container);

@@ -7,4 +7,5 @@ void RegisterScenes(platform::SceneManager& scenes) {
   scenes.Register(SceneNames::kStart, BuildStartScene);
   scenes.Register(SceneNames::kMainMenu, BuildMainMenuScene);
   scenes.Register(SceneNames::kGame, BuildGameScene);
+  scenes.Register(SceneNames::kReview, BuildReviewScene);
 }

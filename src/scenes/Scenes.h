@@ -9,6 +9,7 @@ class SceneManager;
 void BuildStartScene(platform::SceneContext& context);
 void BuildMainMenuScene(platform::SceneContext& context);
 void BuildGameScene(platform::SceneContext& context);
+void BuildReviewScene(platform::SceneContext& context);
 
 // Registers every scene under its name.
 void RegisterScenes(platform::SceneManager& scenes);

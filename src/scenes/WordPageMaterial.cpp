@@ -25,6 +25,7 @@
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/ReviewMaterial.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "shell/PersianNumbers.h"
@@ -39,9 +40,10 @@ using platform::GameObject;
 
 constexpr Color kLavender = Color::Hex(0xEDE7FF);
 constexpr float kListWidth = 660;
-constexpr float kTabX = 160;     // tab 0 on the right, as the page reads
-constexpr float kBarTop = 150;   // the menu's bottom bar
-constexpr float kListTop = 240;  // below the title and the tabs
+constexpr float kTabX = 160;    // tab 0 on the right, as the page reads
+constexpr float kBarTop = 150;  // the menu's bottom bar
+constexpr float kTabsBottom = 225;
+constexpr float kListTop = kTabsBottom + ReviewMaterial::kStripHeight + 25;  // below the review
 
 platform::RoundedRect& Plain(GameObject& parent, std::string name, Color color, float radius) {
   auto& rect = Widgets::MakePanel(parent, std::move(name), color, radius);
@@ -252,6 +254,8 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   auto& underline = Plain(bar.gameObject(), "TabUnderline", Theme::kTeal, 3);
   underline.rectTransform()->Place({0.5f, 0}, {kTabX, 6}, {200, 6});
   underline.gameObject().AddComponent<NavBar>();
+
+  parts.review = &ReviewMaterial::BuildStrip(page, kTabsBottom + 12);
 
   auto& favorites = starred.panel->AddComponent<FavoriteListTab>();
   favorites.text = &chipText;

@@ -7,6 +7,7 @@
 
 class FavoriteListTab;
 class FoundWordManager;
+class ReviewPanel;
 class WordListTab;
 class WordPage;
 namespace platform {
@@ -27,6 +28,7 @@ struct Parts {
   WordListTab* words = nullptr;
   FavoriteListTab* favorites = nullptr;
   const FoundWordManager* store = nullptr;
+  ReviewPanel* review = nullptr;
 };
 
 // The star picture of the items.
@@ -45,8 +47,8 @@ void BindWordFactory(platform::di::Container& container, platform::Scene& scene,
                      platform::SpritePtr star);
 
 // Fills the words page of the main menu ("WordPage" content: title, counter, tabs "WordsTab" and
-// "FavoritesTab", lists "WordListPanel" and "FavoritePanel"), binds its factories and adds the
-// state section "words" (Describe).
+// "FavoritesTab", the review strip, lists "WordListPanel" and "FavoritePanel"), binds its factories
+// and adds the state section "words" (Describe).
 Parts Build(platform::GameObject& page, platform::SceneContext& context);
 
 // The tab on screen, the counters, every group and starred word (listed or not yet made), and

@@ -137,7 +137,7 @@ class PostNotification : public ::testing::Test {
     // Due a minute ago: the timer has just fired.
     const platform::LocalNotification reminder{21,
                                                "مدتی می‌شه سر نزدی",
-                                               "واژه‌های جدید منتظرتن!",
+                                               "کلمه‌های جدید منتظرتن!",
                                                platform::WallClock::Now() - 1min,
                                                0s,
                                                "icon_0",
@@ -172,7 +172,7 @@ TEST_F(PostNotification, TheGameShowsItOverDbusAndCanTakeItOffTheScreenLater) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].app, "Quorvel Words");
   EXPECT_EQ(calls[0].summary, "مدتی می‌شه سر نزدی");
-  EXPECT_EQ(calls[0].body, "واژه‌های جدید منتظرتن!");
+  EXPECT_EQ(calls[0].body, "کلمه‌های جدید منتظرتن!");
   EXPECT_EQ(calls[0].icon, "/icons/icon_1.svg");
   EXPECT_EQ(calls[0].imagePath, "/icons/icon_0.svg");
   EXPECT_FALSE(Stored()) << "a one-shot leaves the schedule once shown";

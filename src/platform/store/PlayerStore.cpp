@@ -16,25 +16,37 @@ namespace {
 struct Table {
   const char* name;
   const char* columns;  // the key columns first
+  int columnCount;
   int keyCount;
   const char* ascending;
   const char* descending;
 };
 constexpr Table kTables[] = {
-    {"key_values", "key, kind, value", 1, "key", "key DESC"},
-    {"named_values", "store, key, value", 2, "store, key", "store DESC, key DESC"},
+    {"key_values", "key, kind, value", 3, 1, "key", "key DESC"},
+    {"named_values", "store, key, value", 3, 2, "store, key", "store DESC, key DESC"},
+    {"review_cards", "word, interval, ease, due, repetitions, lapses", 6, 1, "word", "word DESC"},
+    {"review_answers", "seq, word, day, grade, interval", 5, 1, "seq", "seq DESC"},
 };
+// The shape of the rows CopyScannedRows tells apart.
 constexpr int kColumnCount = 3;
+
+void CreateTables(Database& db) {
+  SqliteKeyValueStore::CreateTable(db);
+  NamedStore::CreateTable(db);
+  ReviewTable::CreateTables(db);
+}
 
 int CopyTable(Database& from, Database& to, const Table& table) {
   const std::string select = std::string("SELECT ") + table.columns + " FROM " + table.name;
+  std::string marks = "?";
+  for (int i = 1; i < table.columnCount; ++i) marks += ", ?";
   auto insert = to.Prepare(std::string("INSERT OR IGNORE INTO ") + table.name + " (" +
-                           table.columns + ") VALUES (?, ?, ?);");
+                           table.columns + ") VALUES (" + marks + ");");
   int copied = 0;
   std::vector<std::string> last;
   auto copy = [&](Database::Statement& rows, bool remember) {
     while (rows.Step()) {
-      for (int i = 0; i < kColumnCount; ++i) insert.BindColumnOf(i + 1, rows, i);
+      for (int i = 0; i < table.columnCount; ++i) insert.BindColumnOf(i + 1, rows, i);
       insert.Run();
       copied += to.Changes();
       if (!remember) continue;
@@ -82,23 +94,46 @@ void Bind(Database::Statement& insert, int index, const ScannedValue& value) {
   }
 }
 
+bool IsInteger(const ScannedValue& v) {
+  return v.type == ScannedValue::Type::Integer;
+}
+// SQLite may keep a whole REAL as an integer on the page.
+bool IsNumber(const ScannedValue& v) {
+  return IsInteger(v) || v.type == ScannedValue::Type::Real;
+}
+bool IsBytes(const ScannedValue& v) {
+  return v.type == ScannedValue::Type::Bytes;
+}
+
 // Rows the tree no longer leads to, told apart by their shape: a key-value row holds a kind
-// number where a named row holds its key.
+// number where a named row holds its key; a review card has six columns, an answer five.
 int CopyScannedRows(std::string_view file, Database& to) {
   auto values = to.Prepare("INSERT OR IGNORE INTO key_values (key, kind, value) VALUES (?, ?, ?);");
   auto named =
       to.Prepare("INSERT OR IGNORE INTO named_values (store, key, value) VALUES (?, ?, ?);");
-  using Type = ScannedValue::Type;
+  auto cards = to.Prepare(
+      "INSERT OR IGNORE INTO review_cards (word, interval, ease, due, repetitions, lapses) "
+      "VALUES (?, ?, ?, ?, ?, ?);");
+  auto answers = to.Prepare(
+      "INSERT OR IGNORE INTO review_answers (seq, word, day, grade, interval) "
+      "VALUES (?, ?, ?, ?, ?);");
   int copied = 0;
   for (const auto& row : ScanIndexPages(file)) {
-    if (row.size() != kColumnCount || row[0].type != Type::Bytes) continue;
     Database::Statement* insert = nullptr;
-    if (row[1].type == Type::Integer && row[1].integer >= 0 && row[1].integer <= 4)
-      insert = &values;
-    else if (row[1].type == Type::Bytes && row[2].type == Type::Bytes)
-      insert = &named;
+    if (row.size() == kColumnCount && IsBytes(row[0])) {
+      if (IsInteger(row[1]) && row[1].integer >= 0 && row[1].integer <= 4)
+        insert = &values;
+      else if (IsBytes(row[1]) && IsBytes(row[2]))
+        insert = &named;
+    } else if (row.size() == 6 && IsBytes(row[0]) && IsInteger(row[1]) && IsNumber(row[2]) &&
+               IsInteger(row[3]) && IsInteger(row[4]) && IsInteger(row[5])) {
+      insert = &cards;
+    } else if (row.size() == 5 && IsInteger(row[0]) && IsBytes(row[1]) && IsInteger(row[2]) &&
+               IsInteger(row[3]) && IsInteger(row[4])) {
+      insert = &answers;
+    }
     if (!insert) continue;
-    for (int i = 0; i < kColumnCount; ++i) Bind(*insert, i + 1, row[i]);
+    for (std::size_t i = 0; i < row.size(); ++i) Bind(*insert, static_cast<int>(i) + 1, row[i]);
     insert->Run();
     copied += to.Changes();
   }
@@ -149,8 +184,7 @@ void PlayerStore::Open() {
     problem = db->IntegrityCheck();
     if (problem == "ok") {
       // Every table now, so that no later store has to write to a folder that may refuse it.
-      SqliteKeyValueStore::CreateTable(*db);
-      NamedStore::CreateTable(*db);
+      CreateTables(*db);
       db_ = std::move(db);
       return;
     }
@@ -180,8 +214,7 @@ void PlayerStore::Recover(const std::string& problem) {
   recovery_ = Recovery{aside, 0, problem};
   try {
     db_ = std::make_shared<Database>(file_);
-    SqliteKeyValueStore::CreateTable(*db_);
-    NamedStore::CreateTable(*db_);
+    CreateTables(*db_);
     recovery_->rowsKept = CopyReadableRows(aside);
   } catch (const StoreError& fresh) {
     RunInMemory(fresh.what(), aside);
@@ -194,8 +227,7 @@ void PlayerStore::Recover(const std::string& problem) {
 void PlayerStore::RunInMemory(const std::string& why, const std::filesystem::path& source) {
   persistent_ = false;
   db_ = std::make_shared<Database>(":memory:");
-  SqliteKeyValueStore::CreateTable(*db_);
-  NamedStore::CreateTable(*db_);
+  CreateTables(*db_);
   int rows = 0;
   std::error_code ignored;
   if (std::filesystem::exists(source, ignored)) {
@@ -235,10 +267,16 @@ NamedStore& PlayerStore::Named(const std::string& name) {
   return *it->second;
 }
 
+ReviewTable& PlayerStore::Reviews() {
+  if (!reviews_) reviews_ = std::make_unique<ReviewTable>(db_);
+  return *reviews_;
+}
+
 void PlayerStore::Flush() {
   Database::Batch batch(*db_);
   values_->Save();
   for (auto& [name, store] : named_) store->Save();
+  if (reviews_) reviews_->Save();
   batch.Commit();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/store/Database.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/NamedStore.h"
+#include "platform/store/ReviewTable.h"
 
 namespace platform {
 
@@ -42,6 +43,8 @@ class PlayerStore {
   IKeyValueStore& Values() { return *values_; }
   // One store per name, shared by everyone who asks.
   NamedStore& Named(const std::string& name);
+  // The review schedule of the found words.
+  ReviewTable& Reviews();
   // Saves every store's changes.
   void Flush();
 
@@ -84,6 +87,7 @@ class PlayerStore {
   std::shared_ptr<Database> db_;
   std::unique_ptr<SqliteKeyValueStore> values_;
   std::map<std::string, std::unique_ptr<NamedStore>, std::less<>> named_;
+  std::unique_ptr<ReviewTable> reviews_;
 };
 
 }  // namespace platform

@@ -43,23 +43,23 @@ const std::vector<int>& NotificationManager::ReminderDays() {
   return days;
 }
 
-// Persian punctuation (the comma is U+060C, the question mark U+061F); the half-spaces are U+200C.
+// The comma inside the texts is U+066C; the half-spaces are U+200C.
 const std::map<int, std::vector<std::string>>& NotificationManager::ReminderNotificationContent() {
   static const std::map<int, std::vector<std::string>> content{
-      {1, {"وقت بازیه. امروز هم با بازی، واژه یاد بگیر!"}},
-      {2,
-       {"بیا واژه‌های قدیمی‌تو مرور کن، ببین یادت "
-        "مونده؟"}},
-      {3, {"واژه‌های جدید منتظرتن!", "زمان رو از دست نده! هم بازی و هم زبان"}},
+      {1, {"وقت بازیه. امروز هم با بازی٬ کلمه یاد بگیر!"}},
+      {2, {"بیا کلمات قدیمی‌تو مرور کن٬ ببین یادت مونده؟"}},
+      {3, {"کلمه‌های جدید منتظرتن!", "زمان رو از دست نده! هم بازی و هم زبان"}},
       {5,
-       {"چند وقته سر نزدی! واژه‌ها خودشون حدس زده نمی‌شن"}},
+       {"چند وقته سر نزدی! کلمه‌ها٬ خودشون حدس زده "
+        "نمی‌شن"}},
       {7,
-       {"چند وقته سر نزدی! واژه‌ها خودشون حدس زده نمی‌شن"}},
+       {"چند وقته سر نزدی! کلمه‌ها٬ خودشون حدس زده "
+        "نمی‌شن"}},
       {10,
-       {"خب، هر وقت خودت آماده بودی بیا! پیام‌های من تأثیری نداره "
+       {"خب٬ هروقت خودت آماده بودی بیا! پیام‌های من تاثیری نداره "
         "انگار! "
         "بای."}},
-      {20, {"تو که بازی نمی‌کنی. پس چرا بازی رو نصب داری؟"}},
+      {20, {"تو که بازی نمی‌کنی. پس چرا بازی رو نصب داری "}},
   };
   return content;
 }
@@ -69,7 +69,7 @@ const char* NotificationManager::ReminderTitle() {
 }
 
 const char* NotificationManager::UpdateTitle() {
-  return "به‌روزرسانی جدید";
+  return "بروزرسانی جدید";
 }
 
 void NotificationManager::Use(std::unique_ptr<INotification> notification) {
@@ -110,6 +110,17 @@ void NotificationManager::UpdateNotification(const std::string& notificationText
 
 void NotificationManager::DeleteUpdateNotification() {
   Notification().DeleteNotification(UpdateNotificationId);
+}
+
+void NotificationManager::ReviewNotification(const std::string& title, const std::string& text,
+                                             platform::WallClock::TimePoint fireTime) {
+  SendOrUpdate({title, text, fireTime, std::chrono::seconds{0}, kLargeIcon, kSmallIcon},
+               ReviewNotificationId);
+}
+
+void NotificationManager::DeleteReviewNotification() {
+  if (Notification().Check(ReviewNotificationId))
+    Notification().DeleteNotification(ReviewNotificationId);
 }
 
 void NotificationManager::DeleteAllDeliveredNotification() {

@@ -14,6 +14,7 @@ class NotificationManager {
   static constexpr const char* ChannelId = "BaseNotification";
   static constexpr int UpdateNotificationId = 3;
   static constexpr int ReminderIdOffset = 20;
+  static constexpr int ReviewNotificationId = 4;
   static const std::vector<int>& ReminderDays();  // 1, 2, 3, 5, 7, 10, 20
   static const std::map<int, std::vector<std::string>>& ReminderNotificationContent();
   static const char* ReminderTitle();
@@ -27,6 +28,11 @@ class NotificationManager {
   static void DeleteReminderNotification(int day);
   static void UpdateNotification(const std::string& notificationText);
   static void DeleteUpdateNotification();
+  // The words waiting for review: shown once, at `fireTime`.
+  static void ReviewNotification(const std::string& title, const std::string& text,
+                                 platform::WallClock::TimePoint fireTime);
+  // Only when one is scheduled.
+  static void DeleteReviewNotification();
   static void DeleteAllDeliveredNotification();
   static void RequestAuthorization(std::function<void()> done = {});
 

@@ -148,7 +148,7 @@ TEST_F(PlayFixture, LevelOneIsWrittenButNeverResumed) {
 }
 
 // A small player database: the schema on page 1, the key-value rows on page 2, the level
-// records on page 3.
+// records on page 3, the (empty) review tables on pages 4 and 5.
 TEST_F(PlayFixture, ADamagedPlayerDatabaseStartsTheGameOnWhatCouldBeRead) {
   struct Case {
     const char* name;
@@ -173,7 +173,7 @@ TEST_F(PlayFixture, ADamagedPlayerDatabaseStartsTheGameOnWhatCouldBeRead) {
     Close();
     const auto file = dir / "player.db";
     constexpr long kPage = 4096;
-    ASSERT_EQ(std::filesystem::file_size(file), 3u * kPage);
+    ASSERT_EQ(std::filesystem::file_size(file), 5u * kPage);
     if (c.truncate) {
       std::filesystem::resize_file(file, (c.page - 1) * kPage);
     } else {

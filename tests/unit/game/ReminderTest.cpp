@@ -6,6 +6,8 @@
 #include <memory>
 #include <set>
 
+#include "events/GameEvents.h"
+
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
 #include "platform/app/JsonLinesAnalytics.h"
@@ -15,7 +17,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/store/PlayerStore.h"
+#include "review/ReviewDay.h"
+#include "review/ReviewReminder.h"
+#include "review/ReviewText.h"
 #include "scenes/ProjectContext.h"
 #include "services/notifications/ApplicationLifeCycle.h"
 #include "services/notifications/NotificationManager.h"
@@ -97,6 +103,40 @@ TEST_F(Reminders, LeavingSchedulesTheSevenAndLeavingAgainMovesThem) {
   EXPECT_TRUE(notifications.pending.empty()) << "coming back cancels all seven";
   engine->NotifyQuit();
   EXPECT_EQ(PendingIds(), kReminderIds) << "quitting leaves the game too";
+}
+
+TEST_F(Reminders, WordsDueForReviewGetANoticeOfTheirOwn) {
+  now = kTen;
+  engine->NotifyFocus(false);
+  EXPECT_EQ(PendingIds(), kReminderIds) << "nothing to review: the seven alone";
+  engine->NotifyFocus(true);
+  for (const char* word : {"hi", "him"})
+    engine->project().Resolve<platform::SignalBus>().Fire(
+        GameEvents::NewWordFound{::Word{word, 1, false}});
+
+  const std::int64_t due = ReviewDay::Of(kTen) + 1;
+  struct Case {
+    Clock::TimePoint leftAt;
+    Clock::TimePoint shown;
+  };
+  const Case cases[] = {
+      {kTen, ReviewDay::At(due, ReviewReminder::kHour)},
+      // Too close to the evening they fall due: the evening after.
+      {ReviewDay::At(due, ReviewReminder::kHour - 1),
+       ReviewDay::At(due + 1, ReviewReminder::kHour)},
+  };
+  for (const Case& c : cases) {
+    now = c.leftAt;
+    engine->NotifyFocus(false);
+    ASSERT_EQ(notifications.pending.count(NotificationManager::ReviewNotificationId), 1u);
+    const auto& n = notifications.pending.at(NotificationManager::ReviewNotificationId);
+    EXPECT_EQ(n.fireTime, c.shown);
+    EXPECT_EQ(n.text, ReviewText::Reminder(2));
+    EXPECT_EQ(notifications.pending.size(), kReminderIds.size() + 1)
+        << "the seven stay as they were";
+    engine->NotifyFocus(true);
+    EXPECT_TRUE(notifications.pending.empty());
+  }
 }
 
 TEST_F(Reminders, ADayWithTwoTextsShowsBoth) {

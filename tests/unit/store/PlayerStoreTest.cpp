@@ -23,12 +23,20 @@ using Kind = PlayerStore::Problem::Kind;
 using PlayerStoreTest = TempFolderTest;
 
 constexpr int kRows = 300;
+constexpr int kReviews = 40;
 
-// Coins and unlocks in the key-value table first, then level records big enough to fill many
-// pages of the named table, so damage to the end of the file hits only level records.
+// Coins and unlocks in the key-value table first, then the review schedule, then level records
+// big enough to fill many pages of the named table, so damage to the end of the file hits only
+// level records.
 void Fill(const std::filesystem::path& file) {
   PlayerStore store(file);
   for (int i = 0; i < kRows; ++i) store.Values().SetInt("k" + std::to_string(1000 + i), i);
+  store.Flush();
+  for (int i = 0; i < kReviews; ++i) {
+    const std::string word = "w" + std::to_string(i);
+    store.Reviews().Put({word, i, 1.5 + i % 2, 20000 + i, 2, 1});
+    store.Reviews().Add({word, 19990, 2, i});
+  }
   store.Flush();
   NamedStore& levels = store.Named("LevelProgress");
   for (int i = 0; i < kRows; ++i)
@@ -47,6 +55,17 @@ int CountValues(PlayerStore& store) {
   int n = 0;
   for (int i = 0; i < kRows; ++i)
     n += store.Values().GetInt("k" + std::to_string(1000 + i), -1) == i;
+  return n;
+}
+
+// Cards and answers read back as they were written.
+int CountReviews(PlayerStore& store) {
+  int n = 0;
+  for (int i = 0; i < kReviews; ++i) {
+    const auto* card = store.Reviews().Find("w" + std::to_string(i));
+    n += card && card->interval == i && card->ease == 1.5 + i % 2 && card->due == 20000 + i;
+  }
+  for (const auto& answer : store.Reviews().History()) n += answer.day == 19990;
   return n;
 }
 
@@ -128,7 +147,11 @@ TEST_F(PlayerStoreTest, ADamagedFileIsKeptAsideAndWhatCanBeReadIsCopied) {
       EXPECT_TRUE(store.Named("LevelProgress").Has("level1000"));
       EXPECT_EQ(store.Named("LevelProgress").Has("level1299"), c.levelsKept == Case::BothEnds);
     }
-    EXPECT_EQ(store.recovery()->rowsKept, values + levels);
+    const int reviews = CountReviews(store);
+    if (c.levelsKept != Case::TheStart) {
+      EXPECT_EQ(reviews, 2 * kReviews) << "the schedule has pages of its own";
+    }
+    EXPECT_EQ(store.recovery()->rowsKept, values + levels + reviews);
 
     store.Values().SetInt("coin", 160);
     store.Flush();

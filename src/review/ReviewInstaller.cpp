@@ -1,0 +1,36 @@
+#include "review/ReviewInstaller.h"
+
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/PlayerStore.h"
+#include "review/ReviewLevelData.h"
+#include "review/ReviewReminder.h"
+#include "review/ReviewRound.h"
+#include "review/ReviewSchedule.h"
+#include "review/ReviewSession.h"
+#include "words/FoundWordManager.h"
+#include "words/SoundManager.h"
+
+namespace ReviewInstaller {
+
+void InstallProject(platform::di::Container& c) {
+  c.BindInterfacesAndSelfTo<ReviewSchedule>().AsSingle();
+  c.Bind<ReviewSession>().AsSingle();
+  if (auto* scenes = c.TryResolve<platform::SceneManager>())
+    platform::InstantiateRoot(
+        [](platform::GameObject& root) { root.AddComponent<ReviewReminder>(); }, "ReviewReminder",
+        scenes->persistent(), c);
+}
+
+void SceneInstaller::InstallBindings(platform::di::Container& c) {
+  auto& session = c.Resolve<ReviewSession>();
+  if (session.Finished()) return;
+  c.BindInterfacesAndSelfTo<ReviewRound>().AsSingle().NonLazy();
+  c.BindInstance<ILevelDataHandler>(std::make_shared<ReviewLevelData>(session.Current().upper));
+}
+
+}  // namespace ReviewInstaller

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace platform {
+class GameObject;
+}
+
+// The review's bindings: the schedule and the sitting for the whole run, and a round for each
+// load of the review scene.
+namespace ReviewInstaller {
+
+// Project scope, after the found words: the schedule (listening for new words from the start),
+// the session and the reminder node in the persistent scene.
+void InstallProject(platform::di::Container& container);
+
+// The review scene, before the board: the round of the session's current word and the board's
+// letters. A finished session binds nothing.
+class SceneInstaller : public platform::di::Installer {
+ public:
+  void InstallBindings(platform::di::Container& container) override;
+};
+
+}  // namespace ReviewInstaller

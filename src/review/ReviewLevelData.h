@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/ILevelDataHandler.h"
+
+// The board of a review round: exactly the letters of one word, one row of its length.
+class ReviewLevelData : public ILevelDataHandler {
+ public:
+  explicit ReviewLevelData(const std::string& upperWord)
+      : lengths{static_cast<std::int32_t>(upperWord.size())} {
+    for (char ch : upperWord) letters.emplace_back(1, ch);
+  }
+
+  std::vector<std::string> GetSymbolName() const override { return letters; }
+  int GetPlaceHolderCount() const override { return 1; }
+  const std::vector<std::int32_t>& GetTextModels() const override { return lengths; }
+  int GetCombinationsCount() const override { return 1; }
+  std::string Category() const override { return "review"; }
+  bool HaveEmptySlot() const override { return true; }
+
+ private:
+  std::vector<std::string> letters;
+  std::vector<std::int32_t> lengths;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+
+class ProgressChart;
+class ReviewSchedule;
+class ReviewSession;
+namespace platform {
+class Button;
+class SceneManager;
+class Text;
+}  // namespace platform
+
+// The review's place on the words page: how many words are due today, the way into the review
+// ("مرور"), the words found and learned, and the reviews of the last days as a chart.
+class ReviewPanel : public platform::Component, public platform::di::IInjectable {
+ public:
+  // Set by the scene.
+  platform::Text* dueText = nullptr;
+  platform::Text* progressText = nullptr;
+  platform::Button* start = nullptr;
+  ProgressChart* chart = nullptr;
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void Refresh();
+  // Every word due today, most overdue first.
+  std::vector<std::string> DueWords() const;
+  // Starts a sitting with today's words and opens the review; nothing when none is due.
+  void StartReview();
+
+ protected:
+  void Start() override { Refresh(); }
+
+ private:
+  ReviewSchedule* schedule = nullptr;
+  ReviewSession* session = nullptr;
+  platform::SceneManager* scenes = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+
+class ReviewSchedule;
+
+// Beside the reminder cycle: when the player leaves with words in the schedule, one notice says
+// how many words wait for review, at six in the evening of the day they fall due (the next day's
+// when that is less than three hours away); coming back cancels it.
+class ReviewReminder : public platform::Component, public platform::di::IInjectable {
+ public:
+  static constexpr int kHour = 18;
+  static constexpr int kLeastHoursAhead = 3;
+
+  void InjectDependencies(platform::di::Container& container) override;
+  void OnApplicationFocus(bool focus) override;
+  void OnApplicationQuit() override;
+
+  void Schedule();
+  static void Cancel();
+
+ protected:
+  void Awake() override { Cancel(); }
+
+ private:
+  ReviewSchedule* schedule = nullptr;
+};

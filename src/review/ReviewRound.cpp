@@ -1,0 +1,45 @@
+#include "review/ReviewRound.h"
+
+#include "platform/signals/SignalBus.h"
+#include "review/ReviewSession.h"
+#include "words/SoundManager.h"
+
+ReviewRound::ReviewRound(platform::SignalBus& signalBus, ReviewSession& session,
+                         SoundManager* sound)
+    : signalBus(signalBus),
+      session(session),
+      sound(sound),
+      word(session.Finished() ? std::string() : session.Current().upper) {}
+
+void ReviewRound::Initialize() {
+  signalBus.Subscribe<GameEvents::SubmitEvent, &ReviewRound::Submit>(this);
+}
+
+void ReviewRound::Submit(const GameEvents::SubmitEvent& submitted) {
+  if (answered || word.empty()) return;
+  const std::string spelled(submitted.answer.begin(), submitted.answer.end());
+  if (spelled == word) {
+    // The board clears its selection as it does for a found word.
+    signalBus.Fire(GameEvents::SubmitSuccess{0, submitted.answer, false});
+    Finish(wrong == 0 ? ReviewSchedule::Grade::FirstTry : ReviewSchedule::Grade::SecondTry);
+    return;
+  }
+  ++wrong;
+  signalBus.Fire(GameEvents::SubmitFail{submitted.imageIds});
+  if (wrong >= kTries)
+    Finish(ReviewSchedule::Grade::Missed);
+  else if (onWrongTry)
+    onWrongTry();
+}
+
+void ReviewRound::GiveUp() {
+  if (!answered && !word.empty()) Finish(ReviewSchedule::Grade::Missed);
+}
+
+void ReviewRound::Finish(ReviewSchedule::Grade result) {
+  answered = true;
+  grade = result;
+  session.Answer(result);
+  if (sound) sound->PlayWordSound(word);
+  if (onAnswered) onAnswered(result);
+}

@@ -1,0 +1,34 @@
+#include "review/ReviewText.h"
+
+namespace ReviewText {
+
+std::string Number(int value) {
+  return std::to_string(value);
+}
+
+std::string DueToday(int count) {
+  return Number(count) + " واژه برای مرور امروز";
+}
+
+std::string Position(int position, int size) {
+  return "واژه‌ی " + Number(position) + " از " + Number(size);
+}
+
+std::string Summary(int remembered, int size) {
+  return Number(remembered) + " واژه از " + Number(size) + " را همان بار اول درست ساختی.";
+}
+
+std::string Progress(int found, int learned) {
+  return "پیداشده: " + Number(found) + "   آموخته: " + Number(learned);
+}
+
+std::string Reminder(int count) {
+  return Number(count) +
+         " واژه منتظر مرورند. ببین هنوز یادت مانده‌اند؟";
+}
+
+std::string ChartCaption(int days) {
+  return "مرورهای " + Number(days) + " روز گذشته";
+}
+
+}  // namespace ReviewText

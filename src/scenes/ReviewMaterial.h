@@ -1,0 +1,28 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+class BottomNavigationButton;
+class ReviewBadge;
+class ReviewPanel;
+namespace platform {
+class GameObject;
+class SceneContext;
+}  // namespace platform
+
+// The review's look: its strip on the words page (today's words, "مرور", the progress and the
+// chart of the last days), the count on the words button, and the review scene itself.
+namespace ReviewMaterial {
+
+// Reference units the strip takes below the words page's tabs.
+inline constexpr float kStripHeight = 170;
+
+// The strip "ReviewStrip" under `page`, its top `top` units below the page's top edge.
+ReviewPanel& BuildStrip(platform::GameObject& page, float top);
+// The count "ReviewBadge" on the button's icon.
+ReviewBadge& BuildBadge(BottomNavigationButton& button);
+
+// What scripts read of the strip and the badge.
+nlohmann::json Describe(const ReviewPanel& panel, const ReviewBadge& badge);
+
+}  // namespace ReviewMaterial

@@ -1,0 +1,214 @@
+#include <algorithm>
+#include <string>
+
+#include "board/ClearSymbolButton.h"
+#include "board/ShuffleButton.h"
+#include "board/SymbolPositionChanger.h"
+#include "board/SymbolSpawnerInstaller.h"
+#include "content/LevelModels.h"
+#include "events/SceneNames.h"
+#include "installers/BoardBindings.h"
+#include "installers/PlayInstallers.h"
+#include "installers/SoundInstallers.h"
+#include "menus/ExitLevelButton.h"
+#include "menus/PageBase.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/engine/StateSection.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RoundedRect.h"
+#include "platform/ui/Text.h"
+#include "review/ReviewInstaller.h"
+#include "review/ReviewRound.h"
+#include "review/ReviewSession.h"
+#include "review/ReviewText.h"
+#include "scenes/BoardMaterial.h"
+#include "scenes/LevelLayout.h"
+#include "scenes/PauseMaterial.h"
+#include "scenes/Scenes.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
+
+namespace {
+
+using platform::GameObject;
+
+constexpr float kHeaderButton = 64;
+constexpr float kCardLeast = 360;  // the meaning, the result line and a button
+constexpr float kCardGap = 10;
+constexpr platform::Vec2 kCardButton{220, 64};
+
+// The back key leaves the review as its button does.
+class BackKey : public PageBase {
+ public:
+  ExitLevelButton* exit = nullptr;
+  void Close() override {
+    if (exit) exit->OnClick();
+  }
+};
+
+// The way back to the menu and the title, over the position in the sitting.
+void BuildHeader(GameObject& root, platform::di::Container& c, const std::string& position) {
+  auto& back = Widgets::MakeIconButton(
+      root, "ReviewBackButton", PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"),
+      Theme::kTealDark, kHeaderButton, {});
+  back.gameObject().rectTransform()->Place({0, 1}, {52, -70}, {kHeaderButton, kHeaderButton});
+  auto& onBack = back.gameObject().AddComponent<ExitLevelButton>();
+  back.onClick.AddListener([&onBack] { onBack.OnClick(); });
+  root.AddComponent<BackKey>().exit = &onBack;
+  auto& title = Widgets::MakeLabel(root, "ReviewTitle", ReviewText::kTitle, 40, Theme::kWhite,
+                                   platform::FontWeight::Bold);
+  title.rectTransform()->Place({0.5f, 1}, {30, -56}, {440, 60});
+  auto& where = Widgets::MakeLabel(root, "ReviewPosition", position, 24, Theme::kSoftWhite);
+  where.rectTransform()->Place({0.5f, 1}, {30, -98}, {440, 34});
+}
+
+// The sitting is over: how it went and the way back.
+void BuildSummary(GameObject& root, platform::SceneContext& context, const ReviewSession& session) {
+  auto& card = Widgets::MakePanel(root, "ReviewSummary", Theme::kCream, 40);
+  card.rectTransform()->Place({0.5f, 0.5f}, {0, 40}, {620, 420});
+  auto& done = Widgets::MakeLabel(card.gameObject(), "DoneText", ReviewText::kDone, 40, Theme::kInk,
+                                  platform::FontWeight::Bold);
+  done.rectTransform()->Place({0.5f, 1}, {0, -80}, {560, 70});
+  auto& result = Widgets::MakeLabel(card.gameObject(), "SummaryText",
+                                    ReviewText::Summary(session.Remembered(), session.Size()), 28,
+                                    Theme::kInk);
+  result.rectTransform()->Place({0.5f, 0.5f}, {0, 10}, {540, 120});
+  auto* scenes = &context.container().Resolve<platform::SceneManager>();
+  auto& back =
+      Widgets::MakeButton(card.gameObject(), "SummaryBackButton", ReviewText::kBack, Theme::kTeal,
+                          [scenes] { scenes->LoadScene(SceneNames::kMainMenu); });
+  back.gameObject().rectTransform()->Place({0.5f, 0}, {0, 70}, {260, 80});
+}
+
+struct RoundNodes {
+  GameObject* card = nullptr;
+  platform::Text* meaning = nullptr;
+  platform::Text* result = nullptr;
+  platform::Text* answer = nullptr;
+  GameObject* giveUp = nullptr;
+  GameObject* next = nullptr;
+  GameObject* cover = nullptr;
+};
+
+// The meaning to spell, with the line that tells how the answer went and the word once answered.
+RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::string& meaning) {
+  RoundNodes out;
+  // Everything between the header and the zoom band; on short screens the card shrinks whole.
+  const float room = layout.zoom.top - LevelLayout::kHeaderBottom - 2 * kCardGap;
+  const float height = std::max(room, kCardLeast);
+  const float scale = std::min(1.0f, room / kCardLeast);
+  auto& card = Widgets::MakePanel(root, "MeaningCard", Theme::kCream, 36);
+  card.rectTransform()->Place({0.5f, 1}, {0, -(LevelLayout::kHeaderBottom + kCardGap + room / 2)},
+                              {660, height});
+  card.transform().SetLocalScale({scale, scale, 1});
+  auto& ask =
+      Widgets::MakeLabel(card.gameObject(), "AskText", ReviewText::kAsk, 24, Theme::kTealDark);
+  ask.rectTransform()->Place({0.5f, 1}, {0, -34}, {600, 40});
+  auto& text = Widgets::MakeLabel(card.gameObject(), "MeaningText", meaning, 44, Theme::kInk,
+                                  platform::FontWeight::Bold);
+  text.rectTransform()->Stretch(24, 220, 24, 60);
+  auto& answer = Widgets::MakeLabel(card.gameObject(), "AnswerText", "", 56, Theme::kTealDark,
+                                    platform::FontWeight::Bold);
+  answer.rectTransform()->Place({0.5f, 0}, {0, 186}, {600, 72});
+  answer.gameObject().SetActive(false);
+  auto& result = Widgets::MakeLabel(card.gameObject(), "ResultText", "", 26, Theme::kInk);
+  result.rectTransform()->Place({0.5f, 0}, {0, 118}, {600, 44});
+  out.card = &card.gameObject();
+  out.meaning = &text;
+  out.result = &result;
+  out.answer = &answer;
+  return out;
+}
+
+}  // namespace
+
+void BuildReviewScene(platform::SceneContext& context) {
+  auto& c = context.container();
+  ReviewInstaller::SceneInstaller().InstallBindings(c);
+  auto& session = c.Resolve<ReviewSession>();
+
+  auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
+  GameObject& root = canvas.gameObject();
+  Widgets::MakeBackground(root);
+  BuildHeader(root, c,
+              session.Finished() ? "" : ReviewText::Position(session.Position(), session.Size()));
+  root.AddComponent<platform::StateSection>("review", [&c, &session] {
+    nlohmann::json state{{"finished", session.Finished()},
+                         {"size", session.Size()},
+                         {"remembered", session.Remembered()}};
+    if (const auto* round = c.TryResolve<ReviewRound>()) {
+      state["word"] = round->Word();
+      state["meaning"] = session.Current().meaning;
+      state["position"] = session.Position();
+      state["answered"] = round->Answered();
+      state["wrongTries"] = round->WrongTries();
+      if (round->Answered()) state["grade"] = static_cast<int>(round->Grade());
+    }
+    return state;
+  });
+  if (session.Finished()) {
+    BuildSummary(root, context, session);
+    return;
+  }
+
+  // Laid out as a level of one row, whose band the meaning card takes with the space above.
+  const ReviewSession::Item& item = session.Current();
+  Brisola::LevelModel model;
+  for (char ch : item.upper) model.letters.emplace_back(1, ch);
+  model.phrases = {static_cast<std::int32_t>(item.upper.size())};
+  const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
+  RoundNodes nodes = BuildMeaning(root, layout, item.meaning);
+  const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
+
+  PlayInstallers::BindSubmitInvoker(c);
+  BoardBindings::BindSceneObjects(c, *board.line, *board.zoomRow, board.zoomTemplate);
+  BoardBindings::BindSelection(c);
+  SoundInstallers::InstallVibrationManager(c);
+  BoardBindings::BindSpriteManager(c);
+  SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
+  auto& round = c.Resolve<ReviewRound>();
+
+  // At the foot of the card: give up while asking, go on once answered.
+  auto* roundPtr = &round;
+  auto& giveUp = Widgets::MakeButton(*nodes.card, "GiveUpButton", ReviewText::kGiveUp, Theme::kGold,
+                                     [roundPtr] { roundPtr->GiveUp(); });
+  giveUp.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);
+  auto* sessionPtr = &session;
+  auto* scenes = &c.Resolve<platform::SceneManager>();
+  auto& next = Widgets::MakeButton(*nodes.card, "NextWordButton", ReviewText::kNext, Theme::kTeal,
+                                   [sessionPtr, scenes] {
+                                     sessionPtr->Advance();
+                                     scenes->LoadScene(SceneNames::kReview);
+                                   });
+  next.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);
+  next.gameObject().SetActive(false);
+  auto& cover = Widgets::MakePanel(root, "BoardCover", Theme::kSkyBottom.WithAlpha(0), 0);
+  cover.rectTransform()->Place({0.5f, 1}, {0, -layout.board.Centre()},
+                               {layout.canvas.x, layout.board.Height()});
+  cover.gameObject().SetActive(false);
+  nodes.cover = &cover.gameObject();
+  nodes.giveUp = &giveUp.gameObject();
+  nodes.next = &next.gameObject();
+
+  round.onAnswered = [nodes, board, roundPtr](ReviewSchedule::Grade grade) {
+    using Grade = ReviewSchedule::Grade;
+    nodes.result->SetText(grade == Grade::FirstTry    ? ReviewText::kFirstTry
+                          : grade == Grade::SecondTry ? ReviewText::kSecondTry
+                                                      : ReviewText::kMissed);
+    nodes.answer->SetText(roundPtr->Word());
+    nodes.answer->gameObject().SetActive(true);
+    // The tiles stay in sight, out of reach.
+    nodes.cover->SetActive(true);
+    for (GameObject* node :
+         {&board.shuffle->gameObject(), &board.clear->gameObject(), nodes.giveUp, board.zoomRow})
+      node->SetActive(false);
+    nodes.next->SetActive(true);
+  };
+  round.onWrongTry = [nodes] { nodes.result->SetText(ReviewText::kTryAgain); };
+
+  root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });
+}

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The words of levels 1 and 2 come back for review the next day; a word spelled at the first try
+# waits longer, a missed one is due again the day after. The answer given just before the game
+# is killed is kept.
+set -euo pipefail
+game=$1
+root=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+run() {
+  local days=$1 script=$2
+  shift 2
+  "$game" --headless --seed 7 --data-dir "$work/data" --resources "$root/resources" \
+    --clock-offset-days "$days" --script "$script" "$@"
+}
+
+cat >"$work/win.qws" <<'SCRIPT'
+wait 1.5
+tap ContinueButton
+wait 0.5
+expect state /state/level/number 1
+drag tile:H tile:I
+frames 2
+drag tile:H tile:I tile:M
+wait 3.5
+tap NextButton
+wait 0.5
+expect state /state/level/number 2
+drag tile:W tile:A tile:K tile:E
+frames 2
+drag tile:W tile:E tile:A tile:K
+wait 3.5
+tap NextButton
+wait 0.5
+expect state /state/level/number 3
+quit
+SCRIPT
+run 0 "$work/win.qws"
+
+# The words page opens with level 7: the developer panel gets there.
+cat >"$work/menu.qws" <<'SCRIPT'
+wait 1.5
+expect state /state/review/dueWords []
+tap DevToggle
+tap LevelNumberField
+type 7
+tap UnlockButton
+frames 2
+quit
+SCRIPT
+run 0 "$work/menu.qws" --dev
+
+# The next day: HI at the first try; then the game is killed.
+cat >"$work/first.qws" <<SCRIPT
+wait 1.5
+expect state /state/review/badge 4
+expect state /state/review/badgeShown true
+expect state /state/review/dueWords ["hi","him","wake","weak"]
+tap WordsButton
+wait 1
+tap ReviewButton
+wait 0.5
+expect scene Review
+expect state /state/review/word "HI"
+expect state /state/review/meaning "سلام"
+drag tile:H tile:I
+frames 2
+expect state /state/review/grade 2
+dump $work/answered.json
+sleep 3000
+SCRIPT
+run 1 "$work/first.qws" >"$work/out" 2>&1 &
+pid=$!
+for _ in $(seq 600); do [[ -e "$work/answered.json" ]] && break; sleep 0.1; done
+[[ -e "$work/answered.json" ]] || { echo "FAIL: the review never answered HI"; cat "$work/out"; exit 1; }
+{ kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true
+
+# The same day again: HI is no longer due; HIM wrong twice, the level 2 words right.
+cat >"$work/second.qws" <<'SCRIPT'
+wait 1.5
+expect state /state/review/dueWords ["him","wake","weak"]
+tap WordsButton
+wait 1
+tap ReviewButton
+wait 0.5
+expect state /state/review/word "HIM"
+drag tile:M tile:I tile:H
+frames 2
+expect state /state/review/answered false
+expect state /state/review/wrongTries 1
+drag tile:H tile:I
+frames 2
+expect state /state/review/grade 0
+tap NextWordButton
+wait 0.5
+expect state /state/review/word "WAKE"
+drag tile:W tile:A tile:K tile:E
+frames 2
+tap NextWordButton
+wait 0.5
+drag tile:W tile:E tile:A tile:K
+frames 2
+expect state /state/review/grade 2
+tap NextWordButton
+wait 0.5
+expect state /state/review/finished true
+expect state /state/review/remembered 2
+tap SummaryBackButton
+wait 0.5
+expect scene MainMenu
+expect state /state/review/badge 0
+expect state /state/review/badgeShown false
+quit
+SCRIPT
+run 1 "$work/second.qws"
+
+# The day after: HIM is due, HI (and the level 2 words) wait. The back key leaves the review.
+cat >"$work/next.qws" <<'SCRIPT'
+wait 1.5
+expect state /state/review/dueWords ["him"]
+expect state /state/review/badge 1
+expect state /state/review/chart/28 4
+tap WordsButton
+wait 1
+tap ReviewButton
+wait 0.5
+expect state /state/review/word "HIM"
+back
+wait 0.5
+expect scene MainMenu
+quit
+SCRIPT
+run 2 "$work/next.qws"
+echo "4 passed, 0 failed"
