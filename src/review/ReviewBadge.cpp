@@ -6,6 +6,7 @@
 #include "review/ReviewDay.h"
 #include "review/ReviewSchedule.h"
 #include "review/ReviewText.h"
+#include "shell/PersianNumbers.h"
 
 void ReviewBadge::InjectDependencies(platform::di::Container& container) {
   schedule = container.TryResolve<ReviewSchedule>();
@@ -13,6 +14,6 @@ void ReviewBadge::InjectDependencies(platform::di::Container& container) {
 
 void ReviewBadge::Refresh() {
   shown = schedule ? schedule->DueCount(ReviewDay::Today()) : 0;
-  if (count) count->SetText(ReviewText::Number(shown));
+  if (count) count->SetText(Persian::Number(shown));
   if (bubble) bubble->SetActive(shown > 0 && !locked);
 }

@@ -1,10 +1,10 @@
 #include "review/ReviewText.h"
 
+#include "shell/PersianNumbers.h"
+
 namespace ReviewText {
 
-std::string Number(int value) {
-  return std::to_string(value);
-}
+using Persian::Number;
 
 std::string DueToday(int count) {
   return Number(count) + " واژه برای مرور امروز";

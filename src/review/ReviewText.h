@@ -5,9 +5,6 @@
 // What the review says to the player.
 namespace ReviewText {
 
-// Every number the review shows goes through here, so they all change script together.
-std::string Number(int value);
-
 inline constexpr const char* kEntry = "مرور";
 inline constexpr const char* kTitle = "مرور واژه‌ها";
 inline constexpr const char* kNothingDue =

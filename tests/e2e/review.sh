@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 run() {
   local days=$1 script=$2
   shift 2
-  "$game" --headless --seed 7 --data-dir "$work/data" --resources "$root/resources" \
+  "$game" --headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources" \
     --clock-offset-days "$days" --script "$script" "$@"
 }
 
@@ -28,7 +28,7 @@ wait 0.5
 expect state /state/level/number 2
 drag tile:W tile:A tile:K tile:E
 frames 2
-drag tile:W tile:E tile:A tile:K
+drag tile:W tile:E
 wait 3.5
 tap NextButton
 wait 0.5
@@ -55,7 +55,7 @@ cat >"$work/first.qws" <<SCRIPT
 wait 1.5
 expect state /state/review/badge 4
 expect state /state/review/badgeShown true
-expect state /state/review/dueWords ["hi","him","wake","weak"]
+expect state /state/review/dueWords ["hi","him","wake","we"]
 tap WordsButton
 wait 1
 tap ReviewButton
@@ -78,7 +78,7 @@ for _ in $(seq 600); do [[ -e "$work/answered.json" ]] && break; sleep 0.1; done
 # The same day again: HI is no longer due; HIM wrong twice, the level 2 words right.
 cat >"$work/second.qws" <<'SCRIPT'
 wait 1.5
-expect state /state/review/dueWords ["him","wake","weak"]
+expect state /state/review/dueWords ["him","wake","we"]
 tap WordsButton
 wait 1
 tap ReviewButton
@@ -98,7 +98,8 @@ drag tile:W tile:A tile:K tile:E
 frames 2
 tap NextWordButton
 wait 0.5
-drag tile:W tile:E tile:A tile:K
+expect state /state/review/word "WE"
+drag tile:W tile:E
 frames 2
 expect state /state/review/grade 2
 tap NextWordButton
