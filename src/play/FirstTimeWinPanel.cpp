@@ -61,6 +61,10 @@ void FirstTimeWinPanel::Resize(platform::Transform& transformSize, float delay, 
       .SetUpdate(true);
 }
 
+std::string FirstTimeWinPanel::RewardText(int value) {
+  return std::string("+").append(Persian::Number(value));
+}
+
 void FirstTimeWinPanel::SetCoinText(int value) {
-  if (coinText) coinText->SetText("+" + Persian::Number(value));
+  if (coinText) coinText->SetText(RewardText(value));
 }

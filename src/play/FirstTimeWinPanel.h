@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/di/Lifecycle.h"
 #include "play/WinTypePanel.h"
 
@@ -16,6 +18,8 @@ class SoundManager;
 class FirstTimeWinPanel : public WinTypePanel, public platform::di::IInjectable {
  public:
   static constexpr int startCoin = 10;
+  // "+N" in Persian digits.
+  static std::string RewardText(int value);
 
   // Set by the scene. The coin's parent holds the whole reward group.
   platform::Text* coinText = nullptr;

@@ -29,7 +29,6 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/PersianNumbers.h"
 
 namespace RowsMaterial {
 
@@ -224,7 +223,7 @@ WinPanelActivator& BuildWinPanel(platform::Scene& scene) {
   group->EnsureRectTransform().Place({0.5f, 1}, {0, -235}, {300, 90});
   GameObject& coin = MakeCoin(*group, 72);
   coin.rectTransform()->Place({0.5f, 0.5f}, {70, 0}, {72, 72});
-  auto& amount = Widgets::MakeLabel(*group, "CoinText", "+" + Persian::Number(0), 52,
+  auto& amount = Widgets::MakeLabel(*group, "CoinText", FirstTimeWinPanel::RewardText(0), 52,
                                     Color::Hex(0xC98A12), platform::FontWeight::Bold);
   amount.rectTransform()->Place({0.5f, 0.5f}, {-50, 0}, {150, 80});
   reward.coin = &coin;

@@ -15,7 +15,6 @@ void TutorialInstaller::InjectDependencies(platform::di::Container& container) {
 
 void TutorialInstaller::Construct(LevelMap::LevelDataHandler& handler) {
   levelDataHandler = &handler;
-  testType = "A";
 }
 
 void TutorialInstaller::ShowTutorial() {

@@ -33,7 +33,7 @@ class TutorialInstaller : public platform::Component, public platform::di::IInje
   void ShowTutorial();
   void DisableHintButtons();
 
-  std::string testType;
+  std::string testType = "A";
 
  protected:
   void Start() override { ShowTutorial(); }

@@ -79,8 +79,9 @@ void VersionManager::SetAside(const std::string& problem) {
   std::filesystem::path aside;
   std::error_code error;
   for (int n = 0; n < 100; ++n) {
-    aside = file.parent_path() / ("versionData-damaged-" + std::to_string(stamp) +
-                                  (n ? "-" + std::to_string(n) : "") + ".json");
+    std::string name = "versionData-damaged-" + std::to_string(stamp);
+    if (n) name.append("-").append(std::to_string(n));
+    aside = file.parent_path() / name.append(".json");
     if (!std::filesystem::exists(aside, error)) break;
   }
   std::filesystem::rename(file, aside, error);
