@@ -15,7 +15,7 @@ mkdir -p "$dir/FoundWords"
 word() { printf '{"name":"%s","level":%s,"isFavorite":false}' "$1" "$2"; }
 {
   printf '{"words":['
-  word him 1; printf ','; word hi 1; printf ','; word wake 2; printf ','; word weak 2; printf ','
+  word him 1; printf ','; word hi 1; printf ','; word wake 2; printf ','; word we 2; printf ','
   word open 3; printf ','; word no 3; printf ','; word boat 4; printf ','; word to 4; printf ','
   word at 4; printf ','; word ant 5; printf ','; word an 5; printf ','; word cup 6; printf ','
   word up 6
