@@ -7,15 +7,15 @@ namespace ReviewText {
 using Persian::Number;
 
 std::string DueToday(int count) {
-  return Number(count) + " واژه برای مرور امروز";
+  return Number(count) + " کلمه برای مرور امروز";
 }
 
 std::string Position(int position, int size) {
-  return "واژه‌ی " + Number(position) + " از " + Number(size);
+  return "کلمه‌ی " + Number(position) + " از " + Number(size);
 }
 
 std::string Summary(int remembered, int size) {
-  return Number(remembered) + " واژه از " + Number(size) + " را همان بار اول درست ساختی.";
+  return Number(remembered) + " کلمه از " + Number(size) + " را همان بار اول درست ساختی.";
 }
 
 std::string Progress(int found, int learned) {
@@ -24,7 +24,7 @@ std::string Progress(int found, int learned) {
 
 std::string Reminder(int count) {
   return Number(count) +
-         " واژه منتظر مرورند. ببین هنوز یادت مانده‌اند؟";
+         " کلمه منتظر مرورند. ببین هنوز یادت مانده‌اند؟";
 }
 
 std::string ChartCaption(int days) {

@@ -178,7 +178,7 @@ LegacyHints Build(GameObject& parent, const LevelLayout& layout, int levelToActi
   showPart.canvas = &parent;
 
   const ButtonNodes whole =
-      LegacyButton(*column, "HintShowAnswerComplete", "کل واژه", Theme::kTealDark, centre(2));
+      LegacyButton(*column, "HintShowAnswerComplete", "کل کلمه", Theme::kTealDark, centre(2));
   LetterChip(*whole.icon, "ABC", 58);
   auto& showWhole = whole.face->gameObject().AddComponent<HintShowAnswerComplete>();
   Configure(showWhole, whole, 150, "hintShowAnswerCompleteFree", levelToActiveTestA);

@@ -200,7 +200,7 @@ void BuildSeasonBlock(platform::GameObject& root, const std::shared_ptr<MapArt>&
   note.rectTransform()->Stretch(30, 40, 30, 150);
   auto& more = Widgets::MakeLabel(
       panel.gameObject(), "DownloadHint",
-      "تا آن وقت، واژه‌های فصل‌های قبل را مرور کن", 26,
+      "تا آن وقت، کلمه‌های فصل‌های قبل را مرور کن", 26,
       Theme::kInk.WithAlpha(0.75f));
   more.rectTransform()->Stretch(30, 20, 30, 200);
   season.downloadPanel = &panel.gameObject();

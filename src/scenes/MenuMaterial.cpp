@@ -30,7 +30,7 @@ struct Tab {
 };
 constexpr Tab kTabs[] = {
     {kSettingsPage, "SettingsButton", "settings", "تنظیمات", kSettingsOpens},
-    {kWordsPage, "WordsButton", "words", "واژه‌ها", kWordsOpens},
+    {kWordsPage, "WordsButton", "words", "کلمه‌ها", kWordsOpens},
     {kMapPage, "MapButton", "map", "مراحل", kMapOpens},
 };
 

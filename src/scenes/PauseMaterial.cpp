@@ -186,10 +186,10 @@ GameObject& Notice(GameObject& card, const char* name, const char* text, platfor
 }
 
 constexpr const char* kLetterHelp =
-    "هر بار یک حرف از واژه‌ای را "
+    "هر بار یک حرف از کلمه‌ای را "
     "که هنوز پیدا نکرده‌ای نشان می‌دهد. ";
 constexpr const char* kTranslationHelp =
-    "معنی فارسی یکی از واژه‌های مرحله را "
+    "معنی فارسی یکی از کلمه‌های مرحله را "
     "پیش از پیدا کردنش نشان می‌دهد. ";
 constexpr const char* kSkipHelp =
     "از این مرحله می‌گذری و مرحله‌ی بعد "

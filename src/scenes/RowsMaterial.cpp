@@ -214,7 +214,7 @@ WinPanelActivator& BuildWinPanel(platform::Scene& scene) {
       Widgets::MakeLabel(body, "Title", "آفرین!", 72, Theme::kInk, platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {0, -80}, {640, 100});
   auto& subtitle = Widgets::MakeLabel(
-      body, "Subtitle", "همه‌ی واژه‌ها را پیدا کردی", 34, Theme::kTealDark);
+      body, "Subtitle", "همه‌ی کلمه‌ها را پیدا کردی", 34, Theme::kTealDark);
   subtitle.rectTransform()->Place({0.5f, 1}, {0, -150}, {640, 56});
 
   auto& reward = body.AddComponent<FirstTimeWinPanel>();

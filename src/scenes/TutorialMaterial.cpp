@@ -175,7 +175,7 @@ RemoteConfigTutorialStages& Sequence(Overlay& o, std::string_view key,
 TutorialLevel1& AddLevel1Part(Overlay& o, const BoardMaterial::BoardNodes& board, bool part1) {
   Card card = MakeCard(
       o, part1 ? "Level1Part1Card" : "Level1Part2Card",
-      part1 ? "انگشتت را از H تا I بکش تا واژه‌ی HI ساخته شود."
+      part1 ? "انگشتت را از H تا I بکش تا کلمه‌ی HI ساخته شود."
             : "آفرین! حالا H، I و M را پشت سر هم به هم وصل کن.",
       0.6f);
   card.node->SetActive(true);
@@ -213,7 +213,7 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   // Level 2: the letters can be shuffled.
   Overlay level2 = MakeOverlay(tutorials, "TutorialLevel2", hand);
   auto& why = AddMessage(level2, "Level2Why",
-                         "گاهی با جابه‌جا شدن حرف‌ها، واژه‌ی تازه‌ای به چشمت "
+                         "گاهی با جابه‌جا شدن حرف‌ها، کلمه‌ی تازه‌ای به چشمت "
                          "می‌آید.",
                          0.6f, "بعدی");
   GameObject* shuffle = board.shuffle ? &board.shuffle->gameObject() : nullptr;
@@ -228,10 +228,10 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   Overlay level4a = MakeOverlay(tutorials, "TutorialLevel4Part1", hand);
   auto& row = AddButtonStage(
       level4a, "Level4Row",
-      "روی واژه‌ای که پیدا کردی بزن تا معنی‌اش را ببینی.",
+      "روی کلمه‌ای که پیدا کردی بزن تا معنی‌اش را ببینی.",
       0.5f, nullptr, {0, -40, 0});
   auto& meaning = AddMessage(level4a, "Level4Meaning",
-                             "هر واژه‌ای که پیدا کنی، معنی فارسی‌اش هم همراهش "
+                             "هر کلمه‌ای که پیدا کنی، معنی فارسی‌اش هم همراهش "
                              "است.",
                              0.5f, "بعدی");
   manager.tutorialLevel4Part1 =
@@ -248,8 +248,8 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   glow.gameObject().SetSiblingIndex(level4b.holder->SiblingIndex());
   glow.gameObject().SetActive(false);
   auto& star = AddButtonStage(level4b, "Level4Star",
-                              "با ستاره، این واژه را به واژه‌های دلخواهت اضافه کن؛ در صفحه‌ی "
-                              "«واژه‌ها» پیدایش می‌کنی.",
+                              "با ستاره، این کلمه را به کلمه‌های دلخواهت اضافه کن؛ در صفحه‌ی "
+                              "«کلمه‌ها» پیدایش می‌کنی.",
                               0.2f, nullptr, {10, -30, 0});
   auto& later =
       AddMessage(level4b, "Level4Later",
@@ -263,15 +263,15 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   GameObject* translation = root.FindDeep("TranslationHintButton");
   GameObject* letter = root.FindDeep("LetterHintButton");
   auto& meaningHint = AddButtonStage(level6, "Level6Translation",
-                                     "گیر کردی؟ این دکمه معنی یکی از واژه‌ها را نشانت "
+                                     "گیر کردی؟ این دکمه معنی یکی از کلمه‌ها را نشانت "
                                      "می‌دهد.",
                                      0.74f, translation, {30, -40, 0});
   auto& letterHint = AddMessage(level6, "Level6Letter",
-                                "دکمه‌ی آن طرف هم حرف‌های یک واژه را یکی‌یکی باز "
+                                "دکمه‌ی آن طرف هم حرف‌های یک کلمه را یکی‌یکی باز "
                                 "می‌کند.",
                                 0.74f, "فهمیدم");
   auto& letterOnly = AddButtonStage(level6, "Level6LetterOnly",
-                                    "گیر کردی؟ این دکمه حرف‌های یک واژه را یکی‌یکی باز "
+                                    "گیر کردی؟ این دکمه حرف‌های یک کلمه را یکی‌یکی باز "
                                     "می‌کند.",
                                     0.74f, letter, {-30, -40, 0});
   manager.tutorialLevel6 = &Sequence(level6, RemoteConfig::Keys::kTutorialLevel6,
@@ -311,7 +311,7 @@ void BuildMenu(GameObject& root, platform::SceneContext& context,
   menuTutorial.gameObject().EnsureRectTransform().Stretch();
   Overlay o = MakeOverlay(menuTutorial.gameObject(), "TutorialMainMenu", hand);
   auto& words = AddButtonStage(o, "MenuWords",
-                               "آفرین! حالا صفحه‌ی «واژه‌ها» باز شده؛ هر واژه‌ای که پیدا "
+                               "آفرین! حالا صفحه‌ی «کلمه‌ها» باز شده؛ هر کلمه‌ای که پیدا "
                                "کرده‌ای، اینجا منتظرت است.",
                                0.45f, &wordsButton.gameObject(), {20, 20, 0});
   auto& stages = o.root->AddComponent<TutorialStages>();

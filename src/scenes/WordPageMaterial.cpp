@@ -223,12 +223,12 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   area->AddComponent<platform::RectMask>();
   ListParts all =
       MakeList(*area, "WordListPanel",
-               "هنوز واژه‌ای پیدا نکرده‌ای.\n"
-               "واژه‌هایی که در مرحله‌ها می‌سازی اینجا "
+               "هنوز کلمه‌ای پیدا نکرده‌ای.\n"
+               "کلمه‌هایی که در مرحله‌ها می‌سازی اینجا "
                "می‌آیند.");
   ListParts starred = MakeList(*area, "FavoritePanel",
-                               "هنوز واژه‌ای نشان نکرده‌ای.\n"
-                               "واژه‌های ستاره‌دار اینجا می‌آیند.");
+                               "هنوز کلمه‌ای نشان نکرده‌ای.\n"
+                               "کلمه‌های ستاره‌دار اینجا می‌آیند.");
 
   auto& words = all.panel->AddComponent<WordListTab>();
   words.text = &count;
@@ -238,7 +238,7 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
 
   auto& bar = Plain(page, "Tabs", Theme::kInk.WithAlpha(0.6f), 40);
   bar.rectTransform()->Place({0.5f, 1}, {0, -185}, {660, 80});
-  MakeTab(bar.gameObject(), "WordsTab", "همه‌ی واژه‌ها", 0, kTabX, *all.panel);
+  MakeTab(bar.gameObject(), "WordsTab", "همه‌ی کلمه‌ها", 0, kTabX, *all.panel);
   ButtonTab& favoritesTab = MakeTab(bar.gameObject(), "FavoritesTab", "نشان‌شده‌ها", 1,
                                     -kTabX, *starred.panel);
   favoritesTab.text->rectTransform()->Stretch(80, 0, 0, 0);

@@ -26,9 +26,9 @@ class Modal : public platform::Component, public platform::di::IInjectable {
  public:
   static constexpr float Transition = 0.4f;
   static constexpr const char* InBrowserNotice =
-      "صفحه‌ی این واژه در مرورگر باز شد.";
+      "صفحه‌ی این کلمه در مرورگر باز شد.";
   static constexpr const char* NoViewNotice =
-      "اینجا نمی‌توان صفحه‌ی واژه را نشان داد.";
+      "اینجا نمی‌توان صفحه‌ی کلمه را نشان داد.";
 
   // Set by the scene.
   platform::GameObject* webViewReference = nullptr;

@@ -89,7 +89,7 @@ test("an unknown word, or none, gets the kind message", async () => {
     try {
       assert.equal(await page.locator("#entry").isVisible(), false, `entry hidden for ${word}`);
       assert.equal(await page.locator("#unknown").isVisible(), true, `message shown for ${word}`);
-      assert.match(await visibleText(page, ".sorry"), /معنی این واژه را هنوز نداریم/);
+      assert.match(await visibleText(page, ".sorry"), /معنی این کلمه را هنوز نداریم/);
       assert.equal(await direction(page, ".sorry"), "rtl");
       assert.equal(await page.locator("#unknown-word").textContent(), word ?? "");
       assert.deepEqual(seen.errors, []);

@@ -87,7 +87,7 @@ TEST_F(PersianCounterBidi, CountersReadLeftToRightInsideRightToLeftLines) {
   };
   const Case cases[] = {
       {Persian::Counter(3, 5), U"۳/۵"},
-      {"واژه‌ی " + Persian::Counter(3, 5) + " از این مرحله", U"۳/۵"},
+      {"کلمه‌ی " + Persian::Counter(3, 5) + " از این مرحله", U"۳/۵"},
       {Persian::Counter(12, 3000), U"۱۲/۳۰۰۰"},
       {"سکه " + Persian::Number(-25), U"\u2212۲۵"},
       {"+" + Persian::Number(10), U"+۱۰"},

@@ -200,7 +200,7 @@ class RowsLevel : public ::testing::Test {
   }
 
   static constexpr const char* kDictionary = R"({"data":[
-    {"english":"word","persian":"واژه"},
+    {"english":"word","persian":"کلمه"},
     {"english":"wand","persian":"عصا"},
     {"english":"draw","persian":"کشیدن"},
     {"english":"tree","persian":"درخت"},

@@ -170,7 +170,7 @@ TEST_F(Rows, TranslationStaysAndAcknowledgesTheFoundWord) {
 
   Type("WORD");
   ASSERT_NE(Row(1).Label(), nullptr);
-  EXPECT_EQ(Row(1).Label()->_text->text(), "واژه");
+  EXPECT_EQ(Row(1).Label()->_text->text(), "کلمه");
 }
 
 TEST_F(Rows, QueriesOfTheHints) {

@@ -159,14 +159,14 @@ TEST_F(UpdatePrompt, OptionalPromptOnTwoDaysThenWeekly) {
   for (const Step& step : steps) {
     SCOPED_TRACE("hour " + std::to_string(step.at.count()));
     now = start + step.at;
-    const nlohmann::json update = Start(Document("1.4", false, "واژه‌های تازه"));
+    const nlohmann::json update = Start(Document("1.4", false, "کلمه‌های تازه"));
     EXPECT_EQ(update["shown"], step.shown);
     EXPECT_EQ(store.GetInt(UpdateChecker::ShowCountKey), step.showCount);
     if (step.shown) {
       lastShown = now;
       EXPECT_EQ(update["forced"], false);
       EXPECT_EQ(update["dismissable"], true);
-      EXPECT_EQ(update["text"], "واژه‌های تازه");
+      EXPECT_EQ(update["text"], "کلمه‌های تازه");
       ASSERT_EQ(notifications->scheduled.count(NotificationManager::UpdateNotificationId), 1u);
       EXPECT_EQ(notifications->scheduled[NotificationManager::UpdateNotificationId].fireTime,
                 now + 72h);

@@ -271,7 +271,7 @@ TEST_F(TextRasterizerTest, BoldAndSizeChangeTheGlyphs) {
   bold.weight = platform::FontWeight::Bold;
   TextStyle big = Style();
   big.size = 80;
-  for (const char* s : {"Words", "واژه‌ها"}) {
+  for (const char* s : {"Words", "کلمه‌ها"}) {
     const platform::Vec2 regular = text_->Measure(s, Style()).size;
     EXPECT_GT(text_->Measure(s, bold).size.x, regular.x) << s;
     EXPECT_GT(text_->Measure(s, big).size.y, regular.y * 1.8f) << s;
