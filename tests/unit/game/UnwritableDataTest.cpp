@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -39,6 +41,21 @@ struct ReadOnlyFolder {
     const gid_t nobody = 65534;
     if (::setgroups(1, &nobody) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
       ::_exit(126);
+  }
+  // Whether the game and its content can be reached as that user: not from a checkout under
+  // root's own home, say.
+  static bool GameReachable() {
+    if (::geteuid() != 0) return true;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      InChild();
+      const bool reach = ::access(QW_BINARY_DIR "/quorvel-words", X_OK) == 0 &&
+                         ::access(QW_SOURCE_DIR "/resources", R_OK | X_OK) == 0;
+      ::_exit(reach ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
   }
   fs::path data;
 };
@@ -81,6 +98,10 @@ TEST_F(UnwritableData, TheGamePlaysOnSaysSoOnceAndLeavesTheFilesAlone) {
                         {"a full disk", FullDisk, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.readOnlyFolder && !ReadOnlyFolder::GameReachable()) {
+      std::printf("skipped %s: run as root, and the nobody user cannot reach the build\n", c.name);
+      continue;
+    }
     fs::remove_all(data);
     const auto first = game_process::Run(
         data, "wait 0.5\ndrag tile:W tile:A tile:K tile:E\nframes 2\nquit\n", {"--level", "2"});
