@@ -287,19 +287,26 @@ void SetColors(PausePanel::Panel& panel) {
   panel.toggleOffColor = kKnobOff;
 }
 
-// The popup's card; returns its height.
-float PopupRows(GameObject& box, Variant variant, const Icons& icons, PausePanel::Panel& panel) {
+// The rows the popup and the page both begin with: the two switches, rating and the hint help,
+// the buttons `width` wide and `gap` below the switches. Returns where the next row goes.
+float SharedRows(GameObject& box, const Icons& icons, PausePanel::Panel& panel, float top,
+                 float gap, const Look& look, float width) {
   auto* p = &panel;
-  SwitchRow(box, "SoundButton", "صدا", icons.sound, kSoundIcon, -150, kLight, panel, true);
-  SwitchRow(box, "MusicButton", "موسیقی", icons.music, kMusicIcon, -150 - kRow, kLight, panel,
-            false);
-  float y = -150 - 2 * kRow - 12;
-  Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, 460,
+  SwitchRow(box, "SoundButton", "صدا", icons.sound, kSoundIcon, top, look, panel, true);
+  SwitchRow(box, "MusicButton", "موسیقی", icons.music, kMusicIcon, top - kRow, look, panel, false);
+  float y = top - 2 * kRow - gap;
+  Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, width,
          [p] { p->Rate(); });
   y -= kRow;
   Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
-         460, [p] { p->ClickOnHintPanel(); });
-  y -= kRow;
+         width, [p] { p->ClickOnHintPanel(); });
+  return y - kRow;
+}
+
+// The popup's card; returns its height.
+float PopupRows(GameObject& box, Variant variant, const Icons& icons, PausePanel::Panel& panel) {
+  auto* p = &panel;
+  float y = SharedRows(box, icons, panel, -150, 12, kLight, 460);
   if (variant == Variant::A) {
     Action(box, "LevelListButton", "بازگشت به مراحل", icons.levels, Theme::kTealDark, {0, y}, 460,
            [p] { p->BackToLevelList(); });
@@ -375,21 +382,11 @@ platform::Template SettingsPageTemplate(Variant variant, platform::Resources& re
     GameObject& holder = FitHolder(root, FitScale(height, 170 + 170));
     holder.rectTransform()->Place({0.5f, 1}, {0, -150}, {720, 0}, {0.5f, 1});
     GameObject& box = SettingsCard(holder, 0, height);
-    auto* p = &panel;
-    SwitchRow(box, "SoundButton", "صدا", icons.sound, kSoundIcon, -70, kDark, panel, true);
-    SwitchRow(box, "MusicButton", "موسیقی", icons.music, kMusicIcon, -70 - kRow, kDark, panel,
-              false);
-    float y = -70 - 2 * kRow - 8;
-    Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, 540,
-           [p] { p->Rate(); });
-    y -= kRow;
-    Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
-           540, [p] { p->ClickOnHintPanel(); });
+    const float y = SharedRows(box, icons, panel, -70, 8, kDark, 540);
     // Below the card, where the lines show without covering a row.
     panel.rateNotice =
         &Notice(box, "RateNotice", kStoreDidNotOpen, {0.5f, 0}, -84, Theme::kSoftWhite);
     if (variant == Variant::A) {
-      y -= kRow;
       GameObject* line =
           &Notice(box, "InputCodeNotice",
                   "وارد کردن کد دعوت به‌زودی اینجا می‌آید.",
