@@ -17,13 +17,15 @@
 
 namespace ReviewInstaller {
 
-void InstallProject(platform::di::Container& c) {
+void InstallProject(platform::di::Container& c, int opensAtLevel) {
   c.BindInterfacesAndSelfTo<ReviewSchedule>().AsSingle();
   c.Bind<ReviewSession>().AsSingle();
   if (auto* scenes = c.TryResolve<platform::SceneManager>())
     platform::InstantiateRoot(
-        [](platform::GameObject& root) { root.AddComponent<ReviewReminder>(); }, "ReviewReminder",
-        scenes->persistent(), c);
+        [opensAtLevel](platform::GameObject& root) {
+          root.AddComponent<ReviewReminder>().opensAtLevel = opensAtLevel;
+        },
+        "ReviewReminder", scenes->persistent(), c);
 }
 
 void SceneInstaller::InstallBindings(platform::di::Container& c) {

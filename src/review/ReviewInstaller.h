@@ -12,7 +12,8 @@ namespace ReviewInstaller {
 
 // Project scope, after the found words: the schedule (listening for new words from the start),
 // the session and the reminder node in the persistent scene.
-void InstallProject(platform::di::Container& container);
+// `opensAtLevel`: the level from which the player can reach the review (the words page's).
+void InstallProject(platform::di::Container& container, int opensAtLevel);
 
 // The review scene, before the board: the round of the session's current word and the board's
 // letters. A finished session binds nothing.

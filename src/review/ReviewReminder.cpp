@@ -1,5 +1,6 @@
 #include "review/ReviewReminder.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/di/Container.h"
@@ -7,9 +8,11 @@
 #include "review/ReviewSchedule.h"
 #include "review/ReviewText.h"
 #include "services/notifications/NotificationManager.h"
+#include "services/version/LastUnlockedLevel.h"
 
 void ReviewReminder::InjectDependencies(platform::di::Container& container) {
   schedule = container.TryResolve<ReviewSchedule>();
+  lastLevel = container.TryResolve<LastUnlockedLevel>();
 }
 
 void ReviewReminder::OnApplicationFocus(bool focus) {
@@ -29,6 +32,11 @@ void ReviewReminder::Cancel() {
 
 void ReviewReminder::Schedule() {
   if (!schedule) return;
+  if (lastLevel && lastLevel->read &&
+      lastLevel->read() < static_cast<std::uint32_t>(std::max(opensAtLevel, 1))) {
+    Cancel();
+    return;
+  }
   const auto now = platform::WallClock::Now();
   const std::int64_t today = ReviewDay::Of(now);
   std::int64_t day = schedule->DueCount(today) > 0 ? today : schedule->NextDueDay(today);

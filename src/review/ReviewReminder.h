@@ -4,14 +4,17 @@
 #include "platform/di/Lifecycle.h"
 
 class ReviewSchedule;
+struct LastUnlockedLevel;
 
 // Beside the reminder cycle: when the player leaves with words in the schedule, one notice says
 // how many words wait for review, at six in the evening of the day they fall due (the next day's
-// when that is less than three hours away); coming back cancels it.
+// when that is less than three hours away); coming back cancels it. Nothing is said before the
+// player has reached the level that opens the review.
 class ReviewReminder : public platform::Component, public platform::di::IInjectable {
  public:
   static constexpr int kHour = 18;
   static constexpr int kLeastHoursAhead = 3;
+  int opensAtLevel = 1;
 
   void InjectDependencies(platform::di::Container& container) override;
   void OnApplicationFocus(bool focus) override;
@@ -25,4 +28,5 @@ class ReviewReminder : public platform::Component, public platform::di::IInjecta
 
  private:
   ReviewSchedule* schedule = nullptr;
+  LastUnlockedLevel* lastLevel = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "coins/PopupLowMoney.h"
 #include "scenes/CoinMaterial.h"
+#include "scenes/MenuMaterial.h"
 #include "scenes/NoticeMaterial.h"
 
 #include "installers/BoardBindings.h"
@@ -27,7 +28,7 @@ void ProjectContext::Install(platform::di::Container& container) {
   SoundInstallers::InstallProject(container);
   GameInstaller().InstallBindings(container);
   PlayInstallers::InstallProject(container);
-  ReviewInstaller::InstallProject(container);
+  ReviewInstaller::InstallProject(container, MenuMaterial::kWordsOpens);
   PopupLowMoney::BindFactory(container, CoinMaterial::LowMoneyPopupTemplate());
   BoardBindings::InstallProject(container);
   LevelDataInstaller().InstallBindings(container);

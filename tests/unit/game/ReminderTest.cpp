@@ -8,6 +8,7 @@
 
 #include "events/GameEvents.h"
 
+#include "menus/LevelMapData.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
 #include "platform/app/JsonLinesAnalytics.h"
@@ -22,6 +23,7 @@
 #include "review/ReviewDay.h"
 #include "review/ReviewReminder.h"
 #include "review/ReviewText.h"
+#include "scenes/MenuMaterial.h"
 #include "scenes/ProjectContext.h"
 #include "services/notifications/ApplicationLifeCycle.h"
 #include "services/notifications/NotificationManager.h"
@@ -113,6 +115,11 @@ TEST_F(Reminders, WordsDueForReviewGetANoticeOfTheirOwn) {
   for (const char* word : {"hi", "him"})
     engine->project().Resolve<platform::SignalBus>().Fire(
         GameEvents::NewWordFound{::Word{word, 1, false}});
+  now = ReviewDay::At(ReviewDay::Of(kTen) + 2, 9);
+  engine->NotifyFocus(false);
+  EXPECT_EQ(PendingIds(), kReminderIds) << "words are due, but the review is not open yet";
+  engine->NotifyFocus(true);
+  store.Values().SetInt(LevelMapData::LastUnlockedLevelNumberKey, MenuMaterial::kWordsOpens);
 
   const std::int64_t due = ReviewDay::Of(kTen) + 1;
   struct Case {
