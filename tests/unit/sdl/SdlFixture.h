@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlTextRasterizer.h"
 
 namespace sdltest {
 
@@ -22,6 +23,21 @@ class SdlSuite : public ::testing::Test {
   static void TearDownTestSuite() { context_.reset(); }
 
   static inline std::unique_ptr<platform::sdl::SdlContext> context_;
+};
+
+// The same, with one text rasterizer for the whole suite.
+class SdlTextSuite : public SdlSuite<> {
+ protected:
+  static void SetUpTestSuite() {
+    SdlSuite::SetUpTestSuite();
+    text_ = std::make_unique<platform::sdl::SdlTextRasterizer>();
+  }
+  static void TearDownTestSuite() {
+    text_.reset();
+    SdlSuite::TearDownTestSuite();
+  }
+
+  static inline std::unique_ptr<platform::sdl::SdlTextRasterizer> text_;
 };
 
 }  // namespace sdltest

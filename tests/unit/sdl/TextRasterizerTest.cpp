@@ -25,16 +25,8 @@ using platform::sdl::SdlTextRasterizer;
 using platform::sdl::TextLayout;
 using platform::sdl::TextRun;
 
-class TextRasterizerTest : public sdltest::SdlSuite<> {
+class TextRasterizerTest : public sdltest::SdlTextSuite {
  protected:
-  static void SetUpTestSuite() {
-    SdlSuite::SetUpTestSuite();
-    text_ = std::make_unique<SdlTextRasterizer>();
-  }
-  static void TearDownTestSuite() {
-    text_.reset();
-    SdlSuite::TearDownTestSuite();
-  }
   static TextStyle Style(TextAlign align = TextAlign::Left, int wrap = 0) {
     TextStyle s;
     s.size = 40;
@@ -42,8 +34,6 @@ class TextRasterizerTest : public sdltest::SdlSuite<> {
     s.wrapWidth = wrap;
     return s;
   }
-
-  static inline std::unique_ptr<SdlTextRasterizer> text_;
 };
 
 // The alpha of a column range trimmed to its ink, so glyphs compare wherever they sit.

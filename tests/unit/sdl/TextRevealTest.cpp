@@ -17,18 +17,7 @@ using platform::TextStyle;
 using platform::sdl::SdlTextRasterizer;
 
 // Where each grapheme of a shaped label shows, as the letter-by-letter reveal needs it.
-class TextReveal : public sdltest::SdlSuite<> {
- protected:
-  static void SetUpTestSuite() {
-    SdlSuite::SetUpTestSuite();
-    text_ = std::make_unique<SdlTextRasterizer>();
-  }
-  static void TearDownTestSuite() {
-    text_.reset();
-    SdlSuite::TearDownTestSuite();
-  }
-  static inline std::unique_ptr<SdlTextRasterizer> text_;
-};
+class TextReveal : public sdltest::SdlTextSuite {};
 
 // The boxes of a one-line label, which must cover the bitmap exactly once, column by column.
 void ExpectTiling(const std::vector<TextCluster>& boxes, const platform::Bitmap& bitmap) {
