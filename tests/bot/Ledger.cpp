@@ -56,11 +56,14 @@ void Ledger::Mark(std::string_view line) {
     std::string last;
     trying_ = Try{level, word, in >> last && last == "last"};
   } else if (what == "found" && in >> word) {
-    trying_.reset();
+    // The level's last word found: until its win shows, a kill may land after the win was
+    // stored, so the word stays the one the run may have won with.
+    if (!(trying_ && trying_->last && trying_->level == level)) trying_.reset();
     inRows_[level].insert(word);
     wonSince_.erase(level);
     shownFound_.insert(Lower(word));
   } else if (what == "won") {
+    trying_.reset();
     inRows_.erase(level);
     wonSince_.insert(level);
     highestWon_ = std::max(highestWon_, level);

@@ -184,6 +184,17 @@ TEST_F(BotLedger, FindsEveryWayWhatWasShownIsLost) {
        "bot try 2 WEAK last\n",
        {},
        ""},
+      {"killed after the last word was found, before its win showed",
+       [](Player& p) {
+         p.unlocked = 3;
+         p.pending = 10;
+         p.progress.clear();
+         p.found.push_back("weak");
+       },
+       nullptr,
+       "bot try 2 WEAK last\nbot found 2 WEAK\n",
+       {},
+       ""},
       {"killed spelling the last word of a replay, after the first win in the same run",
        [](Player& p) {
          p.unlocked = 3;
