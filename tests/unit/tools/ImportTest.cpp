@@ -45,11 +45,19 @@ std::string Utf16(std::string_view utf8, bool bigEndian, bool mark) {
   return out;
 }
 
-// The tiers of the word lists under tests/fixtures/tools/wordlists: small 2 ... huge 5.
+// Debian's WordNet, read once for the suite.
+const WordSenses& WordNet() {
+  static const WordSenses senses = WordSenses::Read(WordSenses::kDefaultFolder);
+  return senses;
+}
+
+// The tiers of the word lists under tests/fixtures/tools/wordlists: small 2 ... huge 5, unless
+// a frequency list is given.
 class ImportTest : public ::testing::Test {
  protected:
   ImportResult Import(std::string_view bytes, ImportFormat format) {
-    return ImportDictionary(bytes, "in.txt", format, {tiers, neverAsk, vocabulary});
+    return ImportDictionary(bytes, "in.txt", format,
+                            {tiers, neverAsk, vocabulary, neverAskFa, &WordNet(), frequency});
   }
   ImportResult ImportFixture(const std::string& name, ImportFormat format) {
     return Import(ReadFixture(name), format);
@@ -58,6 +66,8 @@ class ImportTest : public ::testing::Test {
   WordTiers tiers = WordTiers::Read(test::FixturePath("wordlists"));
   std::set<std::string> neverAsk = {"sloe"};
   std::vector<VocabEntry> vocabulary = {{"book", "کتاب", "noun", 1, "", "", 1}};
+  PersianNeverAsk neverAskFa = PersianNeverAsk::Read(test::ProjectPath("data/never-ask-fa.txt"));
+  const WordFrequency* frequency = nullptr;
 };
 
 TEST_F(ImportTest, OneEntryGivesAWordOrAReason) {
