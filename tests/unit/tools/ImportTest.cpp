@@ -104,7 +104,7 @@ TEST_F(ImportTest, OneEntryGivesAWordOrAReason) {
       {"DSL: the part of speech beside the first sense",
        ImportFormat::Dsl,
        "water\n\t[m1][trn]آب[/trn][/m]\n\t[m1][p]v[/p] [trn]آبیاری کردن[/trn][/m]\n",
-       {"water", "آب، آبیاری کردن", "noun", 2}},
+       {"water", "آب", "noun", 2}},
       {"gloss with a transliteration and Arabic yeh and kaf; a known word keeps its tier",
        ImportFormat::Gloss,
        "book {n} (text) :: كتاب /ketâb/, دفتر يادداشت\n",
@@ -171,6 +171,75 @@ TEST_F(ImportTest, OneEntryGivesAWordOrAReason) {
        {},
        "in none of the word lists"},
       {"phrase", ImportFormat::Tsv, "ice cream\tبستنی\n", {}, "not a single word"},
+      // A word's lines sorted by their notes: the most used WordNet sense leads.
+      {"gloss senses sorted by note",
+       ImportFormat::Gloss,
+       "boy {n} (male servant) :: نوکر\nboy {n} (young male) :: پسر, پسربچه\n",
+       {"boy", "پسر، پسربچه", "noun", 2}},
+      {"DSL senses sorted by note",
+       ImportFormat::Dsl,
+       "girl\n\t[m1][c](female servant)[/c] کلفت[/m]\n\t[m1][c](young woman)[/c] دختر[/m]\n",
+       {"girl", "دختر", "noun", 2}},
+      {"TSV senses sorted by note, no part-of-speech column: WordNet's",
+       ImportFormat::Tsv,
+       "star\t(film star) ستاره سینما\nstar\t(celestial body) ستاره\n",
+       {"star", "ستاره", "noun", 3}},
+      {"a letter's name is not chosen over another sense",
+       ImportFormat::Gloss,
+       "bee {n} (name of the letter B) :: حرف بی\nbee {n} (insect) :: زنبور\n",
+       {"bee", "زنبور", "noun", 2}},
+      {"a word that is only a letter's name",
+       ImportFormat::Gloss,
+       "zeta {n} (Greek letter) :: زتا\n",
+       {},
+       "only the name of a letter"},
+      {"transliteration with a comma",
+       ImportFormat::Gloss,
+       "lion {n} :: شیر /šir, šēr/, ببر /babr/\n",
+       {"lion", "شیر، ببر", "noun", 2}},
+      {"nested slashes", ImportFormat::Tsv, "sky\tآسمان /ās/mān/, /sp//\n", {"sky", "آسمان", "noun", 2}},
+      {"a label on one translation drops only it",
+       ImportFormat::Gloss,
+       "father {n} :: پدر /pedar/, باب /bâb/ [archaic]\n",
+       {"father", "پدر", "noun", 2}},
+      {"a label word inside a sense note is no label",
+       ImportFormat::Gloss,
+       "apple {n} (fragrant or offensive fruit) :: سیب\n",
+       {"apple", "سیب", "noun", 2}},
+      {"labelled translations only",
+       ImportFormat::Dsl,
+       "cat\n\t[m1]گربه [p]vulg.[/p][/m]\n\t[m1][p]archaic[/p] پیشی[/m]\n",
+       {},
+       "labelled vulgar"},
+      {"stored as drawn, the line's order too",
+       ImportFormat::Gloss,
+       "hot {adj} :: \uFEE1\uFEAE\uFB94 ,\uFECD\uFE8D\uFEA9\n",
+       {"hot", "داغ، گرم", "adjective", 2}},
+      {"a presentation form of the Arabic yeh", ImportFormat::Tsv, "tea\tn\t\uFB7C\uFE8E\uFEF1\n",
+       {"tea", "چای", "noun", 2}},
+      {"an Urdu letter drops the equivalent", ImportFormat::Tsv, "house\tخانه، گھر\n",
+       {"house", "خانه", "noun", 2}},
+      {"Urdu letters only",
+       ImportFormat::Dsl,
+       "house\n\t[m1]گھر، ہے[/m]\n",
+       {},
+       "meaning holds ھ (U+06BE), not a letter of the Persian alphabet nor Persian punctuation"},
+      {"harakat", ImportFormat::Gloss, "moon {n} :: ماهْ, قَمَر\n", {"moon", "ماه، قمر", "noun", 3}},
+      {"an offensive equivalent goes", ImportFormat::Tsv, "fool\tاحمق، حرام‌زاده\n",
+       {"fool", "احمق", "noun", 2}},
+      {"offensive equivalents only, under a neutral headword",
+       ImportFormat::Gloss,
+       "cat {n} :: جاکش, کس کش\n",
+       {},
+       "meaning on the Persian never-ask list"},
+      {"tatweel fragments, repeats, digits and stray punctuation",
+       ImportFormat::Gloss,
+       "big {adj} :: ـدن, ـتن, بزرگ, بزرگ, ۲۰, نه؟, هم... هم..., معنی: کلان\n",
+       {"big", "بزرگ، نه", "adjective", 2}},
+      {"at most three equivalents",
+       ImportFormat::Tsv,
+       "big\tadj\tبزرگ، کلان، عظیم، ستبر، سترگ، جسیم، تنومند، درشت، هنگفت، کبیر\n",
+       {"big", "بزرگ، کلان، عظیم", "adjective", 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -195,13 +264,12 @@ TEST_F(ImportTest, FilesOfEachFormat) {
   const Case cases[] = {
       {"import.tsv",
        ImportFormat::Tsv,
-       {{"book", "کتاب", "noun", 1},
+       {{"book", "کتاب، دفتر", "noun", 1},
         {"sun", "خورشید", "noun", 2},
         {"run", "دویدن", "verb", 2},
         {"water", "آب", "noun", 2}},
        {{"proper noun", 1},
         {"not a single word", 2},
-        {"repeats an earlier headword", 1},
         {"not 2 to 8 letters", 1},
         {"no Persian meaning", 1}}},
       {"import.dsl",
@@ -219,7 +287,7 @@ TEST_F(ImportTest, FilesOfEachFormat) {
         {"book", "کتاب", "noun", 1},
         {"star", "ستاره، اختر", "noun", 3},
         {"run", "دویدن، فرار کردن", "verb", 2}},
-       {{"repeats an earlier headword", 1}, {"proper noun", 1}}},
+       {{"proper noun", 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -258,28 +326,52 @@ TEST_F(ImportTest, ImportedLinesReadBackUnchanged) {
   }
 }
 
-TEST_F(ImportTest, MalformedInputNamesTheLine) {
+// A malformed line is left out with its line number; the entries around it still come in.
+TEST_F(ImportTest, MalformedLinesAreDropsWithTheirLine) {
   struct Case {
     ImportFormat format;
     std::string text;
-    std::string error;
+    std::string reason;
+    int line = 2;
   };
   const Case cases[] = {
-      {ImportFormat::Tsv, "apple\tسیب\nbanana موز\n", "in.txt:2: no tab"},
-      {ImportFormat::Tsv, "apple\tسیب\nbook\t\xFF\xFE\n", "in.txt:2: not valid UTF-8"},
-      {ImportFormat::Gloss, "apple {n} :: سیب\nbook کتاب\n", "in.txt:2: no \"::\""},
-      {ImportFormat::Dsl, "#NAME \"x\"\n\tسیب\n", "in.txt:2: translation line before any headword"},
-      {ImportFormat::Dsl, "apple\n\t[trn]سیب\n\t[m1 x\n", "in.txt:3: tag [ without a closing ]"},
-      {ImportFormat::Dsl, "apple\n\tسیب {{note\n", "in.txt:2: comment {{ without a closing }}"},
-      {ImportFormat::Dsl, std::string("\xFF\xFE", 2) + "a", "in.txt: not valid UTF-16LE"},
-      {ImportFormat::Tsv, Utf16("sun\tخ", false, false).substr(0, 9), "in.txt: not valid UTF-16LE"},
+      {ImportFormat::Tsv, "apple\tسیب\nbanana موز\n",
+       "malformed: no tab between the English word and its translation"},
+      {ImportFormat::Gloss, "apple {n} :: سیب\nbook کتاب\n",
+       "malformed: no \"::\" between the word and its translations"},
+      {ImportFormat::Dsl, "#NAME \"x\"\n\tسیب\napple\n\tسیب\n",
+       "malformed: translation line before any headword"},
+      {ImportFormat::Dsl, "apple\n\t[trn]سیب\nbook\n\t[m1 x\n", "malformed: tag [ without a closing ]",
+       4},
+      {ImportFormat::Dsl, "apple\n\tسیب\nbook\n\tکتاب {{note\n",
+       "malformed: comment {{ without a closing }}", 4},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const ImportResult result = Import(c.text, c.format);
+    EXPECT_EQ(Rows(result.words), (std::vector<Row>{{"apple", "سیب", "noun", 2}}));
+    EXPECT_EQ(result.dropped.count(c.reason), 1u);
+    std::ostringstream report;
+    result.dropped.Print(report);
+    EXPECT_NE(report.str().find(c.reason + ": line " + std::to_string(c.line)), std::string::npos)
+        << report.str();
+  }
+}
+
+// A file that is not text in its encoding stops the import, naming the real problem.
+TEST_F(ImportTest, UndecodableInputNamesTheProblem) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"apple\tسیب\nbook\t\xFF\xFE\n", "in.txt:2: not valid UTF-8"},
+      {std::string("apple\tسیب\nbook\tک\0تاب\n", 28), "in.txt:2: a NUL byte (0x00) at column 8"},
+      {std::string("\xFF\xFE", 2) + "a", "in.txt: not valid UTF-16LE"},
+      {Utf16("sun\tخ", false, false).substr(0, 9), "in.txt: not valid UTF-16LE"},
+  };
+  for (const auto& [text, error] : cases) {
     try {
-      Import(c.text, c.format);
-      ADD_FAILURE() << "no error for " << c.text;
+      Import(text, ImportFormat::Tsv);
+      ADD_FAILURE() << "no error for " << text;
     } catch (const ToolError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind(error, 0), 0u) << e.what();
     }
   }
 }
@@ -290,15 +382,18 @@ TEST(ImportCommandTest, WritesAVocabularyAndReportsWhatItLeftOut) {
   platform::WriteFileAtomically(neverAsk, "# none that matter here\nsloe\n");
   auto run = [&](const std::string& input, std::ostream& out, std::ostream& err) {
     return RunContentTool(
-        {"import", "--format", "dsl", input, "--never-ask", neverAsk, "--word-lists",
-         test::FixturePath("wordlists"), "--out", folder / "vocabulary.tsv"},
+        {"import", "--format", "dsl", input, "--never-ask", neverAsk, "--never-ask-fa",
+         test::ProjectPath("data/never-ask-fa.txt"), "--word-lists", test::FixturePath("wordlists"),
+         "--frequency", test::ProjectPath(WordFrequency::kDefaultPath), "--out",
+         folder / "vocabulary.tsv"},
         out, err);
   };
   std::ostringstream out, err;
   ASSERT_EQ(run(test::FixturePath("import.dsl"), out, err), 0) << err.str();
   const std::vector<VocabEntry> words = ReadVocabulary(folder / "vocabulary.tsv");
   ASSERT_EQ(words.size(), 6u);
-  EXPECT_EQ(VocabularyLine(words[1]), "run\tدویدن\tverb\t2\t\t");
+  // Tiers by rank in the spoken frequency list.
+  EXPECT_EQ(VocabularyLine(words[1]), "run\tدویدن\tverb\t1\t\t");
   EXPECT_NE(err.str().find("dropped 2 entries:\n"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("  1 proper noun: Apple\n"), std::string::npos) << err.str();
 
@@ -315,7 +410,8 @@ TEST(ImportCommandTest, WritesAVocabularyAndReportsWhatItLeftOut) {
   std::ostringstream out3, err3;
   EXPECT_EQ(
       RunContentTool({"import", "--format", "tsv", test::FixturePath("import.tsv"), "--never-ask",
-                      neverAsk, "--word-lists", folder.path().string(), "--out", folder / "x.tsv"},
+                      neverAsk, "--never-ask-fa", test::ProjectPath("data/never-ask-fa.txt"),
+                      "--word-lists", folder.path().string(), "--out", folder / "x.tsv"},
                      out3, err3),
       1);
   EXPECT_NE(err3.str().find("american-english-small is missing (the Debian package "
