@@ -403,8 +403,8 @@ int Solve(const Parsed& p, std::ostream& out) {
 // Every problem of a level list with its dictionary, printed; the number of them.
 std::size_t CheckContent(const std::string& levelsPath, const std::string& dictionaryPath,
                          const std::optional<std::string>& seasonListPath,
-                         const std::set<std::string>& neverAsk,
-                         const PersianNeverAsk& neverAskFa, std::ostream& out) {
+                         const std::set<std::string>& neverAsk, const PersianNeverAsk& neverAskFa,
+                         std::ostream& out) {
   const LevelModels levels = ReadLevelList(levelsPath);
   const std::vector<WordModel> entries = ReadDictionary(dictionaryPath);
   std::vector<LevelProblem> problems = CheckLevels(levels, IndexDictionary(entries));
@@ -475,9 +475,9 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
   const WordFrequency frequency =
       WordFrequency::Read(p.Optional("frequency").value_or(WordFrequency::kDefaultPath));
   const std::string& input = p.positionals[0];
-  const ImportResult result = ImportDictionary(
-      ReadInput(input), input, kind,
-      {tiers, neverAsk, vocabulary, neverAskFa, &senses, &frequency});
+  const ImportResult result =
+      ImportDictionary(ReadInput(input), input, kind,
+                       {tiers, neverAsk, vocabulary, neverAskFa, &senses, &frequency});
   result.dropped.Print(err);
   if (result.words.empty()) {
     err << "error: " << input << ": no usable word (" << result.dropped.total()

@@ -422,12 +422,11 @@ bool AllUpper(std::string_view word) {
 // The names of the English and the Greek letters.
 bool IsLetterName(std::string_view word) {
   static const std::unordered_set<std::string_view> kNames = {
-      "bee",   "cee",   "dee",     "gee",   "aitch",   "jay",   "kay",     "pee",
-      "cue",   "ess",   "tee",     "vee",   "zee",     "zed",   "alpha",   "beta",
-      "gamma", "delta", "epsilon", "zeta",  "eta",     "theta", "iota",    "kappa",
-      "lambda", "mu",   "nu",      "xi",    "omicron", "pi",    "rho",     "sigma",
-      "tau",   "upsilon", "phi",   "chi",   "psi",     "omega", "nun",     "em",
-      "en",    "ef",    "el",      "ar",    "ex",      "wye"};
+      "bee", "cee",   "dee",  "gee",     "aitch",  "jay",  "kay",   "pee",   "cue",     "ess",
+      "tee", "vee",   "zee",  "zed",     "alpha",  "beta", "gamma", "delta", "epsilon", "zeta",
+      "eta", "theta", "iota", "kappa",   "lambda", "mu",   "nu",    "xi",    "omicron", "pi",
+      "rho", "sigma", "tau",  "upsilon", "phi",    "chi",  "psi",   "omega", "nun",     "em",
+      "en",  "ef",    "el",   "ar",      "ex",     "wye"};
   return kNames.count(word) > 0;
 }
 
@@ -440,7 +439,9 @@ bool MentionsALetter(std::string_view note) {
 // A meaning's equivalent as the game can show it: without edge punctuation («نه؟»); empty for
 // one that is only a piece of a construction («هم... هم...», «معنی: چیز») or holds a digit.
 std::string TidyEquivalent(std::string text) {
-  auto edge = [](char32_t c) { return std::u32string_view(U" .!?؟:-«»").find(c) != std::u32string_view::npos; };
+  auto edge = [](char32_t c) {
+    return std::u32string_view(U" .!?؟:-«»").find(c) != std::u32string_view::npos;
+  };
   std::u32string s = platform::Utf8Decode(text);
   while (!s.empty() && edge(s.back())) s.pop_back();
   std::size_t start = 0;
@@ -468,7 +469,8 @@ class Importer {
     const std::string& head = raw.headword;
     auto drop = [&](const std::string& reason) { result_.dropped.Drop(reason, head); };
     if (!raw.malformed.empty())
-      return result_.dropped.Drop("malformed: " + raw.malformed, "line " + std::to_string(raw.line));
+      return result_.dropped.Drop("malformed: " + raw.malformed,
+                                  "line " + std::to_string(raw.line));
     if (head.empty()) return drop("no headword");
     for (const std::string& label : raw.labels) {
       if (LabelKey(label) == Lower(head)) continue;  // the card's headword line of "slang"
@@ -609,8 +611,8 @@ class Importer {
               break;
             }
       }
-      const bool everywhere = considered.size() > 1 &&
-                              std::all_of(hits[w].begin(), hits[w].end(), [](int h) { return h > 0; });
+      const bool everywhere = considered.size() > 1 && std::all_of(hits[w].begin(), hits[w].end(),
+                                                                   [](int h) { return h > 0; });
       if (everywhere) std::fill(hits[w].begin(), hits[w].end(), 0);
     }
     int bestScore = 0, bestMatched = 0, bestCount = -1;
@@ -621,7 +623,8 @@ class Importer {
         score += hits[w][k];
         matched += hits[w][k] > 0;
       }
-      if (score > bestScore || (score == bestScore && score > 0 && considered[k]->count > bestCount)) {
+      if (score > bestScore ||
+          (score == bestScore && score > 0 && considered[k]->count > bestCount)) {
         bestScore = score;
         bestMatched = matched;
         bestCount = considered[k]->count;

@@ -20,8 +20,8 @@ struct GeneratorOptions {
   int commonLevels = 0;
 };
 
-// key=value lines (seasons, per_season, seed, gentle_levels, common_levels); '#' starts a comment. Keys left out
-// keep the values already in `options`.
+// key=value lines (seasons, per_season, seed, gentle_levels, common_levels); '#' starts a comment.
+// Keys left out keep the values already in `options`.
 GeneratorOptions ParseLevelsConfig(std::string_view text, std::string_view source,
                                    GeneratorOptions options = {});
 GeneratorOptions ReadLevelsConfig(const std::string& path, GeneratorOptions options = {});
@@ -35,10 +35,10 @@ using GeneratorProgress = std::function<void(int done, int total)>;
 
 // Level 1 is always H, I, M asking for HI and HIM (the tutorial's words). Later levels rise
 // from 3-4 tiles and 2-3 words to 7-8 tiles and 6-8 words, and from tier 1-2 words (the first
-// quarter and the first `commonLevels`) to all tiers. Each level's tiles are the letters of one vocabulary word, its lengths those of
-// distinct words they spell, and no two levels share letters and lengths. The first
-// `gentleLevels` levels keep to 3-4 tiles and at most one 4-letter word. ToolError naming
-// `source` when HI or HIM is missing or not even one season can be made.
+// quarter and the first `commonLevels`) to all tiers. Each level's tiles are the letters of one
+// vocabulary word, its lengths those of distinct words they spell, and no two levels share letters
+// and lengths. The first `gentleLevels` levels keep to 3-4 tiles and at most one 4-letter word.
+// ToolError naming `source` when HI or HIM is missing or not even one season can be made.
 GeneratedLevels GenerateLevels(const std::vector<VocabEntry>& vocabulary, std::string_view source,
                                const GeneratorOptions& options,
                                const GeneratorProgress& progress = {});

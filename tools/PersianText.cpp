@@ -29,8 +29,7 @@ bool IsPersianLetter(char32_t c) {
 
 // The Persian alphabet with its hamza forms (ۀ and the hamza above included).
 bool IsPersianAlphabet(char32_t c) {
-  static constexpr std::u32string_view kLetters =
-      U"ءآأؤإئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهیۀ";
+  static constexpr std::u32string_view kLetters = U"ءآأؤإئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهیۀ";
   return kLetters.find(c) != std::u32string_view::npos || c == 0x0654;
 }
 

@@ -15,8 +15,9 @@ WordFrequency WordFrequency::FromCounts(const std::unordered_map<std::string, lo
   std::vector<std::pair<long long, std::string>> order;
   order.reserve(counts.size());
   for (const auto& [word, count] : counts) order.emplace_back(count, word);
-  std::sort(order.begin(), order.end(),
-            [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
   WordFrequency list;
   list.ranks_.reserve(order.size());
   for (std::size_t i = 0; i < order.size(); ++i)

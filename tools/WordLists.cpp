@@ -139,14 +139,14 @@ std::string PersianNeverAsk::Hit(std::string_view text) const {
     // Joined parts: the first and the last of a word written with half-spaces.
     const std::size_t first = word.find(kHalfSpace), last = word.rfind(kHalfSpace);
     if (first == std::string::npos) continue;
-    for (const std::string& part :
-         {word.substr(0, first), word.substr(last + kHalfSpace.size())}) {
+    for (const std::string& part : {word.substr(0, first), word.substr(last + kHalfSpace.size())}) {
       if (platform::Utf8Length(part) >= 3 && words_.count(part)) return part;
     }
   }
   for (const std::vector<std::string>& phrase : phrases_)
     for (std::size_t i = 0; i + phrase.size() <= words.size(); ++i)
-      if (std::equal(phrase.begin(), phrase.end(), words.begin() + static_cast<std::ptrdiff_t>(i))) {
+      if (std::equal(phrase.begin(), phrase.end(),
+                     words.begin() + static_cast<std::ptrdiff_t>(i))) {
         std::string joined;
         for (const std::string& w : phrase) joined += (joined.empty() ? "" : " ") + w;
         return joined;

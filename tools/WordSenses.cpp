@@ -46,12 +46,12 @@ Int Number(std::string_view text, int base = 10) {
 
 bool IsStopWord(std::string_view w) {
   static const std::unordered_set<std::string_view> kWords = {
-      "the",  "and",   "for",  "with", "from", "that",  "which", "who",        "whom", "its",
-      "his",  "her",   "their", "any", "one",  "some",  "someone", "something", "used", "use",
-      "esp",  "especially", "etc", "not", "are", "was", "being", "been", "has", "have",
-      "into", "out",   "very", "such", "other", "more", "most", "than", "this", "these",
-      "those", "upon", "about", "also", "usually", "often", "person", "thing", "act", "kind",
-      "sort", "way"};
+      "the",   "and",    "for",   "with",       "from",  "that", "which", "who",     "whom",
+      "its",   "his",    "her",   "their",      "any",   "one",  "some",  "someone", "something",
+      "used",  "use",    "esp",   "especially", "etc",   "not",  "are",   "was",     "being",
+      "been",  "has",    "have",  "into",       "out",   "very", "such",  "other",   "more",
+      "most",  "than",   "this",  "these",      "those", "upon", "about", "also",    "usually",
+      "often", "person", "thing", "act",        "kind",  "sort", "way"};
   return kWords.count(w) > 0;
 }
 
@@ -94,7 +94,8 @@ WordSenses WordSenses::Read(const std::filesystem::path& folder) {
       if (f.size() < first + synsets) return;
       Entry& entry = senses.entries_[std::string(f[0])];
       auto& offsets = entry.offsets[static_cast<std::size_t>(pos)];
-      for (std::size_t i = 0; i < synsets; ++i) offsets.push_back(Number<std::uint32_t>(f[first + i]));
+      for (std::size_t i = 0; i < synsets; ++i)
+        offsets.push_back(Number<std::uint32_t>(f[first + i]));
       entry.counts[static_cast<std::size_t>(pos)].assign(synsets, 0);
     });
   }
@@ -106,7 +107,11 @@ WordSenses WordSenses::Read(const std::filesystem::path& folder) {
     const std::size_t percent = f[0].find('%');
     if (percent == std::string_view::npos || percent + 1 >= f[0].size()) return;
     const char type = f[0][percent + 1];
-    const int pos = type == '1' ? 0 : type == '2' ? 1 : (type == '3' || type == '5') ? 2 : type == '4' ? 3 : -1;
+    const int pos = type == '1'                    ? 0
+                    : type == '2'                  ? 1
+                    : (type == '3' || type == '5') ? 2
+                    : type == '4'                  ? 3
+                                                   : -1;
     if (pos < 0) return;
     const auto it = senses.entries_.find(std::string(f[0].substr(0, percent)));
     if (it == senses.entries_.end()) return;
@@ -136,8 +141,10 @@ WordSenses::Synset WordSenses::Parse(int pos, std::uint32_t offset) const {
   for (std::size_t w = 0; w < words && i + 1 < f.size(); ++w, i += 2) {
     std::string word(f[i].substr(0, f[i].find('(')));  // "big(a)" marks an adjective's place
     for (char& c : word)
-      if (c == '_' || c == '-') c = ' ';
-      else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c == '_' || c == '-')
+        c = ' ';
+      else if (c >= 'A' && c <= 'Z')
+        c = static_cast<char>(c - 'A' + 'a');
     synset.words.push_back(word);
   }
   if (i >= f.size()) return synset;

@@ -167,7 +167,8 @@ TEST_F(CheckTest, RefusesAPackHoldingWhatAnImportCleansAway) {
   test::TempFolder folder;
   const std::string levels = folder / "wengine.json";
   const std::string neverAsk = folder / "never-ask.txt";
-  platform::WriteFileAtomically(levels, R"({"levelModels":[{"letters":["C","A","T"],"phrases":[2,3]}]})");
+  platform::WriteFileAtomically(levels,
+                                R"({"levelModels":[{"letters":["C","A","T"],"phrases":[2,3]}]})");
   platform::WriteFileAtomically(neverAsk, "dog\n");
   const struct {
     std::string cat, other, problem;
@@ -177,8 +178,10 @@ TEST_F(CheckTest, RefusesAPackHoldingWhatAnImportCleansAway) {
       {"گُربه", "سگ", "level 1: accepts CAT whose meaning holds a diacritic (harakat)"},
       {"گربه ۲", "سگ", "level 1: accepts CAT whose meaning holds a digit"},
       {"ﮔﺮﺑﻪ", "سگ", "level 1: accepts CAT whose meaning holds a presentation form"},
-      {"گربه، جنده", "سگ", "entry 1 \"cat\": the meaning holds جنده, a word of the Persian never-ask list"},
-      {"گربه", "حرام‌زاده", "entry 4 \"dog\": the meaning holds حرام‌زاده, a word of the Persian"},
+      {"گربه، جنده", "سگ",
+       "entry 1 \"cat\": the meaning holds جنده, a word of the Persian never-ask list"},
+      {"گربه", "حرام‌زاده",
+       "entry 4 \"dog\": the meaning holds حرام‌زاده, a word of the Persian"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.problem);
@@ -189,11 +192,11 @@ TEST_F(CheckTest, RefusesAPackHoldingWhatAnImportCleansAway) {
                                                   R"({"english":"dog","persian":")" +
                                                   c.other + R"("}]})");
     std::ostringstream out, err;
-    EXPECT_EQ(RunContentTool({"check", "--levels", levels, "--dictionary", dictionary, "--never-ask",
-                              neverAsk, "--never-ask-fa",
-                              test::ProjectPath("data/never-ask-fa.txt")},
-                             out, err),
-              1)
+    EXPECT_EQ(
+        RunContentTool({"check", "--levels", levels, "--dictionary", dictionary, "--never-ask",
+                        neverAsk, "--never-ask-fa", test::ProjectPath("data/never-ask-fa.txt")},
+                       out, err),
+        1)
         << err.str();
     EXPECT_NE(out.str().find(c.problem), std::string::npos) << out.str();
   }
