@@ -245,6 +245,10 @@ TEST_F(ImportTest, OneEntryGivesAWordOrAReason) {
        ImportFormat::Gloss,
        "big {adj} :: ـدن, ـتن, بزرگ, بزرگ, ۲۰, نه؟, هم... هم..., معنی: کلان\n",
        {"big", "بزرگ، نه", "adjective", 2}},
+      {"no part of speech, and WordNet lacks the word: unknown",
+       ImportFormat::Tsv,
+       "and\tو\n",
+       {"and", "و", "", 2}},
       {"at most three equivalents",
        ImportFormat::Tsv,
        "big\tadj\tبزرگ، کلان، عظیم، ستبر، سترگ، جسیم، تنومند، درشت، هنگفت، کبیر\n",
@@ -311,6 +315,48 @@ TEST_F(ImportTest, FilesOfEachFormat) {
   }
 }
 
+// The learners' fixture through the command, with Debian's word lists: the common sense of each
+// word, clean Persian, and nothing offensive.
+TEST(ImportCommandTest, LearnersFixtureGivesTheCommonSenseInCleanPersian) {
+  test::TempFolder folder;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunContentTool(
+                {"import", "--format", "gloss", test::FixturePath("learners.gloss"), "--never-ask",
+                 test::ProjectPath("data/never-ask.txt"), "--never-ask-fa",
+                 test::ProjectPath("data/never-ask-fa.txt"), "--frequency",
+                 test::ProjectPath(WordFrequency::kDefaultPath), "--out", folder / "learners.tsv"},
+                out, err),
+            0)
+      << err.str();
+  std::vector<std::pair<std::string, std::string>> meanings;
+  for (const VocabEntry& w : ReadVocabulary(folder / "learners.tsv"))
+    meanings.emplace_back(w.english, w.persian);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"boy", "پسر، پسربچه"}, {"girl", "دختر"},        {"star", "ستاره، اختر"},
+      {"go", "رفتن"},         {"body", "بدن، تن"},     {"watch", "ساعت مچی"},
+      {"bee", "زنبور"},       {"nun", "راهبه"},        {"lion", "شیر، ببر"},
+      {"milk", "شیر، لبن"},   {"life", "زندگی، حیات"}, {"father", "پدر"},
+      {"rose", "گل سرخ"},     {"hot", "داغ، گرم"},     {"cold", "سرد"},
+      {"tea", "چای"},         {"hello", "سلام"},       {"fool", "احمق"},
+      {"dirt", "خاک"},        {"wind", "باد"},         {"affix", "پسوند"},
+      {"and", "و"},           {"twenty", "بیست"},      {"no", "نه"},
+      {"both", "هر دو"},      {"word", "واژه"},        {"big", "بزرگ، کلان، عظیم"},
+      {"moon", "ماه، قمر"},   {"rain", "باران"}};
+  EXPECT_EQ(meanings, expected);
+  for (const char* line :
+       {"dropped 9 entries:\n", "  2 meaning on the Persian never-ask list: bottom, pimp\n",
+        "  1 labelled archaic: thou\n", "  1 labelled vulgar: smell\n",
+        "  1 malformed: no \"::\" between the word and its translations: line 49\n",
+        "  1 only the name of a letter: zeta\n",
+        "(U+0691), not a letter of the Persian alphabet "
+        "nor Persian punctuation: car\n",
+        "(U+06BE), not a letter of the Persian alphabet nor "
+        "Persian punctuation: house\n",
+        "(U+06C1), not a letter of the Persian alphabet nor "
+        "Persian punctuation: city\n"})
+    EXPECT_NE(err.str().find(line), std::string::npos) << line << "\n" << err.str();
+}
+
 // What the import writes must merge into the vocabulary as it is: stray CRs (a file saved
 // twice with Windows line ends) are blanks, not part of the meaning, and a meaning longer than
 // the vocabulary allows is left out (the next entry of the word may do).
@@ -321,6 +367,7 @@ TEST_F(ImportTest, ImportedLinesReadBackUnchanged) {
     ImportFormat format;
   } cases[] = {
       {"sun\tخورشید\r\r\n", ImportFormat::Tsv},
+      {"and\tو\n", ImportFormat::Tsv},
       {"moon\tماه \r\tmore\n", ImportFormat::Tsv},
       {"star\n\t[trn]ستاره\r[/trn]\r\r\n", ImportFormat::Dsl},
       {"star {n} :: ستاره ‌، ، اختر ‌\n", ImportFormat::Gloss},
