@@ -419,17 +419,6 @@ bool AllUpper(std::string_view word) {
   return word.size() >= 2;
 }
 
-// The names of the English and the Greek letters.
-bool IsLetterName(std::string_view word) {
-  static const std::unordered_set<std::string_view> kNames = {
-      "bee", "cee",   "dee",  "gee",     "aitch",  "jay",  "kay",   "pee",   "cue",     "ess",
-      "tee", "vee",   "zee",  "zed",     "alpha",  "beta", "gamma", "delta", "epsilon", "zeta",
-      "eta", "theta", "iota", "kappa",   "lambda", "mu",   "nu",    "xi",    "omicron", "pi",
-      "rho", "sigma", "tau",  "upsilon", "phi",    "chi",  "psi",   "omega", "nun",     "em",
-      "en",  "ef",    "el",   "ar",      "ex",     "wye"};
-  return kNames.count(word) > 0;
-}
-
 bool MentionsALetter(std::string_view note) {
   for (const std::string& w : ContentWords(note))
     if (w == "letter" || w == "alphabet") return true;

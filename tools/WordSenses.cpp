@@ -57,6 +57,16 @@ bool IsStopWord(std::string_view w) {
 
 }  // namespace
 
+bool IsLetterName(std::string_view word) {
+  static const std::unordered_set<std::string_view> kNames = {
+      "bee", "cee",   "dee",  "gee",     "aitch",  "jay",  "kay",   "pee",   "cue",     "ess",
+      "tee", "vee",   "zee",  "zed",     "alpha",  "beta", "gamma", "delta", "epsilon", "zeta",
+      "eta", "theta", "iota", "kappa",   "lambda", "mu",   "nu",    "xi",    "omicron", "pi",
+      "rho", "sigma", "tau",  "upsilon", "phi",    "chi",  "psi",   "omega", "nun",     "em",
+      "en",  "ef",    "el",   "ar",      "ex",     "wye"};
+  return kNames.count(word) > 0;
+}
+
 std::vector<std::string> ContentWords(std::string_view text) {
   std::vector<std::string> words;
   std::string word;

@@ -53,6 +53,10 @@ class WordSenses {
   std::unordered_map<std::string, Entry> entries_;
 };
 
+// The names of the English and the Greek letters (and nun): words a level never asks for in that
+// sense.
+bool IsLetterName(std::string_view word);
+
 // The lower-case words of an English text, without short and function words.
 std::vector<std::string> ContentWords(std::string_view text);
 

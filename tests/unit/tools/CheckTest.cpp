@@ -200,6 +200,19 @@ TEST_F(CheckTest, RefusesAPackHoldingWhatAnImportCleansAway) {
         << err.str();
     EXPECT_NE(out.str().find(c.problem), std::string::npos) << out.str();
   }
+
+  // A letter's name in its letter sense is never asked.
+  platform::WriteFileAtomically(levels,
+                                R"({"levelModels":[{"letters":["A","U","T"],"phrases":[2,3]}]})");
+  const std::string dictionary = folder / "dictionary.json";
+  platform::WriteFileAtomically(
+      dictionary,
+      R"({"data":[{"english":"tau","persian":"حرف تاو"},{"english":"at","persian":"در"}]})");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunContentTool({"check", "--levels", levels, "--dictionary", dictionary}, out, err), 1);
+  EXPECT_NE(out.str().find("level 1: accepts TAU, meaning only the name of a letter"),
+            std::string::npos)
+      << out.str();
 }
 
 }  // namespace
