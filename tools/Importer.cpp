@@ -250,7 +250,7 @@ struct DslLine {
 
 DslLine ParseDslLine(std::string_view line, std::string_view headword) {
   DslLine out;
-  bool inLabel = false, inTranslation = false, hidden = false;
+  bool inLabel = false, inlineLabel = false, inTranslation = false, hidden = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (c == '{' && line.substr(i, 2) == "{{") {
@@ -269,11 +269,21 @@ DslLine ParseDslLine(std::string_view line, std::string_view headword) {
         return out;
       }
       const std::string_view tag = line.substr(i + 1, end - i - 1);
-      if (tag == "p") {
+      // A label after a translation on the line is that translation's ("باب [p]arch.[/p]"):
+      // it stays in the text, in brackets, beside it.
+      if (tag == "p" && HasPersianLetter(out.text)) {
+        inlineLabel = true;
+        out.text += " (";
+        if (inTranslation) out.translation += " (";
+      } else if (tag == "p") {
         inLabel = true;
         out.labels.emplace_back();
       }
-      if (tag == "/p") inLabel = false;
+      if (tag == "/p" && inlineLabel) {
+        out.text += ")";
+        if (inTranslation) out.translation += ")";
+      }
+      if (tag == "/p") inLabel = inlineLabel = false;
       if (tag == "trn") inTranslation = out.hasTranslation = true;
       if (tag == "/trn") inTranslation = false;
       if (tag == "ex" || tag == "com" || tag == "*" || tag == "s") hidden = true;
@@ -375,8 +385,15 @@ std::vector<RawEntry> ReadDsl(std::string_view text) {
     raw.labels = body.labels;
     raw.posLabels = body.labels;
     for (const std::string& label : card.posLabels) raw.posLabels.push_back(label);
+    // Notes before the first translation are the line's; later ones stand by a translation.
     std::vector<std::string> notes;
-    CollectNotes(body.text, notes);
+    std::string_view before = body.text;
+    for (std::size_t i = 0; i < before.size(); ++i)
+      if (HasPersianLetter(before.substr(i, 2))) {
+        before = before.substr(0, i);
+        break;
+      }
+    CollectNotes(before, notes);
     raw.note = EnglishNote(notes);
     for (std::string& n : notes)
       if (!HasPersianLetter(n)) raw.labels.push_back(std::move(n));
@@ -530,7 +547,8 @@ class Importer {
         if (why.label.empty()) why.label = label;
         continue;
       }
-      const std::string clean = CleanPersian(t.text, drawnWhenUnsure_);
+      // A line is stored one way: what its other translations show holds for this one.
+      const std::string clean = CleanPersian(t.text, drawn > 0 || (drawn == 0 && drawnWhenUnsure_));
       std::size_t start = 0;
       while (start <= clean.size()) {
         std::size_t end = clean.find("،", start);

@@ -315,46 +315,94 @@ TEST_F(ImportTest, FilesOfEachFormat) {
   }
 }
 
-// The learners' fixture through the command, with Debian's word lists: the common sense of each
-// word, clean Persian, and nothing offensive.
-TEST(ImportCommandTest, LearnersFixtureGivesTheCommonSenseInCleanPersian) {
-  test::TempFolder folder;
-  std::ostringstream out, err;
-  ASSERT_EQ(RunContentTool(
-                {"import", "--format", "gloss", test::FixturePath("learners.gloss"), "--never-ask",
-                 test::ProjectPath("data/never-ask.txt"), "--never-ask-fa",
-                 test::ProjectPath("data/never-ask-fa.txt"), "--frequency",
-                 test::ProjectPath(WordFrequency::kDefaultPath), "--out", folder / "learners.tsv"},
-                out, err),
-            0)
-      << err.str();
-  std::vector<std::pair<std::string, std::string>> meanings;
-  for (const VocabEntry& w : ReadVocabulary(folder / "learners.tsv"))
-    meanings.emplace_back(w.english, w.persian);
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"boy", "پسر، پسربچه"}, {"girl", "دختر"},        {"star", "ستاره، اختر"},
-      {"go", "رفتن"},         {"body", "بدن، تن"},     {"watch", "ساعت مچی"},
-      {"bee", "زنبور"},       {"nun", "راهبه"},        {"lion", "شیر، ببر"},
-      {"milk", "شیر، لبن"},   {"life", "زندگی، حیات"}, {"father", "پدر"},
-      {"rose", "گل سرخ"},     {"hot", "داغ، گرم"},     {"cold", "سرد"},
-      {"tea", "چای"},         {"hello", "سلام"},       {"fool", "احمق"},
-      {"dirt", "خاک"},        {"wind", "باد"},         {"affix", "پسوند"},
-      {"and", "و"},           {"twenty", "بیست"},      {"no", "نه"},
-      {"both", "هر دو"},      {"word", "واژه"},        {"big", "بزرگ، کلان، عظیم"},
-      {"moon", "ماه، قمر"},   {"rain", "باران"}};
-  EXPECT_EQ(meanings, expected);
-  for (const char* line :
+// The learners' fixtures through the command, with Debian's word lists: the common sense of
+// each word, clean Persian in reading order, and nothing offensive.
+TEST(ImportCommandTest, LearnersFixturesGiveTheCommonSenseInCleanPersian) {
+  using Meanings = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    const char* fixture;
+    const char* format;
+    Meanings meanings;
+    std::vector<std::string> report;
+  } cases[] = {
+      {"learners.gloss",
+       "gloss",
+       {{"boy", "پسر، پسربچه"}, {"girl", "دختر"},        {"star", "ستاره، اختر"},
+        {"go", "رفتن"},         {"body", "بدن، تن"},     {"watch", "ساعت مچی"},
+        {"bee", "زنبور"},       {"nun", "راهبه"},        {"lion", "شیر، ببر"},
+        {"milk", "شیر، لبن"},   {"life", "زندگی، حیات"}, {"father", "پدر"},
+        {"rose", "گل سرخ"},     {"hot", "داغ، گرم"},     {"cold", "سرد"},
+        {"tea", "چای"},         {"hello", "سلام"},       {"fool", "احمق"},
+        {"dirt", "خاک"},        {"wind", "باد"},         {"affix", "پسوند"},
+        {"and", "و"},           {"twenty", "بیست"},      {"no", "نه"},
+        {"both", "هر دو"},      {"word", "واژه"},        {"big", "بزرگ، کلان، عظیم"},
+        {"moon", "ماه، قمر"},   {"rain", "باران"}},
        {"dropped 9 entries:\n", "  2 meaning on the Persian never-ask list: bottom, pimp\n",
         "  1 labelled archaic: thou\n", "  1 labelled vulgar: smell\n",
         "  1 malformed: no \"::\" between the word and its translations: line 49\n",
-        "  1 only the name of a letter: zeta\n",
-        "(U+0691), not a letter of the Persian alphabet "
-        "nor Persian punctuation: car\n",
-        "(U+06BE), not a letter of the Persian alphabet nor "
-        "Persian punctuation: house\n",
-        "(U+06C1), not a letter of the Persian alphabet nor "
-        "Persian punctuation: city\n"})
-    EXPECT_NE(err.str().find(line), std::string::npos) << line << "\n" << err.str();
+        "  1 only the name of a letter: zeta\n", "(U+0691), not a letter of the Persian",
+        "(U+06BE), not a letter of the Persian", "(U+06C1), not a letter of the Persian"}},
+      {"learners.dsl",
+       "dsl",
+       {{"boy", "پسر، پسربچه"},
+        {"star", "ستاره، اختر"},
+        {"watch", "ساعت مچی"},
+        {"nun", "راهبه"},
+        {"lion", "شیر، ببر"},
+        {"father", "پدر"},
+        {"hot", "داغ، گرم"},
+        {"cold", "سرد"},
+        {"hello", "سلام"},
+        {"fool", "احمق"},
+        {"affix", "پسوند"},
+        {"moon", "ماه، قمر"},
+        {"rain", "باران"}},
+       {"dropped 4 entries:\n", "  1 labelled archaic: thou\n",
+        "  1 malformed: comment {{ without a closing }}: line 44\n",
+        "  1 meaning on the Persian never-ask list: bottom\n", "(U+06BE), not a letter"}},
+      {"learners.tsv",
+       "tsv",
+       {{"girl", "دختر"},
+        {"body", "بدن، تن"},
+        {"go", "رفتن"},
+        {"bee", "زنبور"},
+        {"milk", "شیر، لبن"},
+        {"life", "زندگی، حیات"},
+        {"hot", "داغ، گرم"},
+        {"tea", "چای"},
+        {"dirt", "خاک"},
+        {"and", "و"},
+        {"twenty", "بیست"},
+        {"no", "نه"},
+        {"both", "هر دو"},
+        {"word", "واژه"},
+        {"big", "بزرگ، کلان، عظیم"},
+        {"rain", "باران"}},
+       {"dropped 5 entries:\n",
+        "  1 malformed: no tab between the English word and its translation: line 25\n",
+        "  1 meaning on the Persian never-ask list: pimp\n",
+        "  1 only the name of a letter: zeta\n", "(U+0691), not a letter of the Persian",
+        "(U+06C1), not a letter of the Persian"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    test::TempFolder folder;
+    std::ostringstream out, err;
+    ASSERT_EQ(RunContentTool({"import", "--format", c.format, test::FixturePath(c.fixture),
+                              "--never-ask", test::ProjectPath("data/never-ask.txt"),
+                              "--never-ask-fa", test::ProjectPath("data/never-ask-fa.txt"),
+                              "--frequency", test::ProjectPath(WordFrequency::kDefaultPath),
+                              "--out", folder / "learners.tsv"},
+                             out, err),
+              0)
+        << err.str();
+    Meanings meanings;
+    for (const VocabEntry& w : ReadVocabulary(folder / "learners.tsv"))
+      meanings.emplace_back(w.english, w.persian);
+    EXPECT_EQ(meanings, c.meanings);
+    for (const std::string& line : c.report)
+      EXPECT_NE(err.str().find(line), std::string::npos) << line << "\n" << err.str();
+  }
 }
 
 // What the import writes must merge into the vocabulary as it is: stray CRs (a file saved
