@@ -17,7 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::set<std::string> neverAsk =
       tools::ReadNeverAsk(QW_SOURCE_DIR "/data/never-ask.txt");
   static const std::vector<tools::VocabEntry> vocabulary;
-  static const tools::ImportRules rules{tiers, neverAsk, vocabulary};
+  static const tools::PersianNeverAsk neverAskFa =
+      tools::PersianNeverAsk::Read(QW_SOURCE_DIR "/data/never-ask-fa.txt");
+  static const tools::WordSenses senses =
+      tools::WordSenses::Read(tools::WordSenses::kDefaultFolder);
+  static const tools::ImportRules rules{tiers, neverAsk, vocabulary, neverAskFa, &senses};
 
   constexpr tools::ImportFormat kFormats[] = {tools::ImportFormat::Tsv, tools::ImportFormat::Dsl,
                                               tools::ImportFormat::Gloss};

@@ -10,7 +10,10 @@ void DropReport::Drop(const std::string& reason, const std::string& example) {
   Reason& r = reasons_[reason];
   ++r.count;
   ++total_;
-  if (r.examples.size() < kExamples) r.examples.push_back(platform::TextPreview(example));
+  const std::string preview = platform::TextPreview(example);
+  if (r.examples.size() < kExamples &&
+      std::find(r.examples.begin(), r.examples.end(), preview) == r.examples.end())
+    r.examples.push_back(preview);
 }
 
 std::size_t DropReport::count(const std::string& reason) const {

@@ -7,8 +7,8 @@
 
 namespace tools {
 
-// What a command left out and why: a count per reason and the first few examples, so a large
-// run's report stays short.
+// What a command left out and why: a count per reason and the first few distinct examples, so a
+// large run's report stays short.
 class DropReport {
  public:
   static constexpr std::size_t kExamples = 4;

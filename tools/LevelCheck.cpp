@@ -8,6 +8,7 @@
 #include "platform/store/Files.h"
 #include "tools/PersianText.h"
 #include "tools/ToolError.h"
+#include "tools/WordSenses.h"
 
 namespace tools {
 
@@ -99,9 +100,12 @@ std::vector<LevelProblem> CheckAnswers(const LevelModels& levels,
         const int number = static_cast<int>(i + 1);
         if (neverAsk.count(lower))
           problems.push_back({number, "accepts " + word + ", a word of the never-ask list"});
-        const std::string problem = PersianProblem(first[static_cast<std::size_t>(id)]->persian);
+        const std::string& meaning = first[static_cast<std::size_t>(id)]->persian;
+        const std::string problem = PersianProblem(meaning);
         if (!problem.empty())
           problems.push_back({number, "accepts " + word + " whose meaning " + problem});
+        if (IsLetterName(lower) && meaning.rfind("حرف", 0) == 0)
+          problems.push_back({number, "accepts " + word + ", meaning only the name of a letter"});
       }
   }
   return problems;

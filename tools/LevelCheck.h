@@ -37,7 +37,8 @@ std::vector<LevelProblem> CheckLevels(const LevelModels& levels, const WordIndex
 
 // Every word a level accepts at a length it asks for, held to what the game may show: its
 // meaning (the dictionary's first entry) must keep the Persian rules of PersianProblem, and the
-// word must not be on the never-ask list. One problem per word, at the first level accepting it.
+// word must not be on the never-ask list nor a letter's name meaning that letter («حرف ...»).
+// One problem per word, at the first level accepting it.
 std::vector<LevelProblem> CheckAnswers(const LevelModels& levels,
                                        const std::vector<WordModel>& dictionary,
                                        const std::set<std::string>& neverAsk);

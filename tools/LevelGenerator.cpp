@@ -38,9 +38,9 @@ GeneratorOptions ParseLevelsConfig(std::string_view text, std::string_view sourc
       options.seed = n;
       return;
     }
-    if (key == "gentle_levels") {
-      if (n > 100000) fail("gentle_levels must be at most 100000");
-      options.gentleLevels = static_cast<int>(n);
+    if (key == "gentle_levels" || key == "common_levels") {
+      if (n > 100000) fail(key + " must be at most 100000");
+      (key == "gentle_levels" ? options.gentleLevels : options.commonLevels) = static_cast<int>(n);
       return;
     }
     if (n < 1 || n > 100000) fail(key + " must be between 1 and 100000");
@@ -49,7 +49,7 @@ GeneratorOptions ParseLevelsConfig(std::string_view text, std::string_view sourc
     } else if (key == "per_season") {
       options.perSeason = static_cast<int>(n);
     } else {
-      fail("unknown key \"" + key + "\" (seasons, per_season, seed, gentle_levels)");
+      fail("unknown key \"" + key + "\" (seasons, per_season, seed, gentle_levels, common_levels)");
     }
   });
   return options;
@@ -77,8 +77,9 @@ struct Target {
 
 class Generator {
  public:
-  Generator(const std::vector<VocabEntry>& vocabulary, std::uint64_t seed, int gentleLevels)
-      : rng_(seed), gentleLevels_(gentleLevels) {
+  Generator(const std::vector<VocabEntry>& vocabulary, std::uint64_t seed, int gentleLevels,
+            int commonLevels)
+      : rng_(seed), gentleLevels_(gentleLevels), commonLevels_(commonLevels) {
     for (const VocabEntry& entry : vocabulary) {
       const int id = index_.Add(entry.english);
       if (id < 0 || static_cast<std::size_t>(id) < tiers_.size()) continue;
@@ -108,8 +109,10 @@ class Generator {
         static_cast<std::size_t>(
             std::clamp<std::int64_t>(3 + (4 * f + 2 * r1) / kOne, 3, maxLetters)),
         static_cast<std::size_t>(std::clamp<std::int64_t>(2 + (9 * f / 2 + 2 * r2) / kOne, 2, 8))};
-    // Early levels draw on tiers 1-2 only; a tier opens every quarter of the game.
-    const int maxTier = static_cast<int>(std::min<std::int64_t>(5, 2 + 4 * f / kOne));
+    // Early levels draw on tiers 1-2 only, the first commonLevels whatever the game's length;
+    // a tier opens every quarter of the game.
+    const int maxTier =
+        i < commonLevels_ ? 2 : static_cast<int>(std::min<std::int64_t>(5, 2 + 4 * f / kOne));
 
     // Closest shapes first (an extra tile is the bigger jump, so it costs more than a word
     // fewer); a fresh tile set beats a repeated one with other lengths.
@@ -226,6 +229,7 @@ class Generator {
 
   Rng rng_;
   int gentleLevels_;
+  int commonLevels_;
   WordIndex index_;
   std::vector<int> tiers_;
   std::map<std::size_t, std::vector<int>> byLength_;
@@ -240,7 +244,7 @@ GeneratedLevels GenerateLevels(const std::vector<VocabEntry>& vocabulary, std::s
                                const GeneratorOptions& options, const GeneratorProgress& progress) {
   if (options.seasons < 1 || options.perSeason < 1)
     throw UsageError("seasons and levels per season must be at least 1");
-  Generator generator(vocabulary, options.seed, options.gentleLevels);
+  Generator generator(vocabulary, options.seed, options.gentleLevels, options.commonLevels);
   if (!generator.Has("HI") || !generator.Has("HIM"))
     throw ToolError(std::string(source) +
                     ": \"hi\" and \"him\" must be in the vocabulary (level 1 teaches them)");

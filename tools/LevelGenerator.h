@@ -16,10 +16,12 @@ struct GeneratorOptions {
   std::uint64_t seed = 1;
   // Levels 2 to this one ask only for 2- and 3-letter words and at most one of 4 letters.
   int gentleLevels = 0;
+  // Levels 1 to this one draw on tiers 1-2 only, however long the game.
+  int commonLevels = 0;
 };
 
-// key=value lines (seasons, per_season, seed, gentle_levels); '#' starts a comment. Keys left out
-// keep the values already in `options`.
+// key=value lines (seasons, per_season, seed, gentle_levels, common_levels); '#' starts a comment.
+// Keys left out keep the values already in `options`.
 GeneratorOptions ParseLevelsConfig(std::string_view text, std::string_view source,
                                    GeneratorOptions options = {});
 GeneratorOptions ReadLevelsConfig(const std::string& path, GeneratorOptions options = {});
@@ -32,11 +34,11 @@ struct GeneratedLevels {
 using GeneratorProgress = std::function<void(int done, int total)>;
 
 // Level 1 is always H, I, M asking for HI and HIM (the tutorial's words). Later levels rise
-// from 3-4 tiles and 2-3 words to 7-8 tiles and 6-8 words, and from tier 1-2 words to all
-// tiers. Each level's tiles are the letters of one vocabulary word, its lengths those of
-// distinct words they spell, and no two levels share letters and lengths. The first
-// `gentleLevels` levels keep to 3-4 tiles and at most one 4-letter word. ToolError naming
-// `source` when HI or HIM is missing or not even one season can be made.
+// from 3-4 tiles and 2-3 words to 7-8 tiles and 6-8 words, and from tier 1-2 words (the first
+// quarter and the first `commonLevels`) to all tiers. Each level's tiles are the letters of one
+// vocabulary word, its lengths those of distinct words they spell, and no two levels share letters
+// and lengths. The first `gentleLevels` levels keep to 3-4 tiles and at most one 4-letter word.
+// ToolError naming `source` when HI or HIM is missing or not even one season can be made.
 GeneratedLevels GenerateLevels(const std::vector<VocabEntry>& vocabulary, std::string_view source,
                                const GeneratorOptions& options,
                                const GeneratorProgress& progress = {});

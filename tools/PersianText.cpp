@@ -27,6 +27,23 @@ bool IsPersianLetter(char32_t c) {
   return IsArabicScript(c) && u_isalpha(static_cast<UChar32>(c));
 }
 
+// The Persian alphabet with its hamza forms (ۀ and the hamza above included).
+bool IsPersianAlphabet(char32_t c) {
+  static constexpr std::u32string_view kLetters = U"ءآأؤإئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهیۀ";
+  return kLetters.find(c) != std::u32string_view::npos || c == 0x0654;
+}
+
+bool IsPersianPunctuation(char32_t c) {
+  static constexpr std::u32string_view kMarks = U"،؛؟«».!:()-";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// Vowel marks and Quranic signs; the tanvin of «فوراً» (after alef) is written in Persian.
+bool IsHaraka(char32_t c) {
+  return (c >= 0x064B && c <= 0x0653) || (c >= 0x0655 && c <= 0x065F) || c == 0x0670 ||
+         (c >= 0x06D6 && c <= 0x06ED);
+}
+
 bool IsLatinLetter(char32_t c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
          (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
@@ -62,24 +79,23 @@ int FormOf(char32_t c) {
   return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_DECOMPOSITION_TYPE);
 }
 
-// Text stored as it was drawn, left to right: a word then starts with its final form.
-bool LaidOutForDisplay(const std::u32string& text) {
-  int visual = 0, logical = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    if (!IsPresentationForm(text[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < text.size() && IsPresentationForm(text[end])) ++end;
-    if (end - i > 1) {
-      const int first = FormOf(text[i]), last = FormOf(text[end - 1]);
-      if (first == U_DT_FINAL || first == U_DT_MEDIAL || last == U_DT_INITIAL) ++visual;
-      if (first == U_DT_INITIAL || last == U_DT_FINAL) ++logical;
-    }
-    i = end;
+// Which way neighbouring presentation forms join: in reading order a letter drawn joined to the
+// next is followed by one drawn joined to the previous; text stored as drawn, left to right,
+// has it the other way round. Positive when the text looks stored as drawn. Letters that join
+// neither way ("داغ" is three isolated forms) say nothing.
+int DrawnOrderEvidence(const std::u32string& text) {
+  auto joinsNext = [](int form) { return form == U_DT_INITIAL || form == U_DT_MEDIAL; };
+  auto joinsPrevious = [](int form) { return form == U_DT_FINAL || form == U_DT_MEDIAL; };
+  int evidence = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (!IsPresentationForm(text[i]) || !IsPresentationForm(text[i + 1])) continue;
+    const int a = FormOf(text[i]), b = FormOf(text[i + 1]);
+    // Each way scores for forms that agree and again for a join it explains.
+    const int reading = (joinsNext(a) == joinsPrevious(b)) + (joinsNext(a) && joinsPrevious(b));
+    const int drawn = (joinsNext(b) == joinsPrevious(a)) + (joinsNext(b) && joinsPrevious(a));
+    evidence += drawn - reading;
   }
-  return visual > logical;
+  return evidence;
 }
 
 // Reversed whole, with brackets mirrored and runs of Latin letters and digits, which were
@@ -125,13 +141,31 @@ bool AnyPersianLetter(std::u32string_view text) {
   return std::any_of(text.begin(), text.end(), IsPersianLetter);
 }
 
-// Brackets holding no Persian are labels or English notes; a slash pair holds a transliteration.
+// Where a transliteration opened at text[i] ('/') ends: at the first slash not followed by a
+// letter of the transliteration, with any slashes doubled after it, so nested ones
+// ("/zen/de/gi/", "/širr//") go whole. npos when a Persian letter comes first.
+std::size_t TransliterationEnd(const std::u32string& text, std::size_t i) {
+  auto spelled = [](char32_t c) {
+    return IsLatinLetter(c) || (c >= 0x250 && c <= 0x36F) || c == 0x2C8 || c == 0x2CC;
+  };
+  for (std::size_t j = i + 1; j < text.size(); ++j) {
+    if (IsPersianLetter(text[j])) return std::u32string::npos;
+    if (text[j] != '/' || (j + 1 < text.size() && spelled(text[j + 1]))) continue;
+    if (j == i + 1) return std::u32string::npos;  // "//" opens nothing
+    while (j + 1 < text.size() && text[j + 1] == '/') ++j;
+    return j;
+  }
+  return std::u32string::npos;
+}
+
+// Brackets holding no Persian are labels or English notes; slashes hold a transliteration.
 std::u32string WithoutNotes(const std::u32string& text) {
   std::u32string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char32_t c = text[i];
-    const char32_t close = c == '/' ? U'/' : Closing(c);
-    const std::size_t end = close ? text.find(close, i + 1) : std::u32string::npos;
+    const char32_t close = Closing(c);
+    std::size_t end = close ? text.find(close, i + 1) : std::u32string::npos;
+    if (c == '/') end = TransliterationEnd(text, i);
     if (end != std::u32string::npos &&
         !AnyPersianLetter(std::u32string_view(text.data() + i + 1, end - i - 1))) {
       out += ' ';
@@ -141,6 +175,26 @@ std::u32string WithoutNotes(const std::u32string& text) {
     } else {
       out += c;
     }
+  }
+  return out;
+}
+
+// A word that starts or ends with a tatweel is an affix cut out of a longer entry («ـدن»), not a
+// word; inside a word the tatweel only stretches it.
+std::u32string WithoutFragments(const std::u32string& text) {
+  auto boundary = [](char32_t c) {
+    return IsSpace(c) || c == ',' || c == ';' || c == U'،' || c == U'؛' || c == '(' || c == ')';
+  };
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (boundary(text[i])) {
+      out += text[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !boundary(text[end])) ++end;
+    if (text[i] != 0x0640 && text[end - 1] != 0x0640) out.append(text, i, end - i);
+    i = end;
   }
   return out;
 }
@@ -172,6 +226,13 @@ std::u32string WithoutSenseNumbers(const std::u32string& text) {
   return out;
 }
 
+std::string Hex(char32_t c) {
+  static const char* kDigits = "0123456789ABCDEF";
+  std::string out;
+  for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) out += kDigits[(c >> shift) & 0xF];
+  return out;
+}
+
 }  // namespace
 
 bool HasPersianLetter(std::string_view text) {
@@ -190,24 +251,54 @@ std::string PersianProblem(std::string_view text) {
     if (IsPresentationForm(c)) return "holds a presentation form (write the plain letter)";
     if (IsLatinLetter(c)) return "holds Latin letters";
     if (IsControl(c)) return "holds a control character";
+    if (IsDigit(c) || (c >= 0x660 && c <= 0x669) || (c >= '0' && c <= '9'))
+      return "holds a digit (write the number in words)";
+    if (c == 0x064B && i > 0 && s[i - 1] == 0x0627) continue;
+    if (IsHaraka(c)) return "holds a diacritic (harakat)";
     const bool edge = i == 0 || i + 1 == s.size();
     if (IsSpace(c) && (c != ' ' || edge || s[i + 1] == ' ' || s[i + 1] == kZwnj))
       return "has a stray space";
     if (c == kZwnj && (edge || !IsPersianLetter(s[i - 1]) || !IsPersianLetter(s[i + 1])))
       return "has a half-space that is not between two letters";
+    if (!IsSpace(c) && c != kZwnj && !IsPersianAlphabet(c) && !IsPersianPunctuation(c))
+      return "holds " + platform::Utf8Encode(std::u32string(1, c)) + " (U+" + Hex(c) +
+             "), not a letter of the Persian alphabet nor Persian punctuation";
   }
   return {};
 }
 
-std::string CleanPersian(std::string_view bytes) {
-  std::u32string text = platform::Utf8Decode(platform::Utf8Sanitize(bytes));
-  if (LaidOutForDisplay(text)) TurnToLogicalOrder(text);
-  std::u32string plain;
-  for (char32_t c : text) {
-    if (IsPresentationForm(c)) {
-      plain += Nfkc(c);
+int DrawnOrderEvidence(std::string_view text) {
+  return DrawnOrderEvidence(platform::Utf8Decode(platform::Utf8Sanitize(text)));
+}
+
+std::string WithoutTransliterations(std::string_view bytes) {
+  const std::u32string text = platform::Utf8Decode(platform::Utf8Sanitize(bytes));
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t end = text[i] == '/' ? TransliterationEnd(text, i) : std::u32string::npos;
+    if (end == std::u32string::npos) {
+      out += text[i];
       continue;
     }
+    out += ' ';
+    i = end;
+  }
+  return platform::Utf8Encode(out);
+}
+
+std::string CleanPersian(std::string_view bytes, bool drawnWhenUnsure) {
+  std::u32string text = platform::Utf8Decode(platform::Utf8Sanitize(bytes));
+  const int drawn = DrawnOrderEvidence(text);
+  const bool anyForm = std::any_of(text.begin(), text.end(), IsPresentationForm);
+  if (drawn > 0 || (drawn == 0 && anyForm && drawnWhenUnsure)) TurnToLogicalOrder(text);
+  // Forms become plain letters first, so a presentation form of the Arabic yeh meets the rule
+  // below like the plain letter does.
+  std::u32string letters;
+  for (char32_t c : text) letters += IsPresentationForm(c) ? Nfkc(c) : std::u32string(1, c);
+  text = WithoutFragments(letters);
+  std::u32string plain;
+  for (char32_t c : text) {
+    if (IsHaraka(c) && !(c == 0x064B && !plain.empty() && plain.back() == 0x0627)) continue;
     switch (c) {
       case 0x064A:
       case 0x0649:

@@ -23,7 +23,9 @@ Encoding Detect(std::string_view bytes) {
   std::size_t even = 0, odd = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i)
     if (bytes[i] == '\0') ++(i % 2 ? odd : even);
-  if (even + odd == 0) return Encoding::Utf8;
+  // UTF-16 of such text has a zero byte in most pairs; a stray zero or two in UTF-8 does not
+  // make it UTF-16.
+  if ((even + odd) * 8 < bytes.size() / 2) return Encoding::Utf8;
   return odd >= even ? Encoding::Utf16Le : Encoding::Utf16Be;
 }
 
@@ -66,9 +68,11 @@ std::string DecodeText(std::string_view bytes, std::string_view source) {
       if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
       text = bytes;
       ForEachLine(text, [&](std::string_view line, int number) {
-        if (!platform::Utf8IsValid(line))
-          throw ToolError(std::string(source) + ":" + std::to_string(number) +
-                          ": not valid UTF-8 (nor UTF-16)");
+        const std::string at = std::string(source) + ":" + std::to_string(number);
+        if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos)
+          throw ToolError(at + ": a NUL byte (0x00) at column " + std::to_string(nul + 1) +
+                          " in UTF-8 text; text files hold none");
+        if (!platform::Utf8IsValid(line)) throw ToolError(at + ": not valid UTF-8 (nor UTF-16)");
       });
       break;
   }

@@ -63,7 +63,7 @@ std::vector<VocabEntry> ParseVocabulary(std::string_view text, std::string_view 
     if (const std::string problem = PersianProblem(entry.persian); !problem.empty())
       fail("\"" + entry.english + "\": the persian column " + problem);
     entry.pos = columns[2];
-    bool knownPos = false;
+    bool knownPos = entry.pos.empty();  // unknown, as an import may leave it
     for (std::string_view p : PartsOfSpeech()) knownPos = knownPos || p == entry.pos;
     if (!knownPos) {
       std::string list;

@@ -84,4 +84,74 @@ std::set<std::string> ReadNeverAsk(const std::string& path) {
   return words;
 }
 
+namespace {
+
+constexpr std::string_view kHalfSpace = "\u200C";
+
+std::vector<std::string> SpaceSeparated(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > start) words.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+}  // namespace
+
+PersianNeverAsk PersianNeverAsk::FromWords(const std::vector<std::string>& words) {
+  PersianNeverAsk list;
+  for (const std::string& line : words) {
+    std::vector<std::string> parts = SpaceSeparated(line);
+    if (parts.size() == 1)
+      list.words_.insert(parts[0]);
+    else if (parts.size() > 1)
+      list.phrases_.push_back(std::move(parts));
+  }
+  return list;
+}
+
+PersianNeverAsk PersianNeverAsk::Read(const std::string& path) {
+  std::vector<std::string> words;
+  ForEachLine(ReadList(path, ""), [&](std::string_view raw, int number) {
+    const std::string line = Trim(raw.substr(0, raw.find('#')));
+    if (line.empty()) return;
+    if (const std::string problem = PersianProblem(line); !problem.empty())
+      throw ToolError(path + ":" + std::to_string(number) + ": \"" + line + "\" " + problem);
+    words.push_back(line);
+  });
+  return FromWords(words);
+}
+
+std::string PersianNeverAsk::Hit(std::string_view text) const {
+  // Words are separated by spaces and by the punctuation a meaning may hold.
+  std::string spaced;
+  for (char32_t c : platform::Utf8Decode(platform::Utf8Sanitize(text))) {
+    const bool mark = std::u32string_view(U" ،؛؟«».!:()-").find(c) != std::u32string_view::npos;
+    spaced += mark ? std::string(" ") : platform::Utf8Encode(std::u32string(1, c));
+  }
+  const std::vector<std::string> words = SpaceSeparated(spaced);
+  for (const std::string& word : words) {
+    if (words_.count(word)) return word;
+    // Joined parts: the first and the last of a word written with half-spaces.
+    const std::size_t first = word.find(kHalfSpace), last = word.rfind(kHalfSpace);
+    if (first == std::string::npos) continue;
+    for (const std::string& part : {word.substr(0, first), word.substr(last + kHalfSpace.size())}) {
+      if (platform::Utf8Length(part) >= 3 && words_.count(part)) return part;
+    }
+  }
+  for (const std::vector<std::string>& phrase : phrases_)
+    for (std::size_t i = 0; i + phrase.size() <= words.size(); ++i)
+      if (std::equal(phrase.begin(), phrase.end(),
+                     words.begin() + static_cast<std::ptrdiff_t>(i))) {
+        std::string joined;
+        for (const std::string& w : phrase) joined += (joined.empty() ? "" : " ") + w;
+        return joined;
+      }
+  return {};
+}
+
 }  // namespace tools

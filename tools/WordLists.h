@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace tools {
 
@@ -22,6 +23,25 @@ class WordTiers {
 
  private:
   std::unordered_map<std::string, int> tiers_;
+};
+
+// Persian words never to show as a meaning, one word or phrase a line in the vocabulary's
+// orthography, '#' comments. A text hits the list when one of its words (space-separated) is a
+// listed word, or, for listed words of three letters or more, begins or ends with one joined by
+// a half-space; a listed phrase hits where its words stand in a row.
+class PersianNeverAsk {
+ public:
+  // ToolError naming the file and line of anything not in Persian orthography.
+  static PersianNeverAsk Read(const std::string& path);
+  static PersianNeverAsk FromWords(const std::vector<std::string>& words);
+
+  // The listed word or phrase `text` holds, or empty.
+  std::string Hit(std::string_view text) const;
+  bool empty() const { return words_.empty() && phrases_.empty(); }
+
+ private:
+  std::set<std::string, std::less<>> words_;
+  std::vector<std::vector<std::string>> phrases_;
 };
 
 // Words the game must never ask for, one lower-case word a line, '#' comments. ToolError

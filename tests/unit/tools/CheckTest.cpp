@@ -161,5 +161,59 @@ TEST_F(CheckTest, EveryAcceptedWordKeepsThePersianRulesAndTheNeverAskList) {
   EXPECT_EQ(found, expected);
 }
 
+// A pack whose level accepts CAT, with CAT's meaning (or a word that no level asks for) holding
+// each thing an import must have cleaned away.
+TEST_F(CheckTest, RefusesAPackHoldingWhatAnImportCleansAway) {
+  test::TempFolder folder;
+  const std::string levels = folder / "wengine.json";
+  const std::string neverAsk = folder / "never-ask.txt";
+  platform::WriteFileAtomically(levels,
+                                R"({"levelModels":[{"letters":["C","A","T"],"phrases":[2,3]}]})");
+  platform::WriteFileAtomically(neverAsk, "dog\n");
+  const struct {
+    std::string cat, other, problem;
+  } cases[] = {
+      {"گربہ", "سگ", "level 1: accepts CAT whose meaning holds ہ (U+06C1), not a letter"},
+      {"گربه، بڑا", "سگ", "level 1: accepts CAT whose meaning holds ڑ (U+0691)"},
+      {"گُربه", "سگ", "level 1: accepts CAT whose meaning holds a diacritic (harakat)"},
+      {"گربه ۲", "سگ", "level 1: accepts CAT whose meaning holds a digit"},
+      {"ﮔﺮﺑﻪ", "سگ", "level 1: accepts CAT whose meaning holds a presentation form"},
+      {"گربه، جنده", "سگ",
+       "entry 1 \"cat\": the meaning holds جنده, a word of the Persian never-ask list"},
+      {"گربه", "حرام‌زاده",
+       "entry 4 \"dog\": the meaning holds حرام‌زاده, a word of the Persian"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const std::string dictionary = folder / "dictionary.json";
+    platform::WriteFileAtomically(dictionary, R"({"data":[{"english":"cat","persian":")" + c.cat +
+                                                  R"("},{"english":"at","persian":"در"},)"
+                                                  R"({"english":"act","persian":"عمل"},)"
+                                                  R"({"english":"dog","persian":")" +
+                                                  c.other + R"("}]})");
+    std::ostringstream out, err;
+    EXPECT_EQ(
+        RunContentTool({"check", "--levels", levels, "--dictionary", dictionary, "--never-ask",
+                        neverAsk, "--never-ask-fa", test::ProjectPath("data/never-ask-fa.txt")},
+                       out, err),
+        1)
+        << err.str();
+    EXPECT_NE(out.str().find(c.problem), std::string::npos) << out.str();
+  }
+
+  // A letter's name in its letter sense is never asked.
+  platform::WriteFileAtomically(levels,
+                                R"({"levelModels":[{"letters":["A","U","T"],"phrases":[2,3]}]})");
+  const std::string dictionary = folder / "dictionary.json";
+  platform::WriteFileAtomically(
+      dictionary,
+      R"({"data":[{"english":"tau","persian":"حرف تاو"},{"english":"at","persian":"در"}]})");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunContentTool({"check", "--levels", levels, "--dictionary", dictionary}, out, err), 1);
+  EXPECT_NE(out.str().find("level 1: accepts TAU, meaning only the name of a letter"),
+            std::string::npos)
+      << out.str();
+}
+
 }  // namespace
 }  // namespace tools

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 constexpr const char* kVocabulary =
     "cat\tگربه\tnoun\t1\tThe cat sleeps.\tگربه می‌خوابد.\n"
     "run\tدویدن\tverb\t2\t\t\n"
-    "say\t\"گفتن\" \\\tverb\t1\tSay \"hi\" </script>.\tبگو «سلام».\n";
+    "say\tگفتن\tverb\t1\tSay \"hi\" \\ </script>.\tبگو «سلام».\n";
 
 // The object words.js assigns, read back as JSON: the script must be that and nothing more.
 nlohmann::json WordsOf(const std::string& script) {
@@ -65,8 +65,8 @@ TEST_F(PageCommandTest, CopiesTheSourcesAndWritesEveryWordWithItsIpa) {
                                           {"example_fa", "گربه می‌خوابد."}}));
   // No example: the keys are left out rather than empty, so the page has nothing to hide.
   EXPECT_EQ(words["run"], (nlohmann::json{{"ipa", "ɹˈʌn"}, {"pos", "verb"}, {"persian", "دویدن"}}));
-  EXPECT_EQ(words["say"]["persian"], "\"گفتن\" \\");
-  EXPECT_EQ(words["say"]["example"], "Say \"hi\" </script>.");
+  EXPECT_EQ(words["say"]["persian"], "گفتن");
+  EXPECT_EQ(words["say"]["example"], "Say \"hi\" \\ </script>.");
 }
 
 TEST_F(PageCommandTest, BadSourcesFailNamingTheFileAndLeaveTheOldPage) {

@@ -9,11 +9,20 @@ TEST(PersianTextTest, CleaningKeepsTheRulesTheVocabularyHolds) {
   const struct {
     const char* what;
     std::string in, out;
+    std::string problem = {};  // what the rules still say of the result
   } cases[] = {
       {"Arabic yeh, alef maksura and kaf", "كتاب ي موسى", "کتاب ی موسی"},
       {"presentation forms in logical order, lam-alef split", "ﺳﻼﻡ", "سلام"},
       {"presentation forms laid out for display", "ﻡﻼﺳ ﺐﺧ", "خب سلام"},
-      {"laid out for display, with a number and a note", "(ﻪﻧﺎﺧ) 12 ﺏﺎﺘﮐ", "کتاب 12 (خانه)"},
+      {"laid out for display, with a number and a note", "(ﻪﻧﺎﺧ) 12 ﺏﺎﺘﮐ", "کتاب 12 (خانه)",
+       "holds a digit (write the number in words)"},
+      {"laid out for display, letters that join neither way", "ﺭﺩ ﻡﺮﮔ", "گرم در"},
+      {"a presentation form of the Arabic yeh meets the yeh rule", "ﭼﺎﻳ", "چای"},
+      {"vowel marks go, the tanvin after alef stays", "فَوراً كُتُب", "فوراً کتب"},
+      {"nested transliteration", "زندگی /zen/de/gi/، حیات", "زندگی، حیات"},
+      {"affixes cut out with a tatweel", "ـدن، ـتن، پسوند", "پسوند"},
+      {"Urdu letters are not Persian", "گھر ہے", "گھر ہے",
+       "holds ھ (U+06BE), not a letter of the Persian alphabet nor Persian punctuation"},
       {"transliteration and Latin labels out, a Persian note stays",
        "خورشید /xoršid/ (astronomy) (در آسمان)", "خورشید (در آسمان)"},
       {"sense numbers and ASCII separators", "1) دویدن; 2. فرار کردن, گریختن",
@@ -29,7 +38,7 @@ TEST(PersianTextTest, CleaningKeepsTheRulesTheVocabularyHolds) {
     SCOPED_TRACE(c.what);
     const std::string clean = CleanPersian(c.in);
     EXPECT_EQ(clean, c.out);
-    EXPECT_EQ(PersianProblem(clean), "");
+    EXPECT_EQ(PersianProblem(clean), c.problem);
   }
 }
 

@@ -80,8 +80,9 @@ TEST(ResourcesTest, TheGameAcceptsEveryShippedLevel) {
 }
 
 // What the shipped levels accept is held to what a player may be shown: Persian meanings and
-// no word of the never-ask list; level 2 onwards start gently (2- and 3-letter words, at most
-// one of 4 letters, through level 10).
+// no word of the never-ask list, and no meaning in the dictionary holds a word of the Persian
+// one; level 2 onwards start gently (2- and 3-letter words, at most one of 4 letters, through
+// level 10).
 TEST(ResourcesTest, ShippedLevelsAskOnlyForWordsFitToShow) {
   const std::string root = QW_SOURCE_DIR;
   const LevelModels levels = ReadLevelList(root + "/resources/wengine.json");
@@ -89,6 +90,9 @@ TEST(ResourcesTest, ShippedLevelsAskOnlyForWordsFitToShow) {
       CheckAnswers(levels, ReadDictionary(root + "/resources/dictionary.json"),
                    ReadNeverAsk(root + "/data/never-ask.txt"));
   for (const LevelProblem& p : problems) ADD_FAILURE() << "level " << p.level << ": " << p.problem;
+  const PersianNeverAsk neverAskFa = PersianNeverAsk::Read(root + "/data/never-ask-fa.txt");
+  for (const WordModel& w : ReadDictionary(root + "/resources/dictionary.json"))
+    EXPECT_EQ(neverAskFa.Hit(w.persian), "") << w.english;
   for (std::size_t i = 0; i < 10; ++i) {
     const auto& phrases = levels.levelModels[i].phrases;
     EXPECT_LE(*std::max_element(phrases.begin(), phrases.end()), 4) << "level " << i + 1;

@@ -12,6 +12,10 @@ inline std::string FixturePath(const std::string& name) {
   return std::string(QW_SOURCE_DIR) + "/tests/fixtures/tools/" + name;
 }
 
+inline std::string ProjectPath(const std::string& name) {
+  return std::string(QW_SOURCE_DIR) + "/" + name;
+}
+
 inline std::string ReadFixture(const std::string& name) {
   return platform::ReadFile(FixturePath(name));
 }
