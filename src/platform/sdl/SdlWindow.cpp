@@ -90,6 +90,11 @@ void SdlWindow::ToggleFullscreen() {
   renderer_->UpdateViewport();
 }
 
+void SdlWindow::Raise() {
+  SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
 WindowPlacement SdlWindow::Placement() const {
   return {windowed_, IsFullscreen()};
 }
@@ -219,6 +224,10 @@ void SdlWindow::HandleEvent(const SDL_Event& event, Input& input, std::vector<Ap
     default:
       break;
   }
+}
+
+void ShowMessage(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
 
 }  // namespace platform::sdl
