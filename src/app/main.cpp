@@ -247,10 +247,7 @@ int Run(const Options& options) {
       commands, &desktop);
   Engine engine({&app, renderer, &text, &images, &notifications}, resources);
   if (!options.content.empty()) {
-    for (const char* file : {"wengine.json", "dictionary.json", "SeasonList.json"})
-      if (!std::filesystem::is_regular_file(options.content / file))
-        throw std::runtime_error("the content folder " + options.content.string() + " has no " +
-                                 file + " (quorvel-content pack makes one)");
+    Resources::CheckContentPack(options.content);
     engine.resources().SetContentFolder(options.content);
   }
   // Nobody sees a headless frame until a screenshot asks for it.

@@ -73,15 +73,16 @@ TEST(TwoGames, TheSecondStartOnAFolderIsTurnedAwayUntilTheFirstEnds) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM);
 
   // A lock dies with its process: the next start plays.
-  const game_process::Ending third = game_process::Run(data, "wait 0.5\nexpect scene MainMenu\nquit\n");
+  const game_process::Ending third =
+      game_process::Run(data, "wait 1.5\nexpect scene MainMenu\nquit\n");
   EXPECT_EQ(third.exitCode, 0) << third.log;
   std::filesystem::remove_all(work);
 }
 
 // Both runs as the game holds them: the player store, the map progress of a scene, the found
 // words and the review answers, over one folder.
-struct Run {
-  explicit Run(const std::filesystem::path& data)
+struct GameRun {
+  explicit GameRun(const std::filesystem::path& data)
       : store(data / "player.db"), scenes(project), map(store.Values(), scenes), found(bus, store) {
     DeclareGameEvents(bus);
     found.Initialize();
@@ -108,8 +109,8 @@ TEST(TwoGames, AnIdleSecondRunLeavesTheFirstRunsProgressWhole) {
   std::filesystem::create_directories(data);
   SaveSystem::SetPersistentDataPath(data);
   {
-    auto a = std::make_unique<Run>(data);
-    auto b = std::make_unique<Run>(data);  // on the menu, level 1 as it read it
+    auto a = std::make_unique<GameRun>(data);
+    auto b = std::make_unique<GameRun>(data);  // on the menu, level 1 as it read it
     a->Find("hi", 1);
     a->Find("him", 1);
     a->map.UnlockNextLevel();
@@ -126,7 +127,7 @@ TEST(TwoGames, AnIdleSecondRunLeavesTheFirstRunsProgressWhole) {
     b->found.AddToFavorite({::Word{"him", 1, false}, true});
     a->Find("tea", 2);  // A goes on after B's changes
   }
-  Run after(data);
+  GameRun after(data);
   EXPECT_EQ(after.map.LastLevelUnlocked(), 3u);
   EXPECT_EQ(after.map.SelectedLevelNumber(), 3u);
   std::vector<std::string> names;
