@@ -118,7 +118,7 @@ int AlreadyOpen(const Options& options, const platform::DesktopApplication& app,
   log::Error(kAlreadyOpenText, " (", app.PersistentDataPath().string(), " is held by process ",
              lock.Holder(), ")");
   if (options.headless) return kAlreadyRunningStatus;
-  if (lock.Holder() > 0) ::kill(lock.Holder(), SIGUSR1);
+  if (lock.Holder() > 0) ::kill(lock.Holder(), SIGUSR2);
   dbus::DbusNotifications desktop;
   std::string error;
   if (!desktop.Notify({"Quorvel Words", "", "", "Quorvel Words", kAlreadyOpenText, 0}, error))

@@ -53,7 +53,7 @@ void InstallRaiseSignal() {
   action.sa_handler = OnRaise;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGUSR1, &action, nullptr);
+  sigaction(SIGUSR2, &action, nullptr);
 }
 
 bool TakeRaiseRequest() {

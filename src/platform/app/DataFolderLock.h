@@ -33,7 +33,8 @@ class DataFolderLock {
   std::string problem_;
 };
 
-// The running game raises its window when a second start asks it to (SIGUSR1).
+// The running game raises its window when a second start asks it to (SIGUSR2: WebKit's
+// JavaScript engine takes SIGUSR1 for itself).
 void InstallRaiseSignal();
 // True once after each request.
 bool TakeRaiseRequest();
