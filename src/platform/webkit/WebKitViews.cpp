@@ -243,13 +243,14 @@ class WebKitView : public web::IWebView {
     const auto& folder = *static_cast<const std::filesystem::path*>(data);
     const std::filesystem::path file = PageFile(webkit_uri_scheme_request_get_uri(request), folder);
     std::string bytes;
+    bool read = false;
     std::error_code error;
     if (!file.empty() && std::filesystem::file_size(file, error) <= kMaxPageFileBytes && !error) {
       std::ifstream in(file, std::ios::binary);
       bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-      if (!in && !in.eof()) error = std::make_error_code(std::errc::io_error);
+      read = !in.bad();
     }
-    if (file.empty() || error) {
+    if (!read) {
       log::Warning("the page asked for ", webkit_uri_scheme_request_get_uri(request),
                    ", which is no file of ", folder.string(), "; refused");
       GError* refused = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED,
