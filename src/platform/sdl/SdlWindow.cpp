@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/log/Log.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -227,7 +229,9 @@ void SdlWindow::HandleEvent(const SDL_Event& event, Input& input, std::vector<Ap
 }
 
 void ShowMessage(const std::string& title, const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) !=
+      0)
+    log::Warning("no message box (", SDL_GetError(), "): ", text);
 }
 
 }  // namespace platform::sdl
