@@ -86,6 +86,9 @@ void Document(World& world, std::string_view body) {
 
   UpdateModel model;
   try {
+    platform::json::CheckDocumentBounds(body, "the version document",
+                                        UpdateChecker::kMaxDocumentBytes,
+                                        UpdateChecker::kMaxDocumentDepth);
     model = platform::json::Parse<UpdateModel>(body, "the version document");
   } catch (const platform::json::JsonError&) {
     // No answer to go by: only the pending forced update shows, and nothing is stored.
@@ -107,8 +110,10 @@ void Document(World& world, std::string_view body) {
   if (order >= 0) {
     QW_FUZZ_CHECK(!panel && after.forceUpdate.empty() && after.showCount == before.showCount);
   } else if (model.data.is_force) {
-    QW_FUZZ_CHECK(panel && panel->IsForce() && panel->Description() == model.data.description);
-    QW_FUZZ_CHECK(after.forceUpdate == model.data.description);
+    const std::string text = model.data.description.empty() ? UpdateChecker::kForcedWithoutText
+                                                            : model.data.description;
+    QW_FUZZ_CHECK(panel && panel->IsForce() && panel->Description() == text);
+    QW_FUZZ_CHECK(after.forceUpdate == text);
   } else {
     // Never shown before: more than a week has passed since, whatever the count.
     QW_FUZZ_CHECK(after.showCount == before.showCount + 1 && after.forceUpdate.empty());

@@ -1,5 +1,6 @@
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -17,6 +18,7 @@
 #include "content/LevelMapDataHandler.h"
 #include "events/SceneNames.h"
 #include "platform/app/CommandRunner.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
 #include "platform/app/DesktopStoreLink.h"
@@ -105,6 +107,25 @@ std::string IconFile(const std::filesystem::path& resources, const std::string& 
   return {};
 }
 
+// A second start on a folder that a running game holds: it says so and leaves, the running
+// game coming to the front where the desktop lets it.
+constexpr int kAlreadyRunningStatus = 3;
+constexpr const char* kAlreadyOpenText = "بازی همین حالا باز است.";
+
+int AlreadyOpen(const Options& options, const platform::DesktopApplication& app,
+                const platform::DataFolderLock& lock) {
+  using namespace platform;
+  log::Error(kAlreadyOpenText, " (", app.PersistentDataPath().string(), " is held by process ",
+             lock.Holder(), ")");
+  if (options.headless) return kAlreadyRunningStatus;
+  if (lock.Holder() > 0) ::kill(lock.Holder(), SIGUSR2);
+  dbus::DbusNotifications desktop;
+  std::string error;
+  if (!desktop.Notify({"Quorvel Words", "", "", "Quorvel Words", kAlreadyOpenText, 0}, error))
+    sdl::ShowMessage("Quorvel Words", kAlreadyOpenText);
+  return kAlreadyRunningStatus;
+}
+
 // What a notification's timer runs: no window, no scenes.
 int PostNotification(const Options& options, int id) {
   using namespace platform;
@@ -144,6 +165,13 @@ int Run(const Options& options) {
   InstallStopSignals();
   DesktopApplication app(options.dataDir);
   log::Debug("player data in ", app.PersistentDataPath().string());
+  // Two games on one folder would each write back what it read over the other's progress.
+  // The raise request is answered from the moment the lock can be seen held.
+  InstallRaiseSignal();
+  const DataFolderLock folderLock(app.PersistentDataPath());
+  if (!folderLock.Held()) return AlreadyOpen(options, app, folderLock);
+  if (!folderLock.Problem().empty())
+    log::Warning("the player folder is not locked: ", folderLock.Problem());
   PlayerStore playerStore(app.PersistentDataPath() / "player.db");
   Prefs::Install(&playerStore.Values());
   struct PrefsGuard {
@@ -219,10 +247,7 @@ int Run(const Options& options) {
       commands, &desktop);
   Engine engine({&app, renderer, &text, &images, &notifications}, resources);
   if (!options.content.empty()) {
-    for (const char* file : {"wengine.json", "dictionary.json", "SeasonList.json"})
-      if (!std::filesystem::is_regular_file(options.content / file))
-        throw std::runtime_error("the content folder " + options.content.string() + " has no " +
-                                 file + " (quorvel-content pack makes one)");
+    Resources::CheckContentPack(options.content);
     engine.resources().SetContentFolder(options.content);
   }
   // Nobody sees a headless frame until a screenshot asks for it.
@@ -297,6 +322,7 @@ int Run(const Options& options) {
       break;
     }
     if (options.frames && frames >= *options.frames) break;
+    if (TakeRaiseRequest() && window) window->Raise();
     float dt = 1.0f / 60.0f;
     if (window) {
       events.clear();

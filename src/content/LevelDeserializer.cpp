@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/LevelRules.h"
 #include "platform/resources/Resources.h"
 
 namespace Brisola {
@@ -9,8 +10,8 @@ namespace Brisola {
 LevelDeserializer::LevelDeserializer(const platform::Resources& resources) {
   const auto path = resources.Locate(kResourceName);
   source = path ? path->string() : std::string(kResourceName);
-  levels = std::make_shared<LevelModels>(
-      Content::ParseLevelList(resources.LoadText(kResourceName), source));
+  levels = std::make_shared<LevelModels>(Content::ParseLevelList(
+      resources.LoadText(kResourceName, Content::kMaxLevelListBytes), source));
 }
 
 std::shared_ptr<LevelModel> LevelDeserializer::Level(int levelNumber) const {

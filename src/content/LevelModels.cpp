@@ -32,10 +32,16 @@ std::optional<std::array<simdjson::dom::element, N>> PlainFields(
   return out;
 }
 
+[[noreturn]] void TooMany(std::size_t count, std::string_view source) {
+  throw platform::json::JsonError(std::string(source) + ": holds " + std::to_string(count) +
+                                  " levels, more than the " + std::to_string(kMaxLevels) +
+                                  " the map can hold");
+}
+
 // The list in its plain shape, read with simdjson: the level scene reads it at every load.
 // Anything else (a syntax error, a null, a field twice, a number that is not a 32-bit integer)
 // is left to the record reader, which gives the same result or the error that names the problem.
-std::optional<LevelModels> ReadPlain(std::string_view text) {
+std::optional<LevelModels> ReadPlain(std::string_view text, std::string_view source) {
   simdjson::dom::parser parser;
   const simdjson::padded_string padded(text);
   simdjson::dom::object root;
@@ -47,6 +53,8 @@ std::optional<LevelModels> ReadPlain(std::string_view text) {
   if (!hasList[0]) return list;
   simdjson::dom::array levels;
   if ((*top)[0].get_array().get(levels) != simdjson::SUCCESS) return std::nullopt;
+  // Counted before a single level is made.
+  if (levels.size() > kMaxLevels) TooMany(levels.size(), source);
   list.levelModels.reserve(levels.size());
   for (simdjson::dom::element item : levels) {
     simdjson::dom::object object;
@@ -84,14 +92,11 @@ std::optional<LevelModels> ReadPlain(std::string_view text) {
 }  // namespace
 
 LevelModels ParseLevelList(std::string_view text, std::string_view source) {
-  std::optional<LevelModels> plain = ReadPlain(text);
+  std::optional<LevelModels> plain = ReadPlain(text, source);
   LevelModels list = plain ? std::move(*plain) : platform::json::Parse<LevelModels>(text, source);
   const std::size_t count = list.levelModels.size();
   if (count == 0) throw platform::json::JsonError(std::string(source) + ": holds no levels");
-  if (count > kMaxLevels)
-    throw platform::json::JsonError(std::string(source) + ": holds " + std::to_string(count) +
-                                    " levels, more than the " + std::to_string(kMaxLevels) +
-                                    " the map can hold");
+  if (count > kMaxLevels) TooMany(count, source);
   for (std::size_t i = 0; i < count; ++i) {
     const std::vector<std::string> problems = LevelProblems(list.levelModels[i]);
     if (!problems.empty())

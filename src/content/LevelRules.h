@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ namespace Content {
 inline constexpr std::size_t kMaxLetters = 16;  // tiles of a level, so also the longest word
 inline constexpr std::size_t kMaxWords = 32;    // words (answer rows) a level asks for
 inline constexpr std::size_t kMaxLevels = 10000;
+// The most a list of kMaxLevels of the largest levels takes, laid out generously; a larger
+// file is refused before it is read.
+inline constexpr std::uintmax_t kMaxLevelListBytes = 8u << 20;
+inline constexpr std::uintmax_t kMaxSeasonListBytes = 64u << 10;
 inline constexpr int kMaxSeasons = 1000;
 inline constexpr int kMaxLevelsInSeason = 100;
 

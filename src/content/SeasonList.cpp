@@ -16,7 +16,7 @@ QW_JSON_RECORD(SeasonListAsset, seasonCount, levelInSeasonCount)
 
 SeasonList SeasonList::Load(const platform::Resources& resources, platform::IKeyValueStore& store) {
   const auto path = resources.Locate("SeasonList");
-  return SeasonList(ParseAsset(resources.LoadText("SeasonList"),
+  return SeasonList(ParseAsset(resources.LoadText("SeasonList", Content::kMaxSeasonListBytes),
                                path ? path->string() : std::string("SeasonList")),
                     store);
 }

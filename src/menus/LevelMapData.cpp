@@ -36,12 +36,20 @@ void LevelMapData::Load() {
   lastUnlockedLevelNumber = ReadUnsigned(store, LastUnlockedLevelNumberKey);
   selectedLevelNumber = ReadUnsigned(store, SelectedLevelNumberKey);
   selectedLevelSeasonNumber = ReadUnsigned(store, SelectedLevelSeasonNumberKey);
+  storedLastUnlocked = lastUnlockedLevelNumber;
+  storedSelected = selectedLevelNumber;
+  storedSeason = selectedLevelSeasonNumber;
 }
 
 void LevelMapData::Save() {
-  WriteUnsigned(store, LastUnlockedLevelNumberKey, lastUnlockedLevelNumber);
-  WriteUnsigned(store, SelectedLevelNumberKey, selectedLevelNumber);
-  WriteUnsigned(store, SelectedLevelSeasonNumberKey, selectedLevelSeasonNumber);
+  const auto put = [this](const char* key, std::uint32_t value, std::uint32_t& stored) {
+    if (value == stored) return;
+    WriteUnsigned(store, key, value);
+    stored = value;
+  };
+  put(LastUnlockedLevelNumberKey, lastUnlockedLevelNumber, storedLastUnlocked);
+  put(SelectedLevelNumberKey, selectedLevelNumber, storedSelected);
+  put(SelectedLevelSeasonNumberKey, selectedLevelSeasonNumber, storedSeason);
   store.Save();
 }
 

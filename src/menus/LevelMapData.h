@@ -57,4 +57,9 @@ class LevelMapData : public platform::di::IDisposable {
  private:
   platform::IKeyValueStore& store;
   platform::SceneManager& scenes;
+  // What the store held when last read or written: Save() writes only the fields that differ,
+  // so an instance that merely looked never puts back a value another run has moved on.
+  std::uint32_t storedLastUnlocked = 1;
+  std::uint32_t storedSelected = 1;
+  std::uint32_t storedSeason = 1;
 };

@@ -77,13 +77,31 @@ bool FoundWordManager::CheckIsExist(const Word& word) const {
                      [&](const Word& w) { return w.name == word.name; });
 }
 
+void FoundWordManager::CatchUpWithFile() {
+  if (held) return;
+  const std::string file = SaveSystem::FullPath(std::string(FolderName) + FileName);
+  FoundWords onDisk;
+  try {
+    if (!platform::FileExists(file)) return;
+    onDisk =
+        platform::json::Parse<FoundWords>(SaveSystem::Base64Decode(platform::ReadFile(file)), file);
+  } catch (const std::exception&) {
+    return;
+  }
+  std::swap(onDisk, foundWords);
+  for (Word& word : onDisk.words)
+    if (!CheckIsExist(word)) foundWords.words.push_back(std::move(word));
+}
+
 void FoundWordManager::SetToFile(const GameEvents::NewWordFound& obj) {
+  CatchUpWithFile();
   if (CheckIsExist(obj.word)) return;
   foundWords.words.push_back(obj.word);
   Save();
 }
 
 void FoundWordManager::AddToFavorite(const GameEvents::ClickOnStar& data) {
+  CatchUpWithFile();
   auto& words = foundWords.words;
   const auto match = std::find_if(words.begin(), words.end(), [&](const Word& w) {
     return platform::ascii::SameIgnoringCase(w.name, data.Word.name);

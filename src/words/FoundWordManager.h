@@ -22,8 +22,10 @@ class PlayerStore;
 class SignalBus;
 }  // namespace platform
 
-// The player's collection of found words and favourites, kept whole in memory and rewritten
-// whole to one file after every change. One record per exact name; records are never removed.
+// The player's collection of found words and favourites, kept whole in memory and written to
+// one file after every change. Each change is made to what the file holds at that moment (with
+// anything of this run's it lacks), so a second run on the folder loses no word of the first.
+// One record per exact name; records are never removed.
 class FoundWordManager : public platform::di::IInitializable {
  public:
   static constexpr const char* FileName = "/FoundWords.txt";
@@ -49,6 +51,9 @@ class FoundWordManager : public platform::di::IInitializable {
 
  private:
   void KeepReadablePart(const std::string& stored, const std::string& problem);
+  // The file's list as it is now, followed by this run's words it lacks; memory alone when the
+  // file does not read.
+  void CatchUpWithFile();
 
   FoundWords foundWords;
   platform::SignalBus& signalBus;

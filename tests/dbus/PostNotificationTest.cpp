@@ -32,6 +32,7 @@ constexpr const char* kInterface = R"(
       <arg type="u" direction="out"/>
     </method>
     <method name="CloseNotification"><arg type="u" direction="in"/></method>
+    <method name="GetCapabilities"><arg type="as" direction="out"/></method>
   </interface>
 </node>)";
 
@@ -43,7 +44,8 @@ struct NotifyCall {
 // Owns org.freedesktop.Notifications on its own thread and records what it is asked.
 class FakeNotificationServer {
  public:
-  FakeNotificationServer() {
+  explicit FakeNotificationServer(std::vector<std::string> capabilities = {"body"})
+      : capabilities_(std::move(capabilities)) {
     thread_ = std::thread([this] { Run(); });
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return ready_; });
@@ -108,6 +110,12 @@ class FakeNotificationServer {
       server->notifies_.push_back(call);
       g_dbus_method_invocation_return_value(
           invocation, g_variant_new("(u)", static_cast<guint32>(40 + server->notifies_.size())));
+    } else if (std::string(method) == "GetCapabilities") {
+      GVariantBuilder list;
+      g_variant_builder_init(&list, G_VARIANT_TYPE("as"));
+      for (const std::string& capability : server->capabilities_)
+        g_variant_builder_add(&list, "s", capability.c_str());
+      g_dbus_method_invocation_return_value(invocation, g_variant_new("(as)", &list));
     } else {
       guint32 id = 0;
       g_variant_get(parameters, "(u)", &id);
@@ -116,6 +124,7 @@ class FakeNotificationServer {
     }
   }
 
+  std::vector<std::string> capabilities_;
   std::mutex mutex_;
   std::condition_variable changed_;
   bool ready_ = false;
@@ -185,6 +194,25 @@ TEST_F(PostNotification, TheGameShowsItOverDbusAndCanTakeItOffTheScreenLater) {
   notifications.CancelAllDelivered();
   notifications.Wait();
   EXPECT_EQ(server.closes(), (std::vector<std::uint32_t>{41}));
+}
+
+// A server that renders markup shows the body as written, not as markup; one that does not
+// gets it as it is.
+TEST(DesktopNotice, TheBodyIsEscapedWhereTheServerRendersMarkup) {
+  const std::string body = "<b>R&D</b> > \"x\"";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"body", "body-markup"}, "&lt;b&gt;R&amp;D&lt;/b&gt; &gt; \"x\""},
+      {{"body"}, body},
+  };
+  for (const auto& [capabilities, arrives] : cases) {
+    FakeNotificationServer server(capabilities);
+    platform::dbus::DbusNotifications desktop;
+    std::string error;
+    ASSERT_TRUE(desktop.Notify({"Quorvel Words", "", "", "title", body, 0}, error)) << error;
+    ASSERT_EQ(server.notifies().size(), 1u);
+    EXPECT_EQ(server.notifies()[0].body, arrives);
+    EXPECT_EQ(server.notifies()[0].summary, "title");
+  }
 }
 
 }  // namespace

@@ -7,10 +7,11 @@ game=$1
 root=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# With exec_game set (in a background job), the job becomes the game, so its pid is the game's.
 run() {
   local days=$1 script=$2
   shift 2
-  "$game" --headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources" \
+  ${exec_game:+exec} "$game" --headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources" \
     --clock-offset-days "$days" --script "$script" "$@"
 }
 
@@ -69,7 +70,7 @@ expect state /state/review/grade 2
 dump $work/answered.json
 sleep 3000
 SCRIPT
-run 1 "$work/first.qws" >"$work/out" 2>&1 &
+exec_game=1 run 1 "$work/first.qws" >"$work/out" 2>&1 &
 pid=$!
 for _ in $(seq 600); do [[ -e "$work/answered.json" ]] && break; sleep 0.1; done
 [[ -e "$work/answered.json" ]] || { echo "FAIL: the review never answered HI"; cat "$work/out"; exit 1; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -65,6 +66,11 @@ class WebKitPages : public ::testing::Test {
     std::ofstream(dir / "dist" / "words.js") << "window.ownScript = true;";
     std::ofstream(dir / "dist" / "probe.html") << kProbe;
     std::ofstream(dir / "dist" / "button.html") << kButton;
+    // What a page must never run: a script beside its folder, reached by links inside it too.
+    std::ofstream(dir / "evil.js") << "window.leaked = true;";
+    std::filesystem::create_symlink("../evil.js", dir / "dist" / "link.js");
+    std::filesystem::create_directories(dir / "dist" / "js");
+    std::filesystem::create_directory_symlink("../..", dir / "dist" / "js" / "up");
     views = platform::webkit::WebKitViews::Start();
     ASSERT_NE(views, nullptr) << "GTK did not start; these tests run under xvfb-run";
     platform::web::WebViewSettings settings;
@@ -116,6 +122,71 @@ TEST_F(WebKitPages, PageReadsItsOwnFolderButNoFileOutsideIt) {
   view->Load(platform::web::FileUrl(dir / "dist" / "probe.html"));
   EXPECT_EQ(Colour(Centre()), "green")
       << "fetch, XHR and iframe of ../secret.txt fail; words.js beside the page loads";
+}
+
+// Every way a script address can name a file outside the folder, with the page's own script
+// beside it: green when the outside one did not run.
+TEST_F(WebKitPages, ScriptsOutsideTheFolderDoNotRunHoweverTheyAreNamed) {
+  const std::string dist = platform::web::FileUrl(dir / "dist");
+  const std::string addresses[] = {
+      "..%2fevil.js",
+      "..%2F..%2F" + dir.filename().string() + "%2Fevil.js",
+      "%2e%2e/evil.js",
+      ".%2e/evil.js",
+      dist + "/..%2Fevil.js",
+      dist + "/%2E%2E%2Fevil.js",
+      "link.js",
+      "js/up/" + dir.filename().string() + "/evil.js",
+      "js/up%2f" + dir.filename().string() + "%2fevil.js",
+  };
+  int page = 0;
+  for (const std::string& address : addresses) {
+    const std::filesystem::path file = dir / "dist" / ("case" + std::to_string(++page) + ".html");
+    std::ofstream(file) << "<!doctype html><html><head><style>html,body{margin:0;height:100%;"
+                           "background:rgb(0,0,0)}</style><script src=\"words.js\"></script>"
+                           "<script src=\""
+                        << address
+                        << "\"></script></head><body><script>document.body.style.background = "
+                           "window.leaked ? 'rgb(255,0,0)' : window.ownScript ? 'rgb(0,255,0)' "
+                           ": 'rgb(0,0,255)';</script></body></html>";
+    // A black page between the cases, so no answer is the last case's picture.
+    view->Load(platform::web::FileUrl(dir / "dist" / "button.html"));
+    ASSERT_EQ(Colour(Centre([](auto rgb) {
+                return rgb == std::array<int, 3>{0, 0, 0};
+              })),
+              "rgb(0,0,0)");
+    view->Load(platform::web::FileUrl(file));
+    EXPECT_EQ(Colour(Centre()), "green") << address;
+  }
+}
+
+// The compiled rules live in a folder of the run's own under the user's runtime folder; what a
+// killed run left there is gone at the next start, a running one's stays.
+TEST_F(WebKitPages, TheRulesFolderIsPrivateAndKilledRunsLeaveNoneBehind) {
+  const std::filesystem::path runtime = dir / "runtime";
+  std::filesystem::create_directories(runtime / "quorvel-words-filters-killed");
+  std::ofstream(runtime / "quorvel-words-filters-killed" / "lock");
+  const char* saved = std::getenv("XDG_RUNTIME_DIR");
+  const std::string before = saved ? saved : "";
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  auto first = platform::webkit::WebKitViews::Start();
+  auto second = platform::webkit::WebKitViews::Start();
+  if (saved)
+    setenv("XDG_RUNTIME_DIR", before.c_str(), 1);
+  else
+    unsetenv("XDG_RUNTIME_DIR");
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(std::filesystem::exists(runtime / "quorvel-words-filters-killed"));
+  for (const auto* views : {first.get(), second.get()}) {
+    const std::filesystem::path folder = views->filterFolder();
+    EXPECT_EQ(folder.parent_path(), runtime);
+    EXPECT_TRUE(std::filesystem::exists(folder)) << "a running factory's folder stays";
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+  }
+  EXPECT_NE(first->filterFolder(), second->filterFolder());
+  const std::filesystem::path gone = first->filterFolder();
+  first.reset();
+  EXPECT_FALSE(std::filesystem::exists(gone));
 }
 
 TEST_F(WebKitPages, AddressOutsideTheFolderIsNotLoaded) {

@@ -11,6 +11,16 @@ namespace platform {
 
 namespace {
 
+// systemd expands $NAME and ${NAME} in a unit's command line; "$$" is a plain "$".
+std::string ForSystemd(const std::string& argument) {
+  std::string out;
+  for (const char c : argument) {
+    if (c == '$') out += '$';
+    out += c;
+  }
+  return out;
+}
+
 std::string FirstLine(const std::string& text) {
   const std::string line = text.substr(0, text.find('\n'));
   return line.empty() ? "no message" : line;
@@ -125,9 +135,10 @@ void DesktopNotifications::Arm(const LocalNotification& n) {
   if (n.repeatInterval.count() > 0)
     argv.push_back("--on-unit-active=" + std::to_string(n.repeatInterval.count()));
   // An elapsed one-shot timer unloads, and a failed showing leaves no unit behind.
-  argv.insert(argv.end(), {"--timer-property=RemainAfterElapse=no", "--collect", "--",
-                           settings_.executable.string(), "--post-notification",
-                           std::to_string(n.id), "--data-dir", settings_.dataDir.string()});
+  argv.insert(argv.end(),
+              {"--timer-property=RemainAfterElapse=no", "--collect", "--",
+               ForSystemd(settings_.executable.string()), "--post-notification",
+               std::to_string(n.id), "--data-dir", ForSystemd(settings_.dataDir.string())});
   Enqueue(n.id, [this, id = n.id, argv = std::move(argv)] {
     if (!settings_.armTimers) return Kept(id, "this run arms no timers");
     if (settings_.executable.empty()) return Kept(id, "the game's own executable is unknown");

@@ -2,6 +2,9 @@
 
 #include <gio/gio.h>
 
+#include <string>
+#include <string_view>
+
 namespace platform::dbus {
 
 namespace {
@@ -16,6 +19,23 @@ std::string Message(GError* error) {
   return text;
 }
 
+// The three characters the servers' markup gives a meaning (quotes only matter in attributes,
+// and not every server knows &apos;).
+std::string EscapeMarkup(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 DbusNotifications::~DbusNotifications() {
@@ -26,6 +46,7 @@ GDBusConnection* DbusNotifications::Bus(std::string& error) {
   std::lock_guard lock(mutex_);
   if (bus_ && !g_dbus_connection_is_closed(bus_)) return bus_;
   if (bus_) g_object_unref(bus_);
+  markup_.reset();
   GError* failure = nullptr;
   // A connection of our own, closed with this object, not the process-wide shared one.
   gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &failure);
@@ -44,6 +65,24 @@ GDBusConnection* DbusNotifications::Bus(std::string& error) {
   return bus_;
 }
 
+bool DbusNotifications::RendersMarkup(GDBusConnection* bus) {
+  std::lock_guard lock(mutex_);
+  if (markup_) return *markup_;
+  markup_ = false;
+  GVariant* reply = g_dbus_connection_call_sync(
+      bus, kService, kPath, kService, "GetCapabilities", nullptr, G_VARIANT_TYPE("(as)"),
+      G_DBUS_CALL_FLAGS_NONE, kTimeoutMs, nullptr, nullptr);
+  if (!reply) return false;
+  GVariantIter* capabilities = nullptr;
+  g_variant_get(reply, "(as)", &capabilities);
+  const gchar* capability = nullptr;
+  while (g_variant_iter_next(capabilities, "&s", &capability))
+    if (std::string_view(capability) == "body-markup") markup_ = true;
+  g_variant_iter_free(capabilities);
+  g_variant_unref(reply);
+  return *markup_;
+}
+
 std::optional<std::uint32_t> DbusNotifications::Notify(const DesktopNotice& notice,
                                                        std::string& error) {
   GDBusConnection* bus = Bus(error);
@@ -54,11 +93,13 @@ std::optional<std::uint32_t> DbusNotifications::Notify(const DesktopNotice& noti
   g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
   if (!notice.image.empty())
     g_variant_builder_add(&hints, "{sv}", "image-path", g_variant_new_string(notice.image.c_str()));
+  std::string body = notice.body;
+  if (RendersMarkup(bus)) body = EscapeMarkup(body);
   GError* failure = nullptr;
   GVariant* reply = g_dbus_connection_call_sync(
       bus, kService, kPath, kService, "Notify",
       g_variant_new("(susssasa{sv}i)", notice.appName.c_str(), notice.replaces, notice.icon.c_str(),
-                    notice.title.c_str(), notice.body.c_str(), &actions, &hints, -1),
+                    notice.title.c_str(), body.c_str(), &actions, &hints, -1),
       G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, kTimeoutMs, nullptr, &failure);
   if (!reply) {
     error = "no notification service answered: " + Message(failure);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -17,7 +18,9 @@
 namespace platform::http {
 
 // libcurl's multi interface on one worker thread: every exchange runs there side by side, and
-// its answer waits until the main thread calls Poll(). TLS is always verified.
+// its answer waits until the main thread calls Poll(). TLS is always verified. Redirects stay on
+// http and https, never go from https to http, and carry none of the request's headers once
+// they leave the scheme, host and port it was sent to.
 class CurlHttpClient : public IHttpClient {
  public:
   struct Settings {
@@ -49,7 +52,11 @@ class CurlHttpClient : public IHttpClient {
   struct Transfer;
 
   void Work();
-  std::unique_ptr<Transfer> Start(Job job);
+  // `from`: the transfer whose redirect this one follows.
+  std::unique_ptr<Transfer> Start(Job job, const Transfer* from = nullptr);
+  // The request a redirect answer leads to, if it is to be followed; `error` says why not when
+  // it is refused.
+  std::optional<Request> NextHop(Transfer& transfer, int code, std::string& error);
   Response Finish(Transfer& transfer, int code);
 
   Settings settings_;

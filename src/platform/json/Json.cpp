@@ -40,6 +40,32 @@ nlohmann::json ParseDocument(std::string_view text, std::string_view source) {
   }
 }
 
+void CheckDocumentBounds(std::string_view text, std::string_view source, std::size_t maxBytes,
+                         int maxDepth) {
+  if (text.size() > maxBytes)
+    throw JsonError(std::string(source) + ": the document is " + std::to_string(text.size()) +
+                    " bytes, more than the " + std::to_string(maxBytes) + " it may have");
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth)
+        throw JsonError(std::string(source) + ": nested more than " + std::to_string(maxDepth) +
+                        " deep");
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
 namespace {
 
 // Builds values as the parser finishes them; what is still open when it stops is the cut part.

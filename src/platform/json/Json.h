@@ -53,6 +53,12 @@ const BasicJson* FindField(const BasicJson& object, std::string_view name) {
 // Syntax errors become JsonError "<source>: line L, column C: <problem>".
 nlohmann::json ParseDocument(std::string_view text, std::string_view source);
 
+// For documents from outside, before they are parsed: JsonError "<source>: ..." when the text is
+// longer than `maxBytes` or its arrays and objects nest deeper than `maxDepth`. One pass over the
+// bytes, nothing built.
+void CheckDocumentBounds(std::string_view text, std::string_view source, std::size_t maxBytes,
+                         int maxDepth);
+
 // What a document cut off or garbled part-way still says, for saved records of the shape
 // {"flag": ..., "list": [{...}, {...}]}: the members of the top-level object (or the elements of
 // a top-level array) that were complete before the text went wrong, and of a list that was cut,

@@ -13,9 +13,7 @@ namespace {
 
 ConfigDocument ConfigDocument::Parse(std::string_view text, std::string_view source,
                                      std::size_t maxBytes) {
-  if (text.size() > maxBytes)
-    Refuse(source, "the document is " + std::to_string(text.size()) + " bytes, more than the " +
-                       std::to_string(maxBytes) + " a configuration may have");
+  json::CheckDocumentBounds(text, source, maxBytes, kMaxDepth);
   const nlohmann::json document = json::ParseDocument(text, source);
   const nlohmann::json* entries = json::FindField(document, "entries");
   if (!entries || !entries->is_object())

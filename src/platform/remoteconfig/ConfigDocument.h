@@ -18,6 +18,7 @@ struct ConfigDocument {
   static constexpr std::size_t kMaxBytes = 64 * 1024;
   static constexpr std::size_t kMaxEntries = 256;
   static constexpr std::size_t kMaxKeyBytes = 128;
+  static constexpr int kMaxDepth = 16;
 
   std::map<std::string, std::string, std::less<>> entries;
 

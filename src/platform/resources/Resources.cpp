@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace platform {
 
@@ -23,18 +24,55 @@ bool SafeName(std::string_view name) {
   }
   return true;
 }
+// The pack file a resource name means ("wengine" or "wengine.json"), if it is one.
+const char* PackFile(std::string_view name) {
+  for (const char* file : Resources::kPackFiles) {
+    const std::string_view whole = file;
+    if (name == whole || name == whole.substr(0, whole.rfind('.'))) return file;
+  }
+  return nullptr;
+}
 }  // namespace
+
+void Resources::CheckContentPack(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec))
+    throw ResourceError("the content folder " + folder.string() + " does not exist");
+  std::vector<std::string> refused;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    const char* known = PackFile(name);
+    const bool file = known && name == known;
+    const bool page = name == kPackFolder && entry.is_directory(ec) && !entry.is_symlink(ec);
+    if (!(file && entry.is_regular_file(ec) && !entry.is_symlink(ec)) && !page)
+      refused.push_back(name);
+  }
+  if (ec)
+    throw ResourceError("cannot read the content folder " + folder.string() + ": " + ec.message());
+  if (!refused.empty()) {
+    std::string names;
+    for (const std::string& name : refused) names += (names.empty() ? "" : ", ") + name;
+    throw ResourceError("the content folder " + folder.string() + " holds " + names +
+                        ": a content pack may only hold wengine.json, dictionary.json, "
+                        "SeasonList.json and the page folder dist/");
+  }
+  for (const char* file : kPackFiles)
+    if (!std::filesystem::is_regular_file(folder / file, ec))
+      throw ResourceError("the content folder " + folder.string() + " has no " + file +
+                          " (quorvel-content pack makes one)");
+}
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view name) const {
   if (!SafeName(name))
     throw ResourceError("resource name '" + std::string(name) + "' is not allowed");
-  for (const std::filesystem::path* folder : {&content_, &root_}) {
-    if (folder->empty()) continue;
-    for (const char* ext : kExtensions) {
-      std::filesystem::path p = *folder / (std::string(name) + ext);
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(p, ec)) return p;
-    }
+  if (const char* file = PackFile(name); file && !content_.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(content_ / file, ec)) return content_ / file;
+  }
+  for (const char* ext : kExtensions) {
+    std::filesystem::path p = root_ / (std::string(name) + ext);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
   }
   return std::nullopt;
 }
@@ -43,17 +81,23 @@ std::filesystem::path Resources::Folder(std::string_view name) const {
   if (!SafeName(name))
     throw ResourceError("resource name '" + std::string(name) + "' is not allowed");
   std::error_code ec;
-  if (!content_.empty() && std::filesystem::is_directory(content_ / name, ec))
+  if (!content_.empty() && name == kPackFolder &&
+      std::filesystem::is_directory(content_ / name, ec))
     return content_ / name;
   return root_ / name;
 }
 
-std::string Resources::LoadText(std::string_view name) const {
+std::string Resources::LoadText(std::string_view name, std::uintmax_t maxBytes) const {
   const auto path = Locate(name);
   if (!path)
     throw ResourceError("resource '" + std::string(name) + "' not found in " + root_.string());
   std::ifstream in(*path, std::ios::binary);
   if (!in) throw ResourceError("cannot read " + path->string());
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(*path, ec);
+  if (!ec && size > maxBytes)
+    throw ResourceError(path->string() + ": " + std::to_string(size) + " bytes, more than the " +
+                        std::to_string(maxBytes) + " it may have; not read");
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -36,16 +37,27 @@ class Resources {
   Resources(std::filesystem::path root, IImageDecoder* decoder);
 
   const std::filesystem::path& root() const { return root_; }
-  // A content pack: its files take the place of the root's files of the same names, anything
-  // it lacks (pictures, sounds) still comes from the root.
+  // What a content pack may replace: the level list, the dictionary, the season list and the
+  // dictionary page's folder. Everything else (addresses, request headers, switches, pictures,
+  // sounds) always comes from the root, so a pack cannot send the game anywhere.
+  static constexpr const char* kPackFiles[] = {"wengine.json", "dictionary.json",
+                                               "SeasonList.json"};
+  static constexpr const char* kPackFolder = "dist";
+  // Throws ResourceError naming every entry of `folder` a pack may not hold, or the first pack
+  // file it lacks.
+  static void CheckContentPack(const std::filesystem::path& folder);
+  // A content pack (checked with CheckContentPack): its files take the place of the root's.
   void SetContentFolder(std::filesystem::path folder) { content_ = std::move(folder); }
   // The folder `name` of the content pack when it has one, else of the root.
   std::filesystem::path Folder(std::string_view name) const;
   // The file a name resolves to, if any. Throws ResourceError for names that try to escape.
   std::optional<std::filesystem::path> Locate(std::string_view name) const;
   bool Exists(std::string_view name) const { return Locate(name).has_value(); }
-  // Whole file as bytes; throws ResourceError naming the resource when it is missing.
-  std::string LoadText(std::string_view name) const;
+  // Content text larger than this is refused unread.
+  static constexpr std::uintmax_t kMaxTextBytes = 32u << 20;
+  // Whole file as bytes; throws ResourceError naming the resource when it is missing, or naming
+  // the file and its size, before reading any of it, when it is larger than `maxBytes`.
+  std::string LoadText(std::string_view name, std::uintmax_t maxBytes = kMaxTextBytes) const;
   // Decoded and cached picture.
   SpritePtr LoadSprite(std::string_view name);
   // Registers a sprite made in code (generated art) under a name.

@@ -3,11 +3,10 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <cstdint>
-#include <fstream>
-#include <system_error>
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/sdl/WavFile.h"
 
 namespace platform::sdl {
 
@@ -19,39 +18,6 @@ int Collect(short* samples, int count, espeak_EVENT* events) {
     out->insert(out->end(), samples, samples + count);
   }
   return 0;
-}
-
-void Put(std::ofstream& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// 16-bit mono PCM; written beside the target and renamed, so a half-written file never counts.
-bool WriteWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples,
-              int rate) {
-  std::filesystem::path part = file;
-  part += ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    const auto data = static_cast<std::uint32_t>(samples.size() * 2);
-    out.write("RIFF", 4);
-    Put(out, 36 + data, 4);
-    out.write("WAVEfmt ", 8);
-    Put(out, 16, 4);
-    Put(out, 1, 2);
-    Put(out, 1, 2);
-    Put(out, static_cast<std::uint32_t>(rate), 4);
-    Put(out, static_cast<std::uint32_t>(rate) * 2, 4);
-    Put(out, 2, 2);
-    Put(out, 16, 2);
-    out.write("data", 4);
-    Put(out, data, 4);
-    for (std::int16_t s : samples) Put(out, static_cast<std::uint16_t>(s), 2);
-    if (!out) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(part, file, error);
-  return !error;
 }
 
 }  // namespace

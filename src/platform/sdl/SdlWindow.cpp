@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/log/Log.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -88,6 +90,11 @@ void SdlWindow::ToggleFullscreen() {
   if (SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
     return;
   renderer_->UpdateViewport();
+}
+
+void SdlWindow::Raise() {
+  SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
 }
 
 WindowPlacement SdlWindow::Placement() const {
@@ -219,6 +226,12 @@ void SdlWindow::HandleEvent(const SDL_Event& event, Input& input, std::vector<Ap
     default:
       break;
   }
+}
+
+void ShowMessage(const std::string& title, const std::string& text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) !=
+      0)
+    log::Warning("no message box (", SDL_GetError(), "): ", text);
 }
 
 }  // namespace platform::sdl

@@ -43,6 +43,8 @@ class SdlWindow {
   // F11: fullscreen on the window's display, or back to the window it was.
   void ToggleFullscreen();
   bool IsFullscreen() const;
+  // Out of the taskbar and in front, as far as the window manager lets a window ask.
+  void Raise();
   // What to keep for the next start: the window's place and size out of fullscreen.
   WindowPlacement Placement() const;
 
@@ -60,5 +62,8 @@ class SdlWindow {
   bool minimized_ = false;
   WindowPlacement::Rect windowed_;
 };
+
+// A message in a box of its own, for when there is no game window to show it in.
+void ShowMessage(const std::string& title, const std::string& text);
 
 }  // namespace platform::sdl

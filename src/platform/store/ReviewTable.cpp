@@ -83,18 +83,14 @@ void ReviewTable::WriteChanges() {
         .BindInt(6, c.lapses)
         .Run();
   }
-  // Numbered by their place in the history, which only grows.
+  // Numbered after the last answer in the file, whoever wrote it: another run on the same
+  // folder may have added answers since this one read them.
   auto insert = db_->Prepare(
-      "INSERT OR REPLACE INTO review_answers (seq, word, day, grade, interval) "
-      "VALUES (?, ?, ?, ?, ?);");
+      "INSERT INTO review_answers (seq, word, day, grade, interval) "
+      "VALUES ((SELECT COALESCE(MAX(seq), 0) + 1 FROM review_answers), ?, ?, ?, ?);");
   for (std::size_t i = savedAnswers_; i < history_.size(); ++i) {
     const Answer& a = history_[i];
-    insert.BindInt(1, static_cast<std::int64_t>(i) + 1)
-        .BindBlob(2, a.word)
-        .BindInt(3, a.day)
-        .BindInt(4, a.grade)
-        .BindInt(5, a.interval)
-        .Run();
+    insert.BindBlob(1, a.word).BindInt(2, a.day).BindInt(3, a.grade).BindInt(4, a.interval).Run();
   }
 }
 

@@ -1,13 +1,19 @@
 #include "platform/webkit/WebKitViews.h"
 
+#include <fcntl.h>
 #include <gtk/gtk.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "platform/log/Log.h"
@@ -73,6 +79,50 @@ std::string RegexEscape(const std::string& text) {
   return out;
 }
 
+// The page's own scheme: "quorvel-page://page/<path in the folder>". Pages reach no file: address
+// from it, and everything they load is served by ServePageFile.
+constexpr const char* kPageScheme = "quorvel-page";
+constexpr std::string_view kPageRoot = "quorvel-page://page/";
+constexpr std::uintmax_t kMaxPageFileBytes = 32u << 20;
+
+// The page address of a file address inside `folder` (already checked).
+std::string PageUrl(const std::string& fileUrl, const std::filesystem::path& folder) {
+  std::string prefix = web::FileUrl(folder);
+  if (prefix.back() != '/') prefix += '/';
+  return std::string(kPageRoot) + fileUrl.substr(std::min(prefix.size(), fileUrl.size()));
+}
+
+// The file a page address names once decoded and every link followed, when it is a file inside
+// `folder`; empty otherwise ("..%2f", links leading out, no such file).
+std::filesystem::path PageFile(std::string_view pageUrl, const std::filesystem::path& folder) {
+  if (pageUrl.substr(0, kPageRoot.size()) != kPageRoot) return {};
+  std::string fileUrl = web::FileUrl(folder);
+  if (fileUrl.back() != '/') fileUrl += '/';
+  fileUrl += pageUrl.substr(kPageRoot.size());
+  if (!web::IsFileInside(fileUrl, folder)) return {};
+  std::error_code error;
+  const std::filesystem::path real =
+      std::filesystem::weakly_canonical(web::PathOfFileUrl(fileUrl), error);
+  if (error || !std::filesystem::is_regular_file(real, error)) return {};
+  return real;
+}
+
+std::string ContentType(const std::filesystem::path& file) {
+  const std::string extension = file.extension().string();
+  const std::pair<const char*, const char*> known[] = {{".html", "text/html; charset=utf-8"},
+                                                       {".js", "text/javascript; charset=utf-8"},
+                                                       {".css", "text/css; charset=utf-8"},
+                                                       {".json", "application/json"},
+                                                       {".svg", "image/svg+xml"},
+                                                       {".png", "image/png"},
+                                                       {".jpg", "image/jpeg"},
+                                                       {".woff2", "font/woff2"},
+                                                       {".ttf", "font/ttf"}};
+  for (const auto& [ending, type] : known)
+    if (extension == ending) return type;
+  return "application/octet-stream";
+}
+
 class WebKitView : public web::IWebView {
  public:
   WebKitView(const web::WebViewSettings& settings, WebKitUserContentFilter* filter)
@@ -86,6 +136,10 @@ class WebKitView : public web::IWebView {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     if (filter) webkit_user_content_manager_add_filter(content, filter);
     context_ = webkit_web_context_new_ephemeral();
+    // The page's files come only through this scheme, each checked where it really is.
+    webkit_web_context_register_uri_scheme(
+        context_, kPageScheme, &WebKitView::ServePageFile, new std::filesystem::path(folder_),
+        [](gpointer folder) { delete static_cast<std::filesystem::path*>(folder); });
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "settings",
                                          s, "user-content-manager", content, nullptr));
     g_object_unref(s);
@@ -114,7 +168,7 @@ class WebKitView : public web::IWebView {
       return;
     }
     url_ = url;
-    webkit_web_view_load_uri(view_, url.c_str());
+    webkit_web_view_load_uri(view_, PageUrl(url, folder_).c_str());
   }
   std::string Url() const override { return url_; }
 
@@ -176,12 +230,44 @@ class WebKitView : public web::IWebView {
       WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
           WEBKIT_NAVIGATION_POLICY_DECISION(decision));
       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-      if (!uri || !web::IsFileInside(uri, me->folder_)) {
+      if (!uri || PageFile(uri, me->folder_).empty()) {
         webkit_policy_decision_ignore(decision);
         return TRUE;
       }
     }
     return FALSE;
+  }
+
+  // Every load of the page, the page itself and each script, style sheet, picture or fetch.
+  static void ServePageFile(WebKitURISchemeRequest* request, gpointer data) {
+    const auto& folder = *static_cast<const std::filesystem::path*>(data);
+    const std::filesystem::path file = PageFile(webkit_uri_scheme_request_get_uri(request), folder);
+    std::string bytes;
+    bool read = false;
+    std::error_code error;
+    if (!file.empty() && std::filesystem::file_size(file, error) <= kMaxPageFileBytes && !error) {
+      std::ifstream in(file, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      read = !in.bad();
+    }
+    if (!read) {
+      log::Warning("the page asked for ", webkit_uri_scheme_request_get_uri(request),
+                   ", which is no file of ", folder.string(), "; refused");
+      GError* refused = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED,
+                                            "not a file of the page's folder");
+      webkit_uri_scheme_request_finish_error(request, refused);
+      g_error_free(refused);
+      return;
+    }
+    GBytes* body = g_bytes_new(bytes.data(), bytes.size());
+    GInputStream* stream = g_memory_input_stream_new_from_bytes(body);
+    WebKitURISchemeResponse* response =
+        webkit_uri_scheme_response_new(stream, static_cast<gint64>(bytes.size()));
+    webkit_uri_scheme_response_set_content_type(response, ContentType(file).c_str());
+    webkit_uri_scheme_request_finish_with_response(request, response);
+    g_object_unref(response);
+    g_object_unref(stream);
+    g_bytes_unref(body);
   }
 
   static void SnapshotDone(GObject* source, GAsyncResult* result, gpointer data) {
@@ -242,9 +328,8 @@ class WebKitView : public web::IWebView {
 
 }  // namespace
 
-std::string FolderOnlyRules(const std::filesystem::path& folder) {
-  std::string prefix = web::FileUrl(folder);
-  if (prefix.back() != '/') prefix += '/';
+std::string PageOnlyRules() {
+  const std::string prefix(kPageRoot);
   // JSON text of a regular expression: each backslash doubled again.
   std::string anchored = RegexEscape(prefix);
   anchored.insert(anchored.begin(), '^');
@@ -258,18 +343,63 @@ std::string FolderOnlyRules(const std::filesystem::path& folder) {
          pattern + R"("},"action":{"type":"ignore-previous-rules"}}])";
 }
 
+namespace {
+
+constexpr const char* kFilterPrefix = "quorvel-words-filters-";
+
+// The user's own runtime folder, else their cache: never a folder others can write to.
+std::filesystem::path FilterBase() {
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/')
+    return runtime;
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/')
+    return std::filesystem::path(cache) / "quorvel-words";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home == '/' ? home : "/") / ".cache" / "quorvel-words";
+}
+
+// Each run holds a lock inside its folder; one whose lock can be taken belongs to a run that
+// ended without removing it (a kill).
+void RemoveStaleFilterFolders(const std::filesystem::path& base) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kFilterPrefix, 0) != 0 || entry.is_symlink(error) || !entry.is_directory(error))
+      continue;
+    const int fd = ::open((entry.path() / "lock").c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      std::filesystem::remove_all(entry.path(), error);
+      log::Debug("removed the web view filters left by an earlier run: ", entry.path().string());
+    }
+    if (fd >= 0) ::close(fd);
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<WebKitViews> WebKitViews::Start() {
   if (!gtk_init_check(nullptr, nullptr)) return nullptr;
   std::unique_ptr<WebKitViews> views(new WebKitViews());
-  views->filterFolder_ = (std::filesystem::temp_directory_path() /
-                          ("quorvel-words-filters-" + std::to_string(getpid())))
-                             .string();
+  const std::filesystem::path base = FilterBase();
+  std::error_code error;
+  std::filesystem::create_directories(base, error);
+  RemoveStaleFilterFolders(base);
+  std::string folder = (base / (std::string(kFilterPrefix) + "XXXXXX")).string();
+  if (::mkdtemp(folder.data())) {
+    views->filterFolder_ = folder;
+    views->lock_ = ::open((std::filesystem::path(folder) / "lock").c_str(),
+                          O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (views->lock_ >= 0) ::flock(views->lock_, LOCK_EX);
+  } else {
+    // Without a folder of our own the rules are not compiled, and no view loads anything.
+    log::Error("no private folder for the web view's content rules in ", base.string());
+  }
   return views;
 }
 
 WebKitViews::~WebKitViews() {
   std::error_code error;
-  std::filesystem::remove_all(filterFolder_, error);
+  if (!filterFolder_.empty()) std::filesystem::remove_all(filterFolder_, error);
+  if (lock_ >= 0) ::close(lock_);
 }
 
 std::unique_ptr<web::IWebView> WebKitViews::Create(const web::WebViewSettings& settings) {
@@ -281,8 +411,9 @@ std::unique_ptr<web::IWebView> WebKitViews::Create(const web::WebViewSettings& s
   };
   // Shared with the callback, which may come after a timed-out wait.
   auto compiled = std::make_shared<Compiled>();
+  if (filterFolder_.empty()) return std::make_unique<WebKitView>(settings, nullptr);
   WebKitUserContentFilterStore* store = webkit_user_content_filter_store_new(filterFolder_.c_str());
-  const std::string rules = FolderOnlyRules(settings.allowedFolder);
+  const std::string rules = PageOnlyRules();
   GBytes* bytes = g_bytes_new(rules.data(), rules.size());
   webkit_user_content_filter_store_save(
       store, "folder-only", bytes, nullptr,

@@ -17,14 +17,19 @@ class WebKitViews : public web::IWebViewFactory {
   ~WebKitViews() override;
 
   std::unique_ptr<web::IWebView> Create(const web::WebViewSettings& settings) override;
+  // Where the compiled content rules live: a folder of this run's own (mode 0700) under
+  // $XDG_RUNTIME_DIR, else the user's cache, removed when the factory goes; those that killed
+  // runs left behind are removed by the next start.
+  const std::string& filterFolder() const { return filterFolder_; }
 
  private:
   WebKitViews() = default;
   std::string filterFolder_;
+  int lock_ = -1;
 };
 
-// The content rules that block every load but those of files inside `folder` (WebKit's content
-// blocker format).
-std::string FolderOnlyRules(const std::filesystem::path& folder);
+// The content rules that block every load but those of the page's own scheme, whose files are
+// served only from inside the page's folder (WebKit's content blocker format).
+std::string PageOnlyRules();
 
 }  // namespace platform::webkit

@@ -94,9 +94,11 @@ void UpdateChecker::OnRequestError(const std::string& error, int errorCode) {
 void UpdateChecker::OnRequestComplete(const DownloadHandler& webRequest) {
   UpdateModel model;
   try {
-    model = platform::json::Parse<UpdateModel>(
-        webRequest.text(),
-        address.empty() ? "the version document" : "the version document " + address);
+    const std::string source =
+        address.empty() ? "the version document" : "the version document " + address;
+    platform::json::CheckDocumentBounds(webRequest.text(), source, kMaxDocumentBytes,
+                                        kMaxDocumentDepth);
+    model = platform::json::Parse<UpdateModel>(webRequest.text(), source);
   } catch (const std::exception& error) {
     // As good as no answer: a pending forced update still holds.
     platform::log::Error("update check: ", error.what());
@@ -127,10 +129,12 @@ void UpdateChecker::CheckTimeForShow(const UpdateModel& updateModel) {
   }
   // Stored before it shows: a run killed now still shows it next time, offline or not.
   if (data.is_force) {
-    store.SetString(ForceUpdateKey, data.description);
+    // An empty text would read as no pending update at the next start.
+    const std::string text = data.description.empty() ? kForcedWithoutText : data.description;
+    store.SetString(ForceUpdateKey, text);
     store.Save();
-    ShowPanel(true, data.description);
-    NotificationManager::UpdateNotification(data.description);
+    ShowPanel(true, text);
+    NotificationManager::UpdateNotification(text);
     return;
   }
   if (!TimeManager::CheckTime(Key, kDay)) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -282,6 +283,39 @@ TEST(ContentPack, ItsFilesTakeThePlaceOfTheShippedOnes) {
   EXPECT_EQ(resources.Folder("dist"), pack / "dist");
   EXPECT_EQ(resources.Folder("Map"), shipped / "Map");
   EXPECT_THROW(resources.Folder("../dist"), platform::ResourceError);
+  // Nothing but the level content and the page comes from a pack, whatever it holds.
+  for (const char* name : {"WebRequestUrl.json", "HttpConfig.json", "Image/A.png"})
+    platform::WriteFileAtomically(pack / name, "{}");
+  EXPECT_EQ(resources.Locate("WebRequestUrl"), shipped / "WebRequestUrl.json");
+  EXPECT_EQ(resources.Locate("HttpConfig"), shipped / "HttpConfig.json");
+  EXPECT_EQ(resources.Locate("Image/A"), shipped / "Image/A.png");
+  EXPECT_EQ(resources.Folder("Image"), shipped / "Image");
+  try {
+    platform::Resources::CheckContentPack(pack);
+    ADD_FAILURE() << "a pack holding more than level content was taken";
+  } catch (const platform::ResourceError& error) {
+    for (const char* name : {"WebRequestUrl.json", "HttpConfig.json", "Image"})
+      EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+  }
+  std::filesystem::remove_all(pack);
+}
+
+// A level list far beyond any the map can hold is refused by its size before any of it is read.
+TEST(ContentPack, AnOversizedLevelListIsRefusedUnread) {
+  const auto pack = FreshTestFolder("qw-pack-large");
+  std::filesystem::create_directories(pack);
+  { std::ofstream(pack / "wengine.json") << R"({"levelModels":[)"; }
+  std::filesystem::resize_file(pack / "wengine.json", std::uintmax_t{1} << 30);  // sparse
+  platform::Resources resources(std::string(QW_SOURCE_DIR) + "/resources", nullptr);
+  resources.SetContentFolder(pack);
+  try {
+    Brisola::LevelDeserializer levels(resources);
+    ADD_FAILURE() << "a 1 GiB level list was read";
+  } catch (const platform::ResourceError& error) {
+    const std::string what = error.what();
+    EXPECT_NE(what.find((pack / "wengine.json").string()), std::string::npos) << what;
+    EXPECT_NE(what.find("1073741824 bytes"), std::string::npos) << what;
+  }
   std::filesystem::remove_all(pack);
 }
 

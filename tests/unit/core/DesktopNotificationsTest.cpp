@@ -149,6 +149,24 @@ TEST_F(DesktopNotificationsTest, EachNotificationIsHandedToSystemdAsATimerOfItsO
   EXPECT_FALSE(service->IsPending(21));
 }
 
+// systemd expands $NAME in a unit's command; $$ is its way of writing one dollar sign.
+TEST_F(DesktopNotificationsTest, ADollarInTheDataFolderReachesTheTimerUnchanged) {
+  store.reset();
+  std::filesystem::remove_all(dir);
+  dir = dir.parent_path() / (dir.filename().string() + "-$HOME-${USER}");
+  std::filesystem::create_directories(dir);
+  OpenStore();
+  Start();
+  service->Schedule(Reminder(21, now + 24h));
+  service->Wait();
+  const Argv armed = runner.TimerCommands().back();
+  std::string escaped = dir.string();
+  for (std::size_t at = 0; (at = escaped.find('$', at)) != std::string::npos; at += 2)
+    escaped.insert(at, "$");
+  EXPECT_EQ(armed.back(), escaped);
+  EXPECT_EQ(armed[2], "--unit=" + Unit(21)) << "the unit's name is made of the hash alone";
+}
+
 TEST_F(DesktopNotificationsTest, UnitNamesKeepPlayersApart) {
   EXPECT_EQ(DesktopNotifications::UnitName(dir, 21), DesktopNotifications::UnitName(dir / ".", 21));
   EXPECT_NE(DesktopNotifications::UnitName(dir, 21), DesktopNotifications::UnitName(dir, 22));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -124,6 +126,36 @@ TEST_F(SoundOutputTest, EffectsAndSpokenWordsReachTheOutput) {
     audio.PlayEffect("audio/hello", platform::AudioGroup::Effects, 1);
   });
   EXPECT_GT(Loud(word), 1000);
+}
+
+// A disk that fills while a word's clip is written (files may not grow past 2 KiB, a fraction
+// of the clip): the render fails, and neither a short clip nor a part of one is left to play.
+TEST_F(SoundOutputTest, ASpokenWordOnAFullDiskLeavesNoClip) {
+  const fs::path speech = dir / "speech";
+  fs::create_directories(speech);
+  bool finished = false, ok = true;
+  {
+    platform::sdl::EspeakSpeech espeak;
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 2048;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    espeak.Render("hello", speech / "hello.wav", [&](bool result) {
+      finished = true;
+      ok = result;
+    });
+    for (int i = 0; i < 1000 && !finished; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      espeak.Poll();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, SIG_DFL);
+  }
+  ASSERT_TRUE(finished);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(fs::is_empty(speech)) << fs::directory_iterator(speech)->path();
 }
 
 // A long session pronounces thousands of words: only the latest stay decoded, and an older one

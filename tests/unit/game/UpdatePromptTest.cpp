@@ -222,6 +222,24 @@ TEST_F(UpdatePrompt, AForcedUpdateHoldsOfflineUntilTheGameIsUpToDate) {
   EXPECT_EQ(Start(std::nullopt)["shown"], false) << "nothing pending any more";
 }
 
+// A document far too large or too deep is refused before it is parsed: as good as no answer.
+// A forced update without a description is still remembered, under a text of its own.
+TEST_F(UpdatePrompt, OutsizedDocumentsAreRefusedUnparsedAndAnEmptyForcedTextHolds) {
+  std::string deep = Document("9.0", true, "deep");
+  for (int i = 0; i < UpdateChecker::kMaxDocumentDepth; ++i) deep = "[" + deep + "]";
+  const std::string large =
+      Document("9.0", true, std::string(UpdateChecker::kMaxDocumentBytes, 'x'));
+  for (const std::string& refused : {deep, large}) {
+    EXPECT_EQ(Start(refused)["shown"], false);
+    EXPECT_EQ(store.GetString(UpdateChecker::ForceUpdateKey), "");
+  }
+  EXPECT_EQ(Start(Document("1.4", true, ""))["forced"], true);
+  now += 30h;
+  const nlohmann::json offline = Start(std::nullopt);
+  EXPECT_EQ(offline["forced"], true);
+  EXPECT_EQ(offline["text"], UpdateChecker::kForcedWithoutText);
+}
+
 TEST_F(UpdatePrompt, TheStoreButtonOpensTheGamesPageOrSaysThereIsNoStore) {
   for (const bool opens : {true, false}) {
     SCOPED_TRACE(opens ? "store opens" : "no store");

@@ -90,12 +90,49 @@ TEST(CurlHttpClient, RedirectsAreFollowedOnlyWithinTheLimitAndOverHttp) {
   const struct {
     const char* path;
     const char* error;
-  } refused[] = {{"/r1", "Maximum (3) redirects followed"}, {"/file", "Protocol \"file\""}};
+  } refused[] = {{"/r1", "more than 3 redirects"},
+                 {"/file", "redirect to file:///etc/hostname refused"}};
   for (const auto& c : refused) {
     const Response r = Fetch(client, Get(server.Url(c.path)));
     EXPECT_FALSE(r.ok) << c.path;
+    EXPECT_EQ(r.status, 0) << c.path;
     EXPECT_NE(r.error.find(c.error), std::string::npos) << c.path << ": " << r.error;
   }
+}
+
+// The game's headers go only to the host they were sent to: a redirect that leaves it (here the
+// same server under another name) arrives without them; one from https to http is refused.
+TEST(CurlHttpClient, RedirectsLeavingTheHostCarryNoHeadersAndNeverDropTls) {
+  LoopbackServer plain;
+  const std::string elsewhere = "http://localhost:" + std::to_string(plain.port());
+  plain.Route("/same", {302, "", {{"Location", "/end"}}, 0, true});
+  plain.Route("/away", {307, "", {{"Location", elsewhere + "/end"}}, 0, true});
+  plain.Route("/end", {200, "arrived", {}, 0, true});
+  LoopbackServer tls(LoopbackServer::Mode::Tls);
+  tls.Route("/down", {302, "", {{"Location", plain.Url("/end")}}, 0, true});
+  CurlHttpClient::Settings trusting;
+  trusting.caFile = tls.certificateFile();
+  CurlHttpClient client(trusting);
+
+  for (const char* path : {"/same", "/away"}) {
+    Request r = Get(plain.Url(path));
+    r.headers = {{"App-Version", "0.1.0"}, {"Device-Id", "d-1"}};
+    const Response answer = Fetch(client, r);
+    EXPECT_TRUE(answer.ok) << path << ": " << answer.error;
+  }
+  const auto requests = plain.Requests();
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_EQ(requests[1].target, "/end");
+  EXPECT_EQ(requests[1].Header("Device-Id"), "d-1") << "same host";
+  EXPECT_EQ(requests[3].Header("Host"), "localhost:" + std::to_string(plain.port()));
+  EXPECT_FALSE(requests[3].Header("Device-Id")) << "another host";
+  EXPECT_FALSE(requests[3].Header("App-Version")) << "another host";
+
+  const Response down = Fetch(client, Get(tls.Url("/down")));
+  EXPECT_FALSE(down.ok);
+  EXPECT_NE(down.error.find("redirect from https to http refused"), std::string::npos)
+      << down.error;
+  EXPECT_EQ(plain.Requests().size(), 4u) << "nothing was sent over http";
 }
 
 TEST(CurlHttpClient, ErrorStatusKeepsItsCodeAndBody) {
