@@ -121,16 +121,13 @@ TEST(RemoteConfigTutorialStages, TheRemoteSwitchPicksTheStagesAsTheTutorialStart
   platform::remoteconfig::Service::Install(nullptr);
 }
 
-TEST(StageButtonClick, EitherTargetCompletesItOnceAndTheTargetReturnsToItsPlace) {
+TEST(StageButtonClick, EitherTargetCompletesItOnceAndTheTargetStaysInItsPlace) {
   platform::GameObject root("Root");
   platform::GameObject* row = root.CreateChild("Row");
   platform::GameObject* target = row->CreateChild("Target");
-  row->CreateChild("Neighbour");
-  platform::GameObject* holder = root.CreateChild("Holder");
   auto& first = target->AddComponent<platform::Button>();
   auto& second = root.CreateChild("Other")->AddComponent<platform::Button>();
   auto& stage = root.CreateChild("Stage")->AddComponent<StageButtonClick>();
-  stage.buttonTargetHolder = holder;
   stage.SetTargetObject(target);
   stage.SetTargetButton(&first);
   stage.SetTargetButton(&second);
@@ -140,12 +137,9 @@ TEST(StageButtonClick, EitherTargetCompletesItOnceAndTheTargetReturnsToItsPlace)
   first.onClick.AddListener([&] { ++ownClicks; });
 
   stage.Enable();
-  EXPECT_EQ(target->parent(), holder);
-  EXPECT_EQ(row->ChildCount(), 2u) << "a stand-in keeps the target's slot";
+  EXPECT_EQ(target->parent(), row) << "the target shows where it is";
   second.Click();
   EXPECT_EQ(completed, 1);
-  EXPECT_EQ(target->parent(), row);
-  EXPECT_EQ(target->SiblingIndex(), 0);
   first.Click();
   EXPECT_EQ(completed, 1) << "the other button stopped completing it";
   EXPECT_EQ(ownClicks, 1) << "the target still does its own job";
@@ -271,19 +265,17 @@ TEST_F(TutorialRuns, TheLevel1HandMovesFromHTowardI) {
       data, "wait 1.15\ndump " + early.string() + "\nwait 0.6\ndump " + later.string() + "\nquit\n",
       {"--level", "1"}, {}, {}, true);
   ASSERT_EQ(ending.exitCode, 0) << ending.log;
-  auto distanceTo = [](const std::filesystem::path& dump, const std::string& letter) {
-    const auto state = nlohmann::json::parse(std::ifstream(dump))["state"];
-    for (const auto& tile : state["board"]["tiles"])
-      if (tile["letter"] == letter) {
-        const auto& hand = state["tutorial"]["handAt"];
-        return std::hypot(hand[0].get<double>() - tile["x"].get<double>(),
-                          hand[1].get<double>() - tile["y"].get<double>());
-      }
-    return -1.0;
+  // The letters show through the layer in the order H, I.
+  auto distanceTo = [](const std::filesystem::path& dump, int hole) {
+    const auto tutorial = nlohmann::json::parse(std::ifstream(dump))["state"]["tutorial"];
+    const auto& r = tutorial["holes"][hole];
+    const auto& hand = tutorial["handAt"];
+    return std::hypot(hand[0].get<double>() - (r[0].get<double>() + r[2].get<double>() / 2),
+                      hand[1].get<double>() - (r[1].get<double>() + r[3].get<double>() / 2));
   };
-  EXPECT_LT(distanceTo(early, "H"), 60) << "it starts on H";
-  EXPECT_LT(distanceTo(later, "I"), distanceTo(early, "I"));
-  EXPECT_GT(distanceTo(later, "I"), 0);
+  EXPECT_LT(distanceTo(early, 0), 60) << "it starts on H";
+  EXPECT_LT(distanceTo(later, 1), distanceTo(early, 1));
+  EXPECT_GT(distanceTo(later, 1), 0);
   EXPECT_EQ(nlohmann::json::parse(std::ifstream(later))["state"]["tutorial"]["behind"],
             nlohmann::json::array({"M"}));
 }
