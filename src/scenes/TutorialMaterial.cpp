@@ -242,7 +242,7 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
       level2, "Level2Shuffle",
       "دکمه‌ی «درهم کن» را بزن تا حرف‌ها جابه‌جا شوند.",
       0.6f, shuffle);
-  KeepClear({&why, &press}, {board.board});
+  KeepClear({&why, &press}, {board.board, praiseBand});
   manager.tutorialLevel2 =
       &Sequence(level2, RemoteConfig::Keys::kTutorialLevel2, {&why, &press}, {&press});
 
@@ -256,6 +256,7 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
                              "هر کلمه‌ای که پیدا کنی، معنی فارسی‌اش هم همراهش "
                              "است.",
                              0.5f, "بعدی");
+  KeepClear({&row, &meaning}, {praiseBand});
   manager.tutorialLevel4Part1 =
       &Sequence(level4a, RemoteConfig::Keys::kTutorialLevel4Part1, {&row}, {&meaning, &row});
 
@@ -297,7 +298,7 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
                                     "گیر کردی؟ این دکمه حرف‌های یک کلمه را یکی‌یکی باز "
                                     "می‌کند.",
                                     0.74f, letter);
-  KeepClear({&meaningHint, &letterHint, &letterOnly}, {rows});
+  KeepClear({&meaningHint, &letterHint, &letterOnly}, {rows, praiseBand});
   manager.tutorialLevel6 = &Sequence(level6, RemoteConfig::Keys::kTutorialLevel6,
                                      {&meaningHint, &letterHint}, {&letterOnly});
 
@@ -309,7 +310,7 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
                               "می‌دهد و دیگری حرف‌هایش را یکی‌یکی باز می‌کند.",
                               0.74f, letter, "باشه");
   if (translation) both.SetTargetButton(translation->GetComponent<platform::Button>());
-  both.keepClear = {rows};
+  both.keepClear = {rows, praiseBand};
   auto& panelStages = hintPanel.root->AddComponent<TutorialStages>();
   panelStages.stages = {&both};
   hints.hintTutorial = &panelStages;

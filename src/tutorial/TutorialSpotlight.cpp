@@ -223,26 +223,40 @@ void TutorialSpotlight::PlaceCard() {
   const float width = cardSize->x * scale, full = cardSize->y * scale;
   const float left = (view.x - width) / 2, right = (view.x + width) / 2;
 
+  auto interval = [&](const platform::GameObject& node, std::vector<std::pair<float, float>>& out) {
+    const auto r = OnScreen(node);
+    if (r && r->left < right && left < r->right)
+      out.emplace_back(r->top - margin, r->bottom + margin);
+  };
+  // A node kept clear stands for what it holds (the rows of the answer area, the tiles of the
+  // board), so the card may sit in a band's empty part.
   auto intervals = [&](const std::vector<Ref>& nodes, std::vector<std::pair<float, float>>& out) {
     for (const Ref& node : nodes) {
       if (Gone(node)) continue;
-      const auto r = OnScreen(*node.get());
-      if (r && r->left < right && left < r->right) out.emplace_back(r->top - margin, r->bottom + margin);
+      bool held = false;
+      for (const auto& child : node->children())
+        if (child->activeInHierarchy() && child->rectTransform()) {
+          interval(*child, out);
+          held = true;
+        }
+      if (!held) interval(*node.get(), out);
     }
   };
-  // What the card must never cover (the targets and the hand), then what it should leave in view.
+  // What the card must never cover (the targets and the hand), then what it should leave in
+  // view, the first the most: where there is no room, the last one gives way first.
   std::vector<std::pair<float, float>> must;
-  intervals(holeNodes, must);
-  if (hand && hand->activeInHierarchy()) intervals({Ref(hand)}, must);
-  std::vector<std::pair<float, float>> all = must;
-  intervals(keepClear, all);
+  for (const Ref& node : holeNodes)
+    if (!Gone(node)) interval(*node.get(), must);
+  if (hand && hand->activeInHierarchy()) interval(*hand, must);
 
   const float preferred = preferredCardY.value_or(0.5f) * view.y;
   float height = full, centre = preferred;
   bool placed = false;
-  for (const auto* blocked : {&all, &must}) {
+  for (std::size_t kept = keepClear.size() + 1; kept-- > 0 && !placed;) {
+    std::vector<std::pair<float, float>> blocked = must;
+    intervals({keepClear.begin(), keepClear.begin() + static_cast<std::ptrdiff_t>(kept)}, blocked);
     float bestMiss = 1e30f;
-    for (const Gap& gap : Gaps(*blocked, margin, view.y - margin)) {
+    for (const Gap& gap : Gaps(blocked, margin, view.y - margin)) {
       if (gap.Height() < full) continue;
       const float c = std::clamp(preferred, gap.top + full / 2, gap.bottom - full / 2);
       if (std::abs(c - preferred) < bestMiss) {
@@ -251,7 +265,6 @@ void TutorialSpotlight::PlaceCard() {
         placed = true;
       }
     }
-    if (placed) break;
   }
   if (!placed) {
     // No room for the whole card: a shorter one in the widest free stretch.
