@@ -20,6 +20,7 @@
 #include "platform/ui/ScreenHitTest.h"
 #include "platform/ui/Text.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "services/remoteconfig/Keys.h"
@@ -222,12 +223,18 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   // out of its way.
   GameObject* praiseBand = tutorials.CreateChild("PraiseBand");
   praiseBand->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, kPraiseSize);
-  if (GameObject* praise = root.FindDeep("Encouragements")) praise->SetAsLastSibling();
+  GameObject* praise = root.FindDeep("Encouragements");
+  if (praise) praise->SetAsLastSibling();
+  // The title, coins and the pause button above the rows.
+  GameObject* header = tutorials.CreateChild("HeaderBand");
+  header->EnsureRectTransform().Place({0.5f, 1}, {0, -LevelLayout::kHeaderBottom / 2},
+                                      {platform::Canvas::kReferenceResolution.x,
+                                       LevelLayout::kHeaderBottom});
 
   Overlay part1 = MakeOverlay(tutorials, "TutorialLevel1Part1", hand);
-  AddLevel1Part(part1, board, {rows, praiseBand}, true);
+  AddLevel1Part(part1, board, {rows, header, praiseBand}, true);
   Overlay part2 = MakeOverlay(tutorials, "TutorialLevel1Part2", hand);
-  AddLevel1Part(part2, board, {rows, praiseBand}, false);
+  AddLevel1Part(part2, board, {rows, header, praiseBand}, false).waitFor = praise;
   manager.tutorialLevel1P1 = part1.root;
   manager.tutorialLevel1P2 = part2.root;
 
@@ -242,7 +249,7 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
       level2, "Level2Shuffle",
       "دکمه‌ی «درهم کن» را بزن تا حرف‌ها جابه‌جا شوند.",
       0.6f, shuffle);
-  KeepClear({&why, &press}, {board.board, praiseBand});
+  KeepClear({&why, &press}, {board.board, header, praiseBand});
   manager.tutorialLevel2 =
       &Sequence(level2, RemoteConfig::Keys::kTutorialLevel2, {&why, &press}, {&press});
 
@@ -256,7 +263,7 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
                              "هر کلمه‌ای که پیدا کنی، معنی فارسی‌اش هم همراهش "
                              "است.",
                              0.5f, "بعدی");
-  KeepClear({&row, &meaning}, {praiseBand});
+  KeepClear({&row, &meaning}, {header, praiseBand});
   manager.tutorialLevel4Part1 =
       &Sequence(level4a, RemoteConfig::Keys::kTutorialLevel4Part1, {&row}, {&meaning, &row});
 
@@ -298,7 +305,7 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
                                     "گیر کردی؟ این دکمه حرف‌های یک کلمه را یکی‌یکی باز "
                                     "می‌کند.",
                                     0.74f, letter);
-  KeepClear({&meaningHint, &letterHint, &letterOnly}, {rows, praiseBand});
+  KeepClear({&meaningHint, &letterHint, &letterOnly}, {rows, header, praiseBand});
   manager.tutorialLevel6 = &Sequence(level6, RemoteConfig::Keys::kTutorialLevel6,
                                      {&meaningHint, &letterHint}, {&letterOnly});
 
@@ -310,7 +317,7 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
                               "می‌دهد و دیگری حرف‌هایش را یکی‌یکی باز می‌کند.",
                               0.74f, letter, "باشه");
   if (translation) both.SetTargetButton(translation->GetComponent<platform::Button>());
-  both.keepClear = {rows, praiseBand};
+  both.keepClear = {rows, header, praiseBand};
   auto& panelStages = hintPanel.root->AddComponent<TutorialStages>();
   panelStages.stages = {&both};
   hints.hintTutorial = &panelStages;

@@ -36,13 +36,8 @@ void TutorialLevel1::Start() {
     return;
   }
   MoveObjectToHolder();
-  if (tutMessage) Animation::TextFader::FadeIn(*tutMessage);
-  if (message) {
-    message->transform().SetLocalScale({0, 0, 1});
-    platform::Tween::Scale(message->transform(), platform::Vec3{1, 1, 1}, kMessagePopSeconds)
-        .SetEase(platform::Ease::OutBack)
-        .SetUpdate(true);
-  }
+  if (message) message->transform().SetLocalScale({0, 0, 1});
+  PopMessage();
   platform::WeakRef<TutorialLevel1> self(this);
   platform::Tween::DelayedCall(
       kLiftDelay,
@@ -80,6 +75,19 @@ void TutorialLevel1::MoveObjectToHolder() {
   spotlight->Show(request);
 }
 
+void TutorialLevel1::PopMessage() {
+  if (messageShown || finished) return;
+  if (waitFor)
+    for (const auto& child : waitFor->children())
+      if (child->activeInHierarchy()) return;
+  messageShown = true;
+  if (tutMessage) Animation::TextFader::FadeIn(*tutMessage);
+  if (message)
+    platform::Tween::Scale(message->transform(), platform::Vec3{1, 1, 1}, kMessagePopSeconds)
+        .SetEase(platform::Ease::OutBack)
+        .SetUpdate(true);
+}
+
 void TutorialLevel1::SetHandToFirstPosition() {
   handTime = 0;
   gliding = static_cast<bool>(symbolH && symbolI);
@@ -89,6 +97,7 @@ void TutorialLevel1::SetHandToFirstPosition() {
 // The hand follows the tiles where they are on screen now, so a shuffle or a new window size
 // never leaves it pointing at empty board.
 void TutorialLevel1::Update() {
+  PopMessage();
   if (!gliding || !spotlight || !symbolH || !symbolI) return;
   const bool toM = !isPart1 && symbolM;
   const float moving = toM ? 2 * kMoveSeconds : kMoveSeconds;

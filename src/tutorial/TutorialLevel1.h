@@ -36,6 +36,8 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
   platform::GameObject* message = nullptr;
   std::string errorMessage;
   std::vector<platform::GameObject*> keepClear;
+  // The message waits while this holds anything on screen (the praise of the word just made).
+  platform::GameObject* waitFor = nullptr;
   bool isPart1 = true;
 
   // The part is over: the word was made.
@@ -57,11 +59,13 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
 
  private:
   void Finish();
+  void PopMessage();
 
   platform::SignalBus* signalBus = nullptr;
   LevelManager* levelManager = nullptr;
   platform::WeakRef<SymbolPlace> symbolH, symbolI, symbolM;
   bool gliding = false;
+  bool messageShown = false;
   bool finished = false;
   float handTime = 0;
 };

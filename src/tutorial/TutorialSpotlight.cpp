@@ -247,16 +247,21 @@ void TutorialSpotlight::PlaceCard() {
   std::vector<std::pair<float, float>> must;
   for (const Ref& node : holeNodes)
     if (!Gone(node)) interval(*node.get(), must);
-  if (hand && hand->activeInHierarchy()) interval(*hand, must);
+  // A hand gliding on its own moves between the holes; the card stays put.
+  if (handShows && hand && hand->activeInHierarchy()) interval(*hand, must);
 
   const float preferred = preferredCardY.value_or(0.5f) * view.y;
   float height = full, centre = preferred;
   bool placed = false;
+  Gap widest{margin, margin};
   for (std::size_t kept = keepClear.size() + 1; kept-- > 0 && !placed;) {
     std::vector<std::pair<float, float>> blocked = must;
     intervals({keepClear.begin(), keepClear.begin() + static_cast<std::ptrdiff_t>(kept)}, blocked);
+    const std::vector<Gap> gaps = Gaps(blocked, margin, view.y - margin);
     float bestMiss = 1e30f;
-    for (const Gap& gap : Gaps(blocked, margin, view.y - margin)) {
+    widest = {margin, margin};
+    for (const Gap& gap : gaps) {
+      if (gap.Height() > widest.Height()) widest = gap;
       if (gap.Height() < full) continue;
       const float c = std::clamp(preferred, gap.top + full / 2, gap.bottom - full / 2);
       if (std::abs(c - preferred) < bestMiss) {
@@ -265,13 +270,15 @@ void TutorialSpotlight::PlaceCard() {
         placed = true;
       }
     }
+    // Rather a shorter card than one over what it should leave in view.
+    if (!placed && widest.Height() >= full * kShortestCard) {
+      height = widest.Height();
+      centre = (widest.top + widest.bottom) / 2;
+      placed = true;
+    }
   }
   if (!placed) {
-    // No room for the whole card: a shorter one in the widest free stretch.
-    Gap widest{margin, margin};
-    for (const Gap& gap : Gaps(must, margin, view.y - margin))
-      if (gap.Height() > widest.Height()) widest = gap;
-    height = std::clamp(widest.Height(), full * kShortestCard, full);
+    height = std::max(widest.Height(), full * kShortestCard);
     centre = widest.Height() > 0 ? (widest.top + widest.bottom) / 2 : view.y / 2;
   }
   centre = std::clamp(centre, height / 2, std::max(height / 2, view.y - height / 2));
