@@ -29,35 +29,35 @@ lesson() {
 
 for size in 450x800 1080x2400; do
   lesson "$size" level1 --level 1 <<SCRIPT
-wait 2.2
+wait 3
 shot level1-part1
 drag tile:H tile:I
-wait 1.8
+wait 4.5
 shot level1-part2
 SCRIPT
   lesson "$size" level2 --level 2 <<SCRIPT
-wait 1.5
+wait 3
 shot level2-why
 tap Level2WhySkip
-wait 1.5
+wait 3
 shot level2-shuffle
 SCRIPT
   lesson "$size" level4 --level 4 <<SCRIPT
 wait 1.5
 drag tile:A tile:T
-wait 1.5
+wait 3
 shot level4-row
 $press
-wait 1.5
+wait 4
 shot level4-star
 SCRIPT
   lesson "$size" level6 --level 6 <<SCRIPT
-wait 2.2
+wait 3
 shot level6-meaning
 $press
 wait 1.2
 shot level6-meaning-shown
-wait 2.3
+wait 3.5
 shot level6-letter
 SCRIPT
   lesson "$size" unlock --dev <<SCRIPT
@@ -70,9 +70,9 @@ wait 0.5
 SCRIPT
   cp -r "$work/$size-unlock" "$work/$size-map"
   "$GAME" --headless --seed 7 --size "$size" --data-dir "$work/$size-map" --resources resources \
-    --script <(echo "wait 2.5"; echo "screenshot $here/$size/map-words.png"; echo quit) >/dev/null
+    --script <(echo "wait 4"; echo "screenshot $here/$size/map-words.png"; echo quit) >/dev/null
   lesson "$size" hint --level 11 <<SCRIPT
-wait 32
+wait 35
 shot season2-hints
 SCRIPT
 done
