@@ -197,6 +197,34 @@ TEST(TutorialSpotlight, ALessonWhoseTargetGoesEndsAsSeenOnceItHasBeenGoneAWhile)
   EXPECT_FALSE(spotlight.Showing());
 }
 
+// The hole is cut where the target stands now: after it moves, and on a screen of another size.
+TEST(TutorialSpotlight, TheHoleFollowsItsTargetAndTheScreen) {
+  platform::GameObject root("Canvas");
+  auto& canvas = root.AddComponent<platform::Canvas>();
+  canvas.Fit({720, 1280});
+  platform::GameObject* target = root.CreateChild("Target");
+  target->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, {100, 100});
+  auto& spotlight = root.CreateChild("Dim")->AddComponent<WatchedSpotlight>();
+  spotlight.gameObject().EnsureRectTransform().Stretch();
+  spotlight.Show({{target}, target, nullptr, {}});
+  // Whether a press at a screen point meets the dim (true) or passes through its hole.
+  auto dims = [&](platform::Vec2 screen) {
+    spotlight.LateUpdate();
+    const auto hit = canvas.Raycast(screen);
+    return hit && hit->graphic == &spotlight;
+  };
+  EXPECT_FALSE(dims({360, 640}));
+  EXPECT_TRUE(dims({360, 900}));
+  target->rectTransform()->SetAnchoredPosition({0, -260});  // 260 units lower on screen
+  EXPECT_TRUE(dims({360, 640}));
+  EXPECT_FALSE(dims({360, 900}));
+  canvas.Fit({450, 800});  // everything 0.625 as large
+  EXPECT_FALSE(dims({225, 400 + 260 * 0.625f}));
+  EXPECT_TRUE(dims({225, 400}));
+  spotlight.Clear();
+  EXPECT_FALSE(dims({225, 400})) << "a cleared layer takes no press";
+}
+
 // The pieces a scene may place for tutorials of its own, over the game's store and level number.
 class PlacedTutorials : public WholeGameFixture {
  protected:
@@ -415,6 +443,17 @@ class LessonsAtEverySize : public TutorialRuns, public ::testing::WithParamInter
 };
 
 constexpr const char* kPress = "tap state:/state/tutorial/handAt\nframes 2";
+
+TEST_F(TutorialRuns, HimSpelledRightAfterHiCounts) {
+  const auto ending = game_process::Run(
+      data,
+      "wait 1.2\ndrag tile:H tile:I\nframes 2\ndrag tile:H tile:I tile:M\nframes 2\n"
+      "expect state /state/level/submittedWords [\"HI\",\"HIM\"]\nexpect state /state/tutorial null\n"
+      "quit\n",
+      {"--level", "1"}, {}, {}, true);
+  EXPECT_EQ(ending.exitCode, 0) << ending.log;
+  EXPECT_TRUE(Stored("tutLevel1"));
+}
 
 TEST_P(LessonsAtEverySize, Level1ShowsTheLettersToJoinAndTakesHiThenHim) {
   const auto stages = Walk(
