@@ -130,11 +130,10 @@ void BuildGameScene(platform::SceneContext& context) {
     return state;
   });
   root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });
-  root.AddComponent<platform::StateSection>(
-      "tutorial", [&context] {
-        return TutorialMaterial::Describe(context.scene(),
-                                          context.container().TryResolve<platform::ScreenHitTest>());
-      });
+  root.AddComponent<platform::StateSection>("tutorial", [&context] {
+    return TutorialMaterial::Describe(context.scene(),
+                                      context.container().TryResolve<platform::ScreenHitTest>());
+  });
   root.AddComponent<platform::StateSection>(
       "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
 }

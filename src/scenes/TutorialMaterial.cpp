@@ -8,6 +8,7 @@
 #include "menus/BottomNavigationButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/core/Screen.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/ScreenHitTest.h"
 #include "platform/ui/Text.h"
@@ -52,7 +52,7 @@ constexpr platform::Vec2 kPraiseSize{460, 150};
 constexpr float kRevealSeconds = 2.0f;
 constexpr const char* kOverlays[] = {"TutorialLevel1Part1", "TutorialLevel1Part2", "TutorialLevel2",
                                      "TutorialLevel4Part1", "TutorialLevel4Part2", "TutorialLevel6",
-                                     "TutorialHint", "TutorialMainMenu"};
+                                     "TutorialHint",        "TutorialMainMenu"};
 
 // Latin letters in a Persian line, each kept as one left-to-right island in its place.
 std::string Latin(const std::string& text) {
@@ -185,8 +185,8 @@ RemoteConfigTutorialStages& Sequence(Overlay& o, std::string_view key,
 TutorialLevel1& AddLevel1Part(Overlay& o, const BoardMaterial::BoardNodes& board,
                               std::vector<GameObject*> keepClear, bool part1) {
   Card card = MakeCard(o, part1 ? "Level1Part1Card" : "Level1Part2Card",
-                       part1 ? "از " + Latin("H") + " تا " + Latin("I") + " بکش تا کلمه‌ی " +
-                                   Latin("HI") + " ساخته شود."
+                       part1 ? "از " + Latin("H") + " تا " + Latin("I") +
+                                   " بکش تا کلمه‌ی " + Latin("HI") + " ساخته شود."
                              : "آفرین! حالا " + Latin("H") + "، " + Latin("I") + " و " +
                                    Latin("M") + " را پشت سر هم به هم وصل کن.",
                        0.6f);
@@ -227,9 +227,9 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   if (praise) praise->SetAsLastSibling();
   // The title, coins and the pause button above the rows.
   GameObject* header = tutorials.CreateChild("HeaderBand");
-  header->EnsureRectTransform().Place({0.5f, 1}, {0, -LevelLayout::kHeaderBottom / 2},
-                                      {platform::Canvas::kReferenceResolution.x,
-                                       LevelLayout::kHeaderBottom});
+  header->EnsureRectTransform().Place(
+      {0.5f, 1}, {0, -LevelLayout::kHeaderBottom / 2},
+      {platform::Canvas::kReferenceResolution.x, LevelLayout::kHeaderBottom});
 
   Overlay part1 = MakeOverlay(tutorials, "TutorialLevel1Part1", hand);
   AddLevel1Part(part1, board, {rows, header, praiseBand}, true);
@@ -240,10 +240,12 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
 
   // Level 2: the letters can be shuffled.
   Overlay level2 = MakeOverlay(tutorials, "TutorialLevel2", hand);
-  auto& why = AddMessage(level2, "Level2Why",
-                         "گاهی با جابه‌جا شدن حرف‌ها، کلمه‌ی تازه‌ای به چشمت "
-                         "می‌آید.",
-                         0.6f, "بعدی");
+  auto& why = AddMessage(
+      level2, "Level2Why",
+      "گاهی با جابه‌جا شدن حرف‌ها، کلمه‌ی تازه‌ای به "
+      "چشمت "
+      "می‌آید.",
+      0.6f, "بعدی");
   GameObject* shuffle = board.shuffle ? &board.shuffle->gameObject() : nullptr;
   auto& press = AddButtonStage(
       level2, "Level2Shuffle",
@@ -259,10 +261,11 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
       level4a, "Level4Row",
       "روی کلمه‌ای که پیدا کردی بزن تا معنی‌اش را ببینی.",
       0.5f, nullptr);
-  auto& meaning = AddMessage(level4a, "Level4Meaning",
-                             "هر کلمه‌ای که پیدا کنی، معنی فارسی‌اش هم همراهش "
-                             "است.",
-                             0.5f, "بعدی");
+  auto& meaning = AddMessage(
+      level4a, "Level4Meaning",
+      "هر کلمه‌ای که پیدا کنی، معنی فارسی‌اش هم همراهش "
+      "است.",
+      0.5f, "بعدی");
   KeepClear({&row, &meaning}, {header, praiseBand});
   manager.tutorialLevel4Part1 =
       &Sequence(level4a, RemoteConfig::Keys::kTutorialLevel4Part1, {&row}, {&meaning, &row});
@@ -278,7 +281,9 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   glow.raycastTarget = false;
   glow.gameObject().SetActive(false);
   auto& star = AddButtonStage(level4b, "Level4Star",
-                              "با ستاره، این کلمه را به کلمه‌های دلخواهت اضافه کن؛ در صفحه‌ی "
+                              "با ستاره، این کلمه را به کلمه‌های دلخواهت اضافه کن؛ "
+                              "در "
+                              "صفحه‌ی "
                               "«کلمه‌ها» پیدایش می‌کنی.",
                               0.2f, nullptr);
   auto& later =
@@ -292,19 +297,22 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   Overlay level6 = MakeOverlay(tutorials, "TutorialLevel6", hand);
   GameObject* translation = root.FindDeep("TranslationHintButton");
   GameObject* letter = root.FindDeep("LetterHintButton");
-  auto& meaningHint = AddButtonStage(level6, "Level6Translation",
-                                     "گیر کردی؟ این دکمه معنی یکی از کلمه‌ها را نشانت "
-                                     "می‌دهد.",
-                                     0.74f, translation);
+  auto& meaningHint = AddButtonStage(
+      level6, "Level6Translation",
+      "گیر کردی؟ این دکمه معنی یکی از کلمه‌ها را نشانت "
+      "می‌دهد.",
+      0.74f, translation);
   meaningHint.revealSeconds = kRevealSeconds;
-  auto& letterHint = AddButtonStage(level6, "Level6Letter",
-                                    "این دکمه هم حرف‌های یک کلمه را یکی‌یکی باز "
-                                    "می‌کند.",
-                                    0.74f, letter, "فهمیدم");
-  auto& letterOnly = AddButtonStage(level6, "Level6LetterOnly",
-                                    "گیر کردی؟ این دکمه حرف‌های یک کلمه را یکی‌یکی باز "
-                                    "می‌کند.",
-                                    0.74f, letter);
+  auto& letterHint = AddButtonStage(
+      level6, "Level6Letter",
+      "این دکمه هم حرف‌های یک کلمه را یکی‌یکی باز "
+      "می‌کند.",
+      0.74f, letter, "فهمیدم");
+  auto& letterOnly = AddButtonStage(
+      level6, "Level6LetterOnly",
+      "گیر کردی؟ این دکمه حرف‌های یک کلمه را یکی‌یکی باز "
+      "می‌کند.",
+      0.74f, letter);
   KeepClear({&meaningHint, &letterHint, &letterOnly}, {rows, header, praiseBand});
   manager.tutorialLevel6 = &Sequence(level6, RemoteConfig::Keys::kTutorialLevel6,
                                      {&meaningHint, &letterHint}, {&letterOnly});
@@ -312,10 +320,13 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   // Season 2: a player who finds nothing for a while is shown the two hints once.
   auto& hints = tutorials.CreateChild("HintTutorial")->AddComponent<HintTutorial>();
   Overlay hintPanel = MakeOverlay(tutorials, "TutorialHint", hand);
-  auto& both = AddButtonStage(hintPanel, "HintPanel",
-                              "گیر کردی؟ این دو دکمه کمکت می‌کنند: یکی معنی یک کلمه را نشان "
-                              "می‌دهد و دیگری حرف‌هایش را یکی‌یکی باز می‌کند.",
-                              0.74f, letter, "باشه");
+  auto& both = AddButtonStage(
+      hintPanel, "HintPanel",
+      "گیر کردی؟ این دو دکمه کمکت می‌کنند: یکی معنی یک کلمه "
+      "را "
+      "نشان "
+      "می‌دهد و دیگری حرف‌هایش را یکی‌یکی باز می‌کند.",
+      0.74f, letter, "باشه");
   if (translation) both.SetTargetButton(translation->GetComponent<platform::Button>());
   both.keepClear = {rows, header, praiseBand};
   auto& panelStages = hintPanel.root->AddComponent<TutorialStages>();
@@ -352,7 +363,8 @@ nlohmann::json Describe(const platform::Scene& scene, const platform::ScreenHitT
       // Whether a press where the hand points lands on the target (or something inside it).
       const GameObject* hit = hitTest ? hitTest->TopmostAt(*tip) : nullptr;
       bool reaches = false;
-      for (const GameObject* n = hit; n && target && !reaches; n = n->parent()) reaches = n == target;
+      for (const GameObject* n = hit; n && target && !reaches; n = n->parent())
+        reaches = n == target;
       state["handReaches"] = reaches;
     }
     if (const auto card = spotlight->CardOnScreen()) state["card"] = rect(*card);
@@ -381,7 +393,9 @@ void BuildMenu(GameObject& root, platform::SceneContext& context,
   menuTutorial.gameObject().EnsureRectTransform().Stretch();
   Overlay o = MakeOverlay(menuTutorial.gameObject(), "TutorialMainMenu", hand);
   auto& words = AddButtonStage(o, "MenuWords",
-                               "آفرین! حالا صفحه‌ی «کلمه‌ها» باز شده؛ هر کلمه‌ای که پیدا "
+                               "آفرین! حالا صفحه‌ی «کلمه‌ها» باز شده؛ هر کلمه‌ای "
+                               "که "
+                               "پیدا "
                                "کرده‌ای، اینجا منتظرت است.",
                                0.45f, &wordsButton.gameObject());
   auto& stages = o.root->AddComponent<TutorialStages>();

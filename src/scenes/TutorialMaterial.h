@@ -17,9 +17,9 @@ class BottomNavigationButton;
 // cream message card that reveals its text letter by letter, and a pointing hand.
 namespace TutorialMaterial {
 
-// The level scene's tutorials (levels 1, 2, 4 and 6, and season 2's hints) and their TutorialManager, all asleep until
-// the manager wakes the one the level needs. `root` fills the level's canvas; call it once the
-// board, the hints and the rows are built.
+// The level scene's tutorials (levels 1, 2, 4 and 6, and season 2's hints) and their
+// TutorialManager, all asleep until the manager wakes the one the level needs. `root` fills the
+// level's canvas; call it once the board, the hints and the rows are built.
 void BuildLevel(platform::GameObject& root, platform::SceneContext& context,
                 const BoardMaterial::BoardNodes& board);
 

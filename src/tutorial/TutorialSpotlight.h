@@ -94,9 +94,9 @@ class TutorialSpotlight : public platform::Graphic {
   Ref pointAt, card;
   Ref watched;  // the hand's target, else the first hole
   bool watching = false;
-  std::optional<float> preferredCardY;  // the card's own place, a fraction of the screen
+  std::optional<float> preferredCardY;     // the card's own place, a fraction of the screen
   std::optional<platform::Vec2> cardSize;  // its size as built
-  std::vector<platform::Rect> holes;    // in local units of this node
+  std::vector<platform::Rect> holes;       // in local units of this node
   std::optional<platform::Vec2> fingertip;
   float lostFor = 0;
   bool lostRaised = false;

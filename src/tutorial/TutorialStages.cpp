@@ -81,8 +81,8 @@ void TutorialStages::PlaySound() {
 }
 
 void TutorialStages::Abandon() {
-  platform::log::Warning("the tutorial ", gameObject().name(), " lost the target of stage ", stageIndex,
-                      " and ends as seen");
+  platform::log::Warning("the tutorial ", gameObject().name(), " lost the target of stage ",
+                         stageIndex, " and ends as seen");
   TutorialStage* stage = stages.at(static_cast<std::size_t>(stageIndex));
   Release();
   stage->Disable();

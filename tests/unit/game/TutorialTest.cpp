@@ -12,10 +12,10 @@
 #include "content/LevelMapDataHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/ui/Canvas.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "tutorial/RemoteConfigTutorialStages.h"
 #include "tutorial/StageButtonClick.h"
 #include "tutorial/TutorialInstaller.h"
@@ -387,9 +387,9 @@ class LessonsAtEverySize : public TutorialRuns, public ::testing::WithParamInter
     std::istringstream lines(script);
     int dumps = 0;
     for (std::string line; std::getline(lines, line);)
-      text += line == "check" ? "dump " + (work / ("stage" + std::to_string(dumps++) + ".json"))
-                                              .string() + "\n"
-                              : line + "\n";
+      text += line == "check"
+                  ? "dump " + (work / ("stage" + std::to_string(dumps++) + ".json")).string() + "\n"
+                  : line + "\n";
     flags.insert(flags.end(), {"--size", GetParam()});
     const auto ending = game_process::Run(data, text + "quit\n", flags, {}, {}, true);
     EXPECT_EQ(ending.exitCode, 0) << ending.log;
@@ -405,7 +405,9 @@ class LessonsAtEverySize : public TutorialRuns, public ::testing::WithParamInter
 
   struct Box {
     double x, y, w, h;
-    bool Inside(double px, double py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
+    bool Inside(double px, double py) const {
+      return px >= x && px <= x + w && py >= y && py <= y + h;
+    }
     bool Overlaps(const Box& o) const {
       return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
     }
@@ -422,7 +424,9 @@ class LessonsAtEverySize : public TutorialRuns, public ::testing::WithParamInter
     SCOPED_TRACE(name + " stage " + std::to_string(stage) + ": " + lesson.dump());
     ASSERT_TRUE(lesson.is_object());
     EXPECT_EQ(lesson["name"], name);
-    if (lesson.contains("stage")) EXPECT_EQ(lesson["stage"], stage);
+    if (lesson.contains("stage")) {
+      EXPECT_EQ(lesson["stage"], stage);
+    }
     ASSERT_TRUE(lesson.contains("card"));
     const Box card = BoxOf(lesson["card"]);
     EXPECT_TRUE(card.OnScreen(screenHeight)) << "the card leaves the screen";
@@ -448,7 +452,8 @@ TEST_F(TutorialRuns, HimSpelledRightAfterHiCounts) {
   const auto ending = game_process::Run(
       data,
       "wait 1.2\ndrag tile:H tile:I\nframes 2\ndrag tile:H tile:I tile:M\nframes 2\n"
-      "expect state /state/level/submittedWords [\"HI\",\"HIM\"]\nexpect state /state/tutorial null\n"
+      "expect state /state/level/submittedWords [\"HI\",\"HIM\"]\nexpect state /state/tutorial "
+      "null\n"
       "quit\n",
       {"--level", "1"}, {}, {}, true);
   EXPECT_EQ(ending.exitCode, 0) << ending.log;
@@ -492,19 +497,19 @@ TEST_P(LessonsAtEverySize, Level2ShuffleLevel6HintsAndTheMapLesson) {
                               {"--dev", "--size", GetParam()}, {}, {}, true)
                 .exitCode,
             0);
-  const auto ending = game_process::Run(
-      data,
-      std::string("wait 2.5\ndump ") + (work / "menu.json").string() + "\n" + kPress +
-          "\nexpect state /state/tutorial null\nquit\n",
-      {"--size", GetParam()}, {}, {}, true);
+  const auto ending =
+      game_process::Run(data,
+                        std::string("wait 2.5\ndump ") + (work / "menu.json").string() + "\n" +
+                            kPress + "\nexpect state /state/tutorial null\nquit\n",
+                        {"--size", GetParam()}, {}, {}, true);
   ASSERT_EQ(ending.exitCode, 0) << ending.log;
   Check(nlohmann::json::parse(std::ifstream(work / "menu.json"))["state"]["tutorial"],
         "TutorialMainMenu", 0);
 }
 
 TEST_P(LessonsAtEverySize, Level4TakesTheStarOrThePagesCloseButton) {
-  const std::string toStar = std::string("wait 1.5\ndrag tile:A tile:T\nwait 1.5\ncheck\n") + kPress +
-                             "\nwait 1.5\ncheck\n";
+  const std::string toStar = std::string("wait 1.5\ndrag tile:A tile:T\nwait 1.5\ncheck\n") +
+                             kPress + "\nwait 1.5\ncheck\n";
   for (const char* ending : {kPress, "tap CloseButton\nframes 2"}) {
     SCOPED_TRACE(ending);
     const auto stages =
@@ -518,9 +523,10 @@ TEST_P(LessonsAtEverySize, Level4TakesTheStarOrThePagesCloseButton) {
 
 // Season 2: half a minute without a word brings the hint buttons' lesson, once.
 TEST_P(LessonsAtEverySize, Season2ShowsTheHintsToAPlayerWhoFindsNothing) {
-  const auto stages = Walk(std::string("wait 29\nexpect state /state/tutorial null\nwait 2.5\ncheck\n") +
-                               kPress + "\nexpect state /state/tutorial null",
-                           {"--level", "11"});
+  const auto stages =
+      Walk(std::string("wait 29\nexpect state /state/tutorial null\nwait 2.5\ncheck\n") + kPress +
+               "\nexpect state /state/tutorial null",
+           {"--level", "11"});
   ASSERT_EQ(stages.size(), 1u);
   Check(stages[0], "TutorialHint", 0);
   EXPECT_TRUE(Stored("tutHintSeason2"));

@@ -270,8 +270,8 @@ TEST(WindowPlacement, TheFirstWindowIsTheLargest916WithinMostOfTheUsableHeight) 
     Rect usable;
     Rect first;
   } cases[] = {
-      {{0, 0, 1920, 1200}, {676, 96, 567, 1008}},      // 1008 = 63 * 16, within 1020
-      {{0, 28, 1920, 1052}, {712, 114, 495, 880}},     // below a top panel
+      {{0, 0, 1920, 1200}, {676, 96, 567, 1008}},        // 1008 = 63 * 16, within 1020
+      {{0, 28, 1920, 1052}, {712, 114, 495, 880}},       // below a top panel
       {{1920, 0, 1080, 2400}, {1920, 240, 1080, 1920}},  // a tall display: its width decides
       {{0, 0, 600, 2400}, {3, 672, 594, 1056}},
       {{0, 0, 300, 300}, {15, -90, 270, 480}},  // tiny: never below the minimum
