@@ -12,12 +12,14 @@
 #include "content/LevelMapDataHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Prefs.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "tutorial/RemoteConfigTutorialStages.h"
 #include "tutorial/StageButtonClick.h"
+#include "tutorial/TutorialFlags.h"
 #include "tutorial/TutorialInstaller.h"
 #include "tutorial/TutorialSpotlight.h"
 #include "tutorial/TutorialStages.h"
@@ -154,7 +156,11 @@ class WatchedSpotlight : public TutorialSpotlight {
   using TutorialSpotlight::LateUpdate;
 };
 
-TEST(TutorialSpotlight, ALessonWhoseTargetGoesEndsAsSeenOnceItHasBeenGoneAWhile) {
+TEST(TutorialSpotlight, ALessonWhoseTargetGoesEndsAndIsStoredOnceItHasBeenGoneAWhile) {
+  const std::filesystem::path dir = FreshTestFolder("qw-lost-target");
+  std::filesystem::create_directories(dir);
+  auto store = std::make_unique<platform::SqliteKeyValueStore>(dir / "player.db");
+  platform::Prefs::Install(store.get());
   platform::GameObject root("Canvas");
   root.AddComponent<platform::Canvas>().Fit({720, 1280});
   root.EnsureRectTransform();
@@ -173,6 +179,7 @@ TEST(TutorialSpotlight, ALessonWhoseTargetGoesEndsAsSeenOnceItHasBeenGoneAWhile)
   stages.stages = {&stage};
   int finished = 0;
   stages.onFinished.AddListener([&] { ++finished; });
+  TutorialFlags::MarkShownWhen(stages.onFinished, "tutLost");
   stages.StartStages();
   auto run = [&](float seconds) {
     for (float t = 0; t < seconds; t += 0.1f) {
@@ -193,8 +200,12 @@ TEST(TutorialSpotlight, ALessonWhoseTargetGoesEndsAsSeenOnceItHasBeenGoneAWhile)
   EXPECT_EQ(finished, 0);
   run(1);
   EXPECT_EQ(finished, 1) << "gone: the lesson ends as if seen through";
+  EXPECT_TRUE(store->GetBool("tutLost", false));
   EXPECT_TRUE(lesson->IsDestroyRequested());
   EXPECT_FALSE(spotlight.Showing());
+  platform::Prefs::Install(nullptr);
+  store.reset();
+  std::filesystem::remove_all(dir);
 }
 
 // The hole is cut where the target stands now: after it moves, and on a screen of another size.
