@@ -46,6 +46,7 @@ constexpr platform::Vec2 kCard{620, 230};
 constexpr platform::Vec2 kHandSize{96, 128};
 // The fingertip, as a fraction of the picture from its lower left corner.
 constexpr platform::Vec2 kFingertip{0.48f, 0.98f};
+constexpr float kBob = 24;
 constexpr int kStarSortingOrder = 45;  // above the dictionary page
 constexpr platform::Vec2 kPraiseSize{460, 150};
 // How long a hint's answer shows before the lesson speaks again.
@@ -94,7 +95,9 @@ Overlay MakeOverlay(GameObject& parent, const char* name, const platform::Sprite
   image.raycastTarget = false;
   auto& bob = o.hand->AddComponent<TutorialHand>();
   bob.handTransform = picture;
-  bob.endAnimationValue = -22;
+  // From resting with the fingertip on its point, the picture bobs away from it and back, so the
+  // finger never reaches further into what it points at.
+  bob.endAnimationValue = -(0.5f - (1 - kFingertip.y)) * kHandSize.y - kBob;
   o.hand->SetActive(false);
   o.spotlight->hand = o.hand;
   o.root->SetActive(false);

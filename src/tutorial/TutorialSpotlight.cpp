@@ -179,7 +179,8 @@ void TutorialSpotlight::PlaceHand() {
   const float scale = ScreenScale();
   const float handHeight =
       hand->rectTransform() ? hand->rectTransform()->Size().y * scale : 100 * scale;
-  const float inset = std::min(24 * scale, r->Height() / 3);
+  // Just inside the target's edge: it touches without covering what the target holds.
+  const float inset = std::min(kFingerInside * scale, r->Height() / 4);
   const platform::Vec2 view = canvas->viewport();
   // Upright below the target when there is room, else from above, so it never leaves the screen.
   const bool fromBelow = r->bottom + handHeight <= view.y;

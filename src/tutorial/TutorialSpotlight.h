@@ -24,6 +24,8 @@ class TutorialSpotlight : public platform::Graphic {
   // Room left around a hole, and between the card and what it must not cover (reference units).
   static constexpr float kHolePadding = 10;
   static constexpr float kCardMargin = 16;
+  // How far inside its target's edge the fingertip rests.
+  static constexpr float kFingerInside = 12;
   // Where the screen has no room for the whole card, it may lose up to this share of its height.
   static constexpr float kShortestCard = 0.6f;
 
