@@ -63,11 +63,15 @@ void TutorialSpotlight::Show(const Request& request) {
   for (platform::GameObject* node : request.keepClear)
     if (node) keepClear.emplace_back(node);
   pointAt = Ref(request.pointAt);
+  // A card shortened before keeps the size it was built with.
+  if (request.card != sizedCard.get()) {
+    cardSize.reset();
+    sizedCard = Ref(request.card);
+  }
   card = Ref(request.card);
   watched = request.pointAt ? pointAt : holeNodes.empty() ? Ref() : holeNodes.front();
   watching = static_cast<bool>(watched);
   preferredCardY.reset();
-  cardSize.reset();
   if (request.card && request.card->rectTransform())
     preferredCardY = 1 - request.card->rectTransform()->anchorMin().y;
   fingertip.reset();

@@ -98,6 +98,7 @@ class TutorialSpotlight : public platform::Graphic {
   bool watching = false;
   std::optional<float> preferredCardY;     // the card's own place, a fraction of the screen
   std::optional<platform::Vec2> cardSize;  // its size as built
+  Ref sizedCard;                           // the card that size is of
   std::vector<platform::Rect> holes;       // in local units of this node
   std::optional<platform::Vec2> fingertip;
   float lostFor = 0;
