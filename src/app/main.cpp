@@ -210,6 +210,7 @@ int Run(const Options& options) {
     renderer = offscreen.get();
   } else {
     sdl::WindowOptions windowOptions;
+    windowOptions.fitDisplay = true;
     windowOptions.placement =
         sdl::WindowPlacement::Parse(playerStore.Values().GetString(kWindowPlacement));
     window = std::make_unique<sdl::SdlWindow>(windowOptions);

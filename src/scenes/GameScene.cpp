@@ -23,6 +23,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenHitTest.h"
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/LevelManager.h"
 #include "play/LevelSaveInstaller.h"
@@ -129,8 +130,10 @@ void BuildGameScene(platform::SceneContext& context) {
     return state;
   });
   root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });
-  root.AddComponent<platform::StateSection>(
-      "tutorial", [&context] { return TutorialMaterial::Describe(context.scene()); });
+  root.AddComponent<platform::StateSection>("tutorial", [&context] {
+    return TutorialMaterial::Describe(context.scene(),
+                                      context.container().TryResolve<platform::ScreenHitTest>());
+  });
   root.AddComponent<platform::StateSection>(
       "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
 }

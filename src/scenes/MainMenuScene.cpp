@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RoundedRect.h"
+#include "platform/ui/ScreenHitTest.h"
 #include "platform/ui/Text.h"
 #include "review/ReviewBadge.h"
 #include "scenes/DictionaryMaterial.h"
@@ -118,8 +119,10 @@ void BuildMainMenuScene(platform::SceneContext& context) {
       "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
   if (!notice.empty()) BuildNotice(root, notice);
   TutorialMaterial::BuildMenu(root, context, *pages.buttons[MenuMaterial::kWordsPage]);
-  root.AddComponent<platform::StateSection>(
-      "tutorial", [&context] { return TutorialMaterial::Describe(context.scene()); });
+  root.AddComponent<platform::StateSection>("tutorial", [&context] {
+    return TutorialMaterial::Describe(context.scene(),
+                                      context.container().TryResolve<platform::ScreenHitTest>());
+  });
 
   // Over the map, so a prompt to update is the first thing the player sees.
   UpdateMaterial::Build(context);

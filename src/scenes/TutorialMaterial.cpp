@@ -8,6 +8,7 @@
 #include "menus/BottomNavigationButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -16,11 +17,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RoundedRect.h"
+#include "platform/ui/ScreenHitTest.h"
 #include "platform/ui/Text.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "services/remoteconfig/Keys.h"
+#include "tutorial/HintTutorial.h"
 #include "tutorial/MainMenuTutorial.h"
 #include "tutorial/MessageStage.h"
 #include "tutorial/RemoteConfigTutorialStages.h"
@@ -28,6 +32,7 @@
 #include "tutorial/TutorialHand.h"
 #include "tutorial/TutorialLevel1.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialSpotlight.h"
 
 namespace TutorialMaterial {
 
@@ -41,10 +46,19 @@ constexpr platform::Vec2 kCard{620, 230};
 constexpr platform::Vec2 kHandSize{96, 128};
 // The fingertip, as a fraction of the picture from its lower left corner.
 constexpr platform::Vec2 kFingertip{0.48f, 0.98f};
+constexpr float kBob = 24;
 constexpr int kStarSortingOrder = 45;  // above the dictionary page
+constexpr platform::Vec2 kPraiseSize{460, 150};
+// How long a hint's answer shows before the lesson speaks again.
+constexpr float kRevealSeconds = 2.0f;
 constexpr const char* kOverlays[] = {"TutorialLevel1Part1", "TutorialLevel1Part2", "TutorialLevel2",
                                      "TutorialLevel4Part1", "TutorialLevel4Part2", "TutorialLevel6",
-                                     "TutorialMainMenu"};
+                                     "TutorialHint",        "TutorialMainMenu"};
+
+// Latin letters in a Persian line, each kept as one left-to-right island in its place.
+std::string Latin(const std::string& text) {
+  return "\u2066" + text + "\u2069";
+}
 
 platform::SpritePtr HandPicture(platform::Resources& resources) {
   try {
@@ -55,12 +69,11 @@ platform::SpritePtr HandPicture(platform::Resources& resources) {
   }
 }
 
-// One tutorial object: the layer that takes every press, the holder of what is lifted above it,
-// and the hand on top. Asleep until its owner wakes it.
+// One tutorial object: the layer that dims all but its targets and takes every other press, the
+// stages' cards, and the hand on top. Asleep until its owner wakes it.
 struct Overlay {
   GameObject* root = nullptr;
-  GameObject* behind = nullptr;
-  GameObject* holder = nullptr;
+  TutorialSpotlight* spotlight = nullptr;
   GameObject* hand = nullptr;
 };
 
@@ -68,12 +81,10 @@ Overlay MakeOverlay(GameObject& parent, const char* name, const platform::Sprite
   Overlay o;
   o.root = parent.CreateChild(name);
   o.root->EnsureRectTransform().Stretch();
-  o.behind = o.root->CreateChild("BehindBg");
-  o.behind->EnsureRectTransform().Stretch();
-  auto& dim = Widgets::MakePanel(*o.root, "TutorialDim", kDim, 0);
-  dim.rectTransform()->Stretch();
-  o.holder = o.root->CreateChild("TargetHolder");
-  o.holder->EnsureRectTransform().Stretch();
+  GameObject* dim = o.root->CreateChild("TutorialDim");
+  dim->EnsureRectTransform().Stretch();
+  o.spotlight = &dim->AddComponent<TutorialSpotlight>();
+  o.spotlight->SetColor(kDim);
   // Filled by the stages' cards, which come before the hand.
   o.hand = o.root->CreateChild("TutorialHand");
   o.hand->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, kHandSize, kFingertip);
@@ -84,8 +95,11 @@ Overlay MakeOverlay(GameObject& parent, const char* name, const platform::Sprite
   image.raycastTarget = false;
   auto& bob = o.hand->AddComponent<TutorialHand>();
   bob.handTransform = picture;
-  bob.endAnimationValue = -22;
+  // From resting with the fingertip on its point, the picture bobs away from it and back, so the
+  // finger never reaches further into what it points at.
+  bob.endAnimationValue = -(0.5f - (1 - kFingertip.y)) * kHandSize.y - kBob;
   o.hand->SetActive(false);
+  o.spotlight->hand = o.hand;
   o.root->SetActive(false);
   return o;
 }
@@ -139,26 +153,25 @@ MessageStage& AddMessage(Overlay& o, const char* name, const std::string& messag
   stage.text = card.text;
   stage.skipButton = card.skip;
   stage.message = card.node;
+  stage.spotlight = o.spotlight;
   ShowCardWith(stage, card.node);
   return stage;
 }
 
-// A stage pointing at `target` (or at a target handed over later), the hand's fingertip
-// `offset` away from the target's centre.
+// A stage pointing at `target` (or at a target handed over later); with `skip`, its card's
+// button completes it too.
 StageButtonClick& AddButtonStage(Overlay& o, const char* name, const std::string& message,
-                                 float height, GameObject* target,
-                                 platform::Vec3 offset = {20, -30, 0}) {
-  Card card = MakeCard(o, name, message, height);
+                                 float height, GameObject* target, const char* skip = nullptr) {
+  Card card = MakeCard(o, name, message, height, skip);
   auto& stage = o.root->CreateChild(std::string(name) + "Stage")->AddComponent<StageButtonClick>();
   stage.text = card.text;
   stage.message = card.node;
-  stage.buttonTargetHolder = o.holder;
-  stage.handTransform = o.hand;
-  stage.offset = offset;
+  stage.spotlight = o.spotlight;
   if (target) {
     stage.SetTargetObject(target);
     stage.SetTargetButton(target->GetComponent<platform::Button>());
   }
+  if (card.skip) stage.SetTargetButton(card.skip);
   ShowCardWith(stage, card.node);
   return stage;
 }
@@ -172,26 +185,32 @@ RemoteConfigTutorialStages& Sequence(Overlay& o, std::string_view key,
   return stages;
 }
 
-TutorialLevel1& AddLevel1Part(Overlay& o, const BoardMaterial::BoardNodes& board, bool part1) {
-  Card card = MakeCard(
-      o, part1 ? "Level1Part1Card" : "Level1Part2Card",
-      part1 ? "انگشتت را از H تا I بکش تا کلمه‌ی HI ساخته شود."
-            : "آفرین! حالا H، I و M را پشت سر هم به هم وصل کن.",
-      0.6f);
+TutorialLevel1& AddLevel1Part(Overlay& o, const BoardMaterial::BoardNodes& board,
+                              std::vector<GameObject*> keepClear, bool part1) {
+  Card card = MakeCard(o, part1 ? "Level1Part1Card" : "Level1Part2Card",
+                       part1 ? "از " + Latin("H") + " تا " + Latin("I") +
+                                   " بکش تا کلمه‌ی " + Latin("HI") + " ساخته شود."
+                             : "آفرین! حالا " + Latin("H") + "، " + Latin("I") + " و " +
+                                   Latin("M") + " را پشت سر هم به هم وصل کن.",
+                       0.6f);
   card.node->SetActive(true);
   auto& lesson = o.root->AddComponent<TutorialLevel1>();
   lesson.isPart1 = part1;
   lesson.answerToComplete = part1 ? "hi" : "him";
-  lesson.errorMessage =
-      part1 ? "نشد! یک بار دیگر از H تا I بکش." : "نه، این نشد. از H به I و بعد به M برو.";
-  lesson.behindBg = o.behind;
-  lesson.targetHolder = o.holder;
+  lesson.errorMessage = part1 ? "نشد! یک بار دیگر از " + Latin("H") + " تا " + Latin("I") + " بکش."
+                              : "نه، این نشد. از " + Latin("H") + " به " + Latin("I") +
+                                    " و بعد به " + Latin("M") + " برو.";
+  lesson.spotlight = o.spotlight;
   lesson.symbolParent = board.board;  // the line is drawn by the board itself
   lesson.zoomParent = board.zoomRow;
   lesson.tutMessage = card.text;
   lesson.message = card.node;
-  lesson.hand = o.hand;
+  lesson.keepClear = std::move(keepClear);
   return lesson;
+}
+
+void KeepClear(std::initializer_list<TutorialStage*> stages, std::vector<GameObject*> nodes) {
+  for (TutorialStage* stage : stages) stage->keepClear = nodes;
 }
 
 }  // namespace
@@ -202,25 +221,40 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   auto& manager = root.CreateChild("Tutorials")->AddComponent<TutorialManager>();
   GameObject& tutorials = manager.gameObject();
   tutorials.EnsureRectTransform().Stretch();
+  GameObject* rows = root.FindDeep("AnswerRows");
+  // Praise drops to the middle of the screen; it shows above the lessons, and their cards keep
+  // out of its way.
+  GameObject* praiseBand = tutorials.CreateChild("PraiseBand");
+  praiseBand->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, kPraiseSize);
+  GameObject* praise = root.FindDeep("Encouragements");
+  if (praise) praise->SetAsLastSibling();
+  // The title, coins and the pause button above the rows.
+  GameObject* header = tutorials.CreateChild("HeaderBand");
+  header->EnsureRectTransform().Place(
+      {0.5f, 1}, {0, -LevelLayout::kHeaderBottom / 2},
+      {platform::Canvas::kReferenceResolution.x, LevelLayout::kHeaderBottom});
 
   Overlay part1 = MakeOverlay(tutorials, "TutorialLevel1Part1", hand);
-  AddLevel1Part(part1, board, true);
+  AddLevel1Part(part1, board, {rows, header, praiseBand}, true);
   Overlay part2 = MakeOverlay(tutorials, "TutorialLevel1Part2", hand);
-  AddLevel1Part(part2, board, false);
+  AddLevel1Part(part2, board, {rows, header, praiseBand}, false).waitFor = praise;
   manager.tutorialLevel1P1 = part1.root;
   manager.tutorialLevel1P2 = part2.root;
 
   // Level 2: the letters can be shuffled.
   Overlay level2 = MakeOverlay(tutorials, "TutorialLevel2", hand);
-  auto& why = AddMessage(level2, "Level2Why",
-                         "گاهی با جابه‌جا شدن حرف‌ها، کلمه‌ی تازه‌ای به چشمت "
-                         "می‌آید.",
-                         0.6f, "بعدی");
+  auto& why = AddMessage(
+      level2, "Level2Why",
+      "گاهی با جابه‌جا شدن حرف‌ها، کلمه‌ی تازه‌ای به "
+      "چشمت "
+      "می‌آید.",
+      0.6f, "بعدی");
   GameObject* shuffle = board.shuffle ? &board.shuffle->gameObject() : nullptr;
   auto& press = AddButtonStage(
       level2, "Level2Shuffle",
       "دکمه‌ی «درهم کن» را بزن تا حرف‌ها جابه‌جا شوند.",
-      0.6f, shuffle, {60, -10, 0});
+      0.6f, shuffle);
+  KeepClear({&why, &press}, {board.board, header, praiseBand});
   manager.tutorialLevel2 =
       &Sequence(level2, RemoteConfig::Keys::kTutorialLevel2, {&why, &press}, {&press});
 
@@ -229,28 +263,32 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   auto& row = AddButtonStage(
       level4a, "Level4Row",
       "روی کلمه‌ای که پیدا کردی بزن تا معنی‌اش را ببینی.",
-      0.5f, nullptr, {0, -40, 0});
-  auto& meaning = AddMessage(level4a, "Level4Meaning",
-                             "هر کلمه‌ای که پیدا کنی، معنی فارسی‌اش هم همراهش "
-                             "است.",
-                             0.5f, "بعدی");
+      0.5f, nullptr);
+  auto& meaning = AddMessage(
+      level4a, "Level4Meaning",
+      "هر کلمه‌ای که پیدا کنی، معنی فارسی‌اش هم همراهش "
+      "است.",
+      0.5f, "بعدی");
+  KeepClear({&row, &meaning}, {header, praiseBand});
   manager.tutorialLevel4Part1 =
       &Sequence(level4a, RemoteConfig::Keys::kTutorialLevel4Part1, {&row}, {&meaning, &row});
 
-  // Above the word's page, so the star can be lifted out of it.
+  // Above the word's page, whose star and close button show through it.
   GameObject* starRoot = context.scene().CreateRoot("TutorialStarCanvas");
   starRoot->EnsureRectTransform();
   starRoot->AddComponent<platform::Canvas>().sortingOrder = kStarSortingOrder;
   Overlay level4b = MakeOverlay(*starRoot, "TutorialLevel4Part2", hand);
+  // Moved onto the page, behind the star, while the lesson runs.
   auto& glow = Widgets::MakePanel(*level4b.root, "StarGlow", Theme::kGold.WithAlpha(0.45f), 60);
   glow.rectTransform()->SetSizeDelta({120, 120});
   glow.raycastTarget = false;
-  glow.gameObject().SetSiblingIndex(level4b.holder->SiblingIndex());
   glow.gameObject().SetActive(false);
   auto& star = AddButtonStage(level4b, "Level4Star",
-                              "با ستاره، این کلمه را به کلمه‌های دلخواهت اضافه کن؛ در صفحه‌ی "
+                              "با ستاره، این کلمه را به کلمه‌های دلخواهت اضافه کن؛ "
+                              "در "
+                              "صفحه‌ی "
                               "«کلمه‌ها» پیدایش می‌کنی.",
-                              0.2f, nullptr, {10, -30, 0});
+                              0.2f, nullptr);
   auto& later =
       AddMessage(level4b, "Level4Later",
                  "ستاره‌دارها همیشه در دسترس‌اند.", 0.2f, "باشه");
@@ -258,27 +296,48 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
       &Sequence(level4b, RemoteConfig::Keys::kTutorialLevel4Part2, {&star}, {&star, &later});
   manager.bgStar = &glow.gameObject();
 
-  // Level 6: the two word hints.
+  // Level 6: the two word hints; the rows stay in view, where a hint shows what it gave.
   Overlay level6 = MakeOverlay(tutorials, "TutorialLevel6", hand);
   GameObject* translation = root.FindDeep("TranslationHintButton");
   GameObject* letter = root.FindDeep("LetterHintButton");
-  auto& meaningHint = AddButtonStage(level6, "Level6Translation",
-                                     "گیر کردی؟ این دکمه معنی یکی از کلمه‌ها را نشانت "
-                                     "می‌دهد.",
-                                     0.74f, translation, {30, -40, 0});
-  auto& letterHint = AddMessage(level6, "Level6Letter",
-                                "دکمه‌ی آن طرف هم حرف‌های یک کلمه را یکی‌یکی باز "
-                                "می‌کند.",
-                                0.74f, "فهمیدم");
-  auto& letterOnly = AddButtonStage(level6, "Level6LetterOnly",
-                                    "گیر کردی؟ این دکمه حرف‌های یک کلمه را یکی‌یکی باز "
-                                    "می‌کند.",
-                                    0.74f, letter, {-30, -40, 0});
+  auto& meaningHint = AddButtonStage(
+      level6, "Level6Translation",
+      "گیر کردی؟ این دکمه معنی یکی از کلمه‌ها را نشانت "
+      "می‌دهد.",
+      0.74f, translation);
+  meaningHint.revealSeconds = kRevealSeconds;
+  auto& letterHint = AddButtonStage(
+      level6, "Level6Letter",
+      "این دکمه هم حرف‌های یک کلمه را یکی‌یکی باز "
+      "می‌کند.",
+      0.74f, letter, "فهمیدم");
+  auto& letterOnly = AddButtonStage(
+      level6, "Level6LetterOnly",
+      "گیر کردی؟ این دکمه حرف‌های یک کلمه را یکی‌یکی باز "
+      "می‌کند.",
+      0.74f, letter);
+  KeepClear({&meaningHint, &letterHint, &letterOnly}, {rows, header, praiseBand});
   manager.tutorialLevel6 = &Sequence(level6, RemoteConfig::Keys::kTutorialLevel6,
                                      {&meaningHint, &letterHint}, {&letterOnly});
+
+  // Season 2: a player who finds nothing for a while is shown the two hints once.
+  auto& hints = tutorials.CreateChild("HintTutorial")->AddComponent<HintTutorial>();
+  Overlay hintPanel = MakeOverlay(tutorials, "TutorialHint", hand);
+  auto& both = AddButtonStage(
+      hintPanel, "HintPanel",
+      "گیر کردی؟ این دو دکمه کمکت می‌کنند: یکی معنی یک کلمه "
+      "را "
+      "نشان "
+      "می‌دهد و دیگری حرف‌هایش را یکی‌یکی باز می‌کند.",
+      0.74f, letter, "باشه");
+  if (translation) both.SetTargetButton(translation->GetComponent<platform::Button>());
+  both.keepClear = {rows, header, praiseBand};
+  auto& panelStages = hintPanel.root->AddComponent<TutorialStages>();
+  panelStages.stages = {&both};
+  hints.hintTutorial = &panelStages;
 }
 
-nlohmann::json Describe(const platform::Scene& scene) {
+nlohmann::json Describe(const platform::Scene& scene, const platform::ScreenHitTest* hitTest) {
   for (const char* name : kOverlays) {
     const GameObject* node = scene.FindDeep(name);
     if (!node || !node->activeInHierarchy() || node->IsDestroyRequested()) continue;
@@ -289,15 +348,41 @@ nlohmann::json Describe(const platform::Scene& scene) {
       if (text->gameObject().name() == "TutorialText") state["text"] = text->text();
     const GameObject* hand = node->Find("TutorialHand");
     state["hand"] = hand && hand->activeInHierarchy();
-    if (hand) {
-      const platform::Vec3 at = hand->transform().Position();
-      state["handAt"] = {std::round(at.x), std::round(at.y)};
+    const auto* spotlight = node->GetComponentInChildren<TutorialSpotlight>();
+    if (!spotlight) return state;
+    // In the points scripts press: reference units from the top-left corner.
+    const float unit = platform::Screen::Size().x / platform::Canvas::kReferenceResolution.x;
+    auto rect = [unit](const TutorialSpotlight::ScreenRect& r) {
+      return nlohmann::json::array({std::round(r.left / unit), std::round(r.top / unit),
+                                    std::round(r.Width() / unit), std::round(r.Height() / unit)});
+    };
+    const GameObject* target = spotlight->Target();
+    if (target) {
+      state["target"] = target->name();
+      if (const auto r = TutorialSpotlight::OnScreen(*target)) state["targetRect"] = rect(*r);
     }
-    // The tiles put out of reach behind the dimming layer.
+    if (const auto tip = spotlight->Fingertip()) {
+      state["handAt"] = {std::round(tip->x / unit), std::round(tip->y / unit)};
+      // Whether a press where the hand points lands on the target (or something inside it).
+      const GameObject* hit = hitTest ? hitTest->TopmostAt(*tip) : nullptr;
+      bool reaches = false;
+      for (const GameObject* n = hit; n && target && !reaches; n = n->parent())
+        reaches = n == target;
+      state["handReaches"] = reaches;
+    }
+    if (const auto card = spotlight->CardOnScreen()) state["card"] = rect(*card);
+    nlohmann::json holes = nlohmann::json::array();
+    for (const GameObject* hole : spotlight->HoleNodes())
+      if (const auto r = TutorialSpotlight::OnScreen(*hole)) holes.push_back(rect(*r));
+    state["holes"] = holes;
+    // The letters the dimming layer keeps out of reach.
     nlohmann::json behind = nlohmann::json::array();
-    if (const GameObject* back = node->Find("BehindBg"))
-      for (const SymbolPlace* tile : back->GetComponentsInChildren<SymbolPlace>(true))
-        behind.push_back(tile->GetImageId());
+    if (hitTest && spotlight->Showing())
+      scene.ForEach([&](const GameObject& each) {
+        if (const auto* tile = each.GetComponent<SymbolPlace>();
+            tile && each.activeInHierarchy() && !hitTest->Reaches(each))
+          behind.push_back(tile->GetImageId());
+      });
     state["behind"] = behind;
     return state;
   }
@@ -311,9 +396,11 @@ void BuildMenu(GameObject& root, platform::SceneContext& context,
   menuTutorial.gameObject().EnsureRectTransform().Stretch();
   Overlay o = MakeOverlay(menuTutorial.gameObject(), "TutorialMainMenu", hand);
   auto& words = AddButtonStage(o, "MenuWords",
-                               "آفرین! حالا صفحه‌ی «کلمه‌ها» باز شده؛ هر کلمه‌ای که پیدا "
+                               "آفرین! حالا صفحه‌ی «کلمه‌ها» باز شده؛ هر کلمه‌ای "
+                               "که "
+                               "پیدا "
                                "کرده‌ای، اینجا منتظرت است.",
-                               0.45f, &wordsButton.gameObject(), {20, 20, 0});
+                               0.45f, &wordsButton.gameObject());
   auto& stages = o.root->AddComponent<TutorialStages>();
   stages.stages = {&words};
   menuTutorial.tutorial = &stages;

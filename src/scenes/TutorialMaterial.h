@@ -6,6 +6,7 @@ namespace platform {
 class GameObject;
 class Scene;
 class SceneContext;
+class ScreenHitTest;
 }  // namespace platform
 namespace BoardMaterial {
 struct BoardNodes;
@@ -16,9 +17,9 @@ class BottomNavigationButton;
 // cream message card that reveals its text letter by letter, and a pointing hand.
 namespace TutorialMaterial {
 
-// The level scene's tutorials (levels 1, 2, 4 and 6) and their TutorialManager, all asleep until
-// the manager wakes the one the level needs. `root` fills the level's canvas; call it once the
-// board, the hints and the rows are built.
+// The level scene's tutorials (levels 1, 2, 4 and 6, and season 2's hints) and their
+// TutorialManager, all asleep until the manager wakes the one the level needs. `root` fills the
+// level's canvas; call it once the board, the hints and the rows are built.
 void BuildLevel(platform::GameObject& root, platform::SceneContext& context,
                 const BoardMaterial::BoardNodes& board);
 
@@ -26,7 +27,8 @@ void BuildLevel(platform::GameObject& root, platform::SceneContext& context,
 void BuildMenu(platform::GameObject& root, platform::SceneContext& context,
                BottomNavigationButton& wordsButton);
 
-// The tutorial on screen (its name, stage, message and whether the hand shows), or null.
-nlohmann::json Describe(const platform::Scene& scene);
+// The tutorial on screen, or null: its name, stage, message, where the hand points and what a
+// press there reaches, its target's and its card's rects, the letters out of reach.
+nlohmann::json Describe(const platform::Scene& scene, const platform::ScreenHitTest* hitTest);
 
 }  // namespace TutorialMaterial

@@ -11,6 +11,7 @@ void MessageStage::Enable() {
       if (self) self->OnClickTarget();
     });
   }
+  Spotlight(nullptr, {});
   if (text) Animation::TextFader::FadeIn(*text);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "shell/TextFader.h"
+#include "tutorial/TutorialSpotlight.h"
 
 void StageButtonClick::Enable() {
   TutorialStage::Enable();
@@ -23,35 +24,28 @@ void StageButtonClick::Enable() {
     platform::Tween::Scale(message->transform(), platform::Vec3{1, 1, 1}, kMessagePopSeconds)
         .SetUpdate(true);
   }
-  if (handTransform) handTransform->SetActive(false);
   platform::Tween::DelayedCall(
       kHandDelay,
       [self] {
-        if (!self || !self->handTransform) return;
-        self->handTransform->SetActive(true);
-        if (self->targetObject)
-          self->handTransform->transform().SetPosition(self->targetObject->transform().Position() +
-                                                       self->offset);
+        if (self && self->spotlight) self->spotlight->ShowHand();
       },
       true)
       .SetTarget(this);
 }
 
 void StageButtonClick::SetTargetToPosition() {
-  if (!targetObject || !buttonTargetHolder || targetObject->parent() == buttonTargetHolder) return;
-  platform::GameObject* parent = targetObject->parent();
-  liftedFrom = platform::WeakRef<platform::GameObject>(parent);
-  liftedIndex = targetObject->SiblingIndex();
-  lifted = platform::WeakRef<platform::GameObject>(targetObject);
-  // An empty stand-in keeps the target's slot, so a layout of its neighbours doesn't close up.
-  if (parent) {
-    platform::GameObject* place = parent->CreateChild("TutorialTargetPlace");
-    if (const platform::RectTransform* rect = targetObject->rectTransform())
-      place->EnsureRectTransform().SetSizeDelta(rect->sizeDelta());
-    place->SetSiblingIndex(liftedIndex);
-    standIn = platform::WeakRef<platform::GameObject>(place);
-  }
-  targetObject->SetParent(buttonTargetHolder, true);
+  // A button on the stage's own card needs no hole.
+  auto onCard = [this](const platform::GameObject& node) {
+    for (const platform::GameObject* n = &node; n; n = n->parent())
+      if (n == message) return true;
+    return false;
+  };
+  std::vector<platform::GameObject*> buttons;
+  for (platform::Button* button : targetButton)
+    if (button && !onCard(button->gameObject())) buttons.push_back(&button->gameObject());
+  platform::GameObject* target = targetObject;
+  if (!target && !buttons.empty()) target = buttons.front();
+  Spotlight(target, buttons);
 }
 
 void StageButtonClick::Disable() {
@@ -60,16 +54,6 @@ void StageButtonClick::Disable() {
     if (l.button) l.button->onClick.RemoveListener(l.id);
   listening.clear();
   platform::Tweens::Manager().Kill(this);
-  // The stand-in holds nothing but its rect, so it can go at once, before the target is back.
-  if (standIn) standIn->DetachFromParent();
-  if (lifted && liftedFrom) {
-    lifted->SetParent(liftedFrom.get(), true);
-    lifted->SetSiblingIndex(liftedIndex);
-  }
-  standIn = {};
-  lifted = {};
-  liftedFrom = {};
-  if (handTransform) handTransform->SetActive(false);
 }
 
 void StageButtonClick::OnClickTarget() {

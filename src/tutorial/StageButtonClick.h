@@ -3,28 +3,25 @@
 #include <vector>
 
 #include "platform/core/Object.h"
-#include "platform/math/Vec.h"
 #include "platform/ui/UiEvent.h"
 #include "tutorial/TutorialStage.h"
 
-// Lifts a target above the tutorial's dimming layer, points at it with the hand and waits for a
-// press on one of its buttons. The press still does the button's own work.
+// Shows a target through the tutorial's dimming layer, where it stands, points at it with the
+// hand and waits for a press on one of its buttons. The press still does the button's own work.
 class StageButtonClick : public TutorialStage {
  public:
   static constexpr float kMessagePopSeconds = 0.5f;
   static constexpr float kHandDelay = 1.0f;
 
   // Set by the scene (the target may come later, see SetTargetButton and SetTargetObject).
-  platform::Vec3 offset{};
-  platform::GameObject* buttonTargetHolder = nullptr;
   platform::GameObject* targetObject = nullptr;
   std::vector<platform::Button*> targetButton;
-  platform::GameObject* handTransform = nullptr;
   platform::UiEvent<> clickAction;
 
   void Enable() override;
   void Disable() override;
   void OnClickTarget();
+  // Every target button shows through the layer; the hand points at the target object.
   void SetTargetToPosition();
   void SetTargetButton(platform::Button* button);
   void SetTargetObject(platform::GameObject* target);
@@ -35,8 +32,4 @@ class StageButtonClick : public TutorialStage {
     int id;
   };
   std::vector<Listening> listening;
-  platform::WeakRef<platform::GameObject> lifted;
-  platform::WeakRef<platform::GameObject> liftedFrom;
-  platform::WeakRef<platform::GameObject> standIn;
-  int liftedIndex = -1;
 };

@@ -11,29 +11,16 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
+#include "play/LevelManager.h"
 #include "shell/TextFader.h"
-
-void TutorialLevel1::Parked::Take(platform::GameObject* of) {
-  if (!of) return;
-  node = platform::WeakRef<platform::GameObject>(of);
-  parent = platform::WeakRef<platform::GameObject>(of->parent());
-  index = of->SiblingIndex();
-}
-
-void TutorialLevel1::Parked::Return() const {
-  if (!node || !parent) return;
-  node->SetParent(parent.get(), true);
-  node->SetSiblingIndex(index);
-}
+#include "tutorial/TutorialSpotlight.h"
 
 void TutorialLevel1::InjectDependencies(platform::di::Container& container) {
   signalBus = &container.Resolve<platform::SignalBus>();
+  levelManager = container.TryResolve<LevelManager>();
 }
 
 void TutorialLevel1::Start() {
-  symbols.Take(symbolParent);
-  zoom.Take(zoomParent);
-  line.Take(lineParent);
   symbolH = FindSymbol('H');
   symbolI = FindSymbol('I');
   symbolM = FindSymbol('M');
@@ -41,19 +28,21 @@ void TutorialLevel1::Start() {
     signalBus->Subscribe<GameEvents::SubmitFail, &TutorialLevel1::CantCreateTargetWord>(this);
     signalBus->Subscribe<GameEvents::SubmitSuccess, &TutorialLevel1::CreateTargetWord>(this);
   }
-  if (hand) hand->SetActive(false);
-  if (tutMessage) Animation::TextFader::FadeIn(*tutMessage);
-  if (message) {
-    message->transform().SetLocalScale({0, 0, 1});
-    platform::Tween::Scale(message->transform(), platform::Vec3{1, 1, 1}, kMessagePopSeconds)
-        .SetEase(platform::Ease::OutBack)
-        .SetUpdate(true);
+  // A word spelled while the part was on its way counts: the part is already done.
+  std::string upper = answerToComplete;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (levelManager && levelManager->CheckForDuplicates(upper)) {
+    Finish();
+    return;
   }
+  MoveObjectToHolder();
+  if (message) message->transform().SetLocalScale({0, 0, 1});
+  PopMessage();
   platform::WeakRef<TutorialLevel1> self(this);
   platform::Tween::DelayedCall(
       kLiftDelay,
       [self] {
-        if (self && !self->finished) self->MoveObjectToHolder();
+        if (self && !self->finished) self->SetHandToFirstPosition();
       },
       true)
       .SetTarget(this);
@@ -74,49 +63,69 @@ SymbolPlace* TutorialLevel1::FindSymbol(char character) const {
 }
 
 void TutorialLevel1::MoveObjectToHolder() {
-  if (!targetHolder || lifted) return;
-  for (platform::GameObject* node : {symbolParent, lineParent, zoomParent})
-    if (node) node->SetParent(targetHolder, true);
-  if (isPart1 && symbolM && behindBg) {
-    tileM.Take(&symbolM->gameObject());
-    symbolM->gameObject().SetParent(behindBg, true);
-  }
-  lifted = true;
-  SetHandToFirstPosition();
+  if (!spotlight) return;
+  TutorialSpotlight::Request request;
+  for (const auto& tile : {symbolH, symbolI})
+    if (tile) request.holes.push_back(&tile->gameObject());
+  // In part 1, M stays under the layer, out of reach.
+  if (!isPart1 && symbolM) request.holes.push_back(&symbolM->gameObject());
+  if (zoomParent) request.holes.push_back(zoomParent);
+  request.card = message;
+  request.keepClear = keepClear;
+  spotlight->Show(request);
+}
+
+void TutorialLevel1::PopMessage() {
+  if (messageShown || finished) return;
+  if (waitFor)
+    for (const auto& child : waitFor->children())
+      if (child->activeInHierarchy()) return;
+  messageShown = true;
+  if (tutMessage) Animation::TextFader::FadeIn(*tutMessage);
+  if (message)
+    platform::Tween::Scale(message->transform(), platform::Vec3{1, 1, 1}, kMessagePopSeconds)
+        .SetEase(platform::Ease::OutBack)
+        .SetUpdate(true);
 }
 
 void TutorialLevel1::SetHandToFirstPosition() {
   handTime = 0;
-  if (hand && symbolH) {
-    hand->SetActive(true);
-    hand->transform().SetPosition(symbolH->transform().Position());
-  }
+  gliding = static_cast<bool>(symbolH && symbolI);
+  Update();
 }
 
-// The hand follows the tiles where they are now, so a shuffle or a new window size never leaves
-// it pointing at empty board.
+// The hand follows the tiles where they are on screen now, so a shuffle or a new window size
+// never leaves it pointing at empty board.
 void TutorialLevel1::Update() {
-  if (!lifted || !hand || !symbolH || !symbolI) return;
+  PopMessage();
+  if (!gliding || !spotlight || !symbolH || !symbolI) return;
   const bool toM = !isPart1 && symbolM;
   const float moving = toM ? 2 * kMoveSeconds : kMoveSeconds;
   handTime = std::fmod(handTime + platform::Time::UnscaledDeltaTime(), moving + kRestSeconds);
-  const platform::Vec3 h = symbolH->transform().Position();
-  const platform::Vec3 i = symbolI->transform().Position();
-  auto lerp = [](platform::Vec3 a, platform::Vec3 b, float t) { return a + (b - a) * t; };
-  platform::Vec3 at = i;
+  auto centre = [](const SymbolPlace& tile) {
+    const auto r = TutorialSpotlight::OnScreen(tile.gameObject());
+    return r ? r->Centre() : platform::Vec2{};
+  };
+  const platform::Vec2 h = centre(*symbolH.get()), i = centre(*symbolI.get());
+  auto lerp = [](platform::Vec2 a, platform::Vec2 b, float t) { return a + (b - a) * t; };
+  platform::Vec2 at = i;
   if (handTime < kMoveSeconds) {
     at = lerp(h, i, handTime / kMoveSeconds);
   } else if (toM) {
-    const platform::Vec3 m = symbolM->transform().Position();
+    const platform::Vec2 m = centre(*symbolM.get());
     at = handTime < moving ? lerp(i, m, (handTime - kMoveSeconds) / kMoveSeconds) : m;
   }
-  hand->transform().SetPosition(at);
+  spotlight->HandAt(at);
 }
 
 void TutorialLevel1::CreateTargetWord(const GameEvents::SubmitSuccess& obj) {
   std::string word(obj.answer.begin(), obj.answer.end());
   for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (finished || word != answerToComplete) return;
+  Finish();
+}
+
+void TutorialLevel1::Finish() {
   finished = true;
   platform::WeakRef<TutorialLevel1> self(this);
   ObjectBackToOriginalParent();
@@ -127,13 +136,8 @@ void TutorialLevel1::CreateTargetWord(const GameEvents::SubmitSuccess& obj) {
 }
 
 void TutorialLevel1::ObjectBackToOriginalParent() {
-  if (!lifted) return;
-  lifted = false;
-  if (isPart1) tileM.Return();
-  symbols.Return();
-  line.Return();
-  zoom.Return();
-  if (hand) hand->SetActive(false);
+  gliding = false;
+  if (spotlight) spotlight->Clear();
 }
 
 void TutorialLevel1::CantCreateTargetWord() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "events/GameEvents.h"
 #include "platform/core/Component.h"
@@ -12,11 +13,13 @@ namespace platform {
 class SignalBus;
 class Text;
 }  // namespace platform
+class LevelManager;
 class SymbolPlace;
+class TutorialSpotlight;
 
-// The first level's lesson, in two parts: the board is lifted above a dimming layer and a hand
-// slides over the letters of the word to make (part 1: H to I, with M hidden behind the layer;
-// part 2: H, I, M). Making the word puts everything back and ends the part.
+// The first level's lesson, in two parts: the letters of the word to make show through a dimming
+// layer and a hand slides over them (part 1: H to I, with M left under the layer; part 2: H, I,
+// M). Making the word, now or before the part opened, ends the part.
 class TutorialLevel1 : public platform::Component, public platform::di::IInjectable {
  public:
   static constexpr float kMessagePopSeconds = 0.5f;
@@ -25,16 +28,16 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
   static constexpr float kRestSeconds = 0.7f;
 
   // Set by the scene.
-  platform::GameObject* behindBg = nullptr;
-  platform::GameObject* targetHolder = nullptr;
+  TutorialSpotlight* spotlight = nullptr;
   platform::GameObject* symbolParent = nullptr;
   platform::GameObject* zoomParent = nullptr;
-  platform::GameObject* lineParent = nullptr;
   platform::Text* tutMessage = nullptr;
   std::string answerToComplete;
   platform::GameObject* message = nullptr;
   std::string errorMessage;
-  platform::GameObject* hand = nullptr;
+  std::vector<platform::GameObject*> keepClear;
+  // The message waits while this holds anything on screen (the praise of the word just made).
+  platform::GameObject* waitFor = nullptr;
   bool isPart1 = true;
 
   // The part is over: the word was made.
@@ -42,6 +45,7 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
 
   void InjectDependencies(platform::di::Container& container) override;
   SymbolPlace* FindSymbol(char character) const;
+  // The part's letters and the enlarged row show through the layer.
   void MoveObjectToHolder();
   void SetHandToFirstPosition();
   void CreateTargetWord(const GameEvents::SubmitSuccess& obj);
@@ -54,17 +58,14 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
   void OnDestroy() override;
 
  private:
-  struct Parked {
-    platform::WeakRef<platform::GameObject> node, parent;
-    int index = -1;
-    void Take(platform::GameObject* of);
-    void Return() const;
-  };
+  void Finish();
+  void PopMessage();
 
   platform::SignalBus* signalBus = nullptr;
-  Parked symbols, zoom, line, tileM;
+  LevelManager* levelManager = nullptr;
   platform::WeakRef<SymbolPlace> symbolH, symbolI, symbolM;
-  bool lifted = false;
+  bool gliding = false;
+  bool messageShown = false;
   bool finished = false;
   float handTime = 0;
 };

@@ -115,14 +115,25 @@ void TutorialManager::SetTargetTutorialLevel4P2() {
   }
   if (!star || !star->button) return;
   level4Part2Shown = true;
-  // The star learns its word from the page above it, which it leaves while it is lifted.
   star->SetWord();
   SetTarget(tutorialLevel4Part2, &star->gameObject(), star->button);
   SetTarget(tutorialLevel4Part2, nullptr, close);
   TutorialFlags::MarkShownWhen(tutorialLevel4Part2->onFinished, kLevel4Key);
   if (bgStar) {
+    // On the page, just behind the star, so it moves with the page.
+    platform::GameObject& starNode = star->gameObject();
+    bgStar->SetParent(starNode.parent(), false);
+    bgStar->SetSiblingIndex(starNode.SiblingIndex());
+    if (const auto* from = starNode.rectTransform()) {
+      platform::RectTransform& to = bgStar->EnsureRectTransform();
+      to.SetAnchors(from->anchorMin(), from->anchorMax());
+      to.SetAnchoredPosition(from->anchoredPosition());
+    }
     bgStar->SetActive(true);
-    bgStar->transform().SetPosition(star->transform().Position());
+    platform::WeakRef<platform::GameObject> glow(bgStar);
+    tutorialLevel4Part2->onFinished.AddListener([glow] {
+      if (glow) glow->Destroy();
+    });
   }
   tutorialLevel4Part2->gameObject().SetActive(true);
 }

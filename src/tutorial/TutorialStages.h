@@ -11,7 +11,7 @@ class TutorialStage;
 
 // Runs a tutorial's stages one after the other from the first, each time its object starts,
 // and destroys the object after the last. onFinished tells its owner that the player saw it
-// through.
+// through, or that it ended on a target that went away.
 class TutorialStages : public platform::Component, public platform::di::IInjectable {
  public:
   // Set by the scene.
@@ -37,5 +37,8 @@ class TutorialStages : public platform::Component, public platform::di::IInjecta
  private:
   void Open(int index);
   void Release();
+  // The open stage's target is gone: the tutorial ends as if seen through, and says so.
+  void Abandon();
   int listener = 0;
+  int abandonListener = 0;
 };

@@ -47,6 +47,7 @@ bool LifeScript::Visit(int level, std::vector<std::string> rows) {
   for (const std::string& w : rows) opened += " " + w;
   Line(opened);
 
+  if (style_.lessons) LessonAtOpen(level);
   const std::vector<std::string> words = solver_.Remaining(level, rows);
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (Chance(style_.shuffle)) {
@@ -62,6 +63,7 @@ bool LifeScript::Visit(int level, std::vector<std::string> rows) {
     rows.push_back(word);
     Line("expect state /state/level/submittedWords " + Json(rows));
     Line("echo bot found " + std::to_string(level) + " " + word);
+    if (style_.lessons) LessonAfterWord(level, rows.size());
     if (i + 1 == words.size()) {
       Line("echo bot won " + std::to_string(level));
       return true;
@@ -133,8 +135,89 @@ void LifeScript::Next(int next) {
   Line("wait 0.5");
   if (next == 7 && !menuTutorialShown_) {
     Line("expect scene MainMenu");
+    if (style_.lessons) {
+      // The map's lesson points at the words page; the bot looks, then goes back to the map.
+      Line("wait 1.5");
+      Line("expect state /state/tutorial/name \"TutorialMainMenu\"");
+      PressWhereTheHandPoints();
+      Line("expect state /state/tutorial null");
+      Line("tap MapButton");
+      Line("wait 0.5");
+      menuTutorialShown_ = true;
+    }
     Line("tap ContinueButton");
     Line("wait 0.5");
+  }
+}
+
+void LifeScript::PressWhereTheHandPoints() {
+  Line("expect state /state/tutorial/hand true");
+  Line("expect state /state/tutorial/handReaches true");
+  Line("tap state:/state/tutorial/handAt");
+  Line("frames 2");
+}
+
+void LifeScript::LessonAtOpen(int level) {
+  switch (level) {
+    case 1:
+      // The lesson shows H and I and glides the hand between them: the first word's drag.
+      Line("wait 1.2");
+      Line("expect state /state/tutorial/name \"TutorialLevel1Part1\"");
+      Line("expect state /state/tutorial/behind [\"M\"]");
+      break;
+    case 2:
+      Line("wait 1.2");
+      Line("expect state /state/tutorial/name \"TutorialLevel2\"");
+      Line("tap Level2WhySkip");
+      Line("wait 1.2");
+      Line("expect state /state/tutorial/stage 1");
+      PressWhereTheHandPoints();
+      Line("expect state /state/tutorial null");
+      Line("wait 1.5");
+      break;
+    case 6:
+      // The meaning hint, its answer shown, then the letter hint.
+      Line("wait 1.2");
+      Line("expect state /state/tutorial/name \"TutorialLevel6\"");
+      PressWhereTheHandPoints();
+      Line("wait 3.2");
+      Line("expect state /state/tutorial/stage 1");
+      PressWhereTheHandPoints();
+      Line("expect state /state/tutorial null");
+      Line("wait 1");
+      break;
+    case 11:
+      if (style_.stallSeconds <= 0) break;
+      // Stuck on the first level of season 2: the lesson shows the hints; the bot takes its word.
+      Line("wait " + std::to_string(style_.stallSeconds));
+      Line("expect state /state/tutorial/name \"TutorialHint\"");
+      Line("expect state /state/tutorial/handReaches true");
+      Line("tap HintPanelSkip");
+      Line("frames 2");
+      Line("expect state /state/tutorial null");
+      break;
+    default:
+      break;
+  }
+}
+
+void LifeScript::LessonAfterWord(int level, std::size_t found) {
+  if (level == 1 && found == 1) {
+    // Part 2 follows at once, and the next word is spelled right away.
+    Line("expect state /state/tutorial/name \"TutorialLevel1Part2\"");
+  } else if (level == 1 && found == 2) {
+    Line("expect state /state/tutorial null");
+  } else if (level == 4 && found == 1) {
+    // The found word's row opens its page, where the star keeps it; then the page closes.
+    Line("wait 1.5");
+    Line("expect state /state/tutorial/name \"TutorialLevel4Part1\"");
+    PressWhereTheHandPoints();
+    Line("wait 1.5");
+    Line("expect state /state/tutorial/name \"TutorialLevel4Part2\"");
+    PressWhereTheHandPoints();
+    Line("expect state /state/tutorial null");
+    Line("tap CloseButton");
+    Line("wait 1");
   }
 }
 

@@ -21,6 +21,11 @@ struct Style {
   double retry = 0.03;        // the panel's retry: the level again, nothing to earn
   double quitAfterWin = 0.0;  // the run ends cleanly while the panel shows
   bool expectCoins = false;   // check the balance on screen as each level opens
+  // A fresh player's lessons are on: the bot does what each one shows (where its hand points,
+  // else its card's button) and checks that the press lands on the lesson's target.
+  bool lessons = false;
+  // With lessons: on the first level of season 2 the bot waits this long before its first word.
+  double stallSeconds = 0;
 };
 
 // Writes the script of one run of the game from the menu on, winning `levels` levels from what
@@ -39,6 +44,10 @@ class LifeScript {
   // False when the bot left the level (to the menu, or quit) before winning it.
   bool Visit(int level, std::vector<std::string> rows);
   bool Chance(double p);
+  // What the lesson of `level` asks before the first word, and after it.
+  void LessonAtOpen(int level);
+  void LessonAfterWord(int level, std::size_t found);
+  void PressWhereTheHandPoints();
   void Line(const std::string& text) { out_ += text + '\n'; }
   static std::string Json(const std::vector<std::string>& words);
 

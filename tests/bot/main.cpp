@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "bot/FirstHour.h"
 #include "bot/KillTest.h"
 #include "bot/SkipKillTest.h"
 #include "bot/Snapshot.h"
@@ -21,6 +22,8 @@ const char* kUsage =
     "                        [--mode play|skip]   (skip: kills around the skip of a level)\n"
     "       quorvel-bot soak --game EXE --resources DIR --work DIR [--levels N] [--chart F.svg]\n"
     "                        [--csv F] [--label TEXT] [--flat-kib-per-level N]\n"
+    "       quorvel-bot first-hour --game EXE --resources DIR --work DIR [--size WxH]\n"
+    "                        [--levels N] [--stall S]   (a new player with the lessons on)\n"
     "       quorvel-bot show --resources DIR --data DIR   (a data folder as the checks read it)\n";
 
 struct Args {
@@ -109,6 +112,20 @@ int main(int argc, char** argv) {
       if (o.levels < 1) throw std::invalid_argument("--levels must be positive");
       const bot::Solver solver = bot::Solver::FromResources(o.resources);
       return bot::RunSoak(o, solver, std::cout) == 0 ? 0 : 1;
+    }
+    if (args.command == "first-hour") {
+      bot::FirstHourOptions o;
+      o.game = args.Need("--game");
+      o.resources = args.Need("--resources");
+      o.work = args.Need("--work");
+      o.size = args.Take("--size", o.size);
+      o.levels = std::stoi(args.Take("--levels", "20"));
+      o.stallSeconds = std::stod(args.Take("--stall", "31"));
+      NoneLeft(args);
+      if (o.levels < 1 || o.stallSeconds < 0)
+        throw std::invalid_argument("--levels must be positive and --stall not negative");
+      const bot::Solver solver = bot::Solver::FromResources(o.resources);
+      return bot::RunFirstHour(o, solver, std::cout) == 0 ? 0 : 1;
     }
     if (args.command == "show") {
       const bot::Solver solver = bot::Solver::FromResources(args.Need("--resources"));

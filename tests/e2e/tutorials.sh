@@ -87,7 +87,7 @@ cat >"$work/level6.qws" <<'SCRIPT'
 wait 1.5
 expect state /state/tutorial/name "TutorialLevel6"
 tap TranslationHintButton
-wait 1.2
+wait 2.5
 expect state /state/tutorial/stage 1
 tap Level6LetterSkip
 frames 2

@@ -167,6 +167,16 @@ Vec2 ScriptDriver::PointArg(const Command& c, std::size_t& i) {
       return ToScreen({*x, *y});
     }
   }
+  // "state:/json/pointer": the point [x, y] the state holds there now.
+  if (w[i].rfind("state:", 0) == 0) {
+    const nlohmann::json dump = StateDump::Capture(engine_);
+    const nlohmann::json::json_pointer pointer(w[i].substr(6));
+    if (!dump.contains(pointer) || !dump.at(pointer).is_array() || dump.at(pointer).size() != 2 ||
+        !dump.at(pointer)[0].is_number() || !dump.at(pointer)[1].is_number())
+      throw std::runtime_error("the state holds no point at " + w[i].substr(6));
+    ++i;
+    return ToScreen({dump.at(pointer)[0].get<float>(), dump.at(pointer)[1].get<float>()});
+  }
   std::optional<Vec2> centre = resolver_ ? resolver_(w[i]) : std::nullopt;
   if (!centre) centre = NodeScreenCentre(w[i]);
   if (!centre) throw std::runtime_error("no node named '" + w[i] + "'");

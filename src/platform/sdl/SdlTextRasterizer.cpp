@@ -572,7 +572,8 @@ Bitmap SdlTextRasterizer::Render(const std::string& utf8, const TextStyle& style
   const Fonts fonts = FontsFor(style);
   for (const TextLine& line : layout.lines) {
     for (const TextRun& run : line.runs) {
-      if (IsAllSpace(run.utf8)) continue;
+      // A run of nothing that draws (spaces, a direction isolate's closing mark) has no glyphs.
+      if (IsAllSpace(run.utf8) || run.width <= 0) continue;
       TTF_Font* font = fonts.For(run.arabicScript);
       Prepare(font, run);
       SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), {255, 255, 255, 255});

@@ -54,6 +54,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     const WindowPlacement fitted = options.placement->FitTo(displays);
     rect = fitted.rect;
     fullscreen = fitted.fullscreen;
+  } else if (SDL_Rect usable; options.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    rect = WindowPlacement::FirstWindow({usable.x, usable.y, usable.w, usable.h});
   }
   window_ = SDL_CreateWindow(options.title.c_str(), rect.x, rect.y, rect.width, rect.height, flags);
   if (!window_)

@@ -23,6 +23,9 @@ struct WindowOptions {
   bool hidden = false;
   // Where the window stood last time; moved onto the displays there are now. None: centred.
   std::optional<WindowPlacement> placement;
+  // Without a placement, size the window to the first display (WindowPlacement::FirstWindow)
+  // instead of width x height.
+  bool fitDisplay = false;
 };
 
 // The game window and its renderer. Needs an SdlContext with kVideo.

@@ -58,4 +58,14 @@ WindowPlacement WindowPlacement::FitTo(const std::vector<Rect>& displays) const 
   return out;
 }
 
+WindowPlacement::Rect WindowPlacement::FirstWindow(const Rect& usable) {
+  // Whole steps of 9 by 16 pixels keep the game's area free of letterbox bars.
+  int steps = static_cast<int>(usable.height * kFirstShareOfHeight) / 16;
+  steps = std::min(steps, usable.width / 9);
+  steps = std::max(steps, kMinHeight / 16);
+  const int width = steps * 9, height = steps * 16;
+  return {usable.x + (usable.width - width) / 2, usable.y + (usable.height - height) / 2, width,
+          height};
+}
+
 }  // namespace platform::sdl

@@ -32,6 +32,11 @@ struct WindowPlacement {
   // smaller than the minimum. With no display the placement stays as it is.
   WindowPlacement FitTo(const std::vector<Rect>& displays) const;
 
+  // A first window with nothing stored: the largest exact 9:16 size within this share of the
+  // usable height (and within the usable width), centred there.
+  static constexpr double kFirstShareOfHeight = 0.85;
+  static Rect FirstWindow(const Rect& usable);
+
   bool operator==(const WindowPlacement&) const = default;
 };
 

@@ -30,7 +30,7 @@ class Graphic : public Component {
   RaycastShape raycastShape = RaycastShape::Rect;
   float raycastInset = 0;
   // Whether a ray at `local` (the node's local space) hits, given the node's local rect.
-  bool RaycastHits(Vec2 local, const Rect& rect) const;
+  virtual bool RaycastHits(Vec2 local, const Rect& rect) const;
 
   // Draw side: rebuilds the cached mesh when needed and returns it with its texture.
   const Mesh& GetMesh(RenderContext& context);

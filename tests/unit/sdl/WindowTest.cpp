@@ -263,4 +263,24 @@ TEST(WindowPlacement, LandsOnADisplayThereIsNow) {
   EXPECT_EQ(nowhere.FitTo({}), nowhere);
 }
 
+// The first window: exact 9:16, about 85% of the usable height, centred, within the width.
+TEST(WindowPlacement, TheFirstWindowIsTheLargest916WithinMostOfTheUsableHeight) {
+  using Rect = WindowPlacement::Rect;
+  struct Case {
+    Rect usable;
+    Rect first;
+  } cases[] = {
+      {{0, 0, 1920, 1200}, {676, 96, 567, 1008}},        // 1008 = 63 * 16, within 1020
+      {{0, 28, 1920, 1052}, {712, 114, 495, 880}},       // below a top panel
+      {{1920, 0, 1080, 2400}, {1920, 240, 1080, 1920}},  // a tall display: its width decides
+      {{0, 0, 600, 2400}, {3, 672, 594, 1056}},
+      {{0, 0, 300, 300}, {15, -90, 270, 480}},  // tiny: never below the minimum
+  };
+  for (const Case& c : cases) {
+    const Rect got = WindowPlacement::FirstWindow(c.usable);
+    EXPECT_EQ(got, c.first) << got.x << " " << got.y << " " << got.width << " " << got.height;
+    EXPECT_EQ(got.width * 16, got.height * 9);
+  }
+}
+
 }  // namespace
