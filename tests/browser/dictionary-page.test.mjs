@@ -12,9 +12,25 @@ after(async () => {
 });
 
 // Opens the page for `word` and records every request, dialog, console error and script error.
-async function open(word) {
+// `withoutExample` takes the word's example out of the page's data as it loads (a pack's words may
+// have none; every shipped word has one).
+async function open(word, { withoutExample = false } = {}) {
   const context = await browser.newContext();
   const page = await context.newPage();
+  if (withoutExample)
+    await page.addInitScript((name) => {
+      let words;
+      Object.defineProperty(globalThis, "dictionaryWords", {
+        get: () => words,
+        set: (value) => {
+          if (value[name]) {
+            delete value[name].example;
+            delete value[name].example_fa;
+          }
+          words = value;
+        },
+      });
+    }, word);
   const seen = { requests: [], dialogs: [], errors: [] };
   context.on("request", (request) => seen.requests.push(request.url()));
   page.on("dialog", async (dialog) => {
@@ -72,7 +88,7 @@ test("a known word shows its meaning, IPA, part of speech and example, Persian r
 });
 
 test("a word without an example shows the rest and no empty example box", async () => {
-  const { context, page, seen } = await open("ability");
+  const { context, page, seen } = await open("ability", { withoutExample: true });
   try {
     assert.equal(await visibleText(page, "#meaning"), "توانایی، قابلیت");
     assert.notEqual(await visibleText(page, "#ipa"), "");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -100,11 +101,24 @@ TEST_F(Vocabulary, EveryLineKeepsTheRules) {
   EXPECT_TRUE(seen.count("hi") && seen.count("him")) << "the first level's words";
 }
 
-TEST_F(Vocabulary, TheCommonWordsCarryExamples) {
-  int withExample = 0;
-  for (const Entry& e : Read())
-    if (e.fields.size() == 6 && !e.fields[4].empty()) ++withExample;
-  EXPECT_GE(withExample, 1000);
+// Every dictionary page shows an example of the word in use, in both languages.
+TEST_F(Vocabulary, EveryWordCarriesAnExampleThatUsesIt) {
+  int problems = 0;
+  for (const Entry& e : Read()) {
+    if (e.fields.size() != 6) continue;  // reported by the column check
+    const std::string& english = e.fields[0];
+    std::string example = e.fields[4];
+    for (char& c : example) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::regex uses("(^|[^a-z])" + english + "([^a-z]|$)");
+    std::string why;
+    if (example.empty() || e.fields[5].empty())
+      why = "no example and translation";
+    else if (!std::regex_search(example, uses))
+      why = "the example does not use the word";
+    if (!why.empty() && ++problems <= 30)
+      ADD_FAILURE() << "data/vocabulary.tsv:" << e.line << ": " << english << ": " << why;
+  }
+  EXPECT_EQ(problems, 0);
 }
 
 TEST_F(Vocabulary, TheOrthographyCheckCatchesTheUsualSlips) {
