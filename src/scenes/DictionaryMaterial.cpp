@@ -75,6 +75,8 @@ GameObject& BuildCard(GameObject& root, Brisola::Dictionary::Modal& modal,
                       platform::Resources& resources) {
   root.EnsureRectTransform();
   root.AddComponent<platform::Canvas>().sortingOrder = kSortingOrder;
+  Widgets::MakePopup(
+      root, [&modal] { modal.OnCloseClick(); }, [&modal] { return modal.Closing(); });
   auto& dim = Widgets::MakePanel(root, "Dim", kDim, 0);
   dim.rectTransform()->Stretch();  // takes every press meant for what lies below
 

@@ -251,6 +251,7 @@ GameObject& HintHelp(GameObject& root, const Icons& icons, PausePanel::Panel& pa
   using Brisola::Hint::TranslationHint;
   auto& dim = Widgets::MakePanel(root, "HintHelpPanel", kDim, 0);
   dim.rectTransform()->Stretch();
+  Widgets::MakePopup(dim.gameObject(), [&panel] { panel.CloseHintPanel(); });
   constexpr float kHeight = 820;
   GameObject& holder = FitHolder(dim.gameObject(), FitScale(kHeight, 190));
   auto& card = Widgets::MakePanel(holder, "HintHelpBox", Theme::kWhite, 40);
@@ -339,6 +340,8 @@ platform::Template PausePanelTemplate(Variant variant, platform::Resources& reso
   return [variant, icons](GameObject& root) {
     root.EnsureRectTransform().Stretch();
     auto& panel = root.AddComponent<PausePanel::Panel>();
+    Widgets::MakePopup(
+        root, [&panel] { panel.CloseButton(); }, [&panel] { return panel.Closing(); });
     SetColors(panel);
     auto& dim = Widgets::MakePanel(root, "PauseBackground", kDim, 0);
     dim.rectTransform()->Stretch();
@@ -405,6 +408,8 @@ platform::Template ExitPanelTemplate(platform::Resources& resources) {
   return [icons](GameObject& root) {
     root.EnsureRectTransform().Stretch();
     auto& panel = root.AddComponent<ExitApp::ExitAppPanel>();
+    Widgets::MakePopup(
+        root, [&panel] { panel.Close(); }, [&panel] { return panel.Closing(); });
     auto& dim = Widgets::MakePanel(root, "ExitBackground", kDim, 0);
     dim.rectTransform()->Stretch();
     constexpr float kHeight = 480;

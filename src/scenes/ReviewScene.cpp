@@ -11,7 +11,7 @@
 #include "installers/PlayInstallers.h"
 #include "installers/SoundInstallers.h"
 #include "menus/ExitLevelButton.h"
-#include "menus/PageBase.h"
+#include "platform/input/Input.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
@@ -41,13 +41,21 @@ constexpr float kCardLeast = 360;  // the meaning, the result line and a button
 constexpr float kCardGap = 10;
 constexpr platform::Vec2 kCardButton{220, 64};
 
-// The back key leaves the review as its button does.
-class BackKey : public PageBase {
+// The back key leaves the review as its button does, when nothing is open over it.
+class BackKey : public platform::Component, public platform::di::IInjectable {
  public:
   ExitLevelButton* exit = nullptr;
-  void Close() override {
-    if (exit) exit->OnClick();
+  void InjectDependencies(platform::di::Container& container) override {
+    input = &container.Resolve<platform::Input>();
   }
+
+ protected:
+  void Update() override {
+    if (exit && input && input->BackPressedThisFrame()) exit->OnClick();
+  }
+
+ private:
+  const platform::Input* input = nullptr;
 };
 
 // The way back to the menu and the title, over the position in the sitting.

@@ -136,6 +136,9 @@ void Panel(const platform::SpritePtr& sprite, SkipPanel& panel) {
   close.onClick.AddListener([&panel] { panel.CloseSkipPanel(); });
 
   panel.validationPanel = &dim;
+  Widgets::MakePopup(
+      dim.gameObject(), [&panel] { panel.CloseSkipPanel(); },
+      [&panel] { return panel.Closing(); });
   panel.coinButton = &coinNode;
   panel.ad = &ad.gameObject();
   background.SetActive(false);

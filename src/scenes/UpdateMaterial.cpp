@@ -61,6 +61,13 @@ platform::Template PanelTemplate() {
     root.EnsureRectTransform();
     root.AddComponent<platform::Canvas>().sortingOrder = kSortingOrder;
     auto& panel = root.AddComponent<UpdatePanel>();
+    // A forced prompt takes the back key and stays.
+    Widgets::MakePopup(
+        root,
+        [&panel] {
+          if (!panel.IsForce()) panel.Close();
+        },
+        [&panel] { return panel.IsClosing(); });
 
     auto& dim = Widgets::MakePanel(root, "UpdateBackground", kDim, 0);
     dim.rectTransform()->Stretch();

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Popup.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/Theme.h"
@@ -17,6 +18,13 @@ platform::Canvas& MakeCanvas(platform::Scene& scene, std::string name, int sorti
   auto& canvas = root->AddComponent<platform::Canvas>();
   canvas.sortingOrder = sortingOrder;
   return canvas;
+}
+
+void MakePopup(platform::GameObject& node, std::function<void()> onBack,
+               std::function<bool()> closing) {
+  auto& popup = node.AddComponent<platform::Popup>();
+  popup.onBack = std::move(onBack);
+  popup.closing = std::move(closing);
 }
 
 platform::RoundedRect& MakeBackground(platform::GameObject& parent) {

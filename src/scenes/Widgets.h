@@ -33,6 +33,10 @@ platform::Button& MakeButton(platform::GameObject& parent, std::string name, std
                              platform::Color color, std::function<void()> onClick);
 // A round button of side `side` showing `icon` (white art on the face colour) in its middle;
 // without the picture the face stays plain.
+// Makes `node` something opened over the screen: drawn above what was open before it, closed
+// by the back key through `onBack` (none: the key does nothing while it shows).
+void MakePopup(platform::GameObject& node, std::function<void()> onBack,
+               std::function<bool()> closing = {});
 platform::Button& MakeIconButton(platform::GameObject& parent, std::string name,
                                  const platform::SpritePtr& icon, platform::Color color, float side,
                                  std::function<void()> onClick);

@@ -50,6 +50,7 @@ class Modal : public platform::Component, public platform::di::IInjectable {
   void OnCloseClick();
 
   platform::web::WebViewObject* webView() const { return webView_; }
+  bool Closing() const { return closing; }
 
  protected:
   void OnDestroy() override;
