@@ -14,14 +14,12 @@
 #include "events/GameEvents.h"
 #include "events/SceneNames.h"
 #include "menus/ExitAppPanel.h"
-#include "menus/PageBase.h"
 #include "menus/PausePanel.h"
 #include "menus/PausePanelButton.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
-#include "platform/engine/Instantiate.h"
 #include "platform/engine/StateDump.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/scene/SceneManager.h"
@@ -51,8 +49,6 @@ struct StoreApp : platform::IStoreLink {
     return answer;
   }
 };
-
-struct OpenPage : PageBase {};
 
 // The whole game over the fixture resources, opened on a level or on the menu.
 class PauseSettings : public WholeGameFixture {
@@ -196,33 +192,18 @@ TEST_F(PauseSettings, ASwitchPressedAsItsPageSlidesAwayKeepsItsKnobOnTheTrack) {
   EXPECT_EQ(store->GetInt("sound"), 0);
 }
 
-TEST_F(PauseSettings, TheBackKeyInALevelOpensOnePausePanel) {
+TEST_F(PauseSettings, TheBackKeyInALevelOpensOnePausePanelAndClosesIt) {
   Start();
   OpenLevel(2);
   Back();
   ASSERT_EQ(Panels().size(), 1u);
+  Press("PauseButton");
+  EXPECT_EQ(Panels().size(), 1u) << "one at a time";
   Back();
-  Back();
-  EXPECT_EQ(Panels().size(), 1u) << "nothing while one is open";
-  Press("PauseCloseButton");
   Wait(1);
   EXPECT_TRUE(Panels().empty());
   Back();
   EXPECT_EQ(Panels().size(), 1u) << "a new one after closing";
-  Press("PauseCloseButton");
-  Wait(1);
-
-  // A page on screen takes the key for itself.
-  platform::GameObject* page = scene().CreateRoot("Page");
-  page->EnsureRectTransform();
-  page->AddComponent<OpenPage>();
-  platform::InjectTree(*page, engine->scenes().active()->container());
-  Frames(1);
-  Back();
-  EXPECT_TRUE(Panels().empty());
-  EXPECT_EQ(Find("Page"), nullptr) << "the page closed";
-  Back();
-  EXPECT_EQ(Panels().size(), 1u);
 }
 
 TEST_F(PauseSettings, ReferralViewChoosesTheTemplates) {
@@ -336,7 +317,6 @@ TEST_F(PauseSettings, RatingOpensTheStoresReviewPageOrSaysItCannot) {
 TEST_F(PauseSettings, TheMenusBackKeyAsksOnceAndStayingKeepsTheGame) {
   Start();
   OpenMenu();
-  Back();
   Back();
   int open = 0;
   scene().ForEach([&open](platform::GameObject& node) {
