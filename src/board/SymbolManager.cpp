@@ -12,6 +12,8 @@ SymbolManager::SymbolManager(LineConnector& connector, platform::SignalBus& bus)
 void SymbolManager::Initialize() {
   signalBus->Subscribe<GameEvents::SubmitFail, &SymbolManager::SubmitFail>(this);
   signalBus->Subscribe<GameEvents::SubmitSuccess, &SymbolManager::ClearList>(this);
+  // Clear empties a word spelled on the keys as it does a drag's.
+  signalBus->Subscribe<GameEvents::ClearButtonClick, &SymbolManager::ClearList>(this);
 }
 
 bool SymbolManager::CheckListForRemoveSymbol(const WCSymbolPlace* t) const {

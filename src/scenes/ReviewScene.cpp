@@ -11,10 +11,10 @@
 #include "installers/PlayInstallers.h"
 #include "installers/SoundInstallers.h"
 #include "menus/ExitLevelButton.h"
-#include "platform/input/Input.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
+#include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -52,6 +52,28 @@ class BackKey : public platform::Component, public platform::di::IInjectable {
  protected:
   void Update() override {
     if (exit && input && input->BackPressedThisFrame()) exit->OnClick();
+  }
+
+ private:
+  const platform::Input* input = nullptr;
+};
+
+// Enter goes on to the next word once this one is answered, as the button does.
+class NextOnEnter : public platform::Component, public platform::di::IInjectable {
+ public:
+  platform::Button* next = nullptr;
+  void InjectDependencies(platform::di::Container& container) override {
+    input = &container.Resolve<platform::Input>();
+  }
+
+ protected:
+  void Update() override {
+    if (!next || !input || !next->gameObject().activeInHierarchy()) return;
+    for (const platform::Input::Stroke& stroke : input->StrokesThisFrame())
+      if (stroke.kind == platform::Input::Stroke::Enter) {
+        next->Click();
+        return;
+      }
   }
 
  private:
@@ -178,6 +200,7 @@ void BuildReviewScene(platform::SceneContext& context) {
   SoundInstallers::InstallVibrationManager(c);
   BoardBindings::BindSpriteManager(c);
   SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
+  BoardBindings::BindKeyboard(c);
   auto& round = c.Resolve<ReviewRound>();
 
   // At the foot of the card: give up while asking, go on once answered.
@@ -194,6 +217,7 @@ void BuildReviewScene(platform::SceneContext& context) {
                                    });
   next.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);
   next.gameObject().SetActive(false);
+  root.AddComponent<NextOnEnter>().next = &next;
   auto& cover = Widgets::MakePanel(root, "BoardCover", Theme::kSkyBottom.WithAlpha(0), 0);
   cover.rectTransform()->Place({0.5f, 1}, {0, -layout.board.Centre()},
                                {layout.canvas.x, layout.board.Height()});

@@ -137,8 +137,7 @@ void Panel(const platform::SpritePtr& sprite, SkipPanel& panel) {
 
   panel.validationPanel = &dim;
   Widgets::MakePopup(
-      dim.gameObject(), [&panel] { panel.CloseSkipPanel(); },
-      [&panel] { return panel.Closing(); });
+      dim.gameObject(), [&panel] { panel.CloseSkipPanel(); }, [&panel] { return panel.Closing(); });
   panel.coinButton = &coinNode;
   panel.ad = &ad.gameObject();
   background.SetActive(false);

@@ -241,8 +241,8 @@ std::optional<Canvas::Hit> Canvas::Raycast(Vec2 screen) const {
     // A mask above the inner canvas still hides what it holds.
     std::optional<ClipRect> clip;
     const Placement parent = ParentPlacement(*this, gameObject(), &clip);
-    if (clip && !(screen.x >= clip->x && screen.x < clip->x + clip->width &&
-                  screen.y >= clip->y && screen.y < clip->y + clip->height))
+    if (clip && !(screen.x >= clip->x && screen.x < clip->x + clip->width && screen.y >= clip->y &&
+                  screen.y < clip->y + clip->height))
       return std::nullopt;
     walker.Walk(gameObject(), parent, false, false);
   } else {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "board/SymbolManager.h"
+#include "board/SymbolPlace.h"
+#include "board/SymbolSpawner.h"
 #include "coins/PopupLowMoney.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/GameEvents.h"
@@ -15,13 +18,16 @@
 #include "menus/PageBase.h"
 #include "menus/PausePanel.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/WallClock.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/ScreenHitTest.h"
@@ -39,7 +45,17 @@ using namespace std::chrono_literals;
 
 enum class Where { Level, Menu, Review };
 // What a situation opens, in order.
-enum class Open { Pause, HintHelp, SettingsHintHelp, Page, Skip, LowCoins, Exit, Update, ForcedUpdate };
+enum class Open {
+  Pause,
+  HintHelp,
+  SettingsHintHelp,
+  Page,
+  Skip,
+  LowCoins,
+  Exit,
+  Update,
+  ForcedUpdate
+};
 // What the back key is expected to do: close the newest thing open, or (nothing open) the
 // scene's own action.
 enum class Then { ClosesTop, NothingCloses, OpensPause, AsksToExit, LeavesReview };
@@ -53,10 +69,10 @@ struct Situation {
 
 struct TestPage : PageBase {};
 
-class BackKey : public WholeGameFixture {
+class OverTheScreen : public WholeGameFixture {
  protected:
   void SetUp() override {
-    dir = FreshTestFolder("qw-back-key");
+    dir = FreshTestFolder("qw-over-the-screen");
     platform::Screen::SetSize({720, 1280});
     platform::WallClock::Use([this] { return now; });
     OpenGame(FixtureResources(), false,
@@ -115,7 +131,10 @@ class BackKey : public WholeGameFixture {
         break;
       case Open::Page:
         if (Scope().TryResolve<Brisola::Dictionary::SingleWordModal::Factory>()) {
-          Scope().Resolve<Brisola::Dictionary::SingleWordModal::Factory>().Create("hi")->Initialize();
+          Scope()
+              .Resolve<Brisola::Dictionary::SingleWordModal::Factory>()
+              .Create("hi")
+              ->Initialize();
         } else {
           platform::GameObject* page = Scene().CreateRoot("TestPage");
           page->EnsureRectTransform().Stretch();
@@ -157,20 +176,73 @@ class BackKey : public WholeGameFixture {
     EXPECT_NE(hit, nullptr) << "the newest is not the one on top";
   }
 
+  // Where a press on the node's middle lands, in viewport pixels.
+  platform::Vec2 ScreenOf(const platform::GameObject& node) {
+    const auto* canvas = node.GetComponentInParent<platform::Canvas>();
+    platform::Vec2 world = node.transform().Position().xy();
+    if (const auto* rect = node.rectTransform()) {
+      const auto corners = rect->WorldCorners();
+      world = (corners[0] + corners[2]) * 0.5f;
+    }
+    return canvas->WorldToScreen(world);
+  }
+  platform::GameObject& Tile(char letter) {
+    for (SymbolPlace* tile : Scope().Resolve<SymbolSpawner>().SymbolPlaces())
+      if (tile->GetImageId() == std::string(1, letter)) return tile->gameObject();
+    ADD_FAILURE() << "no tile shows " << letter;
+    return Scene().FindDeep("Canvas") ? *Scene().FindDeep("Canvas") : *Scene().roots().front();
+  }
+  std::string Selected() {
+    std::string out;
+    for (const std::string& id : Scope().Resolve<SymbolManager>().GetListOfSymbols()) out += id;
+    return out;
+  }
+  void Type(const std::string& keys) {
+    for (char key : keys) {
+      engine->input().Stroked(key == '.'
+                                  ? platform::Input::Stroke{platform::Input::Stroke::Enter}
+                                  : platform::Input::Stroke{platform::Input::Stroke::Letter, key});
+      Frames(1);
+    }
+  }
+  // A tap with the pointer, down and up in two frames.
+  void Tap(const platform::GameObject& node) {
+    const platform::Vec2 at = ScreenOf(node);
+    engine->input().PointerDown(at);
+    Frames(1);
+    engine->input().PointerUp(at);
+    Frames(1);
+  }
+  // The words judged in the scene from now on, "+" accepted and "-" refused.
+  std::string& Judged() {
+    auto& bus = engine->scenes().active()->signalBus();
+    judged.clear();
+    bus.Subscribe<GameEvents::SubmitSuccess>(this, [this](const GameEvents::SubmitSuccess& s) {
+      judged += "+" + std::string(s.answer.begin(), s.answer.end());
+    });
+    bus.Subscribe<GameEvents::SubmitFail>(this, [this] { judged += "-"; });
+    return judged;
+  }
+
+  std::string judged;
   platform::WallClock::TimePoint now =
       platform::WallClock::TimePoint(std::chrono::sys_days(2027y / 1 / 3) + 12h);
 };
 
-TEST_F(BackKey, ClosesTheTopmostAndOnlyWithNothingOpenDoesTheScenesOwnAction) {
+TEST_F(OverTheScreen, TheBackKeyClosesTheTopmostAndOnlyWithNothingOpenDoesTheScenesOwnAction) {
   const Situation situations[] = {
       {"level, nothing open", Where::Level, {}, Then::OpensPause},
       {"level, pause", Where::Level, {Open::Pause}, Then::ClosesTop},
-      {"level, pause and its hint help", Where::Level, {Open::Pause, Open::HintHelp},
+      {"level, pause and its hint help",
+       Where::Level,
+       {Open::Pause, Open::HintHelp},
        Then::ClosesTop},
       {"level, dictionary page", Where::Level, {Open::Page}, Then::ClosesTop},
       {"level, skip", Where::Level, {Open::Skip}, Then::ClosesTop},
       {"level, low coins", Where::Level, {Open::LowCoins}, Then::ClosesTop},
-      {"level, page over the low-coin popup", Where::Level, {Open::LowCoins, Open::Page},
+      {"level, page over the low-coin popup",
+       Where::Level,
+       {Open::LowCoins, Open::Page},
        Then::ClosesTop},
       {"menu, nothing open", Where::Menu, {}, Then::AsksToExit},
       {"menu, exit question", Where::Menu, {Open::Exit}, Then::ClosesTop},
@@ -178,8 +250,7 @@ TEST_F(BackKey, ClosesTheTopmostAndOnlyWithNothingOpenDoesTheScenesOwnAction) {
       {"menu, dictionary page", Where::Menu, {Open::Page}, Then::ClosesTop},
       {"menu, update prompt", Where::Menu, {Open::Update}, Then::ClosesTop},
       {"menu, forced update prompt", Where::Menu, {Open::ForcedUpdate}, Then::NothingCloses},
-      {"menu, update prompt over a page", Where::Menu, {Open::Page, Open::Update},
-       Then::ClosesTop},
+      {"menu, update prompt over a page", Where::Menu, {Open::Page, Open::Update}, Then::ClosesTop},
       {"review, nothing open", Where::Review, {}, Then::LeavesReview},
       {"review, a page", Where::Review, {Open::Page}, Then::ClosesTop},
   };
@@ -216,6 +287,58 @@ TEST_F(BackKey, ClosesTheTopmostAndOnlyWithNothingOpenDoesTheScenesOwnAction) {
     }
     ExpectNewestOnTop();
   }
+}
+
+TEST_F(OverTheScreen, APauseEndsTheDragInProgressWithoutJudgingIt) {
+  Go(Where::Level);
+  const std::string& words = Judged();
+  engine->input().PointerDown(ScreenOf(Tile('A')));
+  Frames(1);
+  engine->input().PointerMoved(ScreenOf(Tile('T')));
+  Frames(1);
+  EXPECT_EQ(Selected(), "AT");
+  engine->input().BackPressed();
+  Frames(1);
+  EXPECT_EQ(Selected(), "") << "the pause ends the drag";
+  engine->input().PointerUp(ScreenOf(Tile('T')));
+  Wait(1);
+  EXPECT_EQ(words, "") << "neither accepted nor counted as wrong";
+
+  Press("PauseCloseButton");
+  Wait(1);
+  engine->input().PointerDown(ScreenOf(Tile('A')));
+  Frames(1);
+  engine->input().PointerMoved(ScreenOf(Tile('T')));
+  Frames(1);
+  engine->input().PointerUp(ScreenOf(Tile('T')));
+  Frames(1);
+  EXPECT_EQ(words, "+AT") << "with nothing open the same drag counts";
+}
+
+TEST_F(OverTheScreen, ClearEmptiesTypedLettersAndNoButtonPressSubmitsThem) {
+  Go(Where::Level);
+  const std::string& words = Judged();
+  Type("AT");
+  ASSERT_EQ(Selected(), "AT");
+  Tap(*Scene().FindDeep("ClearSymbolButton"));
+  EXPECT_EQ(Selected(), "");
+  Type("CAT");
+  // With no word found yet the dictionary button opens nothing.
+  Tap(*Scene().FindDeep("LevelDictionaryButton"));
+  EXPECT_EQ(Selected(), "CAT") << "a button press leaves the word as it is";
+  Type(".");
+  EXPECT_EQ(words, "+CAT") << "only Enter sent it";
+}
+
+TEST_F(OverTheScreen, TheReviewTakesTheKeysAndEnterGoesOnOnceAnswered) {
+  Go(Where::Review);
+  Type("HI.");
+  const platform::GameObject* next = Scene().FindDeep("NextWordButton");
+  ASSERT_NE(next, nullptr);
+  EXPECT_TRUE(next->activeInHierarchy()) << "answered from the keys";
+  Type(".");
+  Frames(2);
+  EXPECT_NE(Scene().FindDeep("ReviewSummary"), nullptr) << "Enter pressed the next button";
 }
 
 }  // namespace
