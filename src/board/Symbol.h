@@ -27,6 +27,9 @@ class Symbol : public platform::Component {
   // Builds a node like this one; the scene material sets it so the tile can make flying and
   // pulsing copies.
   platform::Template look;
+  // The disc behind the letter and the tint it takes while its tile is in the word.
+  platform::Graphic* face = nullptr;
+  platform::Color selectedTint{1, 1, 1, 1};
 
   void Init(platform::Image& image, platform::SpritePtr sprite, int countInScene,
             platform::Graphic* disableImage, std::int16_t index);
@@ -35,12 +38,19 @@ class Symbol : public platform::Component {
   std::int16_t GetIndex() const { return index; }
   const std::string& GetId() const { return imageId; }
 
+  // Tints the face while the tile is in the word; its alpha (a fade) is kept.
+  void SetSelected(bool selected);
+  bool Selected() const { return selected_; }
+
   // Every graphic of the letter object but the overlay.
   std::vector<platform::Graphic*> FadingGraphics() const;
 
   // A look-alike under `parent` at the same world placement, drawn but never hit by the
   // pointer. Without `look` the copy is an empty node.
   Symbol& MakeCopy(platform::GameObject& parent) const;
+
+ private:
+  bool selected_ = false;
 };
 
 // The letter a picture stands for: its resource name without the folder.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Symbol.h"
 #include "board/SymbolManager.h"
 #include "board/SymbolPlace.h"
 #include "board/SymbolSpawner.h"
@@ -297,9 +298,14 @@ TEST_F(OverTheScreen, APauseEndsTheDragInProgressWithoutJudgingIt) {
   engine->input().PointerMoved(ScreenOf(Tile('T')));
   Frames(1);
   EXPECT_EQ(Selected(), "AT");
+  auto faceOf = [this](char letter) {
+    return Tile(letter).GetComponent<SymbolPlace>()->GetSymbol()->face->color().WithAlpha(1);
+  };
+  EXPECT_NE(faceOf('A'), faceOf('C')) << "a tile in the word looks selected";
   engine->input().BackPressed();
   Frames(1);
   EXPECT_EQ(Selected(), "") << "the pause ends the drag";
+  EXPECT_EQ(faceOf('A'), faceOf('C'));
   engine->input().PointerUp(ScreenOf(Tile('T')));
   Wait(1);
   EXPECT_EQ(words, "") << "neither accepted nor counted as wrong";
