@@ -67,6 +67,7 @@ ButtonTab& MakeTab(GameObject& bar, const char* name, const char* label, int ind
   text.rectTransform()->Stretch();
   auto& tab = body.gameObject().AddComponent<ButtonTab>();
   tab.index = index;
+  tab.rightToLeft = true;
   tab.buttonNavigationPanel = &panel;
   tab.text = &text;
   if (index != 0) tab.SetDisableColor();
