@@ -198,7 +198,8 @@ constexpr const char* kSkipHelp =
 
 std::string FreeUses(int uses) {
   if (uses == 1) return "بار اول رایگان است.";
-  return Persian::Number(uses) + " بار اول رایگان است.";
+  // A no-break space keeps the number with its phrase.
+  return Persian::Number(uses) + "\u00A0بار اول رایگان است.";
 }
 
 // A price as the hint buttons show theirs: the amount beside a coin.

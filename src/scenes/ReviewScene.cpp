@@ -136,8 +136,8 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
                               {660, height});
   card.transform().SetLocalScale({scale, scale, 1});
   auto& ask =
-      Widgets::MakeLabel(card.gameObject(), "AskText", ReviewText::kAsk, 24, Theme::kTealDark);
-  ask.rectTransform()->Place({0.5f, 1}, {0, -34}, {600, 40});
+      Widgets::MakeLabel(card.gameObject(), "AskText", ReviewText::kAsk, 28, Theme::kTealDark);
+  ask.rectTransform()->Place({0.5f, 1}, {0, -36}, {600, 48});
   auto& text = Widgets::MakeLabel(card.gameObject(), "MeaningText", meaning, 44, Theme::kInk,
                                   platform::FontWeight::Bold);
   text.rectTransform()->Stretch(24, 220, 24, 60);
@@ -145,8 +145,8 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
                                     platform::FontWeight::Bold);
   answer.rectTransform()->Place({0.5f, 0}, {0, 186}, {600, 72});
   answer.gameObject().SetActive(false);
-  auto& result = Widgets::MakeLabel(card.gameObject(), "ResultText", "", 26, Theme::kInk);
-  result.rectTransform()->Place({0.5f, 0}, {0, 118}, {600, 44});
+  auto& result = Widgets::MakeLabel(card.gameObject(), "ResultText", "", 28, Theme::kInk);
+  result.rectTransform()->Place({0.5f, 0}, {0, 118}, {600, 48});
   out.card = &card.gameObject();
   out.meaning = &text;
   out.result = &result;

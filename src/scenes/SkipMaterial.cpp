@@ -68,8 +68,8 @@ GameObject& Control(GameObject& header, const platform::SpritePtr& sprite, SkipP
 
   auto& chip = Widgets::MakePanel(node, "Price", kChip, 12);
   chip.raycastTarget = false;
-  chip.rectTransform()->Place({0.5f, 0}, {0, 2}, {72, 24});
-  Price(chip.gameObject(), 18, Theme::kCream);
+  chip.rectTransform()->Place({0.5f, 0}, {0, 0}, {84, 30});
+  Price(chip.gameObject(), 20, Theme::kCream);
 
   panel.control = &node;
   panel.controlFace = &face;

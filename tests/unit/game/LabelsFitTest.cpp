@@ -46,6 +46,12 @@ struct Box {
   }
 };
 
+// A line of the fonts stands a little taller than its letters: a fifth above and below is air.
+Box Ink(const Box& line) {
+  const float air = (line.y1 - line.y0) * 0.2f;
+  return {line.x0, line.y0 + air, line.x1, line.y1 - air};
+}
+
 // Screen pixels of a rect given in the node's local space (the space of its LocalRect).
 Box OnScreen(const platform::GameObject& node, const platform::Rect& part) {
   const platform::RectTransform& rect = *node.rectTransform();
@@ -202,18 +208,15 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
       while (panel && !panel->GetComponent<platform::RoundedRect>()) panel = panel->parent();
       const Box outer =
           panel ? OnScreen(*panel, panel->rectTransform()->LocalRect()) : viewport;
-      EXPECT_TRUE(label.box.Inside(outer, 2))
+      EXPECT_TRUE(Ink(label.box).Inside(outer, 2))
           << name << " leaves " << (panel ? panel->name() : std::string("the screen"));
       EXPECT_TRUE(label.box.Inside(viewport, 1)) << name << " leaves the screen";
     }
-    // Lines of a font stand a little taller than their ink: a fifth of each is left out.
     for (std::size_t i = 0; i < shown.size(); ++i)
       for (std::size_t j = i + 1; j < shown.size(); ++j) {
-        const Box& a = shown[i].box;
-        const Box& b = shown[j].box;
-        const float trimA = (a.y1 - a.y0) * 0.2f, trimB = (b.y1 - b.y0) * 0.2f;
+        const Box a = Ink(shown[i].box), b = Ink(shown[j].box);
         const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
-        const float h = std::min(a.y1 - trimA, b.y1 - trimB) - std::max(a.y0 + trimA, b.y0 + trimB);
+        const float h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
         EXPECT_FALSE(w > 2 && h > 2) << shown[i].node->name() << " «" << shown[i].text->text()
                                      << "» overlaps " << shown[j].node->name() << " «"
                                      << shown[j].text->text() << "»";
@@ -278,12 +281,20 @@ TEST_P(LabelsFit, OnEveryScreen) {
   checker->OnRequestComplete(answer);
   Wait(1);
   ExpectLabelsFit("update prompt");
+  Press("UpdateStoreButton");
+  ExpectLabelsFit("update prompt without a store");
 
   now += 24h;
   engine->project().Resolve<ReviewSession>().Start(ReviewDay::Today());
   engine->scenes().LoadNow(SceneNames::kReview);
   Wait(1);
   ExpectLabelsFit("review");
+  Submit("IH");
+  Wait(0.5f);
+  ExpectLabelsFit("review, a wrong try");
+  Submit("HI");
+  Wait(0.5f);
+  ExpectLabelsFit("review, answered");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LabelsFit,
