@@ -55,7 +55,7 @@ class Text : public Graphic {
  private:
   // What the last rasterization gave, so a change of opacity only rebuilds the quads.
   struct Drawn {
-    Rect rect{};    // where the bitmap sits in local units
+    Rect rect{};  // where the bitmap sits in local units
     bool cut = false;
     float fontSize = 0;
     Vec2 pixels{};  // bitmap size

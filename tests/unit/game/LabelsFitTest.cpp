@@ -93,8 +93,8 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
     const std::filesystem::path resources = std::filesystem::path(QW_SOURCE_DIR) / "resources";
     fonts = std::make_unique<platform::sdl::SdlTextRasterizer>(
         std::vector<std::filesystem::path>{resources / platform::Resources::kFontFolder});
-    screen = platform::sdl::SdlRenderer::Offscreen(static_cast<int>(size.x),
-                                                   static_cast<int>(size.y));
+    screen =
+        platform::sdl::SdlRenderer::Offscreen(static_cast<int>(size.x), static_cast<int>(size.y));
     renderer = screen.get();
     text = fonts.get();
     OpenGame(resources, false, [](platform::IKeyValueStore& store) {
@@ -193,8 +193,8 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
             !label.box.Inside(OnScreen(*up, up->rectTransform()->LocalRect()), 1))
           clipped = true;
       // A page of the menu beside the one on screen.
-      const bool offScreen = label.box.x1 <= 0 || label.box.x0 >= size.x ||
-                             label.box.y1 <= 0 || label.box.y0 >= size.y;
+      const bool offScreen = label.box.x1 <= 0 || label.box.x0 >= size.x || label.box.y1 <= 0 ||
+                             label.box.y0 >= size.y;
       if (clipped || offScreen) continue;
       shown.push_back(label);
       if (!kDictionaryContent.count(label.node->name()))
@@ -206,8 +206,7 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
       EXPECT_GE(pixels, 11.99f) << name << " is drawn too small";
       const platform::GameObject* panel = label.node->parent();
       while (panel && !panel->GetComponent<platform::RoundedRect>()) panel = panel->parent();
-      const Box outer =
-          panel ? OnScreen(*panel, panel->rectTransform()->LocalRect()) : viewport;
+      const Box outer = panel ? OnScreen(*panel, panel->rectTransform()->LocalRect()) : viewport;
       EXPECT_TRUE(Ink(label.box).Inside(outer, 2))
           << name << " leaves " << (panel ? panel->name() : std::string("the screen"));
       EXPECT_TRUE(label.box.Inside(viewport, 1)) << name << " leaves the screen";
@@ -217,9 +216,9 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
         const Box a = Ink(shown[i].box), b = Ink(shown[j].box);
         const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
         const float h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-        EXPECT_FALSE(w > 2 && h > 2) << shown[i].node->name() << " «" << shown[i].text->text()
-                                     << "» overlaps " << shown[j].node->name() << " «"
-                                     << shown[j].text->text() << "»";
+        EXPECT_FALSE(w > 2 && h > 2)
+            << shown[i].node->name() << " «" << shown[i].text->text() << "» overlaps "
+            << shown[j].node->name() << " «" << shown[j].text->text() << "»";
       }
   }
 
