@@ -55,6 +55,8 @@ class Panel : public platform::Component,
   platform::GameObject* hintPanel = nullptr;
   // The line that says the store could not be opened (hidden until then).
   platform::GameObject* rateNotice = nullptr;
+  // Shown only where something opens the store.
+  platform::GameObject* rateButton = nullptr;
   float timeToPlay = 0.15f;
 
   void InjectDependencies(platform::di::Container& container) override;

@@ -43,6 +43,8 @@ using Switches = RemoteSwitches;
 // A store app that answers as told and writes down what it was asked to open.
 struct StoreApp : platform::IStoreLink {
   bool answer = true;
+  bool handled = true;
+  bool CanOpen(const std::string&) override { return handled; }
   std::vector<std::pair<std::string, std::string>> opened;
   bool Open(const std::string& prefix, const std::string& appId) override {
     opened.emplace_back(prefix, appId);
@@ -284,14 +286,17 @@ TEST_F(PauseSettings, RatingOpensTheStoresReviewPageOrSaysItCannot) {
   struct Case {
     const char* name;
     std::optional<bool> answer;  // none: this build has no store link
+    bool handled;                // something opens the store's links
     bool closes;
   };
-  for (const Case& c :
-       {Case{"the store opens", true, true}, Case{"the store refuses", false, false},
-        Case{"no store link", std::nullopt, false}}) {
+  for (const Case& c : {Case{"the store opens", true, true, true},
+                        Case{"the store refuses", false, true, false},
+                        Case{"nothing opens the store", false, false, false},
+                        Case{"no store link", std::nullopt, false, false}}) {
     SCOPED_TRACE(c.name);
     StoreApp storeApp;
     storeApp.answer = c.answer.value_or(false);
+    storeApp.handled = c.handled;
     bindFirst = [&](platform::di::Container& project) {
       if (c.answer) project.BindInstance<platform::IStoreLink>(storeApp);
     };
@@ -299,6 +304,12 @@ TEST_F(PauseSettings, RatingOpensTheStoresReviewPageOrSaysItCannot) {
     OpenLevel(2);
     Press("PauseButton");
     Wait(1);
+    EXPECT_EQ(Find("RateButton")->activeSelf(), c.handled) << "offered only where it can work";
+    if (!c.handled) {
+      CloseGame();
+      bindFirst = nullptr;
+      continue;
+    }
     Press("RateButton");
     if (c.answer) {
       EXPECT_EQ(storeApp.opened, (std::vector<std::pair<std::string, std::string>>{
