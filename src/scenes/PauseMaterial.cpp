@@ -297,9 +297,10 @@ float SharedRows(GameObject& box, const Icons& icons, PausePanel::Panel& panel, 
   SwitchRow(box, "SoundButton", "صدا", icons.sound, kSoundIcon, top, look, panel, true);
   SwitchRow(box, "MusicButton", "موسیقی", icons.music, kMusicIcon, top - kRow, look, panel, false);
   float y = top - 2 * kRow - gap;
-  panel.rateButton = &Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold,
-                             {0, y}, width, [p] { p->Rate(); })
-                          .gameObject();
+  panel.rateButton =
+      &Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, width, [p] {
+         p->Rate();
+       }).gameObject();
   y -= kRow;
   Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
          width, [p] { p->ClickOnHintPanel(); });

@@ -289,10 +289,10 @@ TEST_F(PauseSettings, RatingOpensTheStoresReviewPageOrSaysItCannot) {
     bool handled;                // something opens the store's links
     bool closes;
   };
-  for (const Case& c : {Case{"the store opens", true, true, true},
-                        Case{"the store refuses", false, true, false},
-                        Case{"nothing opens the store", false, false, false},
-                        Case{"no store link", std::nullopt, false, false}}) {
+  for (const Case& c :
+       {Case{"the store opens", true, true, true}, Case{"the store refuses", false, true, false},
+        Case{"nothing opens the store", false, false, false},
+        Case{"no store link", std::nullopt, false, false}}) {
     SCOPED_TRACE(c.name);
     StoreApp storeApp;
     storeApp.answer = c.answer.value_or(false);

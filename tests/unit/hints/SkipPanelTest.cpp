@@ -233,8 +233,8 @@ TEST_F(SkipLevel, OnlyTheNewestLevelOffersASkip) {
     int level, newest;
     bool offered;
   };
-  for (const Case& c : {Case{3, 5, false}, Case{5, 5, true}, Case{5, 6, false},
-                        Case{6, 6, false}}) {
+  for (const Case& c :
+       {Case{3, 5, false}, Case{5, 5, true}, Case{5, 6, false}, Case{6, 6, false}}) {
     SCOPED_TRACE("level " + std::to_string(c.level) + " of " + std::to_string(c.newest));
     Play(c.level, {3, 3}, 500, c.newest);
     EXPECT_EQ(Node("SkipButton")->activeSelf(), c.offered);
