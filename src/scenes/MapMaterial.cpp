@@ -289,6 +289,7 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   content->rectTransform()->SetAnchoredPosition({0, 0});
   scroll.SetContent(content);
   scroll.SetViewport(view);
+  Widgets::AddScrollbar(*view, scroll);
   // Where the road starts, below season 1.
   auto& ground = MakeImage(*content, "Ground", Picture(resources, "Map/ground"), true);
   ground.rectTransform()->SetAnchors({0, 0}, {1, 0});

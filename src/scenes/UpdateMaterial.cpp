@@ -91,7 +91,8 @@ platform::Template PanelTemplate() {
 
     auto& store = Widgets::MakeButton(box, "UpdateStoreButton", "به‌روزرسانی",
                                       Theme::kTeal, [&panel] { panel.OpenMarket(); });
-    store.gameObject().rectTransform()->Place({0.5f, 0}, {0, 180}, {420, 96});
+    // Below the line that says the store is missing, clear of it.
+    store.gameObject().rectTransform()->Place({0.5f, 0}, {0, 166}, {420, 96});
 
     auto& skip = Widgets::MakeButton(box, "UpdateSkipButton", "بعداً", Theme::kInk.WithAlpha(0.08f),
                                      [&panel] { panel.Close(); });
