@@ -12,6 +12,7 @@
 #include "installers/SoundInstallers.h"
 #include "menus/ExitLevelButton.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
 #include "platform/input/Input.h"
@@ -39,6 +40,8 @@ using platform::GameObject;
 constexpr float kHeaderButton = 64;
 constexpr float kCardLeast = 360;  // the meaning, the result line and a button
 constexpr float kCardGap = 10;
+constexpr float kSmallestLine = 28;  // the card's smallest font
+constexpr float kLeastPixels = 12.5f;
 constexpr platform::Vec2 kCardButton{220, 64};
 
 // The back key leaves the review as its button does, when nothing is open over it.
@@ -130,7 +133,12 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
   // Everything between the header and the zoom band; on short screens the card shrinks whole.
   const float room = layout.zoom.top - LevelLayout::kHeaderBottom - 2 * kCardGap;
   const float height = std::max(room, kCardLeast);
-  const float scale = std::min(1.0f, room / kCardLeast);
+  // Never so small that its smallest line reads under 12 screen pixels: on a short, wide screen
+  // the card then reaches into the zoom band, which stays empty until a letter is picked.
+  const platform::Vec2 screen = platform::Screen::Size();
+  const float canvasScale = screen.x > 0 ? screen.x / platform::Canvas::kReferenceResolution.x : 1;
+  const float readable = kLeastPixels / (kSmallestLine * canvasScale);
+  const float scale = std::min(1.0f, std::max(room / kCardLeast, readable));
   auto& card = Widgets::MakePanel(root, "MeaningCard", Theme::kCream, 36);
   card.rectTransform()->Place({0.5f, 1}, {0, -(LevelLayout::kHeaderBottom + kCardGap + room / 2)},
                               {660, height});
