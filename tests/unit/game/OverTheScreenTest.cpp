@@ -103,6 +103,8 @@ class OverTheScreen : public WholeGameFixture {
 
   void Go(Where where) {
     if (where == Where::Level) {
+      // The newest level, where the skip is offered.
+      store->SetInt("LastUnlockedLevelNumber", 2);
       auto& handler = engine->project().Resolve<LevelMap::LevelDataHandler>();
       handler.SetLevelNumber(2);
       engine->scenes().LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
