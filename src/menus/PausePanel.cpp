@@ -55,7 +55,10 @@ void Panel::Awake() {
 // again once the panel has settled unless the player already pressed one.
 void Panel::Start() {
   // Where nothing opens the store, rating could only say so.
-  if (rateButton) rateButton->SetActive(storeLink && storeLink->CanOpen(kRatePrefix));
+  if (rateButton && !(storeLink && storeLink->CanOpen(kRatePrefix))) {
+    rateButton->SetActive(false);
+    if (onRateHidden) onRateHidden();
+  }
   StartConfig();
   configCall = platform::Tween::DelayedCall(
                    kConfigDelay,

@@ -18,6 +18,7 @@
 #include "menus/PausePanelInstaller.h"
 #include "menus/SettingInstaller.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Container.h"
@@ -301,6 +302,16 @@ float SharedRows(GameObject& box, const Icons& icons, PausePanel::Panel& panel, 
       &Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, width, [p] {
          p->Rate();
        }).gameObject();
+  // Without it the rows below move up a row and the card is a row shorter.
+  panel.onRateHidden = [&box, rateY = y] {
+    for (std::size_t i = 0; i < box.ChildCount(); ++i) {
+      platform::RectTransform* rect = box.Child(i)->rectTransform();
+      if (rect && rect->anchorMax().y >= 1 && rect->anchoredPosition().y < rateY)
+        rect->SetAnchoredPosition(rect->anchoredPosition() + platform::Vec2{0, kRow});
+    }
+    platform::RectTransform& card = *box.rectTransform();
+    card.SetSizeDelta(card.sizeDelta() - platform::Vec2{0, kRow});
+  };
   y -= kRow;
   Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
          width, [p] { p->ClickOnHintPanel(); });
