@@ -121,6 +121,40 @@ TEST_F(Fixture, ClickNeedsPressAndReleaseOnTheSameHandler) {
   EXPECT_EQ(rb.calls, (std::vector<std::string>{"enter"}));
 }
 
+// A canvas on an inner node (a popup inside a page) draws and takes presses in its own order,
+// over a root canvas of a lower order that the page's own canvas lies under.
+TEST_F(Fixture, AnInnerCanvasDrawsAndTakesPressesInItsOwnOrder) {
+  GameObject* other = scene.CreateRoot("Other");
+  other->EnsureRectTransform();
+  auto& overlay = other->AddComponent<Canvas>();
+  overlay.sortingOrder = 5;
+  overlay.Fit({360, 640});
+  auto& cover = Box(*other, "cover", {0.5f, 0.5f}, {720, 1280});
+
+  auto& popup = Box(canvas->gameObject(), "popup", {0.5f, 0.5f}, {200, 200});
+  auto& inner = popup.gameObject().AddComponent<Canvas>();
+  inner.sortingOrder = 10;
+  inner.Fit({360, 640});
+  ASSERT_EQ(Canvas::NestedCanvases().size(), 1u);
+  std::vector<Canvas*> drawn{canvas, &overlay, &inner};  // in sorting order
+  const Vec2 middle{180, 320};
+  auto top = EventSystem::RaycastTopmost(middle, drawn);
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->graphic, &popup) << "over the canvas of order 5";
+  EXPECT_FALSE(canvas->Raycast(middle)) << "its own root no longer holds it";
+  EXPECT_EQ(&EventSystem::RaycastTopmost({10, 10}, drawn)->graphic->gameObject(),
+            &cover.gameObject());
+  // Drawn by itself: its mesh is in its own list, not in its root's.
+  RenderContext context(nullptr, nullptr);
+  DrawList own, root;
+  inner.BuildDrawList(own, context);
+  canvas->BuildDrawList(root, context);
+  EXPECT_EQ(own.commands.size(), 1u);
+  EXPECT_TRUE(root.commands.empty());
+  popup.gameObject().SetActive(false);
+  EXPECT_TRUE(Canvas::NestedCanvases().empty());
+}
+
 // A card rising into place moves its button from under a still finger: the press counts where
 // the button's rect passed while held, and nowhere else.
 TEST_F(Fixture, APressOnAMovingControlCountsWithinTheGroundItSwept) {
