@@ -25,7 +25,6 @@ platform::SpritePtr Symbol::GetSprite() const {
 }
 
 void Symbol::SetSelected(bool selected) {
-  selected_ = selected;
   if (!face) return;
   const platform::Color tint = selected ? selectedTint : platform::Color{1, 1, 1, 1};
   face->SetColor(tint.WithAlpha(face->color().a));

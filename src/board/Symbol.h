@@ -40,7 +40,6 @@ class Symbol : public platform::Component {
 
   // Tints the face while the tile is in the word; its alpha (a fade) is kept.
   void SetSelected(bool selected);
-  bool Selected() const { return selected_; }
 
   // Every graphic of the letter object but the overlay.
   std::vector<platform::Graphic*> FadingGraphics() const;
@@ -48,9 +47,6 @@ class Symbol : public platform::Component {
   // A look-alike under `parent` at the same world placement, drawn but never hit by the
   // pointer. Without `look` the copy is an empty node.
   Symbol& MakeCopy(platform::GameObject& parent) const;
-
- private:
-  bool selected_ = false;
 };
 
 // The letter a picture stands for: its resource name without the folder.
