@@ -140,7 +140,9 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
   const float readable = kLeastPixels / (kSmallestLine * canvasScale);
   const float scale = std::min(1.0f, std::max(room / kCardLeast, readable));
   auto& card = Widgets::MakePanel(root, "MeaningCard", Theme::kCream, 36);
-  card.rectTransform()->Place({0.5f, 1}, {0, -(LevelLayout::kHeaderBottom + kCardGap + room / 2)},
+  // Its top just under the header; what the least readable size needs more goes downwards.
+  const float shown = std::max(room, height * scale);
+  card.rectTransform()->Place({0.5f, 1}, {0, -(LevelLayout::kHeaderBottom + kCardGap + shown / 2)},
                               {660, height});
   card.transform().SetLocalScale({scale, scale, 1});
   auto& ask =

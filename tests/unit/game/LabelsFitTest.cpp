@@ -71,6 +71,13 @@ Box OnScreen(const platform::GameObject& node, const platform::Rect& part) {
   return box;
 }
 
+// The nearest box above a node: the panel it belongs to (none: the screen).
+const platform::GameObject* PanelOf(const platform::GameObject& node) {
+  const platform::GameObject* panel = node.parent();
+  while (panel && !panel->GetComponent<platform::RoundedRect>()) panel = panel->parent();
+  return panel;
+}
+
 template <class F>
 void Walk(const platform::GameObject& node, const F& f) {
   if (!node.activeSelf()) return;
@@ -145,7 +152,14 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
     const platform::GameObject* node;
     const platform::Text* text;
     Box box;
+    long rank;  // draw order
   };
+  struct Face {
+    const platform::GameObject* node;
+    Box box;
+    long rank;
+  };
+  std::vector<Face> faces;
 
   // The labels in sight: those of the canvases from the top down to the first that covers the
   // whole screen (a dim, a page's background).
@@ -153,10 +167,13 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
     const platform::Vec2 size = GetParam();
     const auto canvases = engine->Canvases();
     std::vector<Label> out;
+    faces.clear();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
       const platform::Canvas* canvas = *it;
       bool covers = false;
+      long rank = static_cast<long>(canvases.rend() - it) * 1000000;
       Walk(canvas->gameObject(), [&](const platform::GameObject& node) {
+        ++rank;
         if (node.GetComponentInParent<platform::Canvas>() != canvas || !node.rectTransform())
           return;
         if (const auto* label = node.GetComponent<platform::Text>()) {
@@ -164,11 +181,14 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
             return;
           const platform::Rect drawn = label->DrawnRect();
           if (drawn.width > 0 && drawn.height > 0)
-            out.push_back({&node, label, OnScreen(node, drawn)});
+            out.push_back({&node, label, OnScreen(node, drawn), rank});
         } else if (const auto* face = node.GetComponent<platform::RoundedRect>();
                    face && face->IsActiveAndEnabled() && face->color().a > 0.2f) {
           const Box box = OnScreen(node, node.rectTransform()->LocalRect());
-          covers |= box.x0 <= 1 && box.y0 <= 1 && box.x1 >= size.x - 1 && box.y1 >= size.y - 1;
+          const bool whole =
+              box.x0 <= 1 && box.y0 <= 1 && box.x1 >= size.x - 1 && box.y1 >= size.y - 1;
+          covers |= whole;
+          if (!whole && face->color().a > 0.5f) faces.push_back({&node, box, rank});
         }
       });
       if (covers) break;
@@ -204,13 +224,26 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
       const float pixels =
           local.width > 0 ? label.text->DrawnFontSize() * (whole.x1 - whole.x0) / local.width : 0;
       EXPECT_GE(pixels, 11.99f) << name << " is drawn too small";
-      const platform::GameObject* panel = label.node->parent();
-      while (panel && !panel->GetComponent<platform::RoundedRect>()) panel = panel->parent();
+      const platform::GameObject* panel = PanelOf(*label.node);
       const Box outer = panel ? OnScreen(*panel, panel->rectTransform()->LocalRect()) : viewport;
       EXPECT_TRUE(Ink(label.box).Inside(outer, 2))
           << name << " leaves " << (panel ? panel->name() : std::string("the screen"));
       EXPECT_TRUE(label.box.Inside(viewport, 1)) << name << " leaves the screen";
     }
+    // Nor under a button or box drawn after it in the same panel.
+    for (const Label& label : shown)
+      for (const Face& face : faces) {
+        if (face.rank < label.rank || PanelOf(*face.node) != PanelOf(*label.node)) continue;
+        bool ancestor = false;
+        for (const platform::GameObject* up = label.node->parent(); up; up = up->parent())
+          ancestor |= up == face.node;
+        const Box a = Ink(label.box);
+        const float w = std::min(a.x1, face.box.x1) - std::max(a.x0, face.box.x0);
+        const float h = std::min(a.y1, face.box.y1) - std::max(a.y0, face.box.y0);
+        EXPECT_FALSE(!ancestor && w > 2 && h > 2)
+            << label.node->name() << " «" << label.text->text() << "» lies under "
+            << face.node->name();
+      }
     for (std::size_t i = 0; i < shown.size(); ++i)
       for (std::size_t j = i + 1; j < shown.size(); ++j) {
         const Box a = Ink(shown[i].box), b = Ink(shown[j].box);
@@ -232,7 +265,7 @@ TEST_P(LabelsFit, OnEveryScreen) {
   Level(1);
   ExpectLabelsFit("level");
   Submit("HI");
-  Wait(1);
+  Wait(3);  // the praise has come and gone
   ExpectLabelsFit("level with a word found");
   Press("LetterHintButton");
   ExpectLabelsFit("not enough coins");
