@@ -226,7 +226,9 @@ int Run(const Options& options) {
   const std::vector<std::filesystem::path> fonts = {resources / Resources::kFontFolder};
   sdl::SdlTextRasterizer text(fonts);
   if (!getenv("FONTCONFIG_FILE")) {
-    const std::filesystem::path fontConfig = app.PersistentDataPath() / "fonts.conf";
+    // Absolute: the page's web process may start in another folder (a relative --data-dir).
+    const std::filesystem::path fontConfig =
+        std::filesystem::absolute(app.PersistentDataPath() / "fonts.conf");
     try {
       WriteFileAtomically(fontConfig, sdl::FontConfigFile(fonts));
       setenv("FONTCONFIG_FILE", fontConfig.c_str(), 0);

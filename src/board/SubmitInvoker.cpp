@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "board/SymbolManager.h"
+#include "board/WCSymbolPlace.h"
 #include "events/GameEvents.h"
+#include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Popup.h"
+#include "platform/ui/ScreenHitTest.h"
 
 SymbolManager& SubmitInvoker::Concrete(ISymbolManager& symbolManager) {
   auto* concrete = dynamic_cast<SymbolManager*>(&symbolManager);
@@ -15,12 +20,37 @@ SymbolManager& SubmitInvoker::Concrete(ISymbolManager& symbolManager) {
   return *concrete;
 }
 
+namespace {
+// A control other than a letter tile (the tiles are buttons too).
+bool IsButton(const platform::GameObject* node) {
+  for (; node; node = node->parent()) {
+    if (node->GetComponent<WCSymbolPlace>()) return false;
+    if (const auto* button = node->GetComponent<platform::Button>();
+        button && button->IsActiveAndEnabled())
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
 SubmitInvoker::SubmitInvoker(ISymbolManager& symbolManager, platform::SignalBus& signalBus,
-                             platform::Input& input)
-    : symbolManager(Concrete(symbolManager)), signalBus(signalBus), input(input) {}
+                             platform::Input& input, platform::ScreenHitTest* hitTest)
+    : symbolManager(Concrete(symbolManager)),
+      signalBus(signalBus),
+      input(input),
+      hitTest(hitTest) {}
 
 void SubmitInvoker::Tick() {
-  if (input.PrimaryPointerReleasedThisFrame()) Submit();
+  if (platform::Popup::AnyOpen()) {
+    if (symbolManager.Count() > 0) symbolManager.ClearList();
+    pressOnButton = false;
+    return;
+  }
+  if (input.PointerPressedThisFrame())
+    pressOnButton = hitTest && IsButton(hitTest->TopmostAt(input.PointerPosition()));
+  if (!input.PrimaryPointerReleasedThisFrame()) return;
+  if (!pressOnButton) Submit();
+  pressOnButton = false;
 }
 
 void SubmitInvoker::Submit() {

@@ -7,16 +7,20 @@ class ISymbolManager;
 class SymbolManager;
 namespace platform {
 class Input;
+class ScreenHitTest;
 class SignalBus;
 }  // namespace platform
 
 // Turns the release of the pointer (anywhere on the screen) into a submission of the current
-// selection: nothing for no tile, a plain clear for one, SubmitEvent for two or more.
+// selection: nothing for no tile, a plain clear for one, SubmitEvent for two or more. A press
+// that began on a button is that button's, not the word's; and whatever opens over the board
+// ends the word in progress without judging it.
 class SubmitInvoker : public platform::di::ITickable {
  public:
   SubmitInvoker(ISymbolManager& symbolManager, platform::SignalBus& signalBus,
-                platform::Input& input);
-  using Inject = platform::di::Args<ISymbolManager&, platform::SignalBus&, platform::Input&>;
+                platform::Input& input, platform::ScreenHitTest* hitTest = nullptr);
+  using Inject = platform::di::Args<ISymbolManager&, platform::SignalBus&, platform::Input&,
+                                    platform::ScreenHitTest*>;
 
   void Tick() override;
   // What a release does with the selection now, whatever the pointer does.
@@ -28,4 +32,6 @@ class SubmitInvoker : public platform::di::ITickable {
   SymbolManager& symbolManager;
   platform::SignalBus& signalBus;
   platform::Input& input;
+  platform::ScreenHitTest* hitTest;
+  bool pressOnButton = false;
 };

@@ -24,6 +24,12 @@ platform::SpritePtr Symbol::GetSprite() const {
   return image ? image->sprite() : nullptr;
 }
 
+void Symbol::SetSelected(bool selected) {
+  if (!face) return;
+  const platform::Color tint = selected ? selectedTint : platform::Color{1, 1, 1, 1};
+  face->SetColor(tint.WithAlpha(face->color().a));
+}
+
 std::vector<platform::Graphic*> Symbol::FadingGraphics() const {
   std::vector<platform::Graphic*> out;
   for (platform::Graphic* g : gameObject().GetComponentsInChildren<platform::Graphic>(true))

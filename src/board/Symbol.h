@@ -27,6 +27,9 @@ class Symbol : public platform::Component {
   // Builds a node like this one; the scene material sets it so the tile can make flying and
   // pulsing copies.
   platform::Template look;
+  // The disc behind the letter and the tint it takes while its tile is in the word.
+  platform::Graphic* face = nullptr;
+  platform::Color selectedTint{1, 1, 1, 1};
 
   void Init(platform::Image& image, platform::SpritePtr sprite, int countInScene,
             platform::Graphic* disableImage, std::int16_t index);
@@ -34,6 +37,9 @@ class Symbol : public platform::Component {
   int GetFirstCountInScene() const { return firstCountInScene; }
   std::int16_t GetIndex() const { return index; }
   const std::string& GetId() const { return imageId; }
+
+  // Tints the face while the tile is in the word; its alpha (a fade) is kept.
+  void SetSelected(bool selected);
 
   // Every graphic of the letter object but the overlay.
   std::vector<platform::Graphic*> FadingGraphics() const;

@@ -1,6 +1,7 @@
 #include "board/SymbolManager.h"
 
 #include "board/LineConnector.h"
+#include "board/Symbol.h"
 #include "board/WCSymbolPlace.h"
 #include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +13,8 @@ SymbolManager::SymbolManager(LineConnector& connector, platform::SignalBus& bus)
 void SymbolManager::Initialize() {
   signalBus->Subscribe<GameEvents::SubmitFail, &SymbolManager::SubmitFail>(this);
   signalBus->Subscribe<GameEvents::SubmitSuccess, &SymbolManager::ClearList>(this);
+  // Clear empties a word spelled on the keys as it does a drag's.
+  signalBus->Subscribe<GameEvents::ClearButtonClick, &SymbolManager::ClearList>(this);
 }
 
 bool SymbolManager::CheckListForRemoveSymbol(const WCSymbolPlace* t) const {
@@ -34,12 +37,18 @@ void SymbolManager::SetSymbolToList(WCSymbolPlace* t) {
   if (CheckSymbolForAddToList(t)) return;
   signalBus->Fire(GameEvents::AddSymbolForZoom{t});
   newModelSymbolPlaces.emplace_back(t);
+  tinted.emplace_back(t->GetSymbol());
+  if (Symbol* letter = t->GetSymbol()) letter->SetSelected(true);
   line->SetVertex(t->transform().LocalPosition().xy());
 }
 
 void SymbolManager::RemoveSymbol() {
   WCSymbolPlace* last = newModelSymbolPlaces.back().get();
   newModelSymbolPlaces.pop_back();
+  if (!tinted.empty()) {
+    if (Symbol* letter = tinted.back().get()) letter->SetSelected(false);
+    tinted.pop_back();
+  }
   signalBus->Fire(GameEvents::RemoveSymbolFromZoom{last});
   line->RemoveLastVertex();
 }
@@ -54,6 +63,9 @@ std::vector<std::string> SymbolManager::GetListOfSymbols() const {
 
 void SymbolManager::ClearList() {
   signalBus->Fire(GameEvents::ClearSymbolsFromZoom{});
+  for (const auto& letter : tinted)
+    if (letter) letter->SetSelected(false);
+  tinted.clear();
   newModelSymbolPlaces.clear();
   line->RemoveLine();
 }

@@ -13,6 +13,7 @@ class SignalBus;
 }
 
 class LineConnector;
+class Symbol;
 class WCSymbolPlace;
 
 // Keeps the path of selected tiles: entering a tile appends it, entering the one before the
@@ -38,6 +39,8 @@ class SymbolManager : public ISymbolManager, public platform::di::IInitializable
   void RemoveSymbol();
 
   std::vector<platform::WeakRef<WCSymbolPlace>> newModelSymbolPlaces;
+  // The letters tinted as selected; a shuffle may carry them to other tiles.
+  std::vector<platform::WeakRef<Symbol>> tinted;
   LineConnector* line;
   platform::SignalBus* signalBus;
 };

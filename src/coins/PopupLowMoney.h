@@ -36,6 +36,7 @@ class PopupLowMoney : public platform::Component, public platform::di::IInjectab
   void InjectDependencies(platform::di::Container& container) override;
   // Wired to the close button.
   void ClosePopup();
+  bool Closing() const { return closing; }
 
  protected:
   void Start() override;

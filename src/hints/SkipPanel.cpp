@@ -56,8 +56,11 @@ bool SkipPanel::CoinEnough(std::int32_t coin) const {
   return resourceManager->GetCoinValue() >= coin;
 }
 
+// Only the newest level: an older one is already won, and "next" moves on from it for free.
 bool SkipPanel::Offered() const {
-  return !levelDataHandler->Data().IsLastLevel;
+  const auto level = levelDataHandler->Data();
+  return !level.IsLastLevel &&
+         static_cast<std::int64_t>(levelMapData->LastLevelUnlocked()) == level.LevelNumber;
 }
 
 bool SkipPanel::IsOpen() const {

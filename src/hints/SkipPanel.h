@@ -58,6 +58,7 @@ class SkipPanel : public platform::Component, public platform::di::IInjectable {
   void AdClick() {}
 
   bool IsOpen() const;
+  bool Closing() const { return closing; }
   // False on the last level of the list.
   bool Offered() const;
 

@@ -15,6 +15,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerStore.h"
+#include "platform/ui/ScreenHitTest.h"
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/LevelManager.h"
 #include "play/LevelSave.h"

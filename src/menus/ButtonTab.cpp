@@ -16,7 +16,11 @@ void ButtonTab::Start() {
   if (!buttonNavigationPanel || !buttonNavigationPanel->rectTransform()) return;
   platform::RectTransform& rect = *buttonNavigationPanel->rectTransform();
   localPositionY = rect.anchoredPosition().y;
-  rect.SetAnchoredPosition({static_cast<float>(index) * Width, localPositionY});
+  rect.SetAnchoredPosition({PanelX(0), localPositionY});
+}
+
+float ButtonTab::PanelX(std::int32_t current) const {
+  return static_cast<float>(index - current) * (rightToLeft ? -Width : Width);
 }
 
 void ButtonTab::Click() {
@@ -27,9 +31,8 @@ void ButtonTab::Click() {
 void ButtonTab::Navigate(const GameEvents::ClickOnNavigationWordTab& data) {
   if (buttonNavigationPanel && buttonNavigationPanel->rectTransform()) {
     move.Kill();
-    move = platform::Tween::AnchorPos(
-               *buttonNavigationPanel->rectTransform(),
-               {static_cast<float>(index - data.buttonId) * Width, localPositionY}, SlideDuration)
+    move = platform::Tween::AnchorPos(*buttonNavigationPanel->rectTransform(),
+                                      {PanelX(data.buttonId), localPositionY}, SlideDuration)
                .SetUpdate(true);
   }
   auto* panel = buttonNavigationPanel

@@ -15,7 +15,8 @@ class Text;
 
 // One tab button of the words page. Every tab hears every press and slides its own content panel
 // to 720 x (its index - the pressed index), so the pressed tab's panel comes to 0 and the others
-// line up beside it; the pressed tab's panel is told it is current, the others that they are not.
+// line up beside it (to the left, for tabs read right to left: a panel slides in from its tab's
+// side); the pressed tab's panel is told it is current, the others that they are not.
 class ButtonTab : public platform::Component, public platform::di::IInjectable {
  public:
   static constexpr float Width = 720;
@@ -25,6 +26,7 @@ class ButtonTab : public platform::Component, public platform::di::IInjectable {
   std::int32_t index = 0;
   platform::GameObject* buttonNavigationPanel = nullptr;
   platform::Text* text = nullptr;
+  bool rightToLeft = false;
 
   void InjectDependencies(platform::di::Container& container) override;
 
@@ -34,6 +36,8 @@ class ButtonTab : public platform::Component, public platform::di::IInjectable {
   void SetEnableColor() { SetTextAlpha(1); }
   void SetDisableColor() { SetTextAlpha(0.5f); }
   void SetTextAlpha(float alpha);
+  // Where this tab's panel rests while tab `current` is shown.
+  float PanelX(std::int32_t current) const;
 
   bool IsSliding() const { return move.IsActive(); }
 

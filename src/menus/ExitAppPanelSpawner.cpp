@@ -1,6 +1,5 @@
 #include "menus/ExitAppPanelSpawner.h"
 
-#include "menus/PageBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/input/Input.h"
@@ -14,7 +13,6 @@ void ExitAppPanelSpawner::InjectDependencies(platform::di::Container& container)
 
 void ExitAppPanelSpawner::Update() {
   if (!input || !input->BackPressedThisFrame() || panel || !canvas || !factory) return;
-  if (gameObject().scene() && PageBase::AnyOpen(*gameObject().scene())) return;
   panel = factory->Create(*canvas);
 }
 

@@ -11,8 +11,8 @@ class Input;
 
 namespace ExitApp {
 
-// The back key in the main menu asks whether to leave: one question at a time, and none while a
-// full-screen page is open (that press closes the page).
+// The back key in the main menu asks whether to leave, when nothing is open over the menu (what
+// is open takes the key for itself): one question at a time.
 class ExitAppPanelSpawner : public platform::Component, public platform::di::IInjectable {
  public:
   // Set by the scene: the node the panel goes under.

@@ -28,6 +28,8 @@ class PageSwiperInstaller : public platform::Component {
   float seasonHeight = 0;
   // Room below season 1, so its first levels can come to the middle of the view.
   float bottomPadding = 0;
+  // Room above the last season, so its last levels can come down to the middle of the view.
+  float topPadding = 0;
 
   void InstallBindings(platform::di::Container& container);
   Season& CreatSeasonBlock(const SeasonTemplate& t);

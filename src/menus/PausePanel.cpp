@@ -54,6 +54,11 @@ void Panel::Awake() {
 // The switches take the stored state at once, so the template's own look never shows, and
 // again once the panel has settled unless the player already pressed one.
 void Panel::Start() {
+  // Where nothing opens the store, rating could only say so.
+  if (rateButton && !(storeLink && storeLink->CanOpen(kRatePrefix))) {
+    rateButton->SetActive(false);
+    if (onRateHidden) onRateHidden();
+  }
   StartConfig();
   configCall = platform::Tween::DelayedCall(
                    kConfigDelay,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include "menus/IButtonNavigationPanel.h"
@@ -55,6 +57,9 @@ class Panel : public platform::Component,
   platform::GameObject* hintPanel = nullptr;
   // The line that says the store could not be opened (hidden until then).
   platform::GameObject* rateNotice = nullptr;
+  // Shown only where something opens the store; the scene closes the gap it leaves.
+  platform::GameObject* rateButton = nullptr;
+  std::function<void()> onRateHidden;
   float timeToPlay = 0.15f;
 
   void InjectDependencies(platform::di::Container& container) override;

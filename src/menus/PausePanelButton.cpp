@@ -1,6 +1,5 @@
 #include "menus/PausePanelButton.h"
 
-#include "menus/PageBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/input/Input.h"
@@ -20,9 +19,7 @@ void Button::ClickOnPauseButton() {
 }
 
 void Button::Update() {
-  if (!input || !input->BackPressedThisFrame() || panel) return;
-  if (gameObject().scene() && PageBase::AnyOpen(*gameObject().scene())) return;
-  ClickOnPauseButton();
+  if (input && input->BackPressedThisFrame()) ClickOnPauseButton();
 }
 
 }  // namespace PausePanel

@@ -11,8 +11,8 @@ class Input;
 
 namespace PausePanel {
 
-// The level's pause button; the back key presses it too, unless a pause panel or a full-screen
-// page is already open (the page takes that press for itself).
+// The level's pause button; the back key presses it too when nothing is open over the level
+// (what is open takes the key for itself).
 class Button : public platform::Component, public platform::di::IInjectable {
  public:
   // Set by the scene: the node the panels go under.

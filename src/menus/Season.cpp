@@ -50,6 +50,8 @@ void Season::Initialize(int firstLevelNumber, int seasonNumber,
         levelButtonParticle->rectTransform()->SetAnchoredPosition({0, 0});
         levelButtonParticle->SetActive(true);
       }
+      // Drawn after its neighbours, so the next button never hides its ring or pin.
+      button->gameObject().SetAsLastSibling();
     } else {
       button->Initialize(n, LevelButton::ButtonType::Normal);
     }

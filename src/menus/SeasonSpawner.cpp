@@ -37,7 +37,8 @@ float SeasonSpawner::SeasonHeight() const {
 }
 
 float SeasonSpawner::SeasonTop(int seasonNumber) const {
-  return static_cast<float>(static_cast<int>(settings.size()) - seasonNumber) * SeasonHeight();
+  return swiperInstaller->topPadding +
+         static_cast<float>(static_cast<int>(settings.size()) - seasonNumber) * SeasonHeight();
 }
 
 int SeasonSpawner::SeasonOfLevel(long long levelNumber) const {
@@ -72,7 +73,8 @@ void SeasonSpawner::Initialize() {
   if (platform::GameObject* content = scrollRect->content())
     content->rectTransform()->SetSizeDelta(
         {content->rectTransform()->sizeDelta().x,
-         static_cast<float>(settings.size()) * SeasonHeight() + swiperInstaller->bottomPadding});
+         swiperInstaller->topPadding + static_cast<float>(settings.size()) * SeasonHeight() +
+             swiperInstaller->bottomPadding});
 
   // Every block the player can see at once is either one of these or near the view; the rest
   // are made when scrolled to.

@@ -67,8 +67,8 @@ void WordListTab::SetText(std::size_t count) {
   // Over a dictionary that does not read, the count alone; the error names the file.
   std::string counter = Persian::Number(static_cast<std::int64_t>(count));
   try {
-    counter = Persian::Counter(static_cast<std::int64_t>(DictionaryData::GetWordModels().size()),
-                               static_cast<std::int64_t>(count));
+    counter = Persian::PartOf(static_cast<std::int64_t>(count),
+                              static_cast<std::int64_t>(DictionaryData::GetWordModels().size()));
   } catch (const std::exception& e) {
     platform::log::Warning("words page: ", e.what());
   }

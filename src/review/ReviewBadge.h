@@ -1,22 +1,29 @@
 #pragma once
 
+#include "events/GameEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 
 class ReviewSchedule;
 namespace platform {
 class GameObject;
+class SignalBus;
 class Text;
 }  // namespace platform
 
 // The number of words due today, on the button of the page where they are reviewed; counted when
-// the menu is built, hidden when nothing is due or the button is still locked.
+// the menu is built, hidden when nothing is due, while the button is still locked and while its
+// own page is on screen. Past 99 it reads «۹۹+», as a bubble holds.
 class ReviewBadge : public platform::Component, public platform::di::IInjectable {
  public:
+  static constexpr int MostShown = 99;
+
   // Set by the scene.
   platform::GameObject* bubble = nullptr;
   platform::Text* count = nullptr;
   bool locked = false;
+  // The page of the button the badge sits on.
+  int pageId = -1;
 
   void InjectDependencies(platform::di::Container& container) override;
   void Refresh();
@@ -24,8 +31,13 @@ class ReviewBadge : public platform::Component, public platform::di::IInjectable
 
  protected:
   void Start() override { Refresh(); }
+  void OnDestroy() override;
 
  private:
+  void OnPageShown(const GameEvents::ClickOnNavigationButton& page);
+
   ReviewSchedule* schedule = nullptr;
+  platform::SignalBus* signalBus = nullptr;
   int shown = 0;
+  bool onOwnPage = false;
 };

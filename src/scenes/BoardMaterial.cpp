@@ -29,6 +29,8 @@ using platform::GameObject;
 using platform::RoundedRect;
 
 constexpr Color kFaceBottom = Color::Hex(0xF6E2BC);
+// Multiplies the cream face: a tile in the word turns mint.
+constexpr Color kSelectedTint = Color::Hex(0x8FE6D6);
 constexpr Color kShadowTop = Color::Hex(0x0B0820, 0.10f);
 constexpr Color kShadowBottom = Color::Hex(0x0B0820, 0.38f);
 
@@ -71,6 +73,8 @@ void BuildLetter(GameObject& node) {
   overlay.SetColor(Theme::kInk.WithAlpha(0));
   symbol.image = &image;
   symbol.disableImage = &overlay;
+  symbol.face = &face;
+  symbol.selectedTint = kSelectedTint;
 }
 
 void BuildTile(GameObject& root) {

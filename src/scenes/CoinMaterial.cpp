@@ -64,6 +64,8 @@ platform::Template LowMoneyPopupTemplate() {
     root.EnsureRectTransform();
     root.AddComponent<platform::Canvas>().sortingOrder = 50;
     auto& popup = root.AddComponent<PopupLowMoney>();
+    Widgets::MakePopup(
+        root, [&popup] { popup.ClosePopup(); }, [&popup] { return popup.Closing(); });
 
     auto& dim = Widgets::MakePanel(root, "Background", kDim, 0);
     dim.rectTransform()->Stretch();

@@ -70,11 +70,25 @@ IconButton MakeIconButton(GameObject& parent, const char* name, const platform::
   return {&button, &image};
 }
 
+// A strip at the foot of the page's rect, over the page, for when no sound can be heard.
+GameObject& SilentNotice(GameObject& card) {
+  auto& strip = Widgets::MakePanel(card, "SilentNotice", Theme::kInk.WithAlpha(0.85f), 20);
+  strip.rectTransform()->Place({0.5f, 0}, {0, 300}, {600, 56});
+  strip.raycastTarget = false;
+  auto& line =
+      Widgets::MakeLabel(strip.gameObject(), "Line", SpeakerButton::SilentText, 26, Theme::kCream);
+  line.rectTransform()->Stretch(12, 0, 12, 0);
+  strip.gameObject().SetActive(false);
+  return strip.gameObject();
+}
+
 // What both pages share; returns the card.
 GameObject& BuildCard(GameObject& root, Brisola::Dictionary::Modal& modal,
                       platform::Resources& resources) {
   root.EnsureRectTransform();
   root.AddComponent<platform::Canvas>().sortingOrder = kSortingOrder;
+  Widgets::MakePopup(
+      root, [&modal] { modal.OnCloseClick(); }, [&modal] { return modal.Closing(); });
   auto& dim = Widgets::MakePanel(root, "Dim", kDim, 0);
   dim.rectTransform()->Stretch();  // takes every press meant for what lies below
 
@@ -111,6 +125,7 @@ GameObject& BuildCard(GameObject& root, Brisola::Dictionary::Modal& modal,
   speakerButton.button = speaker.button;
   speakerButton.image = speaker.image;
   speaker.button->onClick.AddListener([&speakerButton] { speakerButton.PlaySound(); });
+  speakerButton.silentNotice = &SilentNotice(body);
 
   auto& page = Widgets::MakePanel(body, "WebViewRect", kPage, 24);
   page.rectTransform()->Place({0.5f, 1}, {0, -130 - 380}, {620, 760});
@@ -119,6 +134,9 @@ GameObject& BuildCard(GameObject& root, Brisola::Dictionary::Modal& modal,
   auto& notice = Widgets::MakeLabel(page.gameObject(), "WebViewNotice", "", 36, Theme::kInk);
   notice.rectTransform()->Stretch(40, 40, 40, 40);
   notice.gameObject().SetActive(false);
+  notice.raycastTarget = true;
+  auto& again = notice.gameObject().AddComponent<platform::Button>();
+  again.onClick.AddListener([&modal] { modal.OpenInBrowser(); });
   modal.notice = &notice;
   modal.webViewTemplate = WebViewTemplate();
 

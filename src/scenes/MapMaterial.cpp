@@ -28,6 +28,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -43,11 +44,18 @@ using platform::Vec2;
 
 constexpr float kHalf = kSeasonHeight / 2;
 constexpr float kButtonSize = 116;
-constexpr float kFirstButtonY = -kHalf + 120;
+// Each block keeps a band at either edge for its season's title (at the lower edge while the
+// block lies above the titles' line, at the upper edge below it), and the marker's pin stands
+// above the top button: no button, ring or pin reaches into either band.
+constexpr float kTitleBand = 100;
+constexpr float kPinReach = 190;
+constexpr float kFirstButtonY = -kHalf + kTitleBand + 100;
+constexpr float kLastButtonY = kHalf - kTitleBand - kPinReach;
 constexpr float kWave = 200;
 constexpr float kTitleHeight = 64;
 constexpr int kBackdrops = 4;
 constexpr float kBottomPadding = 520;
+constexpr float kTopPadding = 480;
 // The bottom bar covers this much of the page.
 constexpr float kBarInset = 130;
 // The page's title row (title, continue, settings shortcut) keeps its own band above the map.
@@ -103,7 +111,7 @@ Vec2 ButtonPosition(int i, int count, bool mirrored) {
                                       static_cast<float>(count - 1)
                                 : 0;
   const float x = kWave * std::sin(phase) * (mirrored ? -1.0f : 1.0f);
-  const float step = count > 1 ? (kSeasonHeight - 260) / static_cast<float>(count - 1) : 0;
+  const float step = count > 1 ? (kLastButtonY - kFirstButtonY) / static_cast<float>(count - 1) : 0;
   return {x, kFirstButtonY + step * static_cast<float>(i)};
 }
 
@@ -239,10 +247,15 @@ platform::GameObject& BuildSnapButton(platform::GameObject& page, PageSwiper& sw
   return image.gameObject();
 }
 
-void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData) {
+void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData,
+                         SeasonList& seasons) {
+  // Past the last level there is no level to go on to: the button says the game is won (and
+  // replays the last level).
+  const bool allWon = mapData.SelectedLevelNumber() > seasons.GetLevelCount();
   auto& play = Widgets::MakeButton(
       page, "ContinueButton",
-      "ادامه · مرحله‌ی " + Persian::Number(mapData.SelectedLevelNumber()),
+      allWon ? std::string("همه را بردی")
+             : "ادامه · مرحله‌ی " + Persian::Number(mapData.SelectedLevelNumber()),
       Theme::kTeal, {});
   play.gameObject().rectTransform()->Place({1, 1}, {-138, -80}, {236, 72});
   play.gameObject().GetComponentInChildren<platform::Text>(true)->SetFontSize(28);
@@ -262,7 +275,7 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
 
   // Between the page's title row and the bottom bar, so no level button passes under either.
   platform::GameObject* view = page.CreateChild("MapView");
-  view->EnsureRectTransform().Stretch(0, kBarInset, 0, kTitleInset);
+  view->EnsureRectTransform().Stretch(0, kBarInset, 0, kTitleInset + kTitleHeight + 8);
   view->SetAsFirstSibling();
   auto& catcher = view->AddComponent<platform::Image>();
   catcher.SetColor(platform::Color::Hex(0x241A5C));
@@ -276,6 +289,7 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   content->rectTransform()->SetAnchoredPosition({0, 0});
   scroll.SetContent(content);
   scroll.SetViewport(view);
+  Widgets::AddScrollbar(*view, scroll);
   // Where the road starts, below season 1.
   auto& ground = MakeImage(*content, "Ground", Picture(resources, "Map/ground"), true);
   ground.rectTransform()->SetAnchors({0, 0}, {1, 0});
@@ -284,8 +298,14 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   ground.rectTransform()->SetAnchoredPosition({0, 0});
   platform::GameObject* lines = content->CreateChild("Lines");
   lines->EnsureRectTransform().Stretch();
-  platform::GameObject* headers = view->CreateChild("SeasonHeaderHolder");
-  headers->EnsureRectTransform().Place({0.5f, 1}, {0, -140}, {720, 0});
+  // The titles' line is the view's top edge: a title held there sits in a band of its own above
+  // the view, and the others travel with their blocks, clipped where the view ends.
+  platform::GameObject* titles = page.CreateChild("SeasonTitles");
+  titles->EnsureRectTransform().Stretch(0, kBarInset, 0, kTitleInset);
+  titles->AddComponent<platform::RectMask>();
+  titles->SetSiblingIndex(1);
+  platform::GameObject* headers = titles->CreateChild("SeasonHeaderHolder");
+  headers->EnsureRectTransform().Place({0.5f, 1}, {0, 0}, {720, 0});
 
   auto& installer = page.AddComponent<PageSwiperInstaller>();
   installer.viewPort = view;
@@ -294,6 +314,7 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   installer.linesHolder = lines;
   installer.seasonHeight = kSeasonHeight;
   installer.bottomPadding = kBottomPadding;
+  installer.topPadding = kTopPadding;
   auto& seasons = c.Resolve<SeasonList>();
   const int buttons = seasons.seasonData.levelInSeasonCount;
   installer.seasonTemplate = [art, buttons](platform::GameObject& root) {
@@ -311,7 +332,7 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   burst.gameObject().SetActive(false);
   swiper.celebration = &burst.gameObject();
 
-  BuildContinueButton(page, c.Resolve<LevelMapData>());
+  BuildContinueButton(page, c.Resolve<LevelMapData>(), c.Resolve<SeasonList>());
 
   if (auto* levelMap = c.TryResolve<LevelMapInstaller>()) {
     levelMap->OnSeasonEnded.AddListener([s = &swiper] { s->CelebratePlayButton(); });

@@ -18,6 +18,7 @@
 #include "menus/PausePanelInstaller.h"
 #include "menus/SettingInstaller.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Container.h"
@@ -198,7 +199,8 @@ constexpr const char* kSkipHelp =
 
 std::string FreeUses(int uses) {
   if (uses == 1) return "بار اول رایگان است.";
-  return Persian::Number(uses) + " بار اول رایگان است.";
+  // A no-break space keeps the number with its phrase.
+  return Persian::Number(uses) + "\u00A0بار اول رایگان است.";
 }
 
 // A price as the hint buttons show theirs: the amount beside a coin.
@@ -251,6 +253,7 @@ GameObject& HintHelp(GameObject& root, const Icons& icons, PausePanel::Panel& pa
   using Brisola::Hint::TranslationHint;
   auto& dim = Widgets::MakePanel(root, "HintHelpPanel", kDim, 0);
   dim.rectTransform()->Stretch();
+  Widgets::MakePopup(dim.gameObject(), [&panel] { panel.CloseHintPanel(); });
   constexpr float kHeight = 820;
   GameObject& holder = FitHolder(dim.gameObject(), FitScale(kHeight, 190));
   auto& card = Widgets::MakePanel(holder, "HintHelpBox", Theme::kWhite, 40);
@@ -295,8 +298,20 @@ float SharedRows(GameObject& box, const Icons& icons, PausePanel::Panel& panel, 
   SwitchRow(box, "SoundButton", "صدا", icons.sound, kSoundIcon, top, look, panel, true);
   SwitchRow(box, "MusicButton", "موسیقی", icons.music, kMusicIcon, top - kRow, look, panel, false);
   float y = top - 2 * kRow - gap;
-  Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, width,
-         [p] { p->Rate(); });
+  panel.rateButton =
+      &Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, width, [p] {
+         p->Rate();
+       }).gameObject();
+  // Without it the rows below move up a row and the card is a row shorter.
+  panel.onRateHidden = [&box, rateY = y] {
+    for (std::size_t i = 0; i < box.ChildCount(); ++i) {
+      platform::RectTransform* rect = box.Child(i)->rectTransform();
+      if (rect && rect->anchorMax().y >= 1 && rect->anchoredPosition().y < rateY)
+        rect->SetAnchoredPosition(rect->anchoredPosition() + platform::Vec2{0, kRow});
+    }
+    platform::RectTransform& card = *box.rectTransform();
+    card.SetSizeDelta(card.sizeDelta() - platform::Vec2{0, kRow});
+  };
   y -= kRow;
   Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
          width, [p] { p->ClickOnHintPanel(); });
@@ -339,6 +354,8 @@ platform::Template PausePanelTemplate(Variant variant, platform::Resources& reso
   return [variant, icons](GameObject& root) {
     root.EnsureRectTransform().Stretch();
     auto& panel = root.AddComponent<PausePanel::Panel>();
+    Widgets::MakePopup(
+        root, [&panel] { panel.CloseButton(); }, [&panel] { return panel.Closing(); });
     SetColors(panel);
     auto& dim = Widgets::MakePanel(root, "PauseBackground", kDim, 0);
     dim.rectTransform()->Stretch();
@@ -405,6 +422,8 @@ platform::Template ExitPanelTemplate(platform::Resources& resources) {
   return [icons](GameObject& root) {
     root.EnsureRectTransform().Stretch();
     auto& panel = root.AddComponent<ExitApp::ExitAppPanel>();
+    Widgets::MakePopup(
+        root, [&panel] { panel.Close(); }, [&panel] { return panel.Closing(); });
     auto& dim = Widgets::MakePanel(root, "ExitBackground", kDim, 0);
     dim.rectTransform()->Stretch();
     constexpr float kHeight = 480;

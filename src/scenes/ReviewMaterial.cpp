@@ -26,8 +26,8 @@ ReviewPanel& BuildStrip(GameObject& page, float top) {
 
   // The right half, read first: what is due, the progress, the way in.
   auto& due =
-      Widgets::MakeLabel(node, "DueText", "", 28, Theme::kCream, platform::FontWeight::Bold);
-  due.rectTransform()->Place({1, 1}, {-175, -40}, {310, 44});
+      Widgets::MakeLabel(node, "DueText", "", 24, Theme::kCream, platform::FontWeight::Bold);
+  due.rectTransform()->Place({1, 1}, {-175, -40}, {316, 44});
   due.SetAlign(platform::TextAlign::Right);
   auto& progress = Widgets::MakeLabel(node, "ProgressText", "", 22, Theme::kSoftWhite);
   progress.rectTransform()->Place({1, 1}, {-175, -82}, {310, 34});
@@ -36,6 +36,8 @@ ReviewPanel& BuildStrip(GameObject& page, float top) {
   auto& start = Widgets::MakeButton(node, "ReviewButton", ReviewText::kEntry, Theme::kTeal,
                                     [panelPtr] { panelPtr->StartReview(); });
   start.gameObject().rectTransform()->Place({1, 0}, {-175, 42}, {220, 60});
+  // With nothing due the way in looks shut.
+  start.disabledColor = Theme::kWhite.WithAlpha(0.3f);
 
   // The left half: the chart over its caption.
   GameObject* chartNode = node.CreateChild("Chart");
@@ -66,6 +68,7 @@ ReviewBadge& BuildBadge(BottomNavigationButton& button) {
   badge.bubble = &bubble.gameObject();
   badge.count = &count;
   badge.locked = button.IsLocked();
+  badge.pageId = button.buttonId;
   bubble.gameObject().SetActive(false);
   return badge;
 }

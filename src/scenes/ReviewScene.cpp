@@ -11,10 +11,11 @@
 #include "installers/PlayInstallers.h"
 #include "installers/SoundInstallers.h"
 #include "menus/ExitLevelButton.h"
-#include "menus/PageBase.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
+#include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -39,15 +40,47 @@ using platform::GameObject;
 constexpr float kHeaderButton = 64;
 constexpr float kCardLeast = 360;  // the meaning, the result line and a button
 constexpr float kCardGap = 10;
+constexpr float kSmallestLine = 28;  // the card's smallest font
+constexpr float kLeastPixels = 12.5f;
 constexpr platform::Vec2 kCardButton{220, 64};
 
-// The back key leaves the review as its button does.
-class BackKey : public PageBase {
+// The back key leaves the review as its button does, when nothing is open over it.
+class BackKey : public platform::Component, public platform::di::IInjectable {
  public:
   ExitLevelButton* exit = nullptr;
-  void Close() override {
-    if (exit) exit->OnClick();
+  void InjectDependencies(platform::di::Container& container) override {
+    input = &container.Resolve<platform::Input>();
   }
+
+ protected:
+  void Update() override {
+    if (exit && input && input->BackPressedThisFrame()) exit->OnClick();
+  }
+
+ private:
+  const platform::Input* input = nullptr;
+};
+
+// Enter goes on to the next word once this one is answered, as the button does.
+class NextOnEnter : public platform::Component, public platform::di::IInjectable {
+ public:
+  platform::Button* next = nullptr;
+  void InjectDependencies(platform::di::Container& container) override {
+    input = &container.Resolve<platform::Input>();
+  }
+
+ protected:
+  void Update() override {
+    if (!next || !input || !next->gameObject().activeInHierarchy()) return;
+    for (const platform::Input::Stroke& stroke : input->StrokesThisFrame())
+      if (stroke.kind == platform::Input::Stroke::Enter) {
+        next->Click();
+        return;
+      }
+  }
+
+ private:
+  const platform::Input* input = nullptr;
 };
 
 // The way back to the menu and the title, over the position in the sitting.
@@ -100,14 +133,21 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
   // Everything between the header and the zoom band; on short screens the card shrinks whole.
   const float room = layout.zoom.top - LevelLayout::kHeaderBottom - 2 * kCardGap;
   const float height = std::max(room, kCardLeast);
-  const float scale = std::min(1.0f, room / kCardLeast);
+  // Never so small that its smallest line reads under 12 screen pixels: on a short, wide screen
+  // the card then reaches into the zoom band, which stays empty until a letter is picked.
+  const platform::Vec2 screen = platform::Screen::Size();
+  const float canvasScale = screen.x > 0 ? screen.x / platform::Canvas::kReferenceResolution.x : 1;
+  const float readable = kLeastPixels / (kSmallestLine * canvasScale);
+  const float scale = std::min(1.0f, std::max(room / kCardLeast, readable));
   auto& card = Widgets::MakePanel(root, "MeaningCard", Theme::kCream, 36);
-  card.rectTransform()->Place({0.5f, 1}, {0, -(LevelLayout::kHeaderBottom + kCardGap + room / 2)},
+  // Its top just under the header; what the least readable size needs more goes downwards.
+  const float shown = std::max(room, height * scale);
+  card.rectTransform()->Place({0.5f, 1}, {0, -(LevelLayout::kHeaderBottom + kCardGap + shown / 2)},
                               {660, height});
   card.transform().SetLocalScale({scale, scale, 1});
   auto& ask =
-      Widgets::MakeLabel(card.gameObject(), "AskText", ReviewText::kAsk, 24, Theme::kTealDark);
-  ask.rectTransform()->Place({0.5f, 1}, {0, -34}, {600, 40});
+      Widgets::MakeLabel(card.gameObject(), "AskText", ReviewText::kAsk, 28, Theme::kTealDark);
+  ask.rectTransform()->Place({0.5f, 1}, {0, -36}, {600, 48});
   auto& text = Widgets::MakeLabel(card.gameObject(), "MeaningText", meaning, 44, Theme::kInk,
                                   platform::FontWeight::Bold);
   text.rectTransform()->Stretch(24, 220, 24, 60);
@@ -115,8 +155,8 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
                                     platform::FontWeight::Bold);
   answer.rectTransform()->Place({0.5f, 0}, {0, 186}, {600, 72});
   answer.gameObject().SetActive(false);
-  auto& result = Widgets::MakeLabel(card.gameObject(), "ResultText", "", 26, Theme::kInk);
-  result.rectTransform()->Place({0.5f, 0}, {0, 118}, {600, 44});
+  auto& result = Widgets::MakeLabel(card.gameObject(), "ResultText", "", 28, Theme::kInk);
+  result.rectTransform()->Place({0.5f, 0}, {0, 118}, {600, 48});
   out.card = &card.gameObject();
   out.meaning = &text;
   out.result = &result;
@@ -170,6 +210,7 @@ void BuildReviewScene(platform::SceneContext& context) {
   SoundInstallers::InstallVibrationManager(c);
   BoardBindings::BindSpriteManager(c);
   SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
+  BoardBindings::BindKeyboard(c);
   auto& round = c.Resolve<ReviewRound>();
 
   // At the foot of the card: give up while asking, go on once answered.
@@ -186,6 +227,7 @@ void BuildReviewScene(platform::SceneContext& context) {
                                    });
   next.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);
   next.gameObject().SetActive(false);
+  root.AddComponent<NextOnEnter>().next = &next;
   auto& cover = Widgets::MakePanel(root, "BoardCover", Theme::kSkyBottom.WithAlpha(0), 0);
   cover.rectTransform()->Place({0.5f, 1}, {0, -layout.board.Centre()},
                                {layout.canvas.x, layout.board.Height()});

@@ -68,8 +68,8 @@ GameObject& Control(GameObject& header, const platform::SpritePtr& sprite, SkipP
 
   auto& chip = Widgets::MakePanel(node, "Price", kChip, 12);
   chip.raycastTarget = false;
-  chip.rectTransform()->Place({0.5f, 0}, {0, 2}, {72, 24});
-  Price(chip.gameObject(), 18, Theme::kCream);
+  chip.rectTransform()->Place({0.5f, 0}, {0, 0}, {84, 30});
+  Price(chip.gameObject(), 20, Theme::kCream);
 
   panel.control = &node;
   panel.controlFace = &face;
@@ -136,6 +136,8 @@ void Panel(const platform::SpritePtr& sprite, SkipPanel& panel) {
   close.onClick.AddListener([&panel] { panel.CloseSkipPanel(); });
 
   panel.validationPanel = &dim;
+  Widgets::MakePopup(
+      dim.gameObject(), [&panel] { panel.CloseSkipPanel(); }, [&panel] { return panel.Closing(); });
   panel.coinButton = &coinNode;
   panel.ad = &ad.gameObject();
   background.SetActive(false);

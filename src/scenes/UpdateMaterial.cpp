@@ -61,6 +61,13 @@ platform::Template PanelTemplate() {
     root.EnsureRectTransform();
     root.AddComponent<platform::Canvas>().sortingOrder = kSortingOrder;
     auto& panel = root.AddComponent<UpdatePanel>();
+    // A forced prompt takes the back key and stays.
+    Widgets::MakePopup(
+        root,
+        [&panel] {
+          if (!panel.IsForce()) panel.Close();
+        },
+        [&panel] { return panel.IsClosing(); });
 
     auto& dim = Widgets::MakePanel(root, "UpdateBackground", kDim, 0);
     dim.rectTransform()->Stretch();
@@ -84,7 +91,8 @@ platform::Template PanelTemplate() {
 
     auto& store = Widgets::MakeButton(box, "UpdateStoreButton", "به‌روزرسانی",
                                       Theme::kTeal, [&panel] { panel.OpenMarket(); });
-    store.gameObject().rectTransform()->Place({0.5f, 0}, {0, 180}, {420, 96});
+    // Below the line that says the store is missing, clear of it.
+    store.gameObject().rectTransform()->Place({0.5f, 0}, {0, 166}, {420, 96});
 
     auto& skip = Widgets::MakeButton(box, "UpdateSkipButton", "بعداً", Theme::kInk.WithAlpha(0.08f),
                                      [&panel] { panel.Close(); });

@@ -1,11 +1,15 @@
 #include "scenes/Widgets.h"
 
+#include "menus/ScrollHider.h"
+#include "menus/ScrollThumb.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Popup.h"
 #include "platform/ui/RoundedRect.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/Theme.h"
 
@@ -17,6 +21,33 @@ platform::Canvas& MakeCanvas(platform::Scene& scene, std::string name, int sorti
   auto& canvas = root->AddComponent<platform::Canvas>();
   canvas.sortingOrder = sortingOrder;
   return canvas;
+}
+
+void AddScrollbar(platform::GameObject& view, platform::ScrollRect& scroll) {
+  platform::GameObject* bar = view.CreateChild("Scrollbar");
+  bar->EnsureRectTransform().SetAnchors({1, 0}, {1, 1});
+  bar->rectTransform()->SetPivot({1, 0.5f});
+  bar->rectTransform()->SetSizeDelta({8, -24});
+  bar->rectTransform()->SetAnchoredPosition({-6, 0});
+  auto& thumb = MakePanel(*bar, "Thumb", Theme::kSoftWhite, 4);
+  thumb.raycastTarget = false;
+  thumb.rectTransform()->Place({0.5f, 1}, {0, 0}, {8, ScrollThumb::LeastHeight});
+  auto& follow = bar->AddComponent<ScrollThumb>();
+  follow.scroll = &scroll;
+  follow.thumb = &thumb.gameObject();
+  auto& hider = view.AddComponent<ScrollHider>();
+  hider.scrollbar = bar;
+  scroll.onValueChanged.AddListener(
+      [hide = platform::WeakRef<ScrollHider>(&hider)](platform::Vec2) {
+        if (hide) hide->OnValueChanged();
+      });
+}
+
+void MakePopup(platform::GameObject& node, std::function<void()> onBack,
+               std::function<bool()> closing) {
+  auto& popup = node.AddComponent<platform::Popup>();
+  popup.onBack = std::move(onBack);
+  popup.closing = std::move(closing);
 }
 
 platform::RoundedRect& MakeBackground(platform::GameObject& parent) {

@@ -13,6 +13,7 @@ class Canvas;
 class GameObject;
 class RoundedRect;
 class Scene;
+class ScrollRect;
 class Text;
 }  // namespace platform
 
@@ -33,6 +34,12 @@ platform::Button& MakeButton(platform::GameObject& parent, std::string name, std
                              platform::Color color, std::function<void()> onClick);
 // A round button of side `side` showing `icon` (white art on the face colour) in its middle;
 // without the picture the face stays plain.
+// A thin bar at the right edge of a vertical scroll view, shown while it moves (ScrollHider).
+void AddScrollbar(platform::GameObject& view, platform::ScrollRect& scroll);
+// Makes `node` something opened over the screen: drawn above what was open before it, closed
+// by the back key through `onBack` (none: the key does nothing while it shows).
+void MakePopup(platform::GameObject& node, std::function<void()> onBack,
+               std::function<bool()> closing = {});
 platform::Button& MakeIconButton(platform::GameObject& parent, std::string name,
                                  const platform::SpritePtr& icon, platform::Color color, float side,
                                  std::function<void()> onClick);

@@ -67,6 +67,7 @@ ButtonTab& MakeTab(GameObject& bar, const char* name, const char* label, int ind
   text.rectTransform()->Stretch();
   auto& tab = body.gameObject().AddComponent<ButtonTab>();
   tab.index = index;
+  tab.rightToLeft = true;
   tab.buttonNavigationPanel = &panel;
   tab.text = &text;
   if (index != 0) tab.SetDisableColor();
@@ -94,6 +95,7 @@ ListParts MakeList(GameObject& area, const char* name, const char* empty) {
   auto& scroll = parts.panel->AddComponent<platform::ScrollRect>();
   scroll.horizontal = false;
   scroll.SetContent(parts.content);
+  Widgets::AddScrollbar(*parts.panel, scroll);
   parts.window = &parts.panel->AddComponent<ListWindow>();
   parts.window->scroll = &scroll;
   auto& line = Label(*parts.panel, "NotFound", empty, 32, Theme::kSoftWhite);

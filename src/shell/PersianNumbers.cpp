@@ -66,6 +66,10 @@ std::string Counter(std::int64_t current, std::int64_t total) {
   return Number(current) + "/" + Number(total);
 }
 
+std::string PartOf(std::int64_t part, std::int64_t whole) {
+  return Number(part) + " از " + Number(whole);
+}
+
 std::string Digits(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);

@@ -16,6 +16,8 @@ inline constexpr std::string_view kMinus = "\u200E\u2212";
 std::string Number(std::int64_t value);
 // "{0}/{1}" with both numbers in Persian digits: "۳/۵".
 std::string Counter(std::int64_t current, std::int64_t total);
+// "part of whole" as a sentence reads it: «۱۳ از ۳۶۶۰».
+std::string PartOf(std::int64_t part, std::int64_t whole);
 // Every Latin digit of `text` as its Persian digit; everything else as it is.
 std::string Digits(std::string_view text);
 // A whole number written in Persian, Arabic-Indic or Latin digits, with an optional sign

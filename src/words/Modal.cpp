@@ -49,20 +49,36 @@ void Modal::CreateWebView(const std::string& word) {
   webView_ = node.GetComponent<platform::web::WebViewObject>();
   if (!webView_) return;
   webView_->Open(webViews->Create(settings), input);
+  presentation_ = webView_->view()->presentation();
   if (notice) {
-    const auto shown = webView_->view()->presentation();
-    notice->SetText(shown == platform::web::Presentation::SystemBrowser ? InBrowserNotice
-                    : shown == platform::web::Presentation::None        ? NoViewNotice
-                                                                        : "");
-    notice->gameObject().SetActive(shown != platform::web::Presentation::Embedded);
+    using platform::web::Presentation;
+    notice->SetText(presentation_ == Presentation::SystemBrowser ? InBrowserNotice
+                    : presentation_ == Presentation::None        ? NoViewNotice
+                                                                 : "");
+    notice->gameObject().SetActive(presentation_ != Presentation::Embedded);
+    // Over the page's picture, which stays blank where the page is not drawn in the game.
+    notice->gameObject().SetAsLastSibling();
   }
   LoadPage(GetUrl(word));
 }
 
 void Modal::LoadPage(const std::string& url) {
   if (!webView_) return;
+  currentUrl_ = url;
+  const bool browser = presentation_ == platform::web::Presentation::SystemBrowser;
+  if (browser && handedToBrowser_) {
+    if (notice) notice->SetText(OpenInBrowserNotice);
+    return;
+  }
   webView_->Load(url);
+  handedToBrowser_ = browser;
   webView_->Show(Transition);
+}
+
+void Modal::OpenInBrowser() {
+  if (!webView_ || presentation_ != platform::web::Presentation::SystemBrowser) return;
+  webView_->Load(currentUrl_);
+  if (notice) notice->SetText(InBrowserNotice);
 }
 
 void Modal::OnCloseClick() {

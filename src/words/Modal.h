@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/web/WebView.h"
 
 namespace platform {
 class GameObject;
@@ -29,6 +30,8 @@ class Modal : public platform::Component, public platform::di::IInjectable {
       "صفحه‌ی این کلمه در مرورگر باز شد.";
   static constexpr const char* NoViewNotice =
       "اینجا نمی‌توان صفحه‌ی کلمه را نشان داد.";
+  static constexpr const char* OpenInBrowserNotice =
+      "برای دیدن صفحه‌ی این کلمه در مرورگر اینجا را بزن.";
 
   // Set by the scene.
   platform::GameObject* webViewReference = nullptr;
@@ -45,11 +48,16 @@ class Modal : public platform::Component, public platform::di::IInjectable {
   // The page's address with "?word=" and the word in lower case.
   std::string GetUrl(const std::string& word) const;
   void CreateWebView(const std::string& word);
+  // In the game's frame the page changes at once; a page that goes to the system browser is
+  // handed over for the first word only (not a tab per arrow press), the others when asked.
   void LoadPage(const std::string& url);
+  // Wired to the notice: hands the word shown now to the browser.
+  void OpenInBrowser();
   // The web view fades out, then the page goes.
   void OnCloseClick();
 
   platform::web::WebViewObject* webView() const { return webView_; }
+  bool Closing() const { return closing; }
 
  protected:
   void OnDestroy() override;
@@ -60,6 +68,9 @@ class Modal : public platform::Component, public platform::di::IInjectable {
   platform::Input* input = nullptr;
   platform::web::IWebViewFactory* webViews = nullptr;
   platform::web::WebViewObject* webView_ = nullptr;
+  platform::web::Presentation presentation_ = platform::web::Presentation::Embedded;
+  std::string currentUrl_;
+  bool handedToBrowser_ = false;
   bool closing = false;
 };
 

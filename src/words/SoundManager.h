@@ -39,6 +39,8 @@ class SoundManager : public platform::Component, public platform::di::IInjectabl
  public:
   static constexpr float kDuckedMusicVolume = 0.1f;
   static constexpr float kDuckSeconds = 1.0f;
+  // Whether anything can be heard: there is an audio device.
+  bool CanBeHeard() const { return audio && audio->HasDevice(); }
 
   std::vector<Sound> sounds;
   PlayableClip music;

@@ -20,9 +20,12 @@ void SpeakerButton::Construct(SoundManager* sound, EventTracker* tracker) {
 void SpeakerButton::PlaySound() {
   // A press from code while resting counts as much as a tap on a locked button.
   if (button && !button->interactable()) return;
-  if (auto* owner = gameObject().GetComponentInParent<WordList::IWord>())
-    word_ = owner->GetWord();
+  if (auto* owner = gameObject().GetComponentInParent<WordList::IWord>()) word_ = owner->GetWord();
   if (soundManager) soundManager->PlayWordSound(word_.name);
+  if (silentNotice && soundManager && !soundManager->CanBeHeard()) {
+    silentNotice->SetActive(true);
+    silentNotice->SetAsLastSibling();  // over the page
+  }
   if (eventTracker) eventTracker->SendSelectContent("sound", word_.name);
   DisableTemporarily();
 }

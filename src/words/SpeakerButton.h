@@ -8,6 +8,7 @@
 
 namespace platform {
 class Button;
+class GameObject;
 class Image;
 }  // namespace platform
 class EventTracker;
@@ -23,6 +24,11 @@ class SpeakerButton : public platform::Component, public platform::di::IInjectab
   platform::Button* button = nullptr;
   platform::Image* image = nullptr;
   ButtonSpriteSetting speakerSetting;
+  // A line that says no sound can be heard here, shown at the first press without an audio
+  // device (optional).
+  platform::GameObject* silentNotice = nullptr;
+  static constexpr const char* SilentText =
+      "صدایی پخش نمی‌شود: دستگاه صوتی پیدا نشد.";
 
   void InjectDependencies(platform::di::Container& container) override;
   void Construct(SoundManager* soundManager, EventTracker* eventTracker);

@@ -47,7 +47,7 @@ std::string SchemeOf(const std::string& prefix) {
 DesktopStoreLink::DesktopStoreLink(IUrlLauncher& launcher, HandlerQuery query)
     : launcher(launcher), query(std::move(query)) {}
 
-bool DesktopStoreLink::Open(const std::string& prefix, const std::string& appId) {
+bool DesktopStoreLink::CanOpen(const std::string& prefix) {
   const std::string scheme = SchemeOf(prefix);
   if (scheme.empty()) {
     log::Warning("store link \"", prefix, "\" names no scheme");
@@ -59,7 +59,11 @@ bool DesktopStoreLink::Open(const std::string& prefix, const std::string& appId)
     known = handled.emplace(scheme, any).first;
     if (!any) log::Warning("no application opens ", scheme, ": links");
   }
-  return known->second && launcher.Open(prefix + appId);
+  return known->second;
+}
+
+bool DesktopStoreLink::Open(const std::string& prefix, const std::string& appId) {
+  return CanOpen(prefix) && launcher.Open(prefix + appId);
 }
 
 std::string DesktopStoreLink::XdgMimeHandler(const std::string& scheme) {

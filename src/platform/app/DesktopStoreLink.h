@@ -21,6 +21,8 @@ class DesktopStoreLink : public IStoreLink {
   explicit DesktopStoreLink(IUrlLauncher& launcher, HandlerQuery query = XdgMimeHandler);
 
   bool Open(const std::string& prefix, const std::string& appId) override;
+  // Asks xdg-mime once per scheme, as Open does.
+  bool CanOpen(const std::string& prefix) override;
 
   // `xdg-mime query default x-scheme-handler/<scheme>`, run without a shell; empty when
   // xdg-mime is missing, fails or takes longer than a few seconds.

@@ -11,6 +11,9 @@ class IStoreLink {
   virtual ~IStoreLink() = default;
   // False when nothing on this system can open the link.
   virtual bool Open(const std::string& prefix, const std::string& appId) = 0;
+  // Whether anything on this system opens links of this form at all (so a control that only
+  // opens one is worth showing).
+  virtual bool CanOpen(const std::string& /*prefix*/) { return true; }
 };
 
 }  // namespace platform

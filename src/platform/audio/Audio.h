@@ -24,6 +24,8 @@ class IAudio {
   virtual bool MusicPlaying() const = 0;
   virtual void SetGroupVolume(AudioGroup group, float volume) = 0;
   virtual float GroupVolume(AudioGroup group) const = 0;
+  // Whether sound reaches a device at all (false: every clip plays silently).
+  virtual bool HasDevice() const { return true; }
 };
 
 }  // namespace platform

@@ -53,7 +53,10 @@ class HeadlessAudio final : public IAudio {
     volumes_[static_cast<int>(group)] = volume;
   }
   float GroupVolume(AudioGroup group) const override { return volumes_[static_cast<int>(group)]; }
+  bool HasDevice() const override { return device; }
 
+  // A test may play a machine without a sound card.
+  bool device = true;
   std::vector<Played> effects;
   std::string music;
   bool musicLoops = false;

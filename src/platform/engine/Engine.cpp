@@ -9,6 +9,7 @@
 #include "platform/engine/ComponentRunner.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Popup.h"
 
 namespace platform {
 
@@ -58,7 +59,14 @@ std::vector<Canvas*> Engine::Canvases() const {
         out.push_back(canvas);
   };
   add(scenes_->persistent());
-  if (Scene* active = scenes_->ActiveScene()) add(*active);
+  Scene* active = scenes_->ActiveScene();
+  if (active) add(*active);
+  for (Canvas* canvas : Canvas::NestedCanvases()) {
+    const Scene* scene = canvas->gameObject().scene();
+    if ((scene == &scenes_->persistent() || (active && scene == active)) &&
+        canvas->gameObject().activeInHierarchy())
+      out.push_back(canvas);
+  }
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
   });
@@ -74,6 +82,7 @@ void Engine::Frame(float unscaledDelta) {
     for (Canvas* c : canvases) c->Fit(viewport);
     events_.Process(input_, canvases);
   }
+  RouteBack();
 
   scratch_.clear();
   ComponentRunner::Collect(scenes_->persistent(), scratch_);
@@ -95,6 +104,16 @@ void Engine::Frame(float unscaledDelta) {
 
   Draw();
   input_.BeginFrame();
+}
+
+void Engine::RouteBack() {
+  if (!input_.BackPressedThisFrame()) return;
+  std::vector<const Scene*> scenes{&scenes_->persistent()};
+  if (const Scene* active = scenes_->ActiveScene()) scenes.push_back(active);
+  if (Popup* top = Popup::TopIn(scenes)) {
+    input_.TakeBack();
+    top->Back();
+  }
 }
 
 void Engine::Draw() {

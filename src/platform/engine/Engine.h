@@ -77,6 +77,8 @@ class Engine {
 
  private:
   void ForEachComponent(const std::function<void(Component&)>& f);
+  // The back key goes to the topmost popup open, if any; else the scene sees it.
+  void RouteBack();
   void Draw();
 
   EngineServices services_;

@@ -74,6 +74,8 @@ class Input {
     pressed_ = false;
   }
   void BackPressed() { backThisFrame_ = true; }
+  // Something on top took the back key: the screen beneath does not see it.
+  void TakeBack() { backThisFrame_ = false; }
 
  private:
   Vec2 pointer_{-1, -1};

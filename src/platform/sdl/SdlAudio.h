@@ -28,6 +28,7 @@ class SdlAudio final : public IAudio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool Open() const { return open_; }
+  bool HasDevice() const override { return open_; }
   // Clips from outside the resources (pronunciations) come and go with the words played, so
   // only the most recently played few stay decoded; the others decode again from their file.
   static constexpr std::size_t kDecodedOutsideClips = 24;

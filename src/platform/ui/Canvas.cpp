@@ -10,9 +10,44 @@
 
 namespace platform {
 
+namespace {
+std::vector<Canvas*>& Registry() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+const GameObject& RootOf(const GameObject& node) {
+  const GameObject* root = &node;
+  while (root->parent()) root = root->parent();
+  return *root;
+}
+}  // namespace
+
+bool Canvas::Nested() const {
+  return gameObject().parent() != nullptr;
+}
+
+const std::vector<Canvas*>& Canvas::NestedCanvases() {
+  return Registry();
+}
+
+void Canvas::OnEnable() {
+  if (Nested()) Registry().push_back(this);
+}
+
+void Canvas::OnDisable() {
+  auto& all = Registry();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
 void Canvas::Fit(Vec2 viewport) {
   viewport_ = viewport;
   scale_ = viewport.x > 0 ? viewport.x / kReferenceResolution.x : 1.0f;
+  if (Nested()) {
+    if (const auto* root = RootOf(gameObject()).GetComponent<Canvas>())
+      worldOriginOnScreen = root->worldOriginOnScreen;
+    return;
+  }
   GameObject& root = gameObject();
   RectTransform& rect = root.EnsureRectTransform();
   rect.rootSize_ = {viewport.x / scale_, viewport.y / scale_};
@@ -73,6 +108,12 @@ bool IsClipper(const GameObject& node) {
   return false;
 }
 
+// An inner canvas draws its subtree itself, in its own order.
+bool OwnCanvas(const GameObject& node) {
+  const auto* canvas = node.GetComponent<Canvas>();
+  return canvas && canvas->Enabled();
+}
+
 // Where a node stands, worked out from its parent's so a walk never climbs back up the tree.
 struct Placement {
   Affine matrix;
@@ -100,7 +141,7 @@ struct DrawWalker {
   RenderContext& context;
 
   void Walk(GameObject& node, const Placement& parent, bool isRoot, std::optional<ClipRect> clip) {
-    if (!node.activeSelf()) return;
+    if (!node.activeSelf() || (&node != &canvas.gameObject() && OwnCanvas(node))) return;
     const Placement here = Place(node, parent, isRoot);
     if (here.hasRect && IsClipper(node)) {
       clip = Intersect(clip, ScreenBounds(canvas, here.matrix, here.rect));
@@ -129,11 +170,12 @@ struct DrawWalker {
 };
 
 struct RayWalker {
+  const GameObject* self;
   Vec2 world;
   Graphic* hit = nullptr;
 
   void Walk(GameObject& node, const Placement& parent, bool isRoot, bool clippedOut) {
-    if (!node.activeSelf()) return;
+    if (!node.activeSelf() || (&node != self && OwnCanvas(node))) return;
     const Placement here = Place(node, parent, isRoot);
     const Vec2 local = here.matrix.Inverse().Apply(world);
     const bool inside = here.hasRect && here.rect.Contains(local);
@@ -156,21 +198,56 @@ Placement RootParent(const GameObject& root) {
   return p;
 }
 
+// The placement of an inner canvas's parent, walked down from the tree's root, with the clip
+// the masks above it make.
+Placement ParentPlacement(const Canvas& canvas, const GameObject& node,
+                          std::optional<ClipRect>* clip) {
+  std::vector<const GameObject*> chain;
+  for (const GameObject* n = node.parent(); n; n = n->parent()) chain.push_back(n);
+  Placement here = RootParent(*chain.back());
+  bool isRoot = true;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    here = Place(**it, here, isRoot);
+    isRoot = false;
+    if (clip && here.hasRect && IsClipper(**it))
+      *clip = Intersect(*clip, ScreenBounds(canvas, here.matrix, here.rect));
+  }
+  return here;
+}
+
 }  // namespace
 
 void Canvas::UpdateLayout() {
-  Layout(gameObject());
+  // An inner canvas is laid out with the tree it sits in.
+  if (!Nested()) Layout(gameObject());
 }
 
 void Canvas::BuildDrawList(DrawList& list, RenderContext& context) {
   DrawWalker walker{*this, list, context};
   GameObject& root = gameObject();
-  walker.Walk(root, RootParent(root), true, std::nullopt);
+  if (!Nested()) {
+    walker.Walk(root, RootParent(root), true, std::nullopt);
+    return;
+  }
+  std::optional<ClipRect> clip;
+  const Placement parent = ParentPlacement(*this, root, &clip);
+  if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+  walker.Walk(root, parent, false, clip);
 }
 
 std::optional<Canvas::Hit> Canvas::Raycast(Vec2 screen) const {
-  RayWalker walker{ScreenToWorld(screen)};
-  walker.Walk(gameObject(), RootParent(gameObject()), true, false);
+  RayWalker walker{&gameObject(), ScreenToWorld(screen)};
+  if (Nested()) {
+    // A mask above the inner canvas still hides what it holds.
+    std::optional<ClipRect> clip;
+    const Placement parent = ParentPlacement(*this, gameObject(), &clip);
+    if (clip && !(screen.x >= clip->x && screen.x < clip->x + clip->width && screen.y >= clip->y &&
+                  screen.y < clip->y + clip->height))
+      return std::nullopt;
+    walker.Walk(gameObject(), parent, false, false);
+  } else {
+    walker.Walk(gameObject(), RootParent(gameObject()), true, false);
+  }
   if (!walker.hit) return std::nullopt;
   return Hit{walker.hit, walker.world};
 }

@@ -15,6 +15,8 @@ class RenderContext;
 
 // Root of a UI tree. Scales its reference resolution (720 wide) to the viewport width, maps its
 // world (pixels, y up) to viewport pixels (y down), lays out, draws and raycasts its subtree.
+// A canvas on a node inside another canvas draws and takes presses in its own sorting order
+// (a popup over everything), placed and laid out by the canvas above it.
 class Canvas : public Component {
  public:
   static constexpr Vec2 kReferenceResolution{720, 1280};
@@ -41,6 +43,14 @@ class Canvas : public Component {
   };
   // Topmost raycast-target graphic under the screen point, honouring clipping.
   std::optional<Hit> Raycast(Vec2 screen) const;
+
+  bool Nested() const;
+  // The enabled canvases on inner nodes, in the order they were enabled.
+  static const std::vector<Canvas*>& NestedCanvases();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float scale_ = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
@@ -29,6 +30,19 @@ void Each(GameObject* node, F f) {
     if (dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
   for (auto& ref : handlers)
     if (Component* c = ref.get(); c && c->IsActiveAndEnabled()) f(*dynamic_cast<H*>(c));
+}
+
+// The node's rect on screen; empty for a node without one.
+Rect ScreenRect(const GameObject& node) {
+  const RectTransform* rect = node.rectTransform();
+  const Canvas* canvas = node.GetComponentInParent<Canvas>();
+  if (!rect || !canvas) return {};
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vec2 corner : rect->WorldCorners()) {
+    const Vec2 s = canvas->WorldToScreen(corner);
+    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
@@ -100,6 +114,7 @@ void EventSystem::Process(const Input& input, const std::vector<Canvas*>& canvas
     dragging_ = false;
     pressTarget_ = FindHandlerNode<IPointerDownHandler>(hit);
     clickTarget_ = FindHandlerNode<IPointerClickHandler>(hit);
+    pressRect_ = clickTarget_.get() ? ScreenRect(*clickTarget_.get()) : Rect{};
     dragTarget_ = FindHandlerNode<IDragHandler>(hit);
     eligibleForClick_ = true;
     e.pressTarget = pressTarget_.get();
@@ -126,6 +141,19 @@ void EventSystem::Process(const Input& input, const std::vector<Canvas*>& canvas
     Each<IPointerUpHandler>(pressTarget_.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     if (dragging_) Each<IDragHandler>(dragTarget_.get(), [&](IDragHandler& h) { h.OnEndDrag(e); });
     GameObject* clickNow = FindHandlerNode<IPointerClickHandler>(hit);
+    // A press that began on a control counts wherever it ends within the ground the control's
+    // rect swept while held, so a control that moved from under the pointer (a card rising into
+    // place) still takes it.
+    if (GameObject* pressed = clickTarget_.get();
+        pressed && clickNow != pressed && pressed->activeInHierarchy()) {
+      const Rect now = ScreenRect(*pressed);
+      if (now.width > 0 && pressRect_.width > 0) {
+        const float x0 = std::min(now.x, pressRect_.x), y0 = std::min(now.y, pressRect_.y);
+        const Rect swept{x0, y0, std::max(now.xMax(), pressRect_.xMax()) - x0,
+                         std::max(now.yMax(), pressRect_.yMax()) - y0};
+        if (swept.Contains(screen)) clickNow = pressed;
+      }
+    }
     if (eligibleForClick_ && clickNow && clickNow == clickTarget_.get())
       Each<IPointerClickHandler>(clickNow, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     pressTarget_ = clickTarget_ = dragTarget_ = {};

@@ -36,6 +36,7 @@ class EventSystem {
   WeakRef<GameObject> clickTarget_;
   WeakRef<GameObject> dragTarget_;
   Vec2 pressScreen_{};
+  Rect pressRect_{};  // the pressed control's rect on screen at the press
   Vec2 lastWorld_{};
   bool dragging_ = false;
   bool eligibleForClick_ = false;

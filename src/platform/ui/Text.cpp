@@ -163,6 +163,8 @@ void Text::PopulateMesh(Mesh& mesh, RenderContext& context) {
   drawn_.pixels = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
   drawn_.scale = scale;
   drawn_.localRect = r;
+  drawn_.cut = limited && extent.cut;
+  drawn_.fontSize = style.size;
   if (!graphemeAlphas_.empty()) drawn_.graphemeStarts = GraphemeStarts(Utf8Decode(text_));
   AddQuads(mesh);
 }

@@ -40,6 +40,11 @@ class Text : public Graphic {
 
   // Size of the rendered text in local units (after best fit), valid after a draw or Measure().
   Vec2 RenderedSize() const { return renderedSize_; }
+  // As last drawn: whether the text was shortened to end in "…", the font size after best fit
+  // (local units) and where the text sits in the node's local space.
+  bool Shortened() const { return drawn_.cut; }
+  float DrawnFontSize() const { return drawn_.fontSize; }
+  Rect DrawnRect() const { return drawn_.rect; }
 
   TextureId Texture(RenderContext& context) override;
 
@@ -50,7 +55,9 @@ class Text : public Graphic {
  private:
   // What the last rasterization gave, so a change of opacity only rebuilds the quads.
   struct Drawn {
-    Rect rect{};    // where the bitmap sits in local units
+    Rect rect{};  // where the bitmap sits in local units
+    bool cut = false;
+    float fontSize = 0;
     Vec2 pixels{};  // bitmap size
     float scale = 0;
     Rect localRect{};

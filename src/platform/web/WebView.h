@@ -29,6 +29,9 @@ class IWebView {
   virtual void Load(const std::string& url) = 0;
   virtual std::string Url() const = 0;
   virtual void Resize(int width, int height) = 0;
+  // How much larger than its own pixels the page draws (text and boxes alike), so it matches
+  // the game's scale on the screen.
+  virtual void SetZoom(double /*zoom*/) {}
   // A hidden view keeps its page but stops painting.
   virtual void SetVisible(bool visible) = 0;
   virtual void PointerDown(Vec2 at) = 0;

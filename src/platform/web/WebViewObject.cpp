@@ -86,6 +86,14 @@ void WebViewObject::LateUpdate() {
     height_ = h;
     view_->Resize(w, h);
   }
+  // The page's text as large as the game's own: its pixels scaled as the canvas scales.
+  if (const Canvas* canvas = gameObject().GetComponentInParent<Canvas>()) {
+    const double zoom = canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+    if (zoom != zoom_) {
+      zoom_ = zoom;
+      view_->SetZoom(zoom);
+    }
+  }
   if (shown_ && input_) {
     const Vec2 wheel = input_->WheelDelta();
     if ((wheel.x != 0 || wheel.y != 0) && r.Contains(input_->PointerPosition()))

@@ -180,6 +180,8 @@ class WebKitView : public web::IWebView {
     gtk_widget_set_size_request(GTK_WIDGET(view_), width, height);
   }
 
+  void SetZoom(double zoom) override { webkit_web_view_set_zoom_level(view_, zoom); }
+
   void SetVisible(bool visible) override { visible_ = visible; }
 
   void PointerDown(Vec2 at) override { Button(GDK_BUTTON_PRESS, at); }

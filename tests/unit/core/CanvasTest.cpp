@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -117,6 +119,77 @@ TEST_F(Fixture, ClickNeedsPressAndReleaseOnTheSameHandler) {
   EXPECT_EQ(ra.calls, (std::vector<std::string>{"down", "exit", "up"}))
       << "no click when released elsewhere";
   EXPECT_EQ(rb.calls, (std::vector<std::string>{"enter"}));
+}
+
+// A canvas on an inner node (a popup inside a page) draws and takes presses in its own order,
+// over a root canvas of a lower order that the page's own canvas lies under.
+TEST_F(Fixture, AnInnerCanvasDrawsAndTakesPressesInItsOwnOrder) {
+  GameObject* other = scene.CreateRoot("Other");
+  other->EnsureRectTransform();
+  auto& overlay = other->AddComponent<Canvas>();
+  overlay.sortingOrder = 5;
+  overlay.Fit({360, 640});
+  auto& cover = Box(*other, "cover", {0.5f, 0.5f}, {720, 1280});
+
+  auto& popup = Box(canvas->gameObject(), "popup", {0.5f, 0.5f}, {200, 200});
+  auto& inner = popup.gameObject().AddComponent<Canvas>();
+  inner.sortingOrder = 10;
+  inner.Fit({360, 640});
+  ASSERT_EQ(Canvas::NestedCanvases().size(), 1u);
+  std::vector<Canvas*> drawn{canvas, &overlay, &inner};  // in sorting order
+  const Vec2 middle{180, 320};
+  auto top = EventSystem::RaycastTopmost(middle, drawn);
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->graphic, &popup) << "over the canvas of order 5";
+  EXPECT_FALSE(canvas->Raycast(middle)) << "its own root no longer holds it";
+  EXPECT_EQ(&EventSystem::RaycastTopmost({10, 10}, drawn)->graphic->gameObject(),
+            &cover.gameObject());
+  // Drawn by itself: its mesh is in its own list, not in its root's.
+  RenderContext context(nullptr, nullptr);
+  DrawList own, root;
+  inner.BuildDrawList(own, context);
+  canvas->BuildDrawList(root, context);
+  EXPECT_EQ(own.commands.size(), 1u);
+  EXPECT_TRUE(root.commands.empty());
+  popup.gameObject().SetActive(false);
+  EXPECT_TRUE(Canvas::NestedCanvases().empty());
+}
+
+// A card rising into place moves its button from under a still finger: the press counts where
+// the button's rect passed while held, and nowhere else.
+TEST_F(Fixture, APressOnAMovingControlCountsWithinTheGroundItSwept) {
+  auto& dim = Box(canvas->gameObject(), "dim", {0.5f, 0.5f}, {720, 1280});
+  auto& close = Box(canvas->gameObject(), "close", {0.5f, 0.5f}, {100, 100});
+  auto& recorder = close.gameObject().AddComponent<Recorder>();
+  dim.gameObject().AddComponent<Recorder>();
+  EventSystem events;
+  Input input;
+  const std::vector<Canvas*> canvases{canvas};
+  auto frame = [&] {
+    events.Process(input, canvases);
+    input.BeginFrame();
+  };
+  // Pixels from the centre; the button is 50 pixels square (canvas units are half a pixel).
+  const Vec2 finger = canvas->WorldToScreen({0, -20});
+  struct Case {
+    float risesBy;  // canvas units the button moves up while held
+    Vec2 release;   // where the finger lifts
+    bool clicks;
+  };
+  for (const Case& c : {Case{80, {0, -20}, true}, Case{30, {10, 30}, true},
+                        Case{80, {0, -60}, false}, Case{0, {100, 0}, false}}) {
+    recorder.calls.clear();
+    close.rectTransform()->SetAnchoredPosition({0, 0});
+    input.PointerDown(finger);
+    frame();
+    close.rectTransform()->SetAnchoredPosition({0, c.risesBy});
+    input.PointerUp(canvas->WorldToScreen(c.release));
+    frame();
+    const bool clicked =
+        std::find(recorder.calls.begin(), recorder.calls.end(), "click") != recorder.calls.end();
+    EXPECT_EQ(clicked, c.clicks) << "rises " << c.risesBy << ", lifts at " << c.release.x << ","
+                                 << c.release.y;
+  }
 }
 
 TEST_F(Fixture, HandlersMayDestroyTheirNodeWhileCalled) {

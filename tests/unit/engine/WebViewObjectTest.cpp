@@ -25,7 +25,8 @@ namespace {
 // Counts the textures alive on the "GPU".
 class CountingRenderer : public platform::IRenderer {
  public:
-  platform::Vec2 ViewportSize() const override { return {720, 1280}; }
+  platform::Vec2 ViewportSize() const override { return viewport; }
+  platform::Vec2 viewport{720, 1280};
   int MaxTextureSize() const override { return 4096; }
   platform::TextureId CreateTexture(const platform::Bitmap&) override {
     live.insert(++last);
@@ -48,6 +49,7 @@ class AnimatedPage : public platform::web::IWebView {
   std::string Url() const override { return url_; }
   void Resize(int w, int h) override { size = {static_cast<float>(w), static_cast<float>(h)}; }
   void SetVisible(bool) override {}
+  void SetZoom(double z) override { zoom = z; }
   void PointerDown(platform::Vec2 at) override { presses.push_back(at); }
   void PointerMove(platform::Vec2) override {}
   void PointerUp(platform::Vec2) override {}
@@ -61,6 +63,7 @@ class AnimatedPage : public platform::web::IWebView {
   std::shared_ptr<const platform::Bitmap> Pixels() const override { return pixels_; }
 
   platform::Vec2 size;
+  double zoom = 0;
   std::vector<platform::Vec2> presses;
 
  private:
@@ -68,12 +71,16 @@ class AnimatedPage : public platform::web::IWebView {
   std::shared_ptr<const platform::Bitmap> pixels_;
 };
 
-TEST(WebViewObject, FollowsItsRectAndKeepsOneTextureWhateverThePageRepaints) {
+// The page takes the rect's pixels and the game's scale: its text grows with the labels'.
+TEST(WebViewObject, FollowsItsRectAndTheGamesScaleAndKeepsOneTexture) {
   platform::Time::Reset();
   const std::filesystem::path dir = FreshTestFolder("qw-webviewobject");
   platform::DesktopApplication app(dir);
-  CountingRenderer renderer;
-  {
+  for (const float width : {720.0f, 1080.0f}) {
+    SCOPED_TRACE(width);
+    const float scale = width / 720;
+    CountingRenderer renderer;
+    renderer.viewport = {width, width * 16 / 9};
     platform::Engine engine(platform::EngineServices{&app, &renderer}, dir);
     engine.InstallProject([](platform::di::Container& c) {
       c.BindInstance<platform::SignalBus>(std::make_shared<platform::SignalBus>());
@@ -95,8 +102,9 @@ TEST(WebViewObject, FollowsItsRectAndKeepsOneTextureWhateverThePageRepaints) {
     });
     engine.scenes().LoadNow("Page");
     for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60.0f);
-    EXPECT_EQ(page->size.x, 600) << "the view has the rect's size in screen pixels";
-    EXPECT_EQ(page->size.y, 700);
+    EXPECT_EQ(page->size.x, 600 * scale) << "the view has the rect's size in screen pixels";
+    EXPECT_EQ(page->size.y, 700 * scale);
+    EXPECT_DOUBLE_EQ(page->zoom, scale);
     EXPECT_LE(renderer.live.size(), 2u) << "each new picture replaces the last texture";
     EXPECT_GT(renderer.last, 30u) << "and every picture reached the screen";
   }

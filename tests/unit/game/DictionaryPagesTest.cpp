@@ -249,6 +249,13 @@ TEST_F(DictionaryPages, SpeakerRestsForASecondAfterEachPress) {
   Wait(0.5f);
   Press(page, "SpeakerButton");
   EXPECT_EQ(played(), before + 2);
+  EXPECT_FALSE(Find("SilentNotice")->activeSelf());
+
+  // Without a sound card the page says why nothing is heard.
+  audio->device = false;
+  Wait(1);
+  Press(page, "SpeakerButton");
+  EXPECT_TRUE(Find("SilentNotice")->activeSelf());
 }
 
 TEST_F(DictionaryPages, PageOfCatIsTheShippedPageWithTheWordInLowerCase) {
@@ -346,6 +353,24 @@ TEST_F(DictionaryPages, WithoutAnEmbeddedViewThePageGoesToTheBrowserAndTheCardSa
     auto& notice = In<platform::Text>(page.gameObject(), "WebViewNotice");
     EXPECT_TRUE(notice.gameObject().activeInHierarchy());
     EXPECT_EQ(notice.text(), c.notice);
+    // Drawn over the page's blank picture, not under it.
+    EXPECT_EQ(notice.gameObject().SiblingIndex(),
+              static_cast<int>(notice.gameObject().parent()->ChildCount()) - 1);
+    page.OnCloseClick();
+    Wait(1);
+
+    // Turning pages hands no new tab to the browser; the notice opens the word shown.
+    launcher.opened.clear();
+    MultiWordModal& pages = OpenPages({"hi", "him"});
+    Wait(0.6f);
+    Press(pages, "LeftArrow");
+    EXPECT_EQ(launcher.opened.size(), c.opened) << "only the first word went to the browser";
+    if (!c.opened) continue;
+    auto& line = In<platform::Text>(pages.gameObject(), "WebViewNotice");
+    EXPECT_EQ(line.text(), Modal::OpenInBrowserNotice);
+    Press(pages, "WebViewNotice");
+    ASSERT_EQ(launcher.opened.size(), 2u);
+    EXPECT_EQ(launcher.opened[1], pages.GetUrl("hi"));
   }
 }
 

@@ -15,6 +15,7 @@ class FakeWebViews : public platform::web::IWebViewFactory {
     std::vector<platform::web::WebViewSettings> settings;
     std::vector<std::string> loads;
     bool visible = false;
+    double zoom = 0;
     int width = 0, height = 0;
     int pumps = 0;
     int alive = 0;
@@ -34,6 +35,7 @@ class FakeWebViews : public platform::web::IWebViewFactory {
       log_->height = h;
     }
     void SetVisible(bool visible) override { log_->visible = visible; }
+    void SetZoom(double zoom) override { log_->zoom = zoom; }
     void PointerDown(platform::Vec2) override {}
     void PointerMove(platform::Vec2) override {}
     void PointerUp(platform::Vec2) override {}

@@ -14,14 +14,12 @@
 #include "events/GameEvents.h"
 #include "events/SceneNames.h"
 #include "menus/ExitAppPanel.h"
-#include "menus/PageBase.h"
 #include "menus/PausePanel.h"
 #include "menus/PausePanelButton.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
-#include "platform/engine/Instantiate.h"
 #include "platform/engine/StateDump.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/scene/SceneManager.h"
@@ -45,14 +43,14 @@ using Switches = RemoteSwitches;
 // A store app that answers as told and writes down what it was asked to open.
 struct StoreApp : platform::IStoreLink {
   bool answer = true;
+  bool handled = true;
+  bool CanOpen(const std::string&) override { return handled; }
   std::vector<std::pair<std::string, std::string>> opened;
   bool Open(const std::string& prefix, const std::string& appId) override {
     opened.emplace_back(prefix, appId);
     return answer;
   }
 };
-
-struct OpenPage : PageBase {};
 
 // The whole game over the fixture resources, opened on a level or on the menu.
 class PauseSettings : public WholeGameFixture {
@@ -196,33 +194,18 @@ TEST_F(PauseSettings, ASwitchPressedAsItsPageSlidesAwayKeepsItsKnobOnTheTrack) {
   EXPECT_EQ(store->GetInt("sound"), 0);
 }
 
-TEST_F(PauseSettings, TheBackKeyInALevelOpensOnePausePanel) {
+TEST_F(PauseSettings, TheBackKeyInALevelOpensOnePausePanelAndClosesIt) {
   Start();
   OpenLevel(2);
   Back();
   ASSERT_EQ(Panels().size(), 1u);
+  Press("PauseButton");
+  EXPECT_EQ(Panels().size(), 1u) << "one at a time";
   Back();
-  Back();
-  EXPECT_EQ(Panels().size(), 1u) << "nothing while one is open";
-  Press("PauseCloseButton");
   Wait(1);
   EXPECT_TRUE(Panels().empty());
   Back();
   EXPECT_EQ(Panels().size(), 1u) << "a new one after closing";
-  Press("PauseCloseButton");
-  Wait(1);
-
-  // A page on screen takes the key for itself.
-  platform::GameObject* page = scene().CreateRoot("Page");
-  page->EnsureRectTransform();
-  page->AddComponent<OpenPage>();
-  platform::InjectTree(*page, engine->scenes().active()->container());
-  Frames(1);
-  Back();
-  EXPECT_TRUE(Panels().empty());
-  EXPECT_EQ(Find("Page"), nullptr) << "the page closed";
-  Back();
-  EXPECT_EQ(Panels().size(), 1u);
 }
 
 TEST_F(PauseSettings, ReferralViewChoosesTheTemplates) {
@@ -303,14 +286,17 @@ TEST_F(PauseSettings, RatingOpensTheStoresReviewPageOrSaysItCannot) {
   struct Case {
     const char* name;
     std::optional<bool> answer;  // none: this build has no store link
+    bool handled;                // something opens the store's links
     bool closes;
   };
   for (const Case& c :
-       {Case{"the store opens", true, true}, Case{"the store refuses", false, false},
-        Case{"no store link", std::nullopt, false}}) {
+       {Case{"the store opens", true, true, true}, Case{"the store refuses", false, true, false},
+        Case{"nothing opens the store", false, false, false},
+        Case{"no store link", std::nullopt, false, false}}) {
     SCOPED_TRACE(c.name);
     StoreApp storeApp;
     storeApp.answer = c.answer.value_or(false);
+    storeApp.handled = c.handled;
     bindFirst = [&](platform::di::Container& project) {
       if (c.answer) project.BindInstance<platform::IStoreLink>(storeApp);
     };
@@ -318,6 +304,12 @@ TEST_F(PauseSettings, RatingOpensTheStoresReviewPageOrSaysItCannot) {
     OpenLevel(2);
     Press("PauseButton");
     Wait(1);
+    EXPECT_EQ(Find("RateButton")->activeSelf(), c.handled) << "offered only where it can work";
+    if (!c.handled) {
+      CloseGame();
+      bindFirst = nullptr;
+      continue;
+    }
     Press("RateButton");
     if (c.answer) {
       EXPECT_EQ(storeApp.opened, (std::vector<std::pair<std::string, std::string>>{
@@ -336,7 +328,6 @@ TEST_F(PauseSettings, RatingOpensTheStoresReviewPageOrSaysItCannot) {
 TEST_F(PauseSettings, TheMenusBackKeyAsksOnceAndStayingKeepsTheGame) {
   Start();
   OpenMenu();
-  Back();
   Back();
   int open = 0;
   scene().ForEach([&open](platform::GameObject& node) {

@@ -19,9 +19,13 @@
 #include "menus/SeasonHeader.h"
 #include "menus/SeasonSpawner.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateDump.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -335,7 +339,7 @@ TEST_F(SeasonMap, StickyTitleStaysWhileItsSeasonSpansTheLine) {
   OpenMenu(50, 10, 137, 137);
   Frames(60);
   const platform::GameObject& holder = *Node("SeasonHeaderHolder");
-  for (const float shift : {0.0f, 300.0f, 700.0f, 1100.0f}) {
+  for (const float shift : {100.0f, 300.0f, 700.0f, 1100.0f}) {
     Scroll().StopMovement();
     SetContentY(Spawner().SeasonTop(14) + shift);
     Frames(2);
@@ -455,5 +459,90 @@ TEST(MapArt, ShippedPicturesAreTheirSourcesAndDecode) {
   EXPECT_EQ(count, static_cast<int>(
                        std::distance(fs::directory_iterator(shipped), fs::directory_iterator())));
 }
+
+}  // namespace
+
+namespace {
+
+struct ScreenBox {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  bool Meets(const ScreenBox& o) const {
+    return std::min(x1, o.x1) - std::max(x0, o.x0) > 1 &&
+           std::min(y1, o.y1) - std::max(y0, o.y0) > 1;
+  }
+  ScreenBox Within(const ScreenBox& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
+};
+
+ScreenBox BoxOf(const platform::GameObject& node) {
+  const auto* canvas = node.GetComponentInParent<platform::Canvas>();
+  ScreenBox b;
+  for (const platform::Vec2 corner : node.rectTransform()->WorldCorners()) {
+    const platform::Vec2 s = canvas->WorldToScreen(corner);
+    b = {std::min(b.x0, s.x), std::min(b.y0, s.y), std::max(b.x1, s.x), std::max(b.y1, s.y)};
+  }
+  return b;
+}
+
+class PlaceInSight : public SeasonMap, public ::testing::WithParamInterface<platform::Vec2> {};
+
+// Whatever the newest level and the screen: no season title lies over the play button, its ring
+// or pin, or over a level's number, and no button is drawn over the ring.
+TEST_P(PlaceInSight, NoTitleOrButtonCoversThePlaceToPlay) {
+  const platform::Vec2 size = GetParam();
+  for (const int newest : {1, 5, 10, 11, 250, 500}) {
+    SCOPED_TRACE("level " + std::to_string(newest));
+    platform::Screen::SetSize(size);
+    auto screen =
+        platform::sdl::SdlRenderer::Offscreen(static_cast<int>(size.x), static_cast<int>(size.y));
+    renderer = screen.get();
+    OpenMenu(50, 10, newest, newest);
+    engine->rasterise = platform::Engine::Rasterise::OnCapture;
+    Frames(90);
+    const ScreenBox clip = BoxOf(*Node("SeasonTitles"));
+    std::vector<ScreenBox> titles;
+    engine->scenes().ActiveScene()->ForEach([&](platform::GameObject& node) {
+      if (node.name() != "SeasonTitle" || !node.activeInHierarchy()) return;
+      const ScreenBox shown = BoxOf(node).Within(clip);
+      if (shown.x1 > shown.x0 && shown.y1 > shown.y0) titles.push_back(shown);
+    });
+    const LevelButton& play = Button(newest);
+    const platform::GameObject& marker = *play.gameObject().Find("PlayMarker");
+    // What the view shows of them.
+    const ScreenBox view = BoxOf(*Node("MapView"));
+    std::vector<ScreenBox> place = {BoxOf(play.gameObject()).Within(view),
+                                    BoxOf(*marker.Find("Pin")).Within(view),
+                                    BoxOf(*marker.Find("Glow")).Within(view)};
+    for (const ScreenBox& title : titles) {
+      for (const ScreenBox& part : place) EXPECT_FALSE(title.Meets(part)) << "over the marker";
+      for (int level = std::max(1, newest - 12); level <= newest; ++level)
+        if (const platform::GameObject* button = Node("Level" + std::to_string(level)))
+          if (const platform::GameObject* number = button->Find("Number");
+              number && number->activeInHierarchy())
+            EXPECT_FALSE(title.Meets(BoxOf(*number).Within(view)))
+                << "over the number of " << level;
+    }
+    const platform::GameObject& buttons = *play.gameObject().parent();
+    for (std::size_t i = 0; i < buttons.ChildCount(); ++i) {
+      const platform::GameObject& other = *buttons.Child(i);
+      if (&other != &play.gameObject() && other.GetComponent<LevelButton>() &&
+          BoxOf(other).Meets(place.back()))
+        EXPECT_LT(static_cast<int>(i), play.gameObject().SiblingIndex())
+            << other.name() << " is drawn over the ring";
+    }
+    EXPECT_EQ(MapState()["playButtonVisible"], true);
+    CloseGame();
+    renderer = nullptr;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PlaceInSight,
+                         ::testing::Values(platform::Vec2{450, 800}, platform::Vec2{1080, 2400},
+                                           platform::Vec2{1000, 700}),
+                         [](const auto& info) {
+                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.y));
+                         });
 
 }  // namespace

@@ -37,7 +37,7 @@ class WholeGameFixture : public ::testing::Test {
     platform::Prefs::Install(store);
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(
-        platform::EngineServices{app.get(), nullptr, nullptr, &images}, resources);
+        platform::EngineServices{app.get(), renderer, text, &images}, resources);
     engine->project().BindInstance<platform::PlayerStore>(*playerStore);
     engine->project().BindInstance<platform::IKeyValueStore>(*store);
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
@@ -61,6 +61,9 @@ class WholeGameFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
   }
 
+  // A renderer and a text rasterizer for tests that look at what is drawn; none by default.
+  platform::IRenderer* renderer = nullptr;
+  platform::ITextRasterizer* text = nullptr;
   // Whether the tutorials run; other tests play from a fresh profile without them.
   bool tutorials = false;
   // Bindings of the test's own, made before the project's.

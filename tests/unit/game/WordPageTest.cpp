@@ -139,7 +139,7 @@ TEST_F(WordPageTest, WordsAreGroupedByTheirFirstLevelInAscendingOrderAndInTheOrd
   EXPECT_FALSE(Words().notFoundText->activeSelf());
 
   Seconds(1.1f);  // out and in again
-  EXPECT_EQ(Words().text->text(), Persian::Counter(kDictionarySize, 3));
+  EXPECT_EQ(Words().text->text(), "۳ از " + Persian::Number(kDictionarySize));
   EXPECT_EQ(Words().text->alpha(), 1.0f);
 }
 
@@ -151,7 +151,7 @@ TEST_F(WordPageTest, NothingFoundShowsTheNotFoundLinesAndZeroCounters) {
   Seconds(0.6f);
   Tap("FavoritesTab");
   Seconds(1.1f);
-  EXPECT_EQ(Words().text->text(), Persian::Counter(kDictionarySize, 0));
+  EXPECT_EQ(Words().text->text(), "۰ از " + Persian::Number(kDictionarySize));
   EXPECT_TRUE(Favorites().notFoundText->activeSelf());
   EXPECT_TRUE(Favorites().Items().empty());
   EXPECT_EQ(Favorites().text->text(), "۰");
@@ -161,13 +161,16 @@ TEST_F(WordPageTest, TheTabsSlideTheirPanelsAndTheUnderlineFollows) {
   Open({{"cat", 1, false}});
   auto x = [this](const char* panel) { return Find(panel)->rectTransform()->anchoredPosition().x; };
   auto label = [this](const char* tab) { return Find(tab)->GetComponent<ButtonTab>()->text; };
+  // The tabs read right to left: the starred tab's panel waits on its tab's side, the left.
   EXPECT_EQ(x("WordListPanel"), 0);
-  EXPECT_EQ(x("FavoritePanel"), 720);
+  EXPECT_EQ(x("FavoritePanel"), -720);
+  EXPECT_LT(Find("FavoritesTab")->transform().Position().x,
+            Find("WordsTab")->transform().Position().x);
   Tap("WordsButton");
   Seconds(0.6f);
   Tap("FavoritesTab");
   Seconds(0.6f);
-  EXPECT_EQ(x("WordListPanel"), -720);
+  EXPECT_EQ(x("WordListPanel"), 720);
   EXPECT_EQ(x("FavoritePanel"), 0);
   EXPECT_EQ(label("FavoritesTab")->alpha(), 1.0f);
   EXPECT_EQ(label("WordsTab")->alpha(), 0.5f);

@@ -193,7 +193,7 @@ TEST_F(SkipLevel, TheChargeTheUnlockAndTheWipeReachTheDiskTogether) {
   struct Case {
     int level, newest;
   };
-  for (const Case c : {Case{4, 4}, Case{3, 5}}) {
+  for (const Case c : {Case{4, 4}}) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " of " << c.newest);
     Play(c.level, {3, 3, 4}, 500, c.newest);
     Submit("CAT");
@@ -227,31 +227,31 @@ TEST_F(SkipLevel, TheChargeTheUnlockAndTheWipeReachTheDiskTogether) {
   }
 }
 
-TEST_F(SkipLevel, SkippingAnOlderLevelChargesAndMovesOn) {
-  Play(3, {3, 3}, 200, 5);
-  Submit("CAT");
-  OpenAndSkip();
-  EXPECT_EQ(SceneLevel(), 4);
-  EXPECT_EQ(OnDisk("coin", 0), 80);
-  EXPECT_EQ(OnDisk(LevelMapData::LastUnlockedLevelNumberKey, 0), 5) << "nothing new opens";
-  EXPECT_EQ(OnDisk(LevelMapData::SelectedLevelNumberKey, 0), 4);
-  EXPECT_EQ(RecordOnDisk(3), kWiped) << "passed, as a replay's win leaves it";
-}
-
-TEST_F(SkipLevel, TheLastLevelOffersNoSkip) {
-  Play(6, {3, 3}, 500, 6);
-  EXPECT_FALSE(Node("SkipButton")->activeSelf());
-  Panel().ShowSkipPanel();
-  Wait(0.7f);
-  EXPECT_FALSE(Panel().IsOpen());
-  Panel().SkipLevel();
-  Frames(2);
-  EXPECT_EQ(SceneLevel(), 6);
-  EXPECT_EQ(OnDisk("coin", 0), 500);
-  EXPECT_EQ(OnDisk(LevelMapData::LastUnlockedLevelNumberKey, 0), 6);
-
-  Play(5, {3, 3}, 500, 6);
-  EXPECT_TRUE(Node("SkipButton")->activeSelf()) << "the one before it still may";
+// An older level is already won and "next" leaves it for free; the last level has no next.
+TEST_F(SkipLevel, OnlyTheNewestLevelOffersASkip) {
+  struct Case {
+    int level, newest;
+    bool offered;
+  };
+  for (const Case& c :
+       {Case{3, 5, false}, Case{5, 5, true}, Case{5, 6, false}, Case{6, 6, false}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " of " + std::to_string(c.newest));
+    Play(c.level, {3, 3}, 500, c.newest);
+    EXPECT_EQ(Node("SkipButton")->activeSelf(), c.offered);
+    if (c.offered) {
+      LeaveLevel();
+      continue;
+    }
+    Panel().ShowSkipPanel();
+    Wait(0.7f);
+    EXPECT_FALSE(Panel().IsOpen());
+    Panel().SkipLevel();
+    Frames(2);
+    EXPECT_EQ(SceneLevel(), c.level);
+    EXPECT_EQ(OnDisk("coin", 0), 500);
+    EXPECT_EQ(OnDisk(LevelMapData::LastUnlockedLevelNumberKey, 0), c.newest);
+    LeaveLevel();
+  }
 }
 
 TEST_F(SkipLevel, ADoublePressChargesOnce) {
