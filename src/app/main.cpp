@@ -28,6 +28,7 @@
 #include "platform/dbus/DbusNotifications.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameStats.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/ScriptDriver.h"
 #include "platform/http/CurlHttpClient.h"
@@ -290,6 +291,14 @@ int Run(const Options& options) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   long frames = 0;
+  std::unique_ptr<FrameStats> frameStats;
+  int scenesBuilt = 0;
+  int sceneWatch = 0;
+  if (!options.frameStats.empty()) {
+    frameStats = std::make_unique<FrameStats>();
+    sceneWatch = engine.scenes().AddActiveSceneChanged(
+        [&scenesBuilt](const std::string&, const std::string&) { ++scenesBuilt; });
+  }
   std::vector<sdl::AppEvent> events;
   while (!app.QuitRequested()) {
     if (StopSignalReceived()) {
@@ -315,7 +324,15 @@ int Run(const Options& options) {
       driver->BeforeFrame();
       if (driver->finished() && options.headless) break;
     }
-    engine.Frame(dt);
+    if (frameStats) {
+      const int builtBefore = scenesBuilt;
+      const auto start = Clock::now();
+      engine.Frame(dt);
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      frameStats->Record(engine.scenes().ActiveSceneName(), frames, ms, scenesBuilt != builtBefore);
+    } else {
+      engine.Frame(dt);
+    }
     ++frames;
     if (window) {
       // Sleep off the rest of the frame; the renderer does not wait for vsync.
@@ -328,6 +345,10 @@ int Run(const Options& options) {
   engine.NotifyQuit();
   if (window) playerStore.Values().SetString(kWindowPlacement, window->Placement().ToText());
   playerStore.Flush();
+  if (frameStats) {
+    engine.scenes().RemoveObserver(sceneWatch);
+    frameStats->Write(options.frameStats);
+  }
   // A stopped run says so in its status, as a signal's default action would.
   if (StopSignalReceived()) return 128 + StopSignalReceived();
   return driver ? driver->exitCode() : 0;
