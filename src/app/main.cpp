@@ -16,6 +16,7 @@
 #include "board/SymbolSpawner.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/SceneNames.h"
+#include "installers/GameInstaller.h"
 #include "platform/app/CommandRunner.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
@@ -47,11 +48,8 @@
 #include "platform/store/Files.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
+#include "platform/web/ModuleWebViews.h"
 #include "platform/web/SystemBrowserView.h"
-#ifdef QW_HAVE_WEBKIT
-#include "platform/webkit/WebKitViews.h"
-#endif
-#include "installers/GameInstaller.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 #include "services/http/WebRequestUrl.h"
@@ -85,14 +83,23 @@ std::filesystem::path ResourcesFolder(const Options& options) {
 }
 
 // Pages are drawn in the game where WebKitGTK and a display are there; otherwise a window goes
-// to the system browser, and a headless run opens nothing.
+// to the system browser, and a headless run opens nothing. WebKit comes from a module opened on
+// the first page, beside the executable in a build, in lib/quorvel-words/ when installed.
 std::unique_ptr<platform::web::IWebViewFactory> WebViews(const Options& options,
                                                          platform::IUrlLauncher& browser) {
+  auto fallback =
+      std::make_unique<platform::web::SystemBrowserViews>(options.headless ? nullptr : &browser);
 #ifdef QW_HAVE_WEBKIT
-  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
-    if (auto views = platform::webkit::WebKitViews::Start()) return views;
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+    const std::filesystem::path self = platform::DesktopNotifications::ExecutablePath();
+    const std::filesystem::path folder = self.empty() ? "." : self.parent_path();
+    return std::make_unique<platform::web::ModuleWebViews>(
+        std::vector<std::filesystem::path>{folder / QW_WEBKIT_MODULE,
+                                           folder / "../lib/quorvel-words" / QW_WEBKIT_MODULE},
+        std::move(fallback));
+  }
 #endif
-  return std::make_unique<platform::web::SystemBrowserViews>(options.headless ? nullptr : &browser);
+  return fallback;
 }
 
 // The icons the notifications name, as files the desktop's notification service can read.
