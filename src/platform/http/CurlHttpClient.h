@@ -17,7 +17,8 @@
 namespace platform::http {
 
 // libcurl's multi interface on one worker thread: every exchange runs there side by side, and
-// its answer waits until the main thread calls Poll(). TLS is always verified.
+// its answer waits until the main thread calls Poll(). TLS is always verified. libcurl, its TLS
+// library and the thread start with the first request, so a run that sends none pays nothing.
 class CurlHttpClient : public IHttpClient {
  public:
   struct Settings {
@@ -49,6 +50,7 @@ class CurlHttpClient : public IHttpClient {
   struct Transfer;
 
   void Work();
+  void StartWorker();
   std::unique_ptr<Transfer> Start(Job job);
   Response Finish(Transfer& transfer, int code);
 
@@ -59,6 +61,7 @@ class CurlHttpClient : public IHttpClient {
   std::vector<std::pair<std::function<void(Response)>, Response>> finished_;
   bool stopping_ = false;
   std::atomic<int> pending_{0};
+  std::once_flag started_;
   std::thread worker_;
 };
 

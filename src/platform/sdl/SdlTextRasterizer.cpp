@@ -25,6 +25,8 @@ namespace {
 
 constexpr std::size_t kMaxFonts = 48;  // a few sizes of four faces; beyond that the oldest go
 constexpr std::size_t kMaxLayouts = 512;
+// Longer texts are laid out afresh each time rather than kept as keys.
+constexpr std::size_t kMaxCachedText = 4096;
 constexpr char32_t kEllipsis = U'\u2026';
 constexpr char32_t kZeroWidthJoiner = U'\u200D';
 
@@ -400,6 +402,10 @@ std::size_t SdlTextRasterizer::LayoutKeyHash::operator()(const LayoutKey& key) c
 }
 
 const TextLayout& SdlTextRasterizer::CachedLayout(const std::string& utf8, const TextStyle& style) {
+  if (utf8.size() > kMaxCachedText) {
+    uncached_ = MakeLayout(utf8, style);
+    return uncached_;
+  }
   LayoutKey key{utf8, style};
   if (auto it = layoutIndex_.find(key); it != layoutIndex_.end()) {
     layouts_.splice(layouts_.begin(), layouts_, it->second);

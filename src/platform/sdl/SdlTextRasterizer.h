@@ -128,6 +128,7 @@ class SdlTextRasterizer : public ITextRasterizer {
   std::map<FontKey, OpenFont> fonts_;
   std::uint64_t uses_ = 0;
   LayoutList layouts_;  // newest first
+  TextLayout uncached_;  // the last layout of a text too long to keep
   std::unordered_map<LayoutKey, LayoutList::iterator, LayoutKeyHash> layoutIndex_;
 };
 
