@@ -639,10 +639,29 @@ Bitmap SdlTextRasterizer::Render(const std::string& utf8, const TextStyle& style
       if (!surface)
         throw std::runtime_error("cannot render text '" + platform::TextPreview(run.utf8) +
                                  "': " + TTF_GetError());
-      const Bitmap glyphs = SurfaceToBitmap(surface);
-      SDL_FreeSurface(surface);
       const int left = line.x + run.x;
       const int top = line.y + line.ascent - TTF_FontAscent(font);
+      // Only the glyphs' coverage counts (the colour is white), read straight from the
+      // surface where it is 32-bit with alpha.
+      const SDL_PixelFormat* format = surface->format;
+      if (format->BytesPerPixel == 4 && format->Amask != 0 && !SDL_MUSTLOCK(surface)) {
+        const int fromY = std::max(0, -top), toY = std::min(surface->h, out.height - top);
+        const int fromX = std::max(0, -left), toX = std::min(surface->w, out.width - left);
+        for (int y = fromY; fromX < toX && y < toY; ++y) {
+          const auto* row = reinterpret_cast<const std::uint32_t*>(
+              static_cast<const std::uint8_t*>(surface->pixels) +
+              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+          std::uint8_t* dst = out.Pixel(left + fromX, top + y) + 3;
+          for (int x = fromX; x < toX; ++x, dst += 4) {
+            const unsigned a = (row[x] & format->Amask) >> format->Ashift;
+            if (a != 0) *dst = static_cast<std::uint8_t>(a + *dst * (255 - a) / 255);
+          }
+        }
+        SDL_FreeSurface(surface);
+        continue;
+      }
+      const Bitmap glyphs = SurfaceToBitmap(surface);
+      SDL_FreeSurface(surface);
       for (int y = std::max(0, -top); y < glyphs.height && top + y < out.height; ++y) {
         for (int x = std::max(0, -left); x < glyphs.width && left + x < out.width; ++x) {
           const unsigned a = glyphs.Pixel(x, y)[3];
