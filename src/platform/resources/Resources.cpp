@@ -1,5 +1,9 @@
 #include "platform/resources/Resources.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <sstream>
 
@@ -91,6 +95,10 @@ void Resources::Prefetch(const std::vector<std::string>& names) {
         job.result.set_exception(std::current_exception());
       }
     }
+#ifdef __GLIBC__
+    // The decoders' scratch buffers were this thread's; give their pages back.
+    malloc_trim(0);
+#endif
   });
 }
 
