@@ -190,9 +190,10 @@ PlayerStore::~PlayerStore() {
     log::Error("player data: ", error.what());
   }
   // Back to a file that reads without its write-ahead files (from a folder made read-only
-  // since, say); this also folds the log into the file.
+  // since, say); this also folds the log into the file. While another process has the file open
+  // it stays as it is, without waiting for that process.
   try {
-    if (persistent_) db_->Execute("PRAGMA journal_mode = DELETE;");
+    if (persistent_) db_->Execute("PRAGMA busy_timeout = 0; PRAGMA journal_mode = DELETE;");
   } catch (const std::exception& error) {
     log::Debug("player data: ", error.what());
   }
