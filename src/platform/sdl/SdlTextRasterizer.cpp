@@ -402,7 +402,8 @@ std::size_t SdlTextRasterizer::LayoutKeyHash::operator()(const LayoutKey& key) c
 }
 
 const TextLayout& SdlTextRasterizer::CachedLayout(const std::string& utf8, const TextStyle& style) {
-  if (utf8.size() > kMaxCachedText) {
+  // A NaN in the style would make a key that never equals itself, so could not be found again.
+  if (utf8.size() > kMaxCachedText || std::isnan(style.size) || std::isnan(style.lineSpacing)) {
     uncached_ = MakeLayout(utf8, style);
     return uncached_;
   }
