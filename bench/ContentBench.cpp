@@ -88,7 +88,7 @@ void BM_DictionaryParseNaive(benchmark::State& state) {
 }
 BENCHMARK(BM_DictionaryParseNaive)->Unit(benchmark::kMillisecond);
 
-// What the game does once per run; the target is a median of at most 50 ms.
+// What the game does once per run; the target is a median of at most 10 ms.
 void BM_DictionaryParseAndIndex(benchmark::State& state) {
   const std::string& text = BigDictionaryText();
   static const double naive = SecondsPerRun(

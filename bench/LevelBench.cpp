@@ -1,4 +1,4 @@
-// The level scene's hot paths, on the real content and a 150,000-entry dictionary:
+// The level scene's hot paths, on the real content and a dictionary grown to 150,000 entries:
 // - one submission through the validator (length, dictionary, level manager, events) beside the
 //   same check walking the dictionary list;
 // - one frame of the level scene while the player drags across the tiles, with the line, the
@@ -28,6 +28,7 @@
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/store/Files.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/ProjectContext.h"
@@ -37,10 +38,11 @@ namespace {
 
 constexpr int kEntries = 150000;
 
+// The shipped entries, so every level keeps the words it is won with, then random ones.
 std::string BigDictionary() {
   std::mt19937 rng(5);
-  std::string json =
-      R"({"data":[{"english":"hi","persian":"سلام"},{"english":"him","persian":"او را"})";
+  std::string json = platform::ReadFile(QW_SOURCE_DIR "/resources/dictionary.json");
+  json.erase(json.find_last_of(']'));
   for (int i = 0; i < kEntries; ++i) {
     std::string w;
     const int n = 3 + static_cast<int>(rng() % 6);
@@ -124,6 +126,10 @@ void BM_SubmitEventThroughTheScene(benchmark::State& state) {
 
 void BM_LevelFrameDuringDrag(benchmark::State& state) {
   Level level(450);  // six letters, six rows
+  if (level.engine.scenes().ActiveSceneName() != SceneNames::kGame) {
+    state.SkipWithError("level 450 did not open");
+    return;
+  }
   const auto& tiles = level.scene().Resolve<SymbolSpawner>().SymbolPlaces();
   auto& input = level.engine.input();
   input.PointerDown(level.ScreenOf(tiles[0]));

@@ -57,6 +57,33 @@ void BM_WholeText(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeText)->Arg(60000)->Unit(benchmark::kMillisecond);
 
+// A label seen for the first time, as the win panel's meanings are: measured, then drawn, at
+// sizes a best fit goes through. Every text differs, so no layout is reused between them.
+void BM_NewLabel(benchmark::State& state) {
+  platform::TextStyle style;
+  style.weight = platform::FontWeight::Bold;
+  int n = 0;
+  for (auto _ : state) {
+    const std::string text = Meaning(2) + " " + std::to_string(n++);
+    style.size = static_cast<float>(28 + n % 5 * 2);
+    benchmark::DoNotOptimize(Shared().text.Measure(text, style));
+    benchmark::DoNotOptimize(Shared().text.Render(text, style));
+  }
+}
+BENCHMARK(BM_NewLabel)->Unit(benchmark::kMicrosecond);
+
+// A label drawn again with the same text and style (a mesh rebuilt, a page opened again).
+void BM_SameLabel(benchmark::State& state) {
+  const std::string text = Meaning(2);
+  platform::TextStyle style;
+  style.size = 28;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Shared().text.Measure(text, style));
+    benchmark::DoNotOptimize(Shared().text.Render(text, style));
+  }
+}
+BENCHMARK(BM_SameLabel)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 # What `cmake --install` puts under the prefix, and the Debian package CPack makes of it
 # (scripts/package):
 #   bin/quorvel-words, bin/quorvel-content
+#   lib/quorvel-words/quorvel-webkit.so   the web view, opened with the first page
 #   share/quorvel-words/resources/        the content, found by the game beside its executable,
 #                                         with the Persian font's faces
 #   share/applications/com.quorvel.word.desktop
@@ -13,6 +14,9 @@ set(QW_ICON_SOURCE ${PROJECT_SOURCE_DIR}/data/icon/${QW_APP_ID}.svg)
 set(QW_ICON_SIZES 16 24 32 48 64 128 256 512)
 
 install(TARGETS quorvel-words RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET quorvel-webkit)
+  install(TARGETS quorvel-webkit LIBRARY DESTINATION lib/quorvel-words)
+endif()
 if(TARGET quorvel-content)
   install(TARGETS quorvel-content RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

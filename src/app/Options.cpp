@@ -26,6 +26,7 @@ const char* Options::Usage() {
          "  --script FILE       drive the game from a script (see docs/automation.md)\n"
          "  --size WxH          headless viewport in pixels (default 720x1280)\n"
          "  --frames N          stop after N frames\n"
+         "  --frame-stats FILE  on exit, write each scene's frame times to FILE (JSON)\n"
          "  --level N           open level N directly\n"
          "  --server URL        download host of the version and configuration documents\n"
          "                      (else $QUORVEL_SERVER; with neither the game stays offline)\n"
@@ -65,6 +66,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
       o.content = value();
     else if (a == "--script")
       o.script = value();
+    else if (a == "--frame-stats")
+      o.frameStats = value();
     else if (a == "--seed")
       o.seed = ParseNumber<std::uint64_t>(a, value());
     else if (a == "--frames")

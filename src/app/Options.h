@@ -17,6 +17,7 @@ struct Options {
   std::filesystem::path resources;
   std::filesystem::path content;  // a content pack taking the place of the shipped word content
   std::filesystem::path script;
+  std::filesystem::path frameStats;  // on exit, each scene's frame times as JSON
   std::optional<std::uint64_t> seed;
   int width = 720;  // headless viewport
   int height = 1280;

@@ -17,6 +17,7 @@
 #include "board/SymbolSpawner.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/SceneNames.h"
+#include "installers/GameInstaller.h"
 #include "platform/app/CommandRunner.h"
 #include "platform/app/DataFolderLock.h"
 #include "platform/app/DesktopApplication.h"
@@ -30,6 +31,7 @@
 #include "platform/dbus/DbusNotifications.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameStats.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/ScriptDriver.h"
 #include "platform/http/CurlHttpClient.h"
@@ -48,11 +50,8 @@
 #include "platform/store/Files.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
+#include "platform/web/ModuleWebViews.h"
 #include "platform/web/SystemBrowserView.h"
-#ifdef QW_HAVE_WEBKIT
-#include "platform/webkit/WebKitViews.h"
-#endif
-#include "installers/GameInstaller.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 #include "services/http/WebRequestUrl.h"
@@ -86,14 +85,23 @@ std::filesystem::path ResourcesFolder(const Options& options) {
 }
 
 // Pages are drawn in the game where WebKitGTK and a display are there; otherwise a window goes
-// to the system browser, and a headless run opens nothing.
+// to the system browser, and a headless run opens nothing. WebKit comes from a module opened on
+// the first page, beside the executable in a build, in lib/quorvel-words/ when installed.
 std::unique_ptr<platform::web::IWebViewFactory> WebViews(const Options& options,
                                                          platform::IUrlLauncher& browser) {
+  auto fallback =
+      std::make_unique<platform::web::SystemBrowserViews>(options.headless ? nullptr : &browser);
 #ifdef QW_HAVE_WEBKIT
-  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
-    if (auto views = platform::webkit::WebKitViews::Start()) return views;
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+    const std::filesystem::path self = platform::DesktopNotifications::ExecutablePath();
+    const std::filesystem::path folder = self.empty() ? "." : self.parent_path();
+    return std::make_unique<platform::web::ModuleWebViews>(
+        std::vector<std::filesystem::path>{folder / QW_WEBKIT_MODULE,
+                                           folder / "../lib/quorvel-words" / QW_WEBKIT_MODULE},
+        std::move(fallback));
+  }
 #endif
-  return std::make_unique<platform::web::SystemBrowserViews>(options.headless ? nullptr : &browser);
+  return fallback;
 }
 
 // The icons the notifications name, as files the desktop's notification service can read.
@@ -318,6 +326,14 @@ int Run(const Options& options) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   long frames = 0;
+  std::unique_ptr<FrameStats> frameStats;
+  int scenesBuilt = 0;
+  int sceneWatch = 0;
+  if (!options.frameStats.empty()) {
+    frameStats = std::make_unique<FrameStats>();
+    sceneWatch = engine.scenes().AddActiveSceneChanged(
+        [&scenesBuilt](const std::string&, const std::string&) { ++scenesBuilt; });
+  }
   std::vector<sdl::AppEvent> events;
   while (!app.QuitRequested()) {
     if (StopSignalReceived()) {
@@ -344,7 +360,15 @@ int Run(const Options& options) {
       driver->BeforeFrame();
       if (driver->finished() && options.headless) break;
     }
-    engine.Frame(dt);
+    if (frameStats) {
+      const int builtBefore = scenesBuilt;
+      const auto start = Clock::now();
+      engine.Frame(dt);
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      frameStats->Record(engine.scenes().ActiveSceneName(), frames, ms, scenesBuilt != builtBefore);
+    } else {
+      engine.Frame(dt);
+    }
     ++frames;
     if (window) {
       // Sleep off the rest of the frame; the renderer does not wait for vsync.
@@ -357,6 +381,10 @@ int Run(const Options& options) {
   engine.NotifyQuit();
   if (window) playerStore.Values().SetString(kWindowPlacement, window->Placement().ToText());
   playerStore.Flush();
+  if (frameStats) {
+    engine.scenes().RemoveObserver(sceneWatch);
+    frameStats->Write(options.frameStats);
+  }
   // A stopped run says so in its status, as a signal's default action would.
   if (StopSignalReceived()) return 128 + StopSignalReceived();
   return driver ? driver->exitCode() : 0;

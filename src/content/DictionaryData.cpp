@@ -57,18 +57,43 @@ bool DictionaryIndex::UpperEqual::operator()(std::string_view a, std::string_vie
 }
 
 DictionaryIndex::DictionaryIndex(const std::vector<WordModel>& words) : words(&words) {
-  first.reserve(words.size());
-  for (std::size_t i = 0; i < words.size(); ++i) first.try_emplace(words[i].english, i);
+  std::size_t capacity = 16;
+  while (capacity * 3 < words.size() * 4) capacity *= 2;
+  slots.assign(capacity, Slot{});
+  const std::size_t mask = capacity - 1;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string_view key = words[i].english;
+    const std::size_t hash = UpperHash{}(key);
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+      Slot& s = slots[slot];
+      if (s.entry == 0) {
+        s = {static_cast<std::uint32_t>(i + 1), tag};
+        ++count;
+        break;
+      }
+      // The first entry in file order keeps the key.
+      if (s.tag == tag && UpperEqual{}(words[s.entry - 1].english, key)) break;
+    }
+  }
 }
 
 const WordModel* DictionaryIndex::Find(std::string_view upperWord) const {
-  if (!words) return nullptr;
+  if (!words || slots.empty()) return nullptr;
   // The keys compare without case, so a candidate with lower-case letters must be turned away
   // here: no upper-cased entry can equal it.
   for (char c : upperWord)
     if (c >= 'a' && c <= 'z') return nullptr;
-  const auto it = first.find(upperWord);
-  return it == first.end() ? nullptr : &(*words)[it->second];
+  const std::size_t mask = slots.size() - 1;
+  const std::size_t hash = UpperHash{}(upperWord);
+  const auto tag = static_cast<std::uint32_t>(hash >> 32);
+  for (std::size_t slot = hash & mask; slots[slot].entry != 0; slot = (slot + 1) & mask) {
+    const Slot& s = slots[slot];
+    if (s.tag != tag) continue;
+    const WordModel& entry = (*words)[s.entry - 1];
+    if (UpperEqual{}(entry.english, upperWord)) return &entry;
+  }
+  return nullptr;
 }
 
 const WordModel* DictionaryIndex::LinearFind(const std::vector<WordModel>& words,
@@ -113,9 +138,11 @@ std::vector<WordModel> DictionaryData::Parse(std::string_view text, std::string_
     words.reserve(array.size());
     std::size_t i = 0;
     for (simdjson::dom::element item : array) {
-      const std::string where = "data[" + std::to_string(i++) + "]";
+      // Labels are made only for an error: building one per entry costs more than the entry.
+      const std::size_t at = i++;
+      auto where = [at] { return "data[" + std::to_string(at) + "]"; };
       simdjson::dom::object entry;
-      if (auto e = item.get_object().get(entry)) Fail(source, where + ": ", e);
+      if (auto e = item.get_object().get(entry)) Fail(source, where() + ": ", e);
       WordModel& w = words.emplace_back();
       for (auto f : entry) {
         std::string* target = KeyIs(f.key, "english")   ? &w.english
@@ -124,12 +151,12 @@ std::vector<WordModel> DictionaryData::Parse(std::string_view text, std::string_
         if (!target) continue;
         std::string_view value;
         if (auto e = f.value.get_string().get(value))
-          Fail(source, where + "." + std::string(f.key) + ": ", e);
+          Fail(source, where() + "." + std::string(f.key) + ": ", e);
         target->assign(value);
       }
       // Such an entry matches no word: the file is wrong, not the player.
       if (w.english.empty())
-        throw platform::json::JsonError(std::string(source) + ": " + where +
+        throw platform::json::JsonError(std::string(source) + ": " + where() +
                                         ": no \"english\" text");
     }
   }

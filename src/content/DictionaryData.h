@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "content/WordModel.h"
@@ -15,7 +15,7 @@ class DictionaryIndex {
   DictionaryIndex() = default;
   explicit DictionaryIndex(const std::vector<WordModel>& words);
   const WordModel* Find(std::string_view upperWord) const;
-  std::size_t size() const { return first.size(); }
+  std::size_t size() const { return count; }
 
   // The walk the index replaces; kept for benchmarks and as the rule's reference.
   static const WordModel* LinearFind(const std::vector<WordModel>& words,
@@ -32,7 +32,15 @@ class DictionaryIndex {
     bool operator()(std::string_view a, std::string_view b) const;
   };
   const std::vector<WordModel>* words = nullptr;
-  std::unordered_map<std::string_view, std::size_t, UpperHash, UpperEqual> first;
+  // Open addressing, probed in steps of one, at least a quarter of the slots empty. A slot holds an
+  // entry's place in `words` plus one (0: empty) and the high half of its key's hash, so a probe
+  // reads an entry only when the hashes agree.
+  struct Slot {
+    std::uint32_t entry = 0;
+    std::uint32_t tag = 0;
+  };
+  std::vector<Slot> slots;
+  std::size_t count = 0;
 };
 
 // The game's one dictionary, read from its source on first use and kept for the whole run.

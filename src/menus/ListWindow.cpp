@@ -64,11 +64,24 @@ void ListWindow::Refresh() {
       rows);
   for (int row = first; row < end; ++row)
     if (row < from || row >= to) Release(row);
-  for (int row = from; row < to; ++row) {
+  // Rows in view are made at once; those in the margins a few a frame, nearest the view first,
+  // so a fling does not make a screenful of rows in one frame.
+  auto make = [&](int row) {
     platform::GameObject*& node = nodes[static_cast<std::size_t>(row)];
-    if (node) continue;
+    if (node) return false;
     node = acquire(row);
     if (node) Place(row, *node);
+    return true;
+  };
+  const float viewTop = top + margin, viewBottom = bottom - margin;
+  int viewFirst = from;
+  while (viewFirst < to && RowTop(viewFirst + 1) <= viewTop) ++viewFirst;
+  int viewEnd = viewFirst;
+  while (viewEnd < to && RowTop(viewEnd) < viewBottom) make(viewEnd++);
+  int budget = kMarginRowsPerFrame;
+  for (int step = 1; budget > 0 && (viewFirst - step >= from || viewEnd - 1 + step < to); ++step) {
+    if (viewFirst - step >= from && make(viewFirst - step)) --budget;
+    if (budget > 0 && viewEnd - 1 + step < to && make(viewEnd - 1 + step)) --budget;
   }
   first = from;
   end = to;

@@ -23,6 +23,8 @@ class ListWindow : public platform::Component {
   // How far beyond each edge of the view rows are kept, in the content's units, so a fling
   // does not show a row being made.
   float margin = 300;
+  // Rows in the margins made in one refresh at most; rows in view are always made.
+  static constexpr int kMarginRowsPerFrame = 2;
 
   std::function<platform::GameObject*(int row)> acquire;
   std::function<void(int row, platform::GameObject* node)> release;
@@ -37,7 +39,8 @@ class ListWindow : public platform::Component {
   std::size_t RowCount() const { return tops.empty() ? 0 : tops.size() - 1; }
   float RowTop(int row) const { return tops[static_cast<std::size_t>(row)]; }
   float Height() const { return tops.empty() ? 0 : tops.back(); }
-  // The node shown for a row, or null when the row is outside the window.
+  // The node shown for a row, or null when the row is outside the window (or, in a margin,
+  // not made yet).
   platform::GameObject* Shown(int row) const;
   int FirstShown() const { return first; }
   int EndShown() const { return end; }

@@ -31,9 +31,7 @@ void Season::Initialize(int firstLevelNumber, int seasonNumber,
   this->firstLevelNumber = firstLevelNumber;
   this->otherLevelButtonEnabled = otherLevelButtonEnabled;
   if (seasonHeader) seasonHeader->Initialize(seasonNumber, seasonHeaderHolder);
-  if (background && !backgroundSprites.empty())
-    background->SetSprite(
-        backgroundSprites[static_cast<std::size_t>(seasonNumber - 1) % backgroundSprites.size()]);
+  if (background && backgroundFor) background->SetSprite(backgroundFor(seasonNumber));
 
   const std::int64_t unlocked = levelMapData ? levelMapData->LastLevelUnlocked() : 1;
   for (std::size_t i = 0; i < levelButtons.size(); ++i) {

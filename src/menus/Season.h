@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -31,9 +32,9 @@ class Season : public platform::Component, public platform::di::IInjectable {
   platform::GameObject* separateLine = nullptr;
   platform::GameObject* downloadPanel = nullptr;
   platform::GameObject* downloadIcon = nullptr;
-  // The block's backdrop changes from season to season, cycling through these.
+  // The block's backdrop changes from season to season: the picture of a season number.
   platform::Image* background = nullptr;
-  std::vector<platform::SpritePtr> backgroundSprites;
+  std::function<platform::SpritePtr(int seasonNumber)> backgroundFor;
 
   void InjectDependencies(platform::di::Container& container) override;
   void Construct(LevelMap::LevelDataHandler& levelDataHandler, LevelMapData& levelMapData,

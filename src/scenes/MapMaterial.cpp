@@ -1,5 +1,6 @@
 #include "scenes/MapMaterial.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -76,7 +77,15 @@ platform::SpritePtr Picture(platform::Resources& resources, const std::string& n
 struct MapArt {
   platform::SpritePtr open, lock, play, road, marker, markerGlow, divider, downloadPanel,
       downloadIcon, titlePlate;
-  std::vector<platform::SpritePtr> backdrops;
+  // Decoded when a block first shows one: the menu opens with the few its blocks need.
+  platform::SpritePtr Backdrop(int seasonNumber) {
+    const auto i = static_cast<std::size_t>(seasonNumber - 1) % backdrops.size();
+    if (!backdrops[i]) backdrops[i] = Picture(resources, "Map/season-" + std::to_string(i + 1));
+    return backdrops[i];
+  }
+
+  platform::Resources& resources;
+  std::array<platform::SpritePtr, kBackdrops> backdrops;
 
   explicit MapArt(platform::Resources& r)
       : open(Picture(r, "Map/button-open")),
@@ -88,11 +97,20 @@ struct MapArt {
         divider(Picture(r, "Map/divider")),
         downloadPanel(Picture(r, "Map/download-panel")),
         downloadIcon(Picture(r, "Map/download-icon")),
-        titlePlate(Picture(r, "Map/title-plate")) {
-    for (int i = 1; i <= kBackdrops; ++i)
-      backdrops.push_back(Picture(r, "Map/season-" + std::to_string(i)));
-  }
+        titlePlate(Picture(r, "Map/title-plate")),
+        resources(r) {}
 };
+
+// Every picture of the page, in the order the menu asks for them.
+std::vector<std::string> PictureNames() {
+  std::vector<std::string> names;
+  for (const char* name :
+       {"button-open", "button-lock", "button-play", "road", "marker", "marker-glow", "divider",
+        "download-panel", "download-icon", "title-plate", "season-1", "season-2", "snap-up",
+        "snap-down", "ground", "celebration", "season-3", "season-4"})
+    names.push_back(std::string("Map/") + name);
+  return names;
+}
 
 platform::Image& MakeImage(platform::GameObject& parent, std::string name,
                            platform::SpritePtr sprite, bool raycast = false) {
@@ -169,10 +187,10 @@ void BuildSeasonBlock(platform::GameObject& root, const std::shared_ptr<MapArt>&
   root.EnsureRectTransform().SetSizeDelta({0, kSeasonHeight});
   auto& season = root.AddComponent<Season>();
 
-  auto& backdrop = MakeImage(root, "Backdrop", art->backdrops.front(), true);
+  auto& backdrop = MakeImage(root, "Backdrop", nullptr, true);
   backdrop.rectTransform()->Stretch();
   season.background = &backdrop;
-  season.backgroundSprites = art->backdrops;
+  season.backgroundFor = [art](int seasonNumber) { return art->Backdrop(seasonNumber); };
 
   auto& divider = MakeImage(root, "SeparateLine", art->divider);
   divider.rectTransform()->SetAnchors({0, 0}, {1, 0});
@@ -264,6 +282,10 @@ void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData
 }
 
 }  // namespace
+
+void Prefetch(platform::Resources& resources) {
+  resources.Prefetch(PictureNames());
+}
 
 void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   auto& c = context.container();

@@ -4,6 +4,7 @@
 
 namespace platform {
 class GameObject;
+class Resources;
 namespace di {
 class Container;
 }
@@ -17,6 +18,10 @@ namespace MapMaterial {
 // Builds the whole map page into `page` (a stretched UI node) and installs its bindings; the
 // scene's LevelMapInstaller, if bound, celebrates the play button when it fires OnSeasonEnded.
 void BuildMapPage(platform::GameObject& page, platform::SceneContext& context);
+
+// Starts decoding the map's pictures off the main thread (the start scene calls it), so the
+// menu's first opening finds them ready.
+void Prefetch(platform::Resources& resources);
 
 // What scripts and tests read of the map: the play button's level and where it is on screen
 // (reference pixels from the top-left), the scroll offset, the built seasons, the snap button.

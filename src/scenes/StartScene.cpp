@@ -2,10 +2,12 @@
 
 #include "installers/Initilazer.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/MapMaterial.h"
 #include "scenes/Scenes.h"
 #include "scenes/Spinner.h"
 #include "scenes/Theme.h"
@@ -49,4 +51,7 @@ void BuildStartScene(platform::SceneContext& context) {
   BuildSpinner(root);
 
   scene.CreateRoot("Initilazer")->AddComponent<Initilazer>();
+  // The menu loads behind this screen; its pictures decode meanwhile on another thread.
+  if (auto* resources = context.container().TryResolve<platform::Resources>())
+    MapMaterial::Prefetch(*resources);
 }

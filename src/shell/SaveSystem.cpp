@@ -49,7 +49,8 @@ void SaveSystem::WriteText(const std::string& text, const std::string& path,
   std::filesystem::create_directories(folder, error);
   if (error)
     throw platform::FileError("cannot create the folder " + folder + ": " + error.message());
-  platform::WriteFileAtomically(folder + fileName, text);
+  // Saves are made on the frame that earns them; the disk's flush waits for no frame.
+  platform::WriteFileAtomically(folder + fileName, text, platform::FileSync::AfterRename);
 }
 
 void SaveSystem::RemoveFile(const std::filesystem::path& path) {

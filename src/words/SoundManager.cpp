@@ -122,11 +122,11 @@ void SoundManager::Play(const PlayableClip& clip) {
 
 void SoundManager::PlayMusic() {
   if (music.clip.empty() || audio->MusicPlaying()) return;
-  if (!audio->Load(music.clip)) {
-    WarnOnce(music.clip, "music clip \"" + music.clip + "\" is missing from the resources");
-    return;
-  }
+  // The music streams from its file; decoding it whole to see that it is there would cost
+  // seconds of samples in memory.
   audio->PlayMusic(music.clip, true);
+  if (!audio->MusicPlaying())
+    WarnOnce(music.clip, "music clip \"" + music.clip + "\" is missing from the resources");
 }
 
 std::string SoundManager::WordClipName(std::string_view word) {

@@ -80,14 +80,19 @@ struct CurlHttpClient::Transfer {
 
 CurlHttpClient::CurlHttpClient() : CurlHttpClient(Settings{}) {}
 
-CurlHttpClient::CurlHttpClient(Settings settings) : settings_(std::move(settings)) {
-  GlobalInit();
-  multi_ = curl_multi_init();
-  if (!multi_) throw std::runtime_error("libcurl could not make a transfer set");
-  worker_ = std::thread([this] { Work(); });
+CurlHttpClient::CurlHttpClient(Settings settings) : settings_(std::move(settings)) {}
+
+void CurlHttpClient::StartWorker() {
+  std::call_once(started_, [this] {
+    GlobalInit();
+    multi_ = curl_multi_init();
+    if (!multi_) throw std::runtime_error("libcurl could not make a transfer set");
+    worker_ = std::thread([this] { Work(); });
+  });
 }
 
 CurlHttpClient::~CurlHttpClient() {
+  if (!worker_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -98,6 +103,7 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 void CurlHttpClient::Send(Request request, std::function<void(Response)> done) {
+  StartWorker();
   ++pending_;
   {
     std::lock_guard lock(mutex_);

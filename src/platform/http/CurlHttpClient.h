@@ -20,7 +20,8 @@ namespace platform::http {
 // libcurl's multi interface on one worker thread: every exchange runs there side by side, and
 // its answer waits until the main thread calls Poll(). TLS is always verified. Redirects stay on
 // http and https, never go from https to http, and carry none of the request's headers once
-// they leave the scheme, host and port it was sent to.
+// they leave the scheme, host and port it was sent to. libcurl, its TLS library and the thread
+// start with the first request, so a run that sends none pays nothing.
 class CurlHttpClient : public IHttpClient {
  public:
   struct Settings {
@@ -52,6 +53,7 @@ class CurlHttpClient : public IHttpClient {
   struct Transfer;
 
   void Work();
+  void StartWorker();
   // `from`: the transfer whose redirect this one follows.
   std::unique_ptr<Transfer> Start(Job job, const Transfer* from = nullptr);
   // The request a redirect answer leads to, if it is to be followed; `error` says why not when
@@ -66,6 +68,7 @@ class CurlHttpClient : public IHttpClient {
   std::vector<std::pair<std::function<void(Response)>, Response>> finished_;
   bool stopping_ = false;
   std::atomic<int> pending_{0};
+  std::once_flag started_;
   std::thread worker_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/json/Json.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <system_error>
 
@@ -163,6 +165,30 @@ nlohmann::json ReadablePart(std::string_view text) {
 std::string Dump(const nlohmann::ordered_json& value) {
   return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
+
+namespace detail {
+
+void AppendString(std::string& out, std::string_view text) {
+  // Printable ASCII without a quote or backslash is written as it is; anything else as Dump
+  // escapes it (control characters, invalid UTF-8).
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+  });
+  if (!plain) {
+    out += Dump(nlohmann::ordered_json(std::string(text)));
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+void AppendDump(std::string& out, const nlohmann::ordered_json& value) {
+  out += Dump(value);
+}
+
+}  // namespace detail
 
 namespace detail {
 

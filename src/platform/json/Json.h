@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -271,9 +272,79 @@ T Parse(std::string_view text, std::string_view source) {
 // Compact text; invalid UTF-8 in strings is written as U+FFFD rather than failing a save.
 std::string Dump(const nlohmann::ordered_json& value);
 
+namespace detail {
+
+// The text Dump gives a string / a value, appended to `out`.
+void AppendString(std::string& out, std::string_view text);
+void AppendDump(std::string& out, const nlohmann::ordered_json& value);
+
+// What Dump(ToValue(value)) writes, made without building the document first.
+template <class T>
+void WriteTo(std::string& out, const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+    using Wide =
+        std::conditional_t<std::is_enum_v<T>, std::int64_t,
+                           std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>>;
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<Wide>(value));
+    out.append(buffer, written.ptr);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    AppendString(out, value);
+  } else if constexpr (IsOptional<T>::value) {
+    if (value)
+      WriteTo(out, *value);
+    else
+      out += "null";
+  } else if constexpr (IsVector<T>::value) {
+    out += '[';
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (i) out += ',';
+      WriteTo(out, value[i]);
+    }
+    out += ']';
+  } else if constexpr (IsStringMap<T>::value) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, item] : value) {
+      if (!first) out += ',';
+      first = false;
+      AppendString(out, key);
+      out += ':';
+      WriteTo(out, item);
+    }
+    out += '}';
+  } else if constexpr (Record<T>) {
+    out += '{';
+    bool first = true;
+    std::apply(
+        [&](const auto&... field) {
+          (
+              [&] {
+                if (!first) out += ',';
+                first = false;
+                AppendString(out, field.name);
+                out += ':';
+                WriteTo(out, value.*(field.member));
+              }(),
+              ...);
+        },
+        QwJsonFields(static_cast<const T*>(nullptr)));
+    out += '}';
+  } else {
+    // Floats, doubles and free-form values: as the document would hold them.
+    AppendDump(out, ToValue(value));
+  }
+}
+
+}  // namespace detail
+
 template <class T>
 std::string Write(const T& value) {
-  return Dump(ToValue(value));
+  std::string out;
+  detail::WriteTo(out, value);
+  return out;
 }
 
 }  // namespace platform::json

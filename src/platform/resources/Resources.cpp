@@ -1,5 +1,9 @@
 #include "platform/resources/Resources.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -8,6 +12,10 @@ namespace platform {
 
 Resources::Resources(std::filesystem::path root, IImageDecoder* decoder)
     : root_(std::move(root)), decoder_(decoder) {}
+
+Resources::~Resources() {
+  for (std::thread& t : prefetchers_) t.join();
+}
 
 namespace {
 bool SafeName(std::string_view name) {
@@ -103,8 +111,52 @@ std::string Resources::LoadText(std::string_view name, std::uintmax_t maxBytes) 
   return out.str();
 }
 
+void Resources::Prefetch(const std::vector<std::string>& names) {
+  if (!decoder_) return;
+  struct Job {
+    std::string bytes, path;
+    std::promise<Bitmap> result;
+  };
+  std::vector<Job> jobs;
+  for (const std::string& name : names) {
+    if (sprites_.count(name) || prefetched_.count(name)) continue;
+    try {
+      const auto path = Locate(name);
+      if (!path) continue;
+      Job job{LoadText(name), path->string(), {}};
+      prefetched_.emplace(name, job.result.get_future());
+      jobs.push_back(std::move(job));
+    } catch (const ResourceError&) {
+      continue;  // LoadSprite says what is wrong with it
+    }
+  }
+  if (jobs.empty()) return;
+  prefetchers_.emplace_back([decoder = decoder_, jobs = std::move(jobs)]() mutable {
+    for (Job& job : jobs) {
+      try {
+        job.result.set_value(decoder->Decode(job.bytes, job.path));
+      } catch (...) {
+        job.result.set_exception(std::current_exception());
+      }
+    }
+#ifdef __GLIBC__
+    // The decoders' scratch buffers were this thread's; give their pages back.
+    malloc_trim(0);
+#endif
+  });
+}
+
 SpritePtr Resources::LoadSprite(std::string_view name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  if (auto it = prefetched_.find(name); it != prefetched_.end()) {
+    std::future<Bitmap> decoding = std::move(it->second);
+    prefetched_.erase(it);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::string(name);
+    sprite->bitmap = std::make_shared<Bitmap>(decoding.get());
+    sprites_.emplace(std::string(name), sprite);
+    return sprite;
+  }
   if (!decoder_) throw ResourceError("no image decoder to load '" + std::string(name) + "'");
   const auto path = Locate(name);
   if (!path)

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "platform/render/Sprite.h"
 
@@ -35,6 +38,9 @@ class Resources {
   static constexpr const char* kFontFolder = "fonts/node_modules/vazirmatn/fonts/ttf";
 
   Resources(std::filesystem::path root, IImageDecoder* decoder);
+  ~Resources();
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
 
   const std::filesystem::path& root() const { return root_; }
   // What a content pack may replace: the level list, the dictionary, the season list and the
@@ -60,6 +66,10 @@ class Resources {
   std::string LoadText(std::string_view name, std::uintmax_t maxBytes = kMaxTextBytes) const;
   // Decoded and cached picture.
   SpritePtr LoadSprite(std::string_view name);
+  // Decodes these pictures on a worker thread (the decoder must allow it), so that a later
+  // LoadSprite of one only waits for what is left of its decoding. A picture that fails is
+  // reported by that LoadSprite, as without the head start.
+  void Prefetch(const std::vector<std::string>& names);
   // Registers a sprite made in code (generated art) under a name.
   void AddSprite(std::string name, SpritePtr sprite);
   void SetImageDecoder(IImageDecoder* decoder) { decoder_ = decoder; }
@@ -70,6 +80,8 @@ class Resources {
   std::filesystem::path content_;
   IImageDecoder* decoder_;
   std::map<std::string, SpritePtr, std::less<>> sprites_;
+  std::map<std::string, std::future<Bitmap>, std::less<>> prefetched_;
+  std::vector<std::thread> prefetchers_;
 };
 
 }  // namespace platform

@@ -34,9 +34,37 @@ SdlAudio::SdlAudio(const Resources& resources) : resources_(resources) {
   Mix_AllocateChannels(kChannels);
   channelVolume_.assign(kChannels, 1.0f);
   channelGroup_.assign(kChannels, AudioGroup::Effects);
+  PrefetchEffects();
+}
+
+void SdlAudio::PrefetchEffects() {
+  struct Job {
+    std::filesystem::path file;
+    std::promise<Mix_Chunk*> chunk;
+  };
+  std::vector<Job> jobs;
+  std::error_code error;
+  const std::filesystem::path folder = resources_.Folder("sounds");
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::filesystem::path& file = entry.path();
+    if (file.stem() == "music" || !entry.is_regular_file(error)) continue;
+    const std::string name = "sounds/" + file.stem().string();
+    // The file a load by name would find, or the name is left to that load.
+    if (resources_.Locate(name) != file || prefetched_.count(name)) continue;
+    Job job{file, {}};
+    prefetched_.emplace(name, job.chunk.get_future().share());
+    jobs.push_back(std::move(job));
+  }
+  if (jobs.empty()) return;
+  prefetcher_ = std::thread([jobs = std::move(jobs)]() mutable {
+    for (Job& job : jobs) job.chunk.set_value(Mix_LoadWAV(job.file.string().c_str()));
+  });
 }
 
 SdlAudio::~SdlAudio() {
+  if (prefetcher_.joinable()) prefetcher_.join();
+  for (auto& [name, chunk] : prefetched_)
+    if (Mix_Chunk* unused = chunk.get()) Mix_FreeChunk(unused);
   if (!open_) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
@@ -49,6 +77,14 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::Load(const std::string& name) {
   if (chunks_.count(name)) return true;
+  if (auto it = prefetched_.find(name); it != prefetched_.end()) {
+    Mix_Chunk* chunk = it->second.get();
+    prefetched_.erase(it);
+    if (chunk) {
+      chunks_.emplace(name, chunk);
+      return true;
+    }
+  }
   if (auto it = outside_.find(name); it != outside_.end()) {
     if (!Decode(name, it->second)) return false;
     Touch(name);

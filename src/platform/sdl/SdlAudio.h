@@ -2,9 +2,11 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <list>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/Audio.h"
@@ -20,6 +22,8 @@ namespace platform::sdl {
 
 // SDL2_mixer: effects on the mixing channels, music on the music stream. Opens SDL's audio
 // subsystem itself; when there is no device it logs once and plays nothing, so the game goes on.
+// The effects of "sounds/" decode on a thread of their own from the start, so the first play of
+// one does not wait for its decoding on the frame.
 class SdlAudio final : public IAudio {
  public:
   explicit SdlAudio(const Resources& resources);
@@ -49,8 +53,13 @@ class SdlAudio final : public IAudio {
   // Marks an outside clip as just used and frees the least recent beyond the limit.
   void Touch(const std::string& name);
 
+  // Starts decoding every effect of "sounds/" (the music streams instead).
+  void PrefetchEffects();
+
   const Resources& resources_;
   bool open_ = false;
+  std::map<std::string, std::shared_future<Mix_Chunk*>> prefetched_;
+  std::thread prefetcher_;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::string, Mix_Music*> tracks_;
   std::map<std::string, std::filesystem::path> outside_;

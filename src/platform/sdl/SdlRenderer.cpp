@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include <sys/mman.h>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -119,16 +121,27 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
   if (width <= 0 || height <= 0)
     throw std::invalid_argument("offscreen renderer needs a positive size, got " +
                                 std::to_string(width) + " x " + std::to_string(height));
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) Fail("cannot create offscreen surface");
+  // The pixels are pages the system hands out as they are first drawn: a headless run that
+  // takes no screenshot never holds its frame in memory.
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) Fail("cannot map offscreen pixels");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    ::munmap(pixels, bytes);
+    Fail("cannot create offscreen surface");
+  }
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   if (!renderer) {
     const std::string error = SDL_GetError();
     SDL_FreeSurface(surface);
+    ::munmap(pixels, bytes);
     throw std::runtime_error("cannot create software renderer: " + error);
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, surface, renderer));
+  auto out = std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, surface, renderer));
+  out->mappedBytes_ = bytes;
+  return out;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
@@ -156,7 +169,10 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer*
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.texture);
   SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
+  if (!surface_) return;
+  void* pixels = surface_->pixels;
+  SDL_FreeSurface(surface_);
+  if (mappedBytes_) ::munmap(pixels, mappedBytes_);
 }
 
 ClipRect SdlRenderer::FitViewport(int outputWidth, int outputHeight) {

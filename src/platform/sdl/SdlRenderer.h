@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -50,7 +51,8 @@ class SdlRenderer : public IRenderer {
   void Draw(const DrawList& list, Color clear);
 
   SDL_Window* window_;
-  SDL_Surface* surface_;  // offscreen mode only
+  SDL_Surface* surface_;         // offscreen mode only
+  std::size_t mappedBytes_ = 0;  // its pixels, mapped by Offscreen
   SDL_Renderer* renderer_;
   ClipRect viewport_;
   struct Texture {

@@ -17,12 +17,16 @@
 
 #include "platform/log/Log.h"
 #include "platform/sdl/SdlImageDecoder.h"
+#include "platform/store/Files.h"
 
 namespace platform::sdl {
 
 namespace {
 
-constexpr std::size_t kMaxFonts = 48;  // a few sizes of four faces; beyond that start over
+constexpr std::size_t kMaxFonts = 48;  // a few sizes of four faces; beyond that the oldest go
+constexpr std::size_t kMaxLayouts = 512;
+// Longer texts are laid out afresh each time rather than kept as keys.
+constexpr std::size_t kMaxCachedText = 4096;
 constexpr char32_t kEllipsis = U'\u2026';
 constexpr char32_t kZeroWidthJoiner = U'\u200D';
 
@@ -210,11 +214,25 @@ const SdlTextRasterizer::FontFile& SdlTextRasterizer::Locate(const char* family,
   return files_.emplace(key, std::move(found)).first->second;
 }
 
+const std::string& SdlTextRasterizer::FileBytes(const std::string& path) {
+  if (auto it = fileBytes_.find(path); it != fileBytes_.end()) return it->second;
+  try {
+    return fileBytes_.emplace(path, platform::ReadFile(path)).first->second;
+  } catch (const platform::FileError& e) {
+    throw std::runtime_error(std::string("cannot read font: ") + e.what());
+  }
+}
+
 TTF_Font* SdlTextRasterizer::Font(const char* family, FontWeight weight, int pixels) {
-  const auto key = std::make_tuple(std::string(family), weight, pixels);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  const FontKey key{std::string(family), weight, pixels};
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.lastUse = ++uses_;
+    return it->second.font.get();
+  }
   const FontFile& file = Locate(family, weight);
-  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixels, file.index);
+  const std::string& bytes = FileBytes(file.path);
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  TTF_Font* font = source ? TTF_OpenFontIndexRW(source, 1, pixels, file.index) : nullptr;
   if (!font)
     throw std::runtime_error("cannot open font " + file.path + " for '" + family +
                              "': " + TTF_GetError());
@@ -222,16 +240,24 @@ TTF_Font* SdlTextRasterizer::Font(const char* family, FontWeight weight, int pix
   if (TTF_SetFontDirection(font, TTF_DIRECTION_LTR) != 0)
     throw std::runtime_error("SDL_ttf was built without HarfBuzz, so Persian text can't be shaped");
   if (file.needsFakeBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  return fonts_.emplace(key, std::move(owned)).first->second.get();
+  return fonts_.emplace(key, OpenFont{std::move(owned), ++uses_}).first->second.font.get();
 }
 
 SdlTextRasterizer::Fonts SdlTextRasterizer::FontsFor(const TextStyle& style) {
   const int pixels = FontPixels(style);
   // Both faces must survive the call, so any trimming happens before either is looked up.
   const std::string& persian = PersianFamily();
-  const std::size_t missing = !fonts_.count({kLatinFamily, style.weight, pixels}) +
-                              !fonts_.count({persian, style.weight, pixels});
-  if (fonts_.size() + missing > kMaxFonts) fonts_.clear();
+  const FontKey latin{kLatinFamily, style.weight, pixels}, arabic{persian, style.weight, pixels};
+  const std::size_t missing = !fonts_.count(latin) + !fonts_.count(arabic);
+  while (!fonts_.empty() && fonts_.size() + missing > kMaxFonts) {
+    auto oldest = fonts_.end();
+    for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+      if (it->first != latin && it->first != arabic &&
+          (oldest == fonts_.end() || it->second.lastUse < oldest->second.lastUse))
+        oldest = it;
+    if (oldest == fonts_.end()) break;
+    fonts_.erase(oldest);
+  }
   return {Font(kLatinFamily, style.weight, pixels), Font(persian.c_str(), style.weight, pixels)};
 }
 
@@ -361,7 +387,42 @@ TextLine SdlTextRasterizer::Ellipsize(const std::vector<char32_t>& text, bool rt
   return dots.width <= width ? dots : LayoutLine({}, rtlParagraph, fonts);
 }
 
-TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& style) {
+std::size_t SdlTextRasterizer::LayoutKeyHash::operator()(const LayoutKey& key) const {
+  std::size_t h = std::hash<std::string>{}(key.text);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  const TextStyle& s = key.style;
+  mix(std::hash<float>{}(s.size));
+  mix(static_cast<std::size_t>(s.weight));
+  mix(static_cast<std::size_t>(s.align));
+  mix(std::hash<int>{}(s.wrapWidth));
+  mix(std::hash<float>{}(s.lineSpacing));
+  mix(std::hash<int>{}(s.maxWidth));
+  mix(std::hash<int>{}(s.maxHeight));
+  return h;
+}
+
+const TextLayout& SdlTextRasterizer::CachedLayout(const std::string& utf8, const TextStyle& style) {
+  // A NaN in the style would make a key that never equals itself, so could not be found again.
+  if (utf8.size() > kMaxCachedText || std::isnan(style.size) || std::isnan(style.lineSpacing)) {
+    uncached_ = MakeLayout(utf8, style);
+    return uncached_;
+  }
+  LayoutKey key{utf8, style};
+  if (auto it = layoutIndex_.find(key); it != layoutIndex_.end()) {
+    layouts_.splice(layouts_.begin(), layouts_, it->second);
+    return it->second->second;
+  }
+  TextLayout layout = MakeLayout(utf8, style);
+  if (layouts_.size() >= kMaxLayouts) {
+    layoutIndex_.erase(layouts_.back().first);
+    layouts_.pop_back();
+  }
+  layouts_.emplace_front(key, std::move(layout));
+  layoutIndex_.emplace(std::move(key), layouts_.begin());
+  return layouts_.front().second;
+}
+
+TextLayout SdlTextRasterizer::MakeLayout(const std::string& utf8, const TextStyle& style) {
   TextLayout layout;
   if (utf8.empty()) return layout;
   const Fonts fonts = FontsFor(style);
@@ -501,13 +562,13 @@ TextLayout SdlTextRasterizer::Layout(const std::string& utf8, const TextStyle& s
 }
 
 TextExtent SdlTextRasterizer::Measure(const std::string& utf8, const TextStyle& style) {
-  const TextLayout layout = Layout(utf8, style);
+  const TextLayout& layout = CachedLayout(utf8, style);
   return {{static_cast<float>(layout.width), static_cast<float>(layout.height)}, layout.cut};
 }
 
 std::vector<TextCluster> SdlTextRasterizer::Clusters(const std::string& utf8,
                                                      const TextStyle& style) {
-  const TextLayout layout = Layout(utf8, style);
+  const TextLayout& layout = CachedLayout(utf8, style);
   std::vector<TextCluster> out;
   // An ellipsized line no longer says which letters of the text it shows.
   if (layout.cut) return out;
@@ -560,7 +621,7 @@ std::vector<TextCluster> SdlTextRasterizer::Clusters(const std::string& utf8,
 }
 
 Bitmap SdlTextRasterizer::Render(const std::string& utf8, const TextStyle& style) {
-  const TextLayout layout = Layout(utf8, style);
+  const TextLayout& layout = CachedLayout(utf8, style);
   Bitmap out;
   if (layout.width <= 0 || layout.height <= 0) return out;
   out.width = layout.width;
@@ -580,10 +641,29 @@ Bitmap SdlTextRasterizer::Render(const std::string& utf8, const TextStyle& style
       if (!surface)
         throw std::runtime_error("cannot render text '" + platform::TextPreview(run.utf8) +
                                  "': " + TTF_GetError());
-      const Bitmap glyphs = SurfaceToBitmap(surface);
-      SDL_FreeSurface(surface);
       const int left = line.x + run.x;
       const int top = line.y + line.ascent - TTF_FontAscent(font);
+      // Only the glyphs' coverage counts (the colour is white), read straight from the
+      // surface where it is 32-bit with alpha.
+      const SDL_PixelFormat* format = surface->format;
+      if (format->BytesPerPixel == 4 && format->Amask != 0 && !SDL_MUSTLOCK(surface)) {
+        const int fromY = std::max(0, -top), toY = std::min(surface->h, out.height - top);
+        const int fromX = std::max(0, -left), toX = std::min(surface->w, out.width - left);
+        for (int y = fromY; fromX < toX && y < toY; ++y) {
+          const auto* row = reinterpret_cast<const std::uint32_t*>(
+              static_cast<const std::uint8_t*>(surface->pixels) +
+              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+          std::uint8_t* dst = out.Pixel(left + fromX, top + y) + 3;
+          for (int x = fromX; x < toX; ++x, dst += 4) {
+            const unsigned a = (row[x] & format->Amask) >> format->Ashift;
+            if (a != 0) *dst = static_cast<std::uint8_t>(a + *dst * (255 - a) / 255);
+          }
+        }
+        SDL_FreeSurface(surface);
+        continue;
+      }
+      const Bitmap glyphs = SurfaceToBitmap(surface);
+      SDL_FreeSurface(surface);
       for (int y = std::max(0, -top); y < glyphs.height && top + y < out.height; ++y) {
         for (int x = std::max(0, -left); x < glyphs.width && left + x < out.width; ++x) {
           const unsigned a = glyphs.Pixel(x, y)[3];

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/TextRasterizer.h"
@@ -55,7 +58,9 @@ class SdlTextRasterizer : public ITextRasterizer {
 
   Bitmap Render(const std::string& utf8, const TextStyle& style) override;
   TextExtent Measure(const std::string& utf8, const TextStyle& style) override;
-  TextLayout Layout(const std::string& utf8, const TextStyle& style);
+  TextLayout Layout(const std::string& utf8, const TextStyle& style) {
+    return CachedLayout(utf8, style);
+  }
   std::vector<TextCluster> Clusters(const std::string& utf8, const TextStyle& style) override;
   // The font file fontconfig picks; throws naming the family when it isn't installed.
   std::string FontPath(const std::string& family, FontWeight weight) {
@@ -87,8 +92,28 @@ class SdlTextRasterizer : public ITextRasterizer {
   struct FontCloser {
     void operator()(TTF_Font* font) const;
   };
+  using FontKey = std::tuple<std::string, FontWeight, int>;
+  struct OpenFont {
+    std::unique_ptr<TTF_Font, FontCloser> font;
+    std::uint64_t lastUse = 0;
+  };
+  // Layouts of the latest labels: a label is measured, then drawn, and drawn again whenever its
+  // node's mesh is rebuilt, while its text and style stay the same.
+  struct LayoutKey {
+    std::string text;
+    TextStyle style;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  struct LayoutKeyHash {
+    std::size_t operator()(const LayoutKey& key) const;
+  };
+  using LayoutList = std::list<std::pair<LayoutKey, TextLayout>>;
 
+  const TextLayout& CachedLayout(const std::string& utf8, const TextStyle& style);
+  TextLayout MakeLayout(const std::string& utf8, const TextStyle& style);
   Fonts FontsFor(const TextStyle& style);
+  // The bytes of a font file, read once: every size of a face opens from them.
+  const std::string& FileBytes(const std::string& path);
   TTF_Font* Font(const char* family, FontWeight weight, int pixels);
   const FontFile& Locate(const char* family, FontWeight weight);
   TextLine LayoutLine(const std::vector<char32_t>& text, bool rtlParagraph, const Fonts& fonts);
@@ -99,7 +124,12 @@ class SdlTextRasterizer : public ITextRasterizer {
   FcConfig* fontconfig_ = nullptr;
   std::string persianFamily_;
   std::map<std::tuple<std::string, FontWeight>, FontFile> files_;
-  std::map<std::tuple<std::string, FontWeight, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+  std::map<std::string, std::string> fileBytes_;  // outlives the fonts opened from it
+  std::map<FontKey, OpenFont> fonts_;
+  std::uint64_t uses_ = 0;
+  LayoutList layouts_;  // newest first
+  TextLayout uncached_;  // the last layout of a text too long to keep
+  std::unordered_map<LayoutKey, LayoutList::iterator, LayoutKeyHash> layoutIndex_;
 };
 
 }  // namespace platform::sdl

@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -32,6 +36,55 @@ class Descriptor {
   int fd_;
 };
 
+// Flushes replaced files, oldest first, and their folders; drained before the process ends.
+class Flusher {
+ public:
+  ~Flusher() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+  void Add(int fd, std::filesystem::path folder) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.emplace_back(fd, std::move(folder));
+      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      auto [fd, folder] = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      ::fsync(fd);
+      ::close(fd);
+      Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (dir.Get() >= 0) ::fsync(dir.Get());
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::pair<int, std::filesystem::path>> queue_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+Flusher& Background() {
+  static Flusher flusher;
+  return flusher;
+}
+
 }  // namespace
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -54,7 +107,7 @@ std::string ReadFile(const std::filesystem::path& file) {
   return bytes;
 }
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, FileSync sync) {
   const std::filesystem::path folder =
       file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   std::error_code error;
@@ -75,12 +128,18 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
       }
       done += static_cast<std::size_t>(put);
     }
-    if (::fsync(fd.Get()) != 0) Fail("flush", temp, errno);
-    if (::close(fd.Release()) != 0) Fail("close", temp, errno);
+    if (sync == FileSync::BeforeRename) {
+      if (::fsync(fd.Get()) != 0) Fail("flush", temp, errno);
+      if (::close(fd.Release()) != 0) Fail("close", temp, errno);
+    }
     if (::rename(temp.c_str(), file.c_str()) != 0) Fail("replace", file, errno);
   } catch (...) {
     ::unlink(temp.c_str());
     throw;
+  }
+  if (sync == FileSync::AfterRename) {
+    Background().Add(fd.Release(), folder);
+    return;
   }
   // Make the rename itself durable; failing here loses nothing already written.
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

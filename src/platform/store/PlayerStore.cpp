@@ -1,6 +1,7 @@
 #include "platform/store/PlayerStore.h"
 
 #include <chrono>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -31,9 +32,27 @@ constexpr Table kTables[] = {
 constexpr int kColumnCount = 3;
 
 void CreateTables(Database& db) {
+  auto count = db.Prepare("SELECT count(*) FROM sqlite_master;");
+  const bool fresh = count.Step() && count.ColumnInt(0) == 0;
+  // A new player's file gets all its tables in one commit; an existing one needs no write.
+  std::optional<Database::Transaction> transaction;
+  if (fresh) transaction.emplace(db);
   SqliteKeyValueStore::CreateTable(db);
   NamedStore::CreateTable(db);
   ReviewTable::CreateTables(db);
+  if (transaction) transaction->Commit();
+}
+
+// A commit then reaches the operating system without waiting for the disk: it survives the
+// process being killed at any moment, and only a power cut can take the last commits (never the
+// file's consistency). Where the folder refuses the journal's files the default one stays.
+void UseWriteAheadLog(Database& db) {
+  try {
+    db.Execute("PRAGMA journal_mode = WAL;");
+    db.Execute("PRAGMA synchronous = NORMAL;");
+  } catch (const StoreError& error) {
+    log::Debug("player data keeps its rollback journal: ", error.what());
+  }
 }
 
 int CopyTable(Database& from, Database& to, const Table& table) {
@@ -170,6 +189,14 @@ PlayerStore::~PlayerStore() {
   } catch (const std::exception& error) {
     log::Error("player data: ", error.what());
   }
+  // Back to a file that reads without its write-ahead files (from a folder made read-only
+  // since, say); this also folds the log into the file. While another process has the file open
+  // it stays as it is, without waiting for that process.
+  try {
+    if (persistent_) db_->Execute("PRAGMA busy_timeout = 0; PRAGMA journal_mode = DELETE;");
+  } catch (const std::exception& error) {
+    log::Debug("player data: ", error.what());
+  }
 }
 
 void PlayerStore::Open() {
@@ -183,6 +210,7 @@ void PlayerStore::Open() {
     auto db = std::make_shared<Database>(file_);
     problem = db->IntegrityCheck();
     if (problem == "ok") {
+      UseWriteAheadLog(*db);
       // Every table now, so that no later store has to write to a folder that may refuse it.
       CreateTables(*db);
       db_ = std::move(db);
@@ -214,6 +242,7 @@ void PlayerStore::Recover(const std::string& problem) {
   recovery_ = Recovery{aside, 0, problem};
   try {
     db_ = std::make_shared<Database>(file_);
+    UseWriteAheadLog(*db_);
     CreateTables(*db_);
     recovery_->rowsKept = CopyReadableRows(aside);
   } catch (const StoreError& fresh) {

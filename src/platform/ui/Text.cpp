@@ -124,10 +124,39 @@ void Text::PopulateMesh(Mesh& mesh, RenderContext& context) {
     return e.cut || e.size.x > r.width || e.size.y > r.height;
   };
   TextExtent extent = context.MeasureText(text_, style);
-  if (bestFit) {
-    while (style.size > minFontSize && tooBig(extent)) {
-      style.size = std::max(minFontSize, style.size - 2);
-      extent = context.MeasureText(text_, style);
+  if (bestFit && style.size > minFontSize && tooBig(extent)) {
+    // The sizes tried are the style's less 2 px steps, down to the smallest allowed; the
+    // text's natural size says roughly which step fits, and a few measurements settle it.
+    const float largest = style.size;
+    auto step = [&](int k) {
+      return std::max(minFontSize, largest - 2.0f * static_cast<float>(k));
+    };
+    TextStyle natural = style;
+    natural.maxWidth = natural.maxHeight = 0;
+    const Vec2 whole = extent.cut ? context.MeasureText(text_, natural).size : extent.size;
+    const float ratio =
+        std::min(whole.x > 0 ? r.width / whole.x : 1.0f, whole.y > 0 ? r.height / whole.y : 1.0f);
+    int k =
+        std::max(1, static_cast<int>(std::ceil((largest - largest * std::max(0.0f, ratio)) / 2)));
+    const int last = static_cast<int>(std::ceil((largest - minFontSize) / 2));
+    k = std::min(k, last);
+    style.size = step(k);
+    extent = context.MeasureText(text_, style);
+    if (tooBig(extent)) {
+      while (k < last && tooBig(extent)) {
+        style.size = step(++k);
+        extent = context.MeasureText(text_, style);
+      }
+    } else {
+      while (k > 1) {
+        TextStyle larger = style;
+        larger.size = step(k - 1);
+        const TextExtent tried = context.MeasureText(text_, larger);
+        if (tooBig(tried)) break;
+        --k;
+        style = larger;
+        extent = tried;
+      }
     }
   }
   Vec2 size = extent.size;

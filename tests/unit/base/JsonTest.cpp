@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -99,6 +100,40 @@ TEST(JsonWriteTest, KeepsDeclaredOrderCompactAndRoundTrips) {
             "\"kind\":2,\"hint\":\"go\",\"counts\":{\"a\":2,\"z\":1}}");
   EXPECT_EQ(Parse<fixture::Level>(text, "round trip"), level);
   EXPECT_EQ(Write(std::vector<fixture::Word>{{"a", 1}}), R"([{"text":"a","score":1}])");
+}
+
+// Written straight to text, a value reads as the document it would make does.
+TEST(JsonWriteTest, WritesWhatTheDocumentWouldDump) {
+  const std::vector<std::string> texts = {"",
+                                          "plain",
+                                          "a\"quote",
+                                          "back\\slash",
+                                          "tab\tand\nline",
+                                          std::string("nul\0in", 6),
+                                          "\x7F",
+                                          "\x1F",
+                                          "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",
+                                          "a\xFF",
+                                          "\xE2\x80"};
+  fixture::Pack pack;
+  pack.name = "pack \"one\"";
+  pack.unlocked = {true, false};
+  for (const std::string& text : texts) {
+    fixture::Level level;
+    level.letters = text;
+    level.words = {{text, -7}, {"w", std::numeric_limits<int>::min()}};
+    level.par = -1;
+    level.seed = std::numeric_limits<std::int64_t>::max();
+    level.speed = 1.0f / 3.0f;
+    level.ratio = text.empty() ? std::numeric_limits<double>::quiet_NaN() : 1e-300;
+    level.bonus = !text.empty();
+    level.kind = fixture::Kind::Bonus;
+    if (text.size() % 2) level.hint = text;
+    level.counts = {{text, 1}, {"k", -2}};
+    pack.levels.push_back(level);
+    EXPECT_EQ(Write(level), platform::json::Dump(platform::json::ToValue(level))) << text;
+  }
+  EXPECT_EQ(Write(pack), platform::json::Dump(platform::json::ToValue(pack)));
 }
 
 TEST(JsonWriteTest, InvalidUtf8IsReplacedNotThrown) {

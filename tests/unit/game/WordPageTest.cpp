@@ -282,6 +282,7 @@ TEST_F(WordPageTest, ALongListMakesOnlyTheGroupsNearTheViewAndReusesThem) {
     const auto shown = ShownGroups();
     ASSERT_FALSE(shown.empty()) << at;
     for (int row = window.FirstShown(); row < window.EndShown(); ++row) {
+      if (!window.Shown(row)) continue;  // a row in the margin, made a frame or two later
       auto* group = window.Shown(row)->GetComponent<WordList::Level::Level>();
       ASSERT_EQ(group->Index(), row + 1);
       ASSERT_EQ(group->text->text(), "مرحله " + Persian::Number(row + 1));

@@ -9,19 +9,23 @@ namespace {
 using FilesTest = TempFolderTest;
 
 TEST_F(FilesTest, AtomicWriteCreatesReplacesAndLeavesNoTemporaries) {
-  const auto file = Path("saves/slot1/state.json");
-  EXPECT_FALSE(platform::FileExists(file));
-  platform::WriteFileAtomically(file, std::string(100000, 'x'));
-  const std::string replacement("new\0content", 11);
-  platform::WriteFileAtomically(file, replacement);
-  EXPECT_TRUE(platform::FileExists(file));
-  EXPECT_EQ(platform::ReadFile(file), replacement);
-  EXPECT_FALSE(platform::FileExists(file.parent_path()));
+  // Flushed before the rename or after it, the new content is there when the call returns.
+  for (const auto sync : {platform::FileSync::BeforeRename, platform::FileSync::AfterRename}) {
+    const std::string slot = sync == platform::FileSync::BeforeRename ? "before" : "after";
+    const auto file = Path("saves/" + slot + "/state.json");
+    EXPECT_FALSE(platform::FileExists(file));
+    platform::WriteFileAtomically(file, std::string(100000, 'x'), sync);
+    const std::string replacement("new\0content", 11);
+    platform::WriteFileAtomically(file, replacement, sync);
+    EXPECT_TRUE(platform::FileExists(file)) << slot;
+    EXPECT_EQ(platform::ReadFile(file), replacement) << slot;
+    EXPECT_FALSE(platform::FileExists(file.parent_path()));
 
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
-    names.push_back(entry.path().filename().string());
-  EXPECT_EQ(names, std::vector<std::string>{"state.json"});
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+      names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"state.json"}) << slot;
+  }
 }
 
 TEST_F(FilesTest, ErrorsNameTheFileAndReason) {

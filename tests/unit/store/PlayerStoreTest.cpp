@@ -167,10 +167,12 @@ TEST_F(PlayerStoreTest, ASoundFileOpensAsItIs) {
   EXPECT_TRUE(store.TakeProblems().empty());
   EXPECT_EQ(CountValues(store), kRows);
   EXPECT_EQ(CountNamed(store), kRows);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
-                          std::filesystem::directory_iterator()),
-            1)
-      << "nothing set aside";
+  // Beside the file only its write-ahead log and index, while it is open.
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "player.db" || name == "player.db-wal" || name == "player.db-shm")
+        << name << ": nothing set aside";
+  }
 }
 
 TEST_F(PlayerStoreTest, AStepStoresItsValuesTogetherOrNotAtAll) {
