@@ -12,6 +12,8 @@ SymbolManager::SymbolManager(LineConnector& connector, platform::SignalBus& bus)
 void SymbolManager::Initialize() {
   signalBus->Subscribe<GameEvents::SubmitFail, &SymbolManager::SubmitFail>(this);
   signalBus->Subscribe<GameEvents::SubmitSuccess, &SymbolManager::ClearList>(this);
+  signalBus->Subscribe<GameEvents::BonusWordFound, &SymbolManager::ClearList>(this);
+  signalBus->Subscribe<GameEvents::WordAlreadyFound, &SymbolManager::ClearList>(this);
 }
 
 bool SymbolManager::CheckListForRemoveSymbol(const WCSymbolPlace* t) const {

@@ -34,6 +34,17 @@ struct GameEvents {
   struct SubmitFail {
     std::vector<std::string> imageIds;
   };
+  // A dictionary word of the tiles that fills no row, kept as a bonus; `coins` is what its
+  // first finding paid (0 once paid before).
+  struct BonusWordFound {
+    std::vector<char> answer;
+    int coins = 0;
+  };
+  // A word spelled again in the level it was found in: a row's word, or a bonus one.
+  struct WordAlreadyFound {
+    std::vector<char> answer;
+    bool bonus = false;
+  };
   struct SubmitTranslationHint {
     std::vector<char> hint;
   };
@@ -97,7 +108,7 @@ struct GameEvents {
   struct OnServicesDependencyCheckComplete {};
 
   using All = platform::SignalList<
-      SubmitEvent, SubmitSuccess, SubmitFail, SubmitTranslationHint, SubmitLetterHint,
+      SubmitEvent, SubmitSuccess, SubmitFail, BonusWordFound, WordAlreadyFound, SubmitTranslationHint, SubmitLetterHint,
       ShowPartOfText, CancelPartOfText, ShowText, ShowAnswerComplete, ShowAdIconInAnswer,
       ResetWrongAnswer, WinLevel, Shuffle, CreatSymbolComplete, SpawnSymbolComplete,
       AddSymbolForZoom, RemoveSymbolFromZoom, ClearSymbolsFromZoom, ClearButtonClick, UpdateCoin,

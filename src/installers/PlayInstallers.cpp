@@ -16,6 +16,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerStore.h"
 #include "play/AnswerSymbolGroupSpawner.h"
+#include "play/BonusWordKeeper.h"
 #include "play/LevelManager.h"
 #include "play/LevelSave.h"
 #include "play/LevelTimer.h"
@@ -57,6 +58,7 @@ void BindPhraseValidator(Container& container) {
 
 void BindLevelManager(Container& container) {
   container.BindInterfacesAndSelfTo<LevelManager>().AsSingle().NonLazy();
+  container.Bind<BonusWordKeeper>().AsSingle();
 }
 
 }  // namespace PlayInstallers

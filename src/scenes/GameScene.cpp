@@ -30,6 +30,7 @@
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/BonusMaterial.h"
 #include "scenes/CoinMaterial.h"
 #include "scenes/DictionaryMaterial.h"
 #include "scenes/EncourageMaterial.h"
@@ -99,12 +100,14 @@ void BuildGameScene(platform::SceneContext& context) {
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
   HintMaterial::BuildWordHints(root, layout);
   DictionaryMaterial::BuildLevelButton(root, layout, c.Resolve<platform::Resources>());
+  BonusMaterial::Build(root, layout, c.Resolve<platform::Resources>());
   // Beyond any level a player can reach, so the legacy buttons remove themselves at start.
   const int legacyFrom = LegacyHintMaterial::BeyondLastLevel(c.Resolve<LevelModels>());
   c.BindInstance(*LegacyHintMaterial::Build(root, layout, legacyFrom).manager);
   auto area = RowsMaterial::BuildAnswerArea(root, layout);
   root.AddComponent<LevelSaver>();
   EncourageMaterial::Build(root);
+  BonusMaterial::BuildList(root);
   TutorialMaterial::BuildLevel(root, context, board);
   WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());
 
@@ -126,6 +129,7 @@ void BuildGameScene(platform::SceneContext& context) {
     state["openPanel"] = win && win->activeInHierarchy() ? "win" : "none";
     state["rows"] = RowsMaterial::Describe(c.Resolve<AnswerSymbolGroupSpawner>());
     state["praise"] = EncourageMaterial::Describe(context.scene());
+    state["bonus"] = BonusMaterial::Describe(context.scene());
     return state;
   });
   root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });

@@ -265,7 +265,9 @@ nlohmann::json Describe(const AnswerSymbolGroupSpawner& spawner) {
       cells += cell->HasPicture() && !cell->Letter().empty() ? cell->Letter() : ".";
     const AnswerText* label = row->Label();
     rows.push_back(
-        {{"cells", cells}, {"translation", label && label->_text ? label->_text->text() : ""}});
+        {{"cells", cells},
+         {"translation", label && label->_text ? label->_text->text() : ""},
+         {"flashes", row->FlashCount()}});
   }
   return rows;
 }

@@ -95,7 +95,7 @@ void FoundWordManager::AddToFavorite(const GameEvents::ClickOnStar& data) {
   }
   const auto exact = std::find_if(words.begin(), words.end(),
                                   [&](const Word& w) { return w.name == match->name; });
-  *exact = Word{exact->name, exact->level, data.IsFavorite};
+  *exact = Word{exact->name, exact->level, data.IsFavorite, exact->bonus};
   Save();
 }
 
