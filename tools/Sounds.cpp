@@ -208,9 +208,8 @@ void RingEcho(std::vector<double>& buffer, double delay, double feedback) {
 }  // namespace
 
 const std::vector<std::string>& EffectNames() {
-  static const std::vector<std::string> kNames = {"select", "menuSelect",  "win",       "hint",
-                                                  "coin",   "clearButton", "submitFail",
-                                                  "bonusWord"};
+  static const std::vector<std::string> kNames = {
+      "select", "menuSelect", "win", "hint", "coin", "clearButton", "submitFail", "bonusWord"};
   return kNames;
 }
 

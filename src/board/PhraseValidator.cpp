@@ -10,8 +10,7 @@
 #include "play/LevelManager.h"
 
 PhraseValidator::PhraseValidator(platform::SignalBus& signalBus, LevelManager& levelManager,
-                                 const Brisola::LevelModel& levelModel,
-                                 BonusWordKeeper* bonusWords)
+                                 const Brisola::LevelModel& levelModel, BonusWordKeeper* bonusWords)
     : signalBus(signalBus),
       levelManager(levelManager),
       levelModel(levelModel),

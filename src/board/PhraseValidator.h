@@ -22,8 +22,8 @@ class PhraseValidator {
  public:
   PhraseValidator(platform::SignalBus& signalBus, LevelManager& levelManager,
                   const Brisola::LevelModel& levelModel, BonusWordKeeper* bonusWords = nullptr);
-  using Inject = platform::di::Args<platform::SignalBus&, LevelManager&,
-                                    const Brisola::LevelModel&, BonusWordKeeper*>;
+  using Inject = platform::di::Args<platform::SignalBus&, LevelManager&, const Brisola::LevelModel&,
+                                    BonusWordKeeper*>;
 
   void Validate(const GameEvents::SubmitEvent& obj);
   void CombinationValidate(const GameEvents::SubmitEvent& obj);

@@ -108,12 +108,13 @@ struct GameEvents {
   struct OnServicesDependencyCheckComplete {};
 
   using All = platform::SignalList<
-      SubmitEvent, SubmitSuccess, SubmitFail, BonusWordFound, WordAlreadyFound, SubmitTranslationHint, SubmitLetterHint,
-      ShowPartOfText, CancelPartOfText, ShowText, ShowAnswerComplete, ShowAdIconInAnswer,
-      ResetWrongAnswer, WinLevel, Shuffle, CreatSymbolComplete, SpawnSymbolComplete,
-      AddSymbolForZoom, RemoveSymbolFromZoom, ClearSymbolsFromZoom, ClearButtonClick, UpdateCoin,
-      NewWordFound, ClickOnStar, ClickOnNavigationButton, ClickOnNavigationWordTab,
-      FinishTutorialLevel1Part1, InputCodeButtonCreated, OnServicesDependencyCheckComplete>;
+      SubmitEvent, SubmitSuccess, SubmitFail, BonusWordFound, WordAlreadyFound,
+      SubmitTranslationHint, SubmitLetterHint, ShowPartOfText, CancelPartOfText, ShowText,
+      ShowAnswerComplete, ShowAdIconInAnswer, ResetWrongAnswer, WinLevel, Shuffle,
+      CreatSymbolComplete, SpawnSymbolComplete, AddSymbolForZoom, RemoveSymbolFromZoom,
+      ClearSymbolsFromZoom, ClearButtonClick, UpdateCoin, NewWordFound, ClickOnStar,
+      ClickOnNavigationButton, ClickOnNavigationWordTab, FinishTutorialLevel1Part1,
+      InputCodeButtonCreated, OnServicesDependencyCheckComplete>;
 };
 
 inline void DeclareGameEvents(platform::SignalBus& bus) {

@@ -10,9 +10,9 @@
 #include "platform/log/Log.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/text/Ascii.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/tween/Tween.h"
 #include "play/AnswerSymbol.h"
 #include "play/AnswerText.h"
 

@@ -5,10 +5,10 @@
 
 #include "events/SaveWordModel.h"
 #include "platform/core/Component.h"
-#include "platform/tween/Tween.h"
 #include "platform/di/Factory.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
 #include "words/SingleWordModalFactory.h"
 
 namespace platform {

@@ -23,8 +23,8 @@ class BonusJar : public platform::Component, public platform::di::IInjectable {
  public:
   // Set by the scene.
   platform::Text* count = nullptr;
-  platform::GameObject* list = nullptr;  // the panel, hidden until a press
-  platform::GameObject* rows = nullptr;  // where the list's words go
+  platform::GameObject* list = nullptr;   // the panel, hidden until a press
+  platform::GameObject* rows = nullptr;   // where the list's words go
   platform::GameObject* empty = nullptr;  // the line shown while the jar is empty
   float rowHeight = 96;
   // Fills one row of the list for a word (upper case) and its meaning.

@@ -58,6 +58,6 @@ void BonusWordKeeper::Keep(std::string_view word) {
       resourceManager.ChangeCoin(kCoins, true, kCoinName);
     }
   }
-  signalBus.Fire(GameEvents::BonusWordFound{std::vector<char>(word.begin(), word.end()),
-                                            pays ? kCoins : 0});
+  signalBus.Fire(
+      GameEvents::BonusWordFound{std::vector<char>(word.begin(), word.end()), pays ? kCoins : 0});
 }

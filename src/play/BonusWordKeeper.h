@@ -32,10 +32,9 @@ class BonusWordKeeper {
   BonusWordKeeper(platform::SignalBus& signalBus, LevelManager& levelManager, LevelSave& levelSave,
                   LevelMap::LevelDataHandler& levelDataHandler, ResourceManager& resourceManager,
                   FoundWordManager& foundWords, platform::PlayerStore& playerStore);
-  using Inject =
-      platform::di::Args<platform::SignalBus&, LevelManager&, LevelSave&,
-                         LevelMap::LevelDataHandler&, ResourceManager&, FoundWordManager&,
-                         platform::PlayerStore&>;
+  using Inject = platform::di::Args<platform::SignalBus&, LevelManager&, LevelSave&,
+                                    LevelMap::LevelDataHandler&, ResourceManager&,
+                                    FoundWordManager&, platform::PlayerStore&>;
 
   // The remote switch; read at each word, so an activation reaches the level being played.
   static bool Enabled();

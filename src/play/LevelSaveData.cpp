@@ -75,10 +75,13 @@ SharedWordList Restore(const std::vector<StoredWord>& list) {
 
 }  // namespace
 
+// A level without bonus words is stored as it was before they existed.
 std::string LevelSaveData::ToJson() const {
-  return platform::json::Write(
-      StoredLevel{isValid, Store(submittedWords), Store(translationHint), Store(letterHintWord),
-                  Store(bonusWords)});
+  nlohmann::ordered_json document =
+      platform::json::ToValue(StoredLevel{isValid, Store(submittedWords), Store(translationHint),
+                                          Store(letterHintWord), Store(bonusWords)});
+  if (document["bonusWords"].empty()) document.erase("bonusWords");
+  return platform::json::Dump(document);
 }
 
 LevelSaveData LevelSaveData::FromReadablePart(std::string_view text) {

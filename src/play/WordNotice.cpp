@@ -61,7 +61,8 @@ void WordNotice::Show(const std::string& titleText, const std::string& wordText,
   pop.SetEase(platform::Ease::OutBack).SetUpdate(true).SetTarget(this);
   hide.Kill();
   platform::GameObject* shown = card;
-  hide = platform::Tween::DelayedCall(kShowSeconds, [shown] { shown->SetActive(false); }, true);
+  hide = platform::Tween::DelayedCall(
+      kShowSeconds, [shown] { shown->SetActive(false); }, true);
   hide.SetTarget(this);
 }
 

@@ -1,7 +1,10 @@
 #include "scenes/BonusMaterial.h"
 
+#include <exception>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -58,8 +61,8 @@ void BuildNotice(GameObject& root, const LevelLayout& layout) {
 void Build(GameObject& root, const LevelLayout& layout, platform::Resources& resources) {
   const float side = LevelLayout::kDictionarySize;
   auto& disc = Widgets::MakePanel(root, kJarName, Theme::kInk.WithAlpha(0.85f), side / 2);
-  disc.rectTransform()->Place({0, 1}, {LevelLayout::kButtonInset + side / 2, -layout.dictionaryCentre},
-                              {side, side});
+  disc.rectTransform()->Place(
+      {0, 1}, {LevelLayout::kButtonInset + side / 2, -layout.dictionaryCentre}, {side, side});
   GameObject& node = disc.gameObject();
   auto& press = node.AddComponent<platform::Button>();
   press.pressedScale = 0.92f;
@@ -68,7 +71,12 @@ void Build(GameObject& root, const LevelLayout& layout, platform::Resources& res
   auto& image = icon->AddComponent<platform::Image>();
   image.preserveAspect = true;
   image.raycastTarget = false;
-  image.SetSprite(resources.LoadSprite(kJarIcon));
+  // The picture is a nicety: one that cannot be read is logged and the jar stays a plain disc.
+  try {
+    image.SetSprite(resources.LoadSprite(kJarIcon));
+  } catch (const std::exception& error) {
+    platform::log::Error("the bonus jar shows no picture: ", error.what());
+  }
   auto& badge = Widgets::MakePanel(node, "Badge", Theme::kGold, 20);
   badge.raycastTarget = false;
   badge.rectTransform()->Place({1, 1}, {-6, -6}, {40, 40});
@@ -96,7 +104,9 @@ void BuildList(GameObject& root) {
   title.SetText("کلمه‌های اضافه‌ی این مرحله");
   title.rectTransform()->Place({0.5f, 1}, {0, -52}, {kListWidth, 60});
   auto& empty = Label(card.gameObject(), "Empty", 30, Theme::kDisabled);
-  empty.SetText("هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جایی در جدول ندارد، این‌جا جمع می‌شود.");
+  empty.SetText(
+      "هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جایی در جدول ندارد، "
+      "این‌جا جمع می‌شود.");
   platform::TextStyle style = empty.style();
   style.wrapWidth = kListWidth - 40;
   empty.SetStyle(style);
@@ -135,9 +145,9 @@ void BuildList(GameObject& root) {
 }
 
 nlohmann::json Describe(const platform::Scene& scene) {
-  nlohmann::json out = {{"count", 0}, {"pulses", 0}, {"listOpen", false},
-                        {"listed", nlohmann::json::array()}, {"notice", nullptr},
-                        {"shown", false}};
+  nlohmann::json out = {{"count", 0},        {"pulses", 0},
+                        {"listOpen", false}, {"listed", nlohmann::json::array()},
+                        {"notice", nullptr}, {"shown", false}};
   if (const GameObject* node = scene.FindDeep(kJarName))
     if (const auto* jar = node->GetComponent<BonusJar>()) {
       out["count"] = jar->Count();

@@ -16,6 +16,8 @@ const std::vector<std::string> kCatalogue = {
     "SubmitEvent",
     "SubmitSuccess",
     "SubmitFail",
+    "BonusWordFound",
+    "WordAlreadyFound",
     "SubmitTranslationHint",
     "SubmitLetterHint",
     "ShowPartOfText",
