@@ -18,7 +18,10 @@
 #include "bot/LifeScript.h"
 #include "bot/RunLog.h"
 #include "bot/Snapshot.h"
+#include "coins/ResourceManager.h"
 #include "platform/store/Files.h"
+#include "play/BonusWordKeeper.h"
+#include "play/FirstTimeWinPanel.h"
 
 namespace bot {
 
@@ -37,12 +40,14 @@ Style KillStyle() {
   style.toMap = 0.1;
   style.retry = 0.03;
   style.quitAfterWin = 0.03;
+  style.bonus = 0.15;
   return style;
 }
 
 std::string Moment(const std::string& mark) {
   if (mark.empty()) return "before a level opened";
   if (mark.rfind("bot won", 0) == 0) return "after a win";
+  if (mark.rfind("bot try-bonus", 0) == 0) return "spelling a bonus word";
   if (mark.rfind("bot try", 0) == 0) return "spelling a word";
   return "between words";
 }
@@ -103,8 +108,9 @@ class Shared {
          << " words found\n  kill moments:";
     for (const auto& [moment, count] : moments_) out_ << ' ' << count << ' ' << moment << ';';
     out_ << "\n  after every run: each store opens and reads whole; coins = "
-         << Ledger::ExpectedCoins(1) << " + " << Ledger::ExpectedCoins(2) - Ledger::ExpectedCoins(1)
-         << " a level passed; no found word lost or doubled; no progress back\n  " << leftovers_
+         << ResourceManager::kStartCoin << " + " << FirstTimeWinPanel::startCoin
+         << " a level passed + " << BonusWordKeeper::kCoins
+         << " a bonus word paid; no found word lost or doubled; no progress back\n  " << leftovers_
          << " temporary files left by replaces a kill cut short (harmless, never read)\n";
     if (kinds_.empty()) {
       out_ << "  no breach\n";

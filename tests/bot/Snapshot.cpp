@@ -13,6 +13,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/NamedStore.h"
+#include "play/BonusWordKeeper.h"
 #include "play/LevelSaveData.h"
 #include "play/LevelSaveLoader.h"
 #include "play/WinPanel.h"
@@ -59,10 +60,14 @@ void ReadDatabase(const fs::path& file, int levelCount, Snapshot& out) {
         if (!record.isValid) continue;
         auto& words = out.progress[level->second];
         for (const SaveWordModel& entry : *record.submittedWords) words.push_back(entry.word);
+        auto& bonus = out.bonusProgress[level->second];
+        for (const SaveWordModel& entry : *record.bonusWords) bonus.push_back(entry.word);
       } catch (const std::exception& error) {
         out.damage.push_back(error.what());
       }
     }
+    platform::NamedStore paid(db, BonusWordKeeper::kStoreName);
+    for (const std::string& word : paid.Keys()) out.bonusPaid.insert(word);
     out.hasDatabase = true;
   } catch (const std::exception& error) {
     out.damage.push_back(name + ": " + error.what());
