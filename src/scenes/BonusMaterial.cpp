@@ -85,10 +85,10 @@ void Build(GameObject& root, const LevelLayout& layout, platform::Resources& res
   auto& jar = node.AddComponent<BonusJar>();
   jar.count = &count;
   press.onClick.AddListener([&jar] { jar.OnClick(); });
-  BuildNotice(root, layout);
 }
 
-void BuildList(GameObject& root) {
+void BuildOverlays(GameObject& root, const LevelLayout& layout) {
+  BuildNotice(root, layout);
   GameObject* jarNode = root.FindDeep(kJarName);
   if (!jarNode) return;
   auto& jar = *jarNode->GetComponent<BonusJar>();

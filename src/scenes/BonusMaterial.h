@@ -15,9 +15,10 @@ namespace BonusMaterial {
 
 inline constexpr const char* kJarIcon = "Image/bonus/jar";
 
-// The jar and the card; the list is built by BuildList, over everything else on the screen.
+// The jar at the left edge.
 void Build(platform::GameObject& root, const LevelLayout& layout, platform::Resources& resources);
-void BuildList(platform::GameObject& root);
+// The card and the jar's list, over everything else on the level screen (the praise too).
+void BuildOverlays(platform::GameObject& root, const LevelLayout& layout);
 
 // For scripts: count, pulses, listOpen, listed, notice.
 nlohmann::json Describe(const platform::Scene& scene);

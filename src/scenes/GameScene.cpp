@@ -107,7 +107,7 @@ void BuildGameScene(platform::SceneContext& context) {
   auto area = RowsMaterial::BuildAnswerArea(root, layout);
   root.AddComponent<LevelSaver>();
   EncourageMaterial::Build(root);
-  BonusMaterial::BuildList(root);
+  BonusMaterial::BuildOverlays(root, layout);
   TutorialMaterial::BuildLevel(root, context, board);
   WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());
 
