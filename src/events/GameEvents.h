@@ -67,6 +67,8 @@ struct GameEvents {
   struct ShowAdIconInAnswer {};
   struct ResetWrongAnswer {};
   struct WinLevel {};
+  // A review sitting came to its last word.
+  struct ReviewFinished {};
   struct Shuffle {};
   struct CreatSymbolComplete {
     std::vector<SymbolPlace*> list;
@@ -110,7 +112,7 @@ struct GameEvents {
   using All = platform::SignalList<
       SubmitEvent, SubmitSuccess, SubmitFail, BonusWordFound, WordAlreadyFound,
       SubmitTranslationHint, SubmitLetterHint, ShowPartOfText, CancelPartOfText, ShowText,
-      ShowAnswerComplete, ShowAdIconInAnswer, ResetWrongAnswer, WinLevel, Shuffle,
+      ShowAnswerComplete, ShowAdIconInAnswer, ResetWrongAnswer, WinLevel, ReviewFinished, Shuffle,
       CreatSymbolComplete, SpawnSymbolComplete, AddSymbolForZoom, RemoveSymbolFromZoom,
       ClearSymbolsFromZoom, ClearButtonClick, UpdateCoin, NewWordFound, ClickOnStar,
       ClickOnNavigationButton, ClickOnNavigationWordTab, FinishTutorialLevel1Part1,

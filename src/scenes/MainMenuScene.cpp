@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
+#include "scenes/HabitMaterial.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
@@ -117,6 +118,9 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   root.AddComponent<platform::StateSection>(
       "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
   if (!notice.empty()) BuildNotice(root, notice);
+  HabitMaterial::Build(*pages.map, root);
+  root.AddComponent<platform::StateSection>(
+      "habit", [&context] { return HabitMaterial::Describe(context.scene()); });
   TutorialMaterial::BuildMenu(root, context, *pages.buttons[MenuMaterial::kWordsPage]);
   root.AddComponent<platform::StateSection>(
       "tutorial", [&context] { return TutorialMaterial::Describe(context.scene()); });

@@ -7,6 +7,7 @@
 #include "board/SymbolSpawnerInstaller.h"
 #include "content/LevelModels.h"
 #include "events/SceneNames.h"
+#include "events/GameEvents.h"
 #include "installers/BoardBindings.h"
 #include "installers/PlayInstallers.h"
 #include "installers/SoundInstallers.h"
@@ -15,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -179,9 +181,12 @@ void BuildReviewScene(platform::SceneContext& context) {
   giveUp.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);
   auto* sessionPtr = &session;
   auto* scenes = &c.Resolve<platform::SceneManager>();
+  auto* bus = &c.Resolve<platform::SignalBus>();
   auto& next = Widgets::MakeButton(*nodes.card, "NextWordButton", ReviewText::kNext, Theme::kTeal,
-                                   [sessionPtr, scenes] {
+                                   [sessionPtr, scenes, bus] {
                                      sessionPtr->Advance();
+                                     if (sessionPtr->Finished())
+                                       bus->Fire(GameEvents::ReviewFinished{});
                                      scenes->LoadScene(SceneNames::kReview);
                                    });
   next.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);

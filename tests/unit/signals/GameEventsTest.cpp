@@ -27,6 +27,7 @@ const std::vector<std::string> kCatalogue = {
     "ShowAdIconInAnswer",
     "ResetWrongAnswer",
     "WinLevel",
+    "ReviewFinished",
     "Shuffle",
     "CreatSymbolComplete",
     "SpawnSymbolComplete",
