@@ -5,6 +5,7 @@
 #include "menus/DailyHabit.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 #include "review/ReviewDay.h"
 #include "shell/PersianNumbers.h"
@@ -37,6 +38,7 @@ void DailyHabitView::Start() {
                                        Persian::Number(days) + " روز پیاپی!"
                                  : "هر روز که بازی کنی، هدیه‌ی فردا بزرگ‌تر می‌شود.");
   giftCard->SetActive(true);
+  platform::Tween::DelayedCall(kGiftSeconds, [this] { CloseGift(); }, true).SetTarget(this);
 }
 
 void DailyHabitView::Refresh() {

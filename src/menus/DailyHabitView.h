@@ -11,10 +11,12 @@ class Text;
 }  // namespace platform
 class DailyHabit;
 
-// The daily habit on the map's header: the streak of days, lit once today counts, and the card
-// of today's gift the first time the menu opens after it was paid.
+// The daily habit on the map's header: the streak of days, lit once today counts, and for a few
+// seconds the card of today's gift, the first time the menu opens after it was paid.
 class DailyHabitView : public platform::Component, public platform::di::IInjectable {
  public:
+  static constexpr float kGiftSeconds = 4.0f;
+
   // Set by the scene.
   platform::Text* streak = nullptr;
   platform::GameObject* lit = nullptr;  // shown while today counts toward the streak

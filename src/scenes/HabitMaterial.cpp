@@ -3,7 +3,7 @@
 #include "menus/DailyHabitView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/CoinMaterial.h"
@@ -38,32 +38,27 @@ void Build(GameObject& map, GameObject& root) {
   view.streak = &days;
   view.lit = &glow.gameObject();
 
-  // Today's gift: a card over the menu, closed by its button or a press beside it.
-  auto& dim = Widgets::MakePanel(root, "DailyGift", Theme::kSkyBottom.WithAlpha(0.75f), 0);
-  dim.rectTransform()->Stretch();
-  auto& closeAround = dim.gameObject().AddComponent<platform::Button>();
-  closeAround.onClick.AddListener([&view] { view.CloseGift(); });
-  auto& card = Widgets::MakePanel(dim.gameObject(), "Card", Theme::kCream, 40);
-  card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {600, 480});
-  card.gameObject().AddComponent<platform::Button>();  // a press on the card keeps it
-  auto& title = Widgets::MakeLabel(card.gameObject(), "Title", "هدیه‌ی امروز", 40, Theme::kInk,
+  // Today's gift: a card under the streak for a few seconds. It takes no press, so the menu
+  // works as ever while it shows.
+  auto& card = Widgets::MakePanel(root, "DailyGift", Theme::kCream, 36);
+  card.rectTransform()->Place({0.5f, 1}, {0, -390}, {560, 260});
+  card.raycastTarget = false;
+  auto& title = Widgets::MakeLabel(card.gameObject(), "Title", "هدیه‌ی امروز", 36, Theme::kInk,
                                    platform::FontWeight::Bold);
-  title.rectTransform()->Place({0.5f, 1}, {0, -60}, {540, 64});
-  CoinMaterial::BuildCoinIcon(card.gameObject(), 96)
-      .rectTransform()
-      ->Place({0.5f, 1}, {110, -160}, {96, 96});
-  auto& amount = Widgets::MakeLabel(card.gameObject(), "GiftAmount", "", 52, Theme::kTealDark,
+  title.rectTransform()->Place({0.5f, 1}, {0, -44}, {500, 56});
+  GameObject& coin = CoinMaterial::BuildCoinIcon(card.gameObject(), 72);
+  coin.rectTransform()->Place({0.5f, 1}, {90, -120}, {72, 72});
+  for (auto* graphic : coin.GetComponentsInChildren<platform::Graphic>(true))
+    graphic->raycastTarget = false;
+  auto& amount = Widgets::MakeLabel(card.gameObject(), "GiftAmount", "", 44, Theme::kTealDark,
                                     platform::FontWeight::Bold);
-  amount.rectTransform()->Place({0.5f, 1}, {-50, -160}, {260, 80});
-  auto& line = Widgets::MakeLabel(card.gameObject(), "GiftStreak", "", 26, Theme::kInk);
+  amount.rectTransform()->Place({0.5f, 1}, {-40, -120}, {220, 70});
+  auto& line = Widgets::MakeLabel(card.gameObject(), "GiftStreak", "", 24, Theme::kInk);
   platform::TextStyle style = line.style();
-  style.wrapWidth = 520;
+  style.wrapWidth = 500;
   line.SetStyle(style);
-  line.rectTransform()->Place({0.5f, 1}, {0, -272}, {520, 90});
-  auto& thanks = Widgets::MakeButton(card.gameObject(), "DailyGiftButton", "ممنون", Theme::kTeal,
-                                     [&view] { view.CloseGift(); });
-  thanks.gameObject().rectTransform()->Place({0.5f, 0}, {0, 64}, {240, 76});
-  view.giftCard = &dim.gameObject();
+  line.rectTransform()->Place({0.5f, 1}, {0, -204}, {500, 76});
+  view.giftCard = &card.gameObject();
   view.giftAmount = &amount;
   view.giftStreak = &line;
 }

@@ -110,7 +110,9 @@ class Shared {
     out_ << "\n  after every run: each store opens and reads whole; coins = "
          << ResourceManager::kStartCoin << " + " << FirstTimeWinPanel::startCoin
          << " a level passed + " << BonusWordKeeper::kCoins
-         << " a bonus word paid; no found word lost or doubled; no progress back\n  " << leftovers_
+         << " a bonus word paid + the daily gifts; no found word lost or doubled; no progress "
+            "back\n  "
+         << leftovers_
          << " temporary files left by replaces a kill cut short (harmless, never read)\n";
     if (kinds_.empty()) {
       out_ << "  no breach\n";
@@ -180,8 +182,10 @@ void PlayChain(int job, const KillOptions& options, const Solver& solver, Shared
     int status = 0;
     bool killed = false;
     {
+      // A new day every third run, so starts pay daily gifts and some die while they do.
       GameProcess game({options.game.string(), "--headless", "--no-tutorials", "--seed",
-                        std::to_string(run), "--data-dir", (folder / "data").string(),
+                        std::to_string(run), "--clock-offset-days", std::to_string(run / 3),
+                        "--data-dir", (folder / "data").string(),
                         "--resources", options.resources.string(), "--script", qws.string()},
                        out, err);
       auto due = [&] {

@@ -30,7 +30,7 @@ constexpr int kFirstResumingLevel = 2;
 
 int Ledger::ExpectedCoins(const Snapshot& now) {
   return ResourceManager::kStartCoin + FirstTimeWinPanel::startCoin * (now.lastUnlocked - 1) +
-         BonusWordKeeper::kCoins * static_cast<int>(now.bonusPaid.size());
+         BonusWordKeeper::kCoins * static_cast<int>(now.bonusPaid.size()) + now.giftCoins;
 }
 
 void Ledger::Shown(std::string_view output) {
@@ -102,7 +102,8 @@ std::vector<Violation> Ledger::Check(const Snapshot& now) {
     out.push_back({"coins", "the balance is " + std::to_string(now.coins) + " with " +
                                 std::to_string(now.pendingCoins) + " pending, the " +
                                 std::to_string(now.lastUnlocked - 1) + " levels passed and " +
-                                std::to_string(now.bonusPaid.size()) + " bonus words paid give " +
+                                std::to_string(now.bonusPaid.size()) + " bonus words paid and " +
+                                std::to_string(now.giftCoins) + " coins of gifts give " +
                                 std::to_string(expected) + " (off by " +
                                 std::to_string(expected - held) + ", was " +
                                 std::to_string(coinsOff_) + ")"});
@@ -124,6 +125,9 @@ std::vector<Violation> Ledger::Check(const Snapshot& now) {
   for (const std::string& name : now.bonusPaid)
     if (!copies.count(name))
       out.push_back({"words", "'" + name + "' is paid as a bonus and not in the collection"});
+  if (now.giftCoins < last_.giftCoins)
+    out.push_back({"coins", "the gifts paid went back from " + std::to_string(last_.giftCoins) +
+                                " to " + std::to_string(now.giftCoins)});
   for (const std::string& name : last_.bonusPaid)
     if (!now.bonusPaid.count(name))
       out.push_back({"coins", "'" + name + "' left the paid list: it can be paid again"});

@@ -30,8 +30,8 @@ class Ledger {
   // The breaches of what was shown, then remembers `now` as the last state seen.
   std::vector<Violation> Check(const Snapshot& now);
 
-  // The balance a new player starts with, the reward of every first win and the coins of every
-  // word a bonus paid for.
+  // The balance a new player starts with, the reward of every first win, the coins of every
+  // word a bonus paid for and of every daily gift.
   static int ExpectedCoins(const Snapshot& now);
 
  private:

@@ -1,11 +1,13 @@
 #include "bot/Snapshot.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <regex>
 
 #include "coins/ResourceManager.h"
+#include "menus/DailyHabit.h"
 #include "menus/LevelMapData.h"
 #include "platform/crypto/Base64.h"
 #include "platform/json/Json.h"
@@ -68,6 +70,8 @@ void ReadDatabase(const fs::path& file, int levelCount, Snapshot& out) {
     }
     platform::NamedStore paid(db, BonusWordKeeper::kStoreName);
     for (const std::string& word : paid.Keys()) out.bonusPaid.insert(word);
+    platform::NamedStore habit(db, DailyHabit::kStoreName);
+    out.giftCoins = std::atoi(habit.Get(DailyHabit::kGiftTotal).value_or("0").c_str());
     out.hasDatabase = true;
   } catch (const std::exception& error) {
     out.damage.push_back(name + ": " + error.what());

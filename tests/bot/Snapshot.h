@@ -25,6 +25,8 @@ struct Snapshot {
   std::map<int, std::vector<std::string>> bonusProgress;
   // The words a bonus has paid for (lower case).
   std::set<std::string> bonusPaid;
+  // The coins of every daily gift paid, as stored with them.
+  int giftCoins = 0;
   // The found-words collection, in its order.
   std::vector<Word> found;
   // "file: problem" for each store that does not open or does not read back whole.
