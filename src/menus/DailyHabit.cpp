@@ -24,8 +24,7 @@ void DailyHabit::Bind(platform::di::Container& container) {
 
 void DailyHabit::Initialize() {
   signalBus.Subscribe<GameEvents::WinLevel>(this, [this] { MarkActive(ReviewDay::Today()); });
-  signalBus.Subscribe<GameEvents::ReviewFinished>(this,
-                                                  [this] { MarkActive(ReviewDay::Today()); });
+  signalBus.Subscribe<GameEvents::ReviewFinished>(this, [this] { MarkActive(ReviewDay::Today()); });
   toShow = GiveGift(ReviewDay::Today());
 }
 

@@ -35,8 +35,7 @@ class DailyHabit : public platform::di::IInitializable {
 
   DailyHabit(platform::SignalBus& signalBus, platform::PlayerStore& store,
              ResourceManager& resourceManager);
-  using Inject =
-      platform::di::Args<platform::SignalBus&, platform::PlayerStore&, ResourceManager&>;
+  using Inject = platform::di::Args<platform::SignalBus&, platform::PlayerStore&, ResourceManager&>;
 
   // One for the whole run, in the project scope.
   static void Bind(platform::di::Container& container);

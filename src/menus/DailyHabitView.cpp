@@ -34,11 +34,15 @@ void DailyHabitView::Start() {
   if (giftAmount) giftAmount->SetText(Persian::Number(gift) + " سکه");
   const int days = habit->Streak(ReviewDay::Today());
   if (giftStreak)
-    giftStreak->SetText(days > 0 ? "هر روز که بازی کنی، هدیه‌ی فردا بزرگ‌تر می‌شود. " +
-                                       Persian::Number(days) + " روز پیاپی!"
-                                 : "هر روز که بازی کنی، هدیه‌ی فردا بزرگ‌تر می‌شود.");
+    giftStreak->SetText(days > 0 ? Persian::Number(days) +
+                                       " روز پیاپی!\nهر روز که بازی کنی، هدیه‌ی فردا بزرگ‌تر "
+                                       "می‌شود."
+                                 : "هر روز که بازی کنی، هدیه‌ی فردا بزرگ‌تر "
+                                   "می‌شود.");
   giftCard->SetActive(true);
-  platform::Tween::DelayedCall(kGiftSeconds, [this] { CloseGift(); }, true).SetTarget(this);
+  platform::Tween::DelayedCall(
+      kGiftSeconds, [this] { CloseGift(); }, true)
+      .SetTarget(this);
 }
 
 void DailyHabitView::Refresh() {

@@ -105,7 +105,8 @@ void BuildOverlays(GameObject& root, const LevelLayout& layout) {
   title.rectTransform()->Place({0.5f, 1}, {0, -52}, {kListWidth, 60});
   auto& empty = Label(card.gameObject(), "Empty", 30, Theme::kDisabled);
   empty.SetText(
-      "هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جایی در جدول ندارد، "
+      "هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جایی در جدول "
+      "ندارد، "
       "این‌جا جمع می‌شود.");
   platform::TextStyle style = empty.style();
   style.wrapWidth = kListWidth - 40;

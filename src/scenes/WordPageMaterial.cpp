@@ -153,8 +153,8 @@ platform::Template WordTemplate(platform::SpritePtr star, Color top, Color botto
 
     auto& chip = Plain(card.gameObject(), "BonusMark", Theme::kGold, 14);
     chip.rectTransform()->Place({0.5f, 0}, {-40, 22}, {96, 30});
-    auto& chipText = Label(chip.gameObject(), "Text", "اضافه", 20, Theme::kInk,
-                           platform::FontWeight::Bold);
+    auto& chipText =
+        Label(chip.gameObject(), "Text", "اضافه", 20, Theme::kInk, platform::FontWeight::Bold);
     chipText.rectTransform()->Stretch();
     item.bonusMark = &chip.gameObject();
 

@@ -183,11 +183,11 @@ void PlayChain(int job, const KillOptions& options, const Solver& solver, Shared
     bool killed = false;
     {
       // A new day every third run, so starts pay daily gifts and some die while they do.
-      GameProcess game({options.game.string(), "--headless", "--no-tutorials", "--seed",
-                        std::to_string(run), "--clock-offset-days", std::to_string(run / 3),
-                        "--data-dir", (folder / "data").string(),
-                        "--resources", options.resources.string(), "--script", qws.string()},
-                       out, err);
+      GameProcess game(
+          {options.game.string(), "--headless", "--no-tutorials", "--seed", std::to_string(run),
+           "--clock-offset-days", std::to_string(run / 3), "--data-dir", (folder / "data").string(),
+           "--resources", options.resources.string(), "--script", qws.string()},
+          out, err);
       auto due = [&] {
         const auto now = Clock::now();
         if (inStartup) return now - start >= std::chrono::duration<double>(startupAt);

@@ -53,9 +53,7 @@ class DailyHabitRuns : public ::testing::Test {
     return values.GetInt("coin", 150) + values.GetInt(ResourceManager::PendingKey, 0);
   }
   std::string Habit(const char* key) {
-    return platform::NamedStore(data / "player.db", DailyHabit::kStoreName)
-        .Get(key)
-        .value_or("-");
+    return platform::NamedStore(data / "player.db", DailyHabit::kStoreName).Get(key).value_or("-");
   }
 
   std::filesystem::path work, data, marker;
@@ -89,8 +87,9 @@ TEST_F(DailyHabitRuns, AGiftADayGrowingWithTheStreakPaidOnceWhateverTheClock) {
   Start(4, "expect state /state/habit/streak 0\nexpect state /state/habit/giftText \"۵ سکه\"\n");
   EXPECT_EQ(Coins(), dayTwo + DailyHabit::GiftFor(0));
   EXPECT_EQ(Habit(DailyHabit::kStreak), "0");
-  EXPECT_EQ(Habit(DailyHabit::kGiftTotal),
-            std::to_string(DailyHabit::GiftFor(1) + DailyHabit::GiftFor(2) + DailyHabit::GiftFor(0)));
+  EXPECT_EQ(
+      Habit(DailyHabit::kGiftTotal),
+      std::to_string(DailyHabit::GiftFor(1) + DailyHabit::GiftFor(2) + DailyHabit::GiftFor(0)));
 }
 
 TEST(DailyHabitGift, GrowsWithTheStreakUpToTheCap) {
