@@ -14,6 +14,7 @@ void SymbolManager::Initialize() {
   signalBus->Subscribe<GameEvents::SubmitSuccess, &SymbolManager::ClearList>(this);
   signalBus->Subscribe<GameEvents::BonusWordFound, &SymbolManager::ClearList>(this);
   signalBus->Subscribe<GameEvents::WordAlreadyFound, &SymbolManager::ClearList>(this);
+  signalBus->Subscribe<GameEvents::OtherWordSpelled, &SymbolManager::ClearList>(this);
 }
 
 bool SymbolManager::CheckListForRemoveSymbol(const WCSymbolPlace* t) const {

@@ -67,6 +67,10 @@ struct GameEvents {
   struct ShowAdIconInAnswer {};
   struct ResetWrongAnswer {};
   struct WinLevel {};
+  // In a review, a dictionary word that is not the one asked.
+  struct OtherWordSpelled {
+    std::vector<char> answer;
+  };
   // A review sitting came to its last word.
   struct ReviewFinished {};
   struct Shuffle {};
@@ -112,10 +116,10 @@ struct GameEvents {
   using All = platform::SignalList<
       SubmitEvent, SubmitSuccess, SubmitFail, BonusWordFound, WordAlreadyFound,
       SubmitTranslationHint, SubmitLetterHint, ShowPartOfText, CancelPartOfText, ShowText,
-      ShowAnswerComplete, ShowAdIconInAnswer, ResetWrongAnswer, WinLevel, ReviewFinished, Shuffle,
-      CreatSymbolComplete, SpawnSymbolComplete, AddSymbolForZoom, RemoveSymbolFromZoom,
-      ClearSymbolsFromZoom, ClearButtonClick, UpdateCoin, NewWordFound, ClickOnStar,
-      ClickOnNavigationButton, ClickOnNavigationWordTab, FinishTutorialLevel1Part1,
+      ShowAnswerComplete, ShowAdIconInAnswer, ResetWrongAnswer, WinLevel, OtherWordSpelled,
+      ReviewFinished, Shuffle, CreatSymbolComplete, SpawnSymbolComplete, AddSymbolForZoom,
+      RemoveSymbolFromZoom, ClearSymbolsFromZoom, ClearButtonClick, UpdateCoin, NewWordFound,
+      ClickOnStar, ClickOnNavigationButton, ClickOnNavigationWordTab, FinishTutorialLevel1Part1,
       InputCodeButtonCreated, OnServicesDependencyCheckComplete>;
 };
 

@@ -1,5 +1,6 @@
 #include "review/ReviewRound.h"
 
+#include "content/DictionaryData.h"
 #include "platform/signals/SignalBus.h"
 #include "review/ReviewSession.h"
 #include "words/SoundManager.h"
@@ -9,10 +10,16 @@ ReviewRound::ReviewRound(platform::SignalBus& signalBus, ReviewSession& session,
     : signalBus(signalBus),
       session(session),
       sound(sound),
-      word(session.Finished() ? std::string() : session.Current().upper) {}
+      word(session.Finished() ? std::string() : session.Current().upper),
+      listening(!session.Finished() && session.Current().listening) {}
 
 void ReviewRound::Initialize() {
   signalBus.Subscribe<GameEvents::SubmitEvent, &ReviewRound::Submit>(this);
+  if (listening) Pronounce();
+}
+
+void ReviewRound::Pronounce() {
+  if (sound && !word.empty()) sound->PlayWordSound(word);
 }
 
 void ReviewRound::Submit(const GameEvents::SubmitEvent& submitted) {
@@ -22,6 +29,12 @@ void ReviewRound::Submit(const GameEvents::SubmitEvent& submitted) {
     // The board clears its selection as it does for a found word.
     signalBus.Fire(GameEvents::SubmitSuccess{0, submitted.answer, false});
     Finish(wrong == 0 ? ReviewSchedule::Grade::FirstTry : ReviewSchedule::Grade::SecondTry);
+    return;
+  }
+  if (spelled.size() >= 2 && DictionaryData::Find(spelled)) {
+    ++otherWords;
+    signalBus.Fire(GameEvents::OtherWordSpelled{submitted.answer});
+    if (onOtherWord) onOtherWord();
     return;
   }
   ++wrong;

@@ -27,6 +27,7 @@ const std::vector<std::string> kCatalogue = {
     "ShowAdIconInAnswer",
     "ResetWrongAnswer",
     "WinLevel",
+    "OtherWordSpelled",
     "ReviewFinished",
     "Shuffle",
     "CreatSymbolComplete",
