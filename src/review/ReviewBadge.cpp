@@ -12,8 +12,13 @@ void ReviewBadge::InjectDependencies(platform::di::Container& container) {
   schedule = container.TryResolve<ReviewSchedule>();
 }
 
+void ReviewBadge::Update() {
+  if (ReviewDay::Today() != shownDay) Refresh();
+}
+
 void ReviewBadge::Refresh() {
-  shown = schedule ? schedule->DueCount(ReviewDay::Today()) : 0;
+  shownDay = ReviewDay::Today();
+  shown = schedule ? schedule->DueCount(shownDay) : 0;
   if (count) count->SetText(Persian::Number(shown));
   if (bubble) bubble->SetActive(shown > 0 && !locked);
 }

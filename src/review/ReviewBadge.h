@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 
@@ -10,7 +12,8 @@ class Text;
 }  // namespace platform
 
 // The number of words due today, on the button of the page where they are reviewed; counted when
-// the menu is built, hidden when nothing is due or the button is still locked.
+// the menu is built and again when the day changes, hidden when nothing is due or the button is
+// still locked.
 class ReviewBadge : public platform::Component, public platform::di::IInjectable {
  public:
   // Set by the scene.
@@ -24,8 +27,11 @@ class ReviewBadge : public platform::Component, public platform::di::IInjectable
 
  protected:
   void Start() override { Refresh(); }
+  // The menu may stay open past midnight: a new day counts again.
+  void Update() override;
 
  private:
   ReviewSchedule* schedule = nullptr;
+  std::int64_t shownDay = 0;
   int shown = 0;
 };

@@ -14,7 +14,8 @@ inline constexpr const char* kListen =
     "گوش کن و کلمه‌ای را که می‌شنوی بساز:";
 inline constexpr const char* kListenAgain = "دوباره بشنو";
 inline constexpr const char* kOtherWord =
-    "این هم کلمه است، ولی کلمه‌ی خواسته‌شده نیست. دوباره امتحان "
+    "این هم کلمه است، ولی کلمه‌ی خواسته‌شده نیست. دوباره "
+    "امتحان "
     "کن.";
 inline constexpr const char* kGiveUp = "نمی‌دانم";
 inline constexpr const char* kNext = "بعدی";

@@ -191,4 +191,17 @@ TEST_F(ReviewRoundTest, TheBadgeWaitsForTheWordsPageToOpen) {
   EXPECT_FALSE(Scene().FindDeep("ReviewBadge")->activeSelf());
 }
 
+// The menu left open past midnight: the badge and the strip count the new day's words.
+TEST_F(ReviewRoundTest, TheBadgeAndTheStripFollowTheDayWhileTheMenuIsOpen) {
+  now -= 24h;
+  Menu();
+  EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 0);
+  EXPECT_EQ(Find<platform::Text>("DueText").text(), ReviewText::kNothingDue);
+  now += 24h;
+  Frames(1);
+  EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 2);
+  EXPECT_TRUE(Scene().FindDeep("ReviewBadge")->activeSelf());
+  EXPECT_EQ(Find<platform::Text>("DueText").text(), ReviewText::DueToday(2));
+}
+
 }  // namespace
