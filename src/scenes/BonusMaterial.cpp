@@ -1,5 +1,6 @@
 #include "scenes/BonusMaterial.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/core/GameObject.h"
@@ -98,7 +99,9 @@ void BuildOverlays(GameObject& root, const LevelLayout& layout) {
   auto& close = dim.gameObject().AddComponent<platform::Button>();
   close.onClick.AddListener([&jar] { jar.CloseList(); });
   auto& card = Widgets::MakePanel(dim.gameObject(), "Card", Theme::kCream, 40);
-  card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {kListWidth + 40, 760});
+  // As tall as the screen allows: wide screens give the level canvas little height.
+  const float height = std::min(760.0f, layout.canvas.y - 60);
+  card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {kListWidth + 40, height});
   card.gameObject().AddComponent<platform::Button>();  // a press on the card keeps it open
   auto& title = Label(card.gameObject(), "Title", 36, Theme::kInk, platform::FontWeight::Bold);
   title.SetText("کلمه‌های اضافه‌ی این مرحله");

@@ -107,12 +107,13 @@ void BuildGameScene(platform::SceneContext& context) {
   auto area = RowsMaterial::BuildAnswerArea(root, layout);
   root.AddComponent<LevelSaver>();
   EncourageMaterial::Build(root);
-  BonusMaterial::BuildOverlays(root, layout);
   TutorialMaterial::BuildLevel(root, context, board);
   WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());
 
   InstallLevelScene(context, board, winPanel);
   PauseMaterial::InstallLevel(root, context);
+  // Over the header's buttons too.
+  BonusMaterial::BuildOverlays(root, layout);
   DictionaryMaterial::Install(context);
   LevelSaveInstaller().InstallBindings(c);
   SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
