@@ -24,7 +24,7 @@ class SignalBus;
 class DailyHabit : public platform::di::IInitializable {
  public:
   static constexpr const char* kStoreName = "DailyHabit";
-  static constexpr const char* kStreak = "streak";        // days in a row, up to kStreakDay
+  static constexpr const char* kStreak = "streak";        // days in a row, ending on streakDay
   static constexpr const char* kStreakDay = "streakDay";  // the last day that counted
   static constexpr const char* kGiftDay = "giftDay";      // the last day a start was paid for
   static constexpr const char* kGiftTotal = "giftTotal";  // every gift's coins, for the ledger
@@ -55,7 +55,6 @@ class DailyHabit : public platform::di::IInitializable {
 
   // The gift this run paid and the menu has not shown yet; taking it clears it.
   int TakeGiftToShow();
-  int GiftToShow() const { return toShow; }
 
  private:
   std::int64_t Get(const char* key, std::int64_t fallback) const;

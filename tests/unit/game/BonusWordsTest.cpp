@@ -7,12 +7,12 @@
 #include "coins/ResourceManager.h"
 #include "content/DictionaryData.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
-#include "platform/resources/Resources.h"
 #include "platform/store/PlayerStore.h"
 #include "play/BonusWordKeeper.h"
 #include "review/ReviewSchedule.h"
 #include "unit/game/PlayFixture.h"
 #include "unit/game/RemoteSwitches.h"
+#include "unit/game/ShippedContent.h"
 #include "words/FoundWordManager.h"
 
 namespace {
@@ -22,9 +22,6 @@ class BonusWords : public play_test::PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    platform::Resources shipped(std::string(QW_SOURCE_DIR) + "/resources", nullptr);
-    dictionaryText = shipped.LoadText("dictionary");
-    levels = Content::ParseLevelList(shipped.LoadText("wengine"), "wengine.json");
     platform::remoteconfig::Service::Install(&switches);
     Listen();
   }
@@ -34,7 +31,7 @@ class BonusWords : public play_test::PlayFixture {
     PlayFixture::TearDown();
   }
   void Listen() {
-    DictionaryData::SetSource([this] { return dictionaryText; }, "dictionary.json");
+    shipped.Use();
     auto& b = bus();
     b.Subscribe<GameEvents::SubmitSuccess>(
         this, [this](const GameEvents::SubmitSuccess& e) { Heard("found", e.answer); });
@@ -53,7 +50,7 @@ class BonusWords : public play_test::PlayFixture {
     heard.push_back(what);
   }
   void Open(int number) {
-    const auto& level = levels.levelModels.at(static_cast<std::size_t>(number - 1));
+    const auto& level = shipped.levels.levelModels.at(static_cast<std::size_t>(number - 1));
     OpenLevel(number, level.phrases, level.letters);
     Frames(2);
   }
@@ -84,8 +81,7 @@ class BonusWords : public play_test::PlayFixture {
     }
   }
 
-  std::string dictionaryText;
-  LevelModels levels;
+  ShippedContent shipped;
   RemoteSwitches switches;
   std::vector<std::string> heard;
 };
