@@ -137,8 +137,7 @@ void BuildOverlays(GameObject& root, const LevelLayout& layout) {
     row.EnsureRectTransform().SetSizeDelta({kListWidth, kRowHeight});
     auto& face = Widgets::MakePanel(row, "Face", Theme::kWhite, 24);
     face.rectTransform()->Stretch(4, 6, 4, 6);
-    face.SetGradient(Theme::kWhite, Theme::kCream);
-    face.raycastTarget = false;
+    face.SetGradient(Theme::kWhite, Theme::kCream);  // the row's press lands on its face
     auto& english = Widgets::MakeLabel(face.gameObject(), "English", word, 38, Theme::kInk,
                                        platform::FontWeight::Bold);
     english.rectTransform()->Place({0, 0.5f}, {130, 0}, {220, 70});
