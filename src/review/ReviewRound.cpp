@@ -11,7 +11,9 @@ ReviewRound::ReviewRound(platform::SignalBus& signalBus, ReviewSession& session,
       session(session),
       sound(sound),
       word(session.Finished() ? std::string() : session.Current().upper),
-      listening(!session.Finished() && session.Current().listening) {}
+      // With the sound off a word cannot be heard: its round asks the meaning instead.
+      listening(!session.Finished() && session.Current().listening && sound &&
+                sound->SoundIsActive()) {}
 
 void ReviewRound::Initialize() {
   signalBus.Subscribe<GameEvents::SubmitEvent, &ReviewRound::Submit>(this);

@@ -16,9 +16,9 @@ class SignalBus;
 
 // One word of a review on the level's board: a submission is right only when it spells the
 // session's current word; another dictionary word is told apart from a wrong spelling and costs
-// no try. A listening round pronounces its word as it starts. Right at the first try grows the
-// word's interval; right after one wrong try, or two wrong tries (or giving up), shrinks it. Each
-// answer is stored as it is given and the word is pronounced.
+// no try. A listening round (with the sound on) pronounces its word as it starts. Right at the
+// first try grows the word's interval; right after one wrong try, or two wrong tries (or giving
+// up), shrinks it. Each answer is stored as it is given and the word is pronounced.
 class ReviewRound : public platform::di::IInitializable {
  public:
   static constexpr int kTries = 2;

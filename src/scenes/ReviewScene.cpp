@@ -172,11 +172,6 @@ void BuildReviewScene(platform::SceneContext& context) {
   model.phrases = {static_cast<std::int32_t>(item.upper.size())};
   const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
   RoundNodes nodes = BuildMeaning(root, layout, item.meaning);
-  // A listening round keeps the meaning for after the answer and offers the word again.
-  if (item.listening) {
-    nodes.ask->SetText(ReviewText::kListen);
-    nodes.meaning->gameObject().SetActive(false);
-  }
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
 
   PlayInstallers::BindSubmitInvoker(c);
@@ -204,7 +199,10 @@ void BuildReviewScene(platform::SceneContext& context) {
                                    });
   next.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);
   next.gameObject().SetActive(false);
-  if (item.listening) {
+  // A listening round keeps the meaning for after the answer and offers the word again.
+  if (round.Listening()) {
+    nodes.ask->SetText(ReviewText::kListen);
+    nodes.meaning->gameObject().SetActive(false);
     auto& again = Widgets::MakeButton(*nodes.card, "ListenAgainButton", ReviewText::kListenAgain,
                                       Theme::kTealDark, [roundPtr] { roundPtr->Pronounce(); });
     again.gameObject().rectTransform()->Place({0.5f, 0.5f}, {0, 30}, {280, 72});

@@ -204,4 +204,18 @@ TEST_F(ReviewRoundTest, TheBadgeAndTheStripFollowTheDayWhileTheMenuIsOpen) {
   EXPECT_EQ(Find<platform::Text>("DueText").text(), ReviewText::DueToday(2));
 }
 
+// With the sound off nothing can be heard: the second word is asked by its meaning.
+TEST_F(ReviewRoundTest, WithTheSoundOffEveryRoundShowsItsMeaning) {
+  store->SetInt("sound", 0);
+  Menu();
+  Find<ReviewPanel>("ReviewStrip").StartReview();
+  Frames(2);
+  Spell("HI");
+  Find<platform::Button>("NextWordButton").Click();
+  Frames(2);
+  EXPECT_EQ(Round().Word(), "HIM");
+  EXPECT_FALSE(Round().Listening());
+  EXPECT_TRUE(Scene().FindDeep("MeaningText")->activeSelf());
+}
+
 }  // namespace
