@@ -43,7 +43,7 @@ bool BonusWordKeeper::WouldPay(const std::string& lower) const {
 }
 
 // The collection's file first, then one step with the level's record, the coins and the paid
-// entry: a process ending in between leaves the word to be found (and paid) again.
+// entry: a process ending in between leaves the word collected and still owed its coins.
 void BonusWordKeeper::Keep(std::string_view word) {
   const std::string lower = platform::ascii::Lower(word);
   const int level = levelDataHandler.Data().LevelNumber;
