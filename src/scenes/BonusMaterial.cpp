@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "menus/PageBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/log/Log.h"
@@ -30,6 +31,15 @@ constexpr const char* kListName = "BonusList";
 constexpr const char* kNoticeName = "WordNotice";
 constexpr float kRowHeight = 96;
 constexpr float kListWidth = 600;
+
+// The back key closes the list, and only the list.
+class ListBackKey : public PageBase {
+ public:
+  BonusJar* jar = nullptr;
+  void Close() override {
+    if (jar) jar->CloseList();
+  }
+};
 
 platform::Text& Label(GameObject& parent, const char* name, float size, platform::Color color,
                       platform::FontWeight weight = platform::FontWeight::Regular) {
@@ -98,6 +108,7 @@ void BuildOverlays(GameObject& root, const LevelLayout& layout) {
   dim.rectTransform()->Stretch();
   auto& close = dim.gameObject().AddComponent<platform::Button>();
   close.onClick.AddListener([&jar] { jar.CloseList(); });
+  dim.gameObject().AddComponent<ListBackKey>().jar = &jar;
   auto& card = Widgets::MakePanel(dim.gameObject(), "Card", Theme::kCream, 40);
   // As tall as the screen allows: wide screens give the level canvas little height.
   const float height = std::min(760.0f, layout.canvas.y - 60);
@@ -108,7 +119,8 @@ void BuildOverlays(GameObject& root, const LevelLayout& layout) {
   title.rectTransform()->Place({0.5f, 1}, {0, -52}, {kListWidth, 60});
   auto& empty = Label(card.gameObject(), "Empty", 30, Theme::kDisabled);
   empty.SetText(
-      "هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جایی در جدول "
+      "هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جایی در "
+      "جدول "
       "ندارد، "
       "این‌جا جمع می‌شود.");
   platform::TextStyle style = empty.style();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On level 3 (N O E P; rows of 2 and 4) ON, once NO fills the row of two, and ONE, with no row of
 # three, are bonus words: no failure, two coins each, the card with the meaning, the jar's count;
-# the jar lists them, a word of the list opens its page; NO again flashes its row.
+# the jar lists them (the back key closes the list, nothing else), a word of the list opens its
+# page; NO again flashes its row.
 set -euo pipefail
 game=$1
 root=$2
@@ -36,6 +37,12 @@ wait 2.0
 tap BonusJar
 wait 0.3
 expect state /state/level/bonus/listed ["ONE","ON"]
+back
+frames 2
+expect state /state/level/bonus/listOpen false
+expect state /state/settings/panel null
+tap BonusJar
+wait 0.3
 tap ONE
 wait 0.5
 expect active SingleWordModal true
