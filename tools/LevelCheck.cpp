@@ -90,7 +90,12 @@ std::vector<LevelProblem> CheckAnswers(const LevelModels& levels,
   for (std::size_t i = 0; i < levels.levelModels.size(); ++i) {
     const Brisola::LevelModel& level = levels.levelModels[i];
     if (!Content::LevelProblems(level).empty()) continue;  // CheckLevels names those
-    for (const auto& [length, words] : SolveLevel(level, index).words)
+    // Every word the tiles spell is shown: one of a length without an open row as a bonus word.
+    Brisola::LevelModel everyLength = level;
+    everyLength.phrases.clear();
+    for (int length = 2; length <= static_cast<int>(level.letters.size()); ++length)
+      everyLength.phrases.push_back(length);
+    for (const auto& [length, words] : SolveLevel(everyLength, index).words)
       for (const std::string& word : words) {
         const int id = index.Find(word);
         if (seen[static_cast<std::size_t>(id)]) continue;

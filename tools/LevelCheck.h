@@ -35,7 +35,8 @@ struct LevelProblem {
 // same lengths in any order).
 std::vector<LevelProblem> CheckLevels(const LevelModels& levels, const WordIndex& dictionary);
 
-// Every word a level accepts at a length it asks for, held to what the game may show: its
+// Every word a level's tiles spell, at any length (the game keeps those that fill no row as bonus
+// words), held to what the game may show: its
 // meaning (the dictionary's first entry) must keep the Persian rules of PersianProblem, and the
 // word must not be on the never-ask list nor a letter's name meaning that letter («حرف ...»).
 // One problem per word, at the first level accepting it.

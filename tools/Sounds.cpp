@@ -177,6 +177,21 @@ std::vector<Note> EffectNotes(std::string_view name) {
              .decay = 0.2,
              .release = 0.12,
              .partials = {1.0, 0.3, 0.05}}};
+  if (name == "bonusWord") {
+    // A quick rising sparkle: brighter than the coin, clearly not the failure's falling pair.
+    std::vector<Note> notes;
+    const double steps[] = {79, 83, 86, 91};
+    for (int i = 0; i < 4; ++i)
+      notes.push_back({.freq = Midi(steps[i]),
+                       .start = 0.055 * i,
+                       .length = i == 3 ? 0.36 : 0.14,
+                       .amp = i == 3 ? 0.9 : 0.6,
+                       .attack = 0.003,
+                       .decay = i == 3 ? 0.14 : 0.05,
+                       .release = 0.05,
+                       .partials = {1.0, 0.0, 0.2, 0.0, 0.06}});
+    return notes;
+  }
   throw ToolError("no sound effect named \"" + std::string(name) + "\"");
 }
 
@@ -193,8 +208,8 @@ void RingEcho(std::vector<double>& buffer, double delay, double feedback) {
 }  // namespace
 
 const std::vector<std::string>& EffectNames() {
-  static const std::vector<std::string> kNames = {"select", "menuSelect",  "win",       "hint",
-                                                  "coin",   "clearButton", "submitFail"};
+  static const std::vector<std::string> kNames = {
+      "select", "menuSelect", "win", "hint", "coin", "clearButton", "submitFail", "bonusWord"};
   return kNames;
 }
 

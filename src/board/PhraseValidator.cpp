@@ -6,11 +6,15 @@
 #include "content/DictionaryData.h"
 #include "content/LevelModels.h"
 #include "platform/signals/SignalBus.h"
+#include "play/BonusWordKeeper.h"
 #include "play/LevelManager.h"
 
 PhraseValidator::PhraseValidator(platform::SignalBus& signalBus, LevelManager& levelManager,
-                                 const Brisola::LevelModel& levelModel)
-    : signalBus(signalBus), levelManager(levelManager), levelModel(levelModel) {
+                                 const Brisola::LevelModel& levelModel, BonusWordKeeper* bonusWords)
+    : signalBus(signalBus),
+      levelManager(levelManager),
+      levelModel(levelModel),
+      bonusWords(bonusWords) {
   signalBus.Subscribe<GameEvents::SubmitEvent, &PhraseValidator::Validate>(this);
 }
 
@@ -24,6 +28,19 @@ void PhraseValidator::CombinationValidate(const GameEvents::SubmitEvent& obj) {
       levelManager.CheckWordSizeFound(word)) {
     signalBus.Fire(GameEvents::SubmitSuccess{0, obj.answer, false});
     return;
+  }
+  if (bonusWords && BonusWordKeeper::Enabled()) {
+    const bool bonus = levelManager.CheckForBonus(word);
+    if (bonus || levelManager.CheckForDuplicates(word)) {
+      signalBus.Fire(GameEvents::WordAlreadyFound{obj.answer, bonus});
+      return;
+    }
+    // The same dictionary, so the same words as answers: content never lets the tiles spell a
+    // word of the never-ask list.
+    if (DictionaryData::Find(word) != nullptr) {
+      bonusWords->Keep(word);
+      return;
+    }
   }
   // The selected ids are not passed on: one empty id says "a real failure" to the counters.
   GameEvents::SubmitFail fail;

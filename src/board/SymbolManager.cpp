@@ -15,6 +15,9 @@ void SymbolManager::Initialize() {
   signalBus->Subscribe<GameEvents::SubmitSuccess, &SymbolManager::ClearList>(this);
   // Clear empties a word spelled on the keys as it does a drag's.
   signalBus->Subscribe<GameEvents::ClearButtonClick, &SymbolManager::ClearList>(this);
+  signalBus->Subscribe<GameEvents::BonusWordFound, &SymbolManager::ClearList>(this);
+  signalBus->Subscribe<GameEvents::WordAlreadyFound, &SymbolManager::ClearList>(this);
+  signalBus->Subscribe<GameEvents::OtherWordSpelled, &SymbolManager::ClearList>(this);
 }
 
 bool SymbolManager::CheckListForRemoveSymbol(const WCSymbolPlace* t) const {

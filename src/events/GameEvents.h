@@ -34,6 +34,17 @@ struct GameEvents {
   struct SubmitFail {
     std::vector<std::string> imageIds;
   };
+  // A dictionary word of the tiles that fills no row, kept as a bonus; `coins` is what its
+  // first finding paid (0 once paid before).
+  struct BonusWordFound {
+    std::vector<char> answer;
+    int coins = 0;
+  };
+  // A word spelled again in the level it was found in: a row's word, or a bonus one.
+  struct WordAlreadyFound {
+    std::vector<char> answer;
+    bool bonus = false;
+  };
   struct SubmitTranslationHint {
     std::vector<char> hint;
   };
@@ -56,6 +67,12 @@ struct GameEvents {
   struct ShowAdIconInAnswer {};
   struct ResetWrongAnswer {};
   struct WinLevel {};
+  // In a review, a dictionary word that is not the one asked.
+  struct OtherWordSpelled {
+    std::vector<char> answer;
+  };
+  // A review sitting came to its last word.
+  struct ReviewFinished {};
   struct Shuffle {};
   struct CreatSymbolComplete {
     std::vector<SymbolPlace*> list;
@@ -97,12 +114,13 @@ struct GameEvents {
   struct OnServicesDependencyCheckComplete {};
 
   using All = platform::SignalList<
-      SubmitEvent, SubmitSuccess, SubmitFail, SubmitTranslationHint, SubmitLetterHint,
-      ShowPartOfText, CancelPartOfText, ShowText, ShowAnswerComplete, ShowAdIconInAnswer,
-      ResetWrongAnswer, WinLevel, Shuffle, CreatSymbolComplete, SpawnSymbolComplete,
-      AddSymbolForZoom, RemoveSymbolFromZoom, ClearSymbolsFromZoom, ClearButtonClick, UpdateCoin,
-      NewWordFound, ClickOnStar, ClickOnNavigationButton, ClickOnNavigationWordTab,
-      FinishTutorialLevel1Part1, InputCodeButtonCreated, OnServicesDependencyCheckComplete>;
+      SubmitEvent, SubmitSuccess, SubmitFail, BonusWordFound, WordAlreadyFound,
+      SubmitTranslationHint, SubmitLetterHint, ShowPartOfText, CancelPartOfText, ShowText,
+      ShowAnswerComplete, ShowAdIconInAnswer, ResetWrongAnswer, WinLevel, OtherWordSpelled,
+      ReviewFinished, Shuffle, CreatSymbolComplete, SpawnSymbolComplete, AddSymbolForZoom,
+      RemoveSymbolFromZoom, ClearSymbolsFromZoom, ClearButtonClick, UpdateCoin, NewWordFound,
+      ClickOnStar, ClickOnNavigationButton, ClickOnNavigationWordTab, FinishTutorialLevel1Part1,
+      InputCodeButtonCreated, OnServicesDependencyCheckComplete>;
 };
 
 inline void DeclareGameEvents(platform::SignalBus& bus) {

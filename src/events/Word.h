@@ -7,4 +7,5 @@ struct Word {
   std::string name;
   int level = 0;
   bool isFavorite = false;
+  bool bonus = false;  // first found as a bonus word, filling no row
 };

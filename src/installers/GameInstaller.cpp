@@ -17,10 +17,10 @@
 #include "services/analytics/EventTracker.h"
 #include "services/http/Http.h"
 #include "services/http/WebRequestUrl.h"
-#include "services/version/VersionManager.h"
 #include "services/notifications/ApplicationLifeCycle.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/PlatformNotification.h"
+#include "services/version/VersionManager.h"
 #include "shell/CustomLifeCycleInvoker.h"
 
 namespace {

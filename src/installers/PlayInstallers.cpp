@@ -17,6 +17,7 @@
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/ScreenHitTest.h"
 #include "play/AnswerSymbolGroupSpawner.h"
+#include "play/BonusWordKeeper.h"
 #include "play/LevelManager.h"
 #include "play/LevelSave.h"
 #include "play/LevelTimer.h"
@@ -58,6 +59,7 @@ void BindPhraseValidator(Container& container) {
 
 void BindLevelManager(Container& container) {
   container.BindInterfacesAndSelfTo<LevelManager>().AsSingle().NonLazy();
+  container.Bind<BonusWordKeeper>().AsSingle();
 }
 
 }  // namespace PlayInstallers

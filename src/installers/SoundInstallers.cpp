@@ -15,7 +15,7 @@
 std::vector<Sound> SoundInstallers::DefaultSounds() {
   std::vector<Sound> out;
   for (const char* name :
-       {"select", "menuSelect", "win", "hint", "coin", "clearButton", "submitFail"})
+       {"select", "menuSelect", "win", "hint", "coin", "clearButton", "submitFail", "bonusWord"})
     out.push_back({name, {PlayableClip{std::string(kEffectFolder) + name}}});
   return out;
 }

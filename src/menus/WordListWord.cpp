@@ -51,6 +51,7 @@ void Word::Show() {
     meaning->SetText(entry ? entry->persian : std::string());
   }
   if (star) star->SetAlpha(word.isFavorite ? 1.0f : 0.18f);
+  if (bonusMark) bonusMark->SetActive(word.bonus);
 }
 
 void Word::OnStar(const GameEvents::ClickOnStar& data) {

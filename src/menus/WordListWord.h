@@ -32,8 +32,9 @@ class Word : public platform::Component, public IWord {
 
   // Set by the template.
   platform::Text* text = nullptr;
-  platform::Text* meaning = nullptr;  // optional
-  platform::Graphic* star = nullptr;  // optional: lit for a starred word
+  platform::Text* meaning = nullptr;          // optional
+  platform::Graphic* star = nullptr;          // optional: lit for a starred word
+  platform::GameObject* bonusMark = nullptr;  // optional: shown for a word first found as a bonus
 
   // The factory's arguments and what the scene offers (each may be missing).
   void Construct(::Word word, std::string itemPlacement, SingleWordModalFactory* factory,

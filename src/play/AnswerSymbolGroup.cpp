@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/text/Ascii.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "play/AnswerSymbol.h"
@@ -126,6 +127,16 @@ std::vector<std::string> AnswerSymbolGroup::SymbolComplete() const {
     if (i >= 0 && i < static_cast<int>(images.size()))
       out.push_back(images[static_cast<std::size_t>(i)]->Letter());
   return out;
+}
+
+// Scale does not move the rows' layout, so a pulse leaves every row where it was. A flash still
+// running is finished first, so repeated flashes never grow the row.
+void AnswerSymbolGroup::Flash() {
+  ++flashes;
+  platform::GameObject& node = symbolParent ? *symbolParent : gameObject();
+  flash.Kill(true);
+  flash = platform::Tween::PunchScale(node.transform(), {0.18f, 0.18f, 0}, 0.45f, 6);
+  flash.SetUpdate(true).SetTarget(this);
 }
 
 void AnswerSymbolGroup::Click() {

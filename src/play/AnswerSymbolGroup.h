@@ -8,6 +8,7 @@
 #include "platform/di/Factory.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
 #include "words/SingleWordModalFactory.h"
 
 namespace platform {
@@ -60,6 +61,10 @@ class AnswerSymbolGroup : public platform::Component {
   std::vector<std::string> SymbolComplete() const;
   std::vector<int> GetPartOfSymbolComplete() const { return textShow; }
   void Click();
+  // A short pulse of the row, to point at a word already found.
+  void Flash();
+  // Flashes so far, for scripts.
+  int FlashCount() const { return flashes; }
   void ClickOnAd() {}
 
   int GetAnswerCount() const { return answerData.count; }
@@ -98,5 +103,7 @@ class AnswerSymbolGroup : public platform::Component {
   bool isTextShowed = false;
   std::string hint;
   std::string answer;
+  int flashes = 0;
+  platform::Tween flash;
   std::vector<int> textShow;
 };

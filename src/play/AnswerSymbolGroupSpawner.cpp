@@ -22,6 +22,8 @@ void AnswerSymbolGroupSpawner::Initialize() {
                        &AnswerSymbolGroupSpawner::TranslationHintUsed>(this);
   signalBus->Subscribe<GameEvents::SubmitLetterHint, &AnswerSymbolGroupSpawner::LetterHintUsed>(
       this);
+  signalBus->Subscribe<GameEvents::WordAlreadyFound, &AnswerSymbolGroupSpawner::FlashAnswered>(
+      this);
   CreateAnswer(levelDataHandler->GetTextModels());
 }
 
@@ -52,6 +54,16 @@ void AnswerSymbolGroupSpawner::ActiveAnswer(const GameEvents::SubmitSuccess& obj
     row->ShowTextComplete(word);
     return;
   }
+}
+
+void AnswerSymbolGroupSpawner::FlashAnswered(const GameEvents::WordAlreadyFound& obj) {
+  if (obj.bonus) return;
+  const std::string word(obj.answer.begin(), obj.answer.end());
+  for (AnswerSymbolGroup* row : symbolGroups)
+    if (row->IsAnswered() && row->GetAnswer() == word) {
+      row->Flash();
+      return;
+    }
 }
 
 void AnswerSymbolGroupSpawner::ShowTranslation(const std::string& hint) {

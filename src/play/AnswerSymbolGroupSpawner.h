@@ -44,6 +44,8 @@ class AnswerSymbolGroupSpawner : public platform::di::IInitializable {
   void Initialize() override;
 
   void ActiveAnswer(const GameEvents::SubmitSuccess& obj);
+  // A row's word spelled again: its row flashes.
+  void FlashAnswered(const GameEvents::WordAlreadyFound& obj);
   void ShowTranslation(const std::string& hint);
   void ShowLetters(const SaveWordModel& model);
   void TranslationHintUsed(const GameEvents::SubmitTranslationHint& signal);

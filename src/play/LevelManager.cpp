@@ -64,6 +64,7 @@ void LevelManager::LoadSave() {
   submittedModel.translationHint = save.translationHint;
   submittedModel.submittedWords = save.submittedWords;
   submittedModel.letterHintWord = save.letterHintWord;
+  submittedModel.bonusWords = save.bonusWords;
 }
 
 // The rows are built while the scene initialises, so restoring waits for them: letters after
@@ -203,6 +204,15 @@ bool LevelManager::CheckForDuplicates(std::string_view submittedWord) const {
   return Holds(*submittedModel.submittedWords, submittedWord);
 }
 
+bool LevelManager::CheckForBonus(std::string_view word) const {
+  return Holds(*submittedModel.bonusWords, word);
+}
+
+void LevelManager::AddBonusWord(std::string_view word) {
+  submittedModel.bonusWords->push_back(SaveWordModel{0, std::string(word)});
+  StoreProgress();
+}
+
 int LevelManager::GetPhraseCount(int wordLength) const {
   const auto& phrases = iLevelDataHandler.GetTextModels();
   return static_cast<int>(std::count(phrases.begin(), phrases.end(), wordLength));
@@ -211,6 +221,7 @@ int LevelManager::GetPhraseCount(int wordLength) const {
 void LevelManager::Dispose() {
   levelSave.SetSubmitted({}, submittedModel.submittedWords, submittedModel.letterHintWord,
                          submittedModel.translationHint);
+  levelSave.GetSave().bonusWords = submittedModel.bonusWords;
 }
 
 void LevelManager::LoadNextLevel() {
@@ -239,5 +250,6 @@ nlohmann::json LevelManager::State() const {
           {"submittedWords", words(*submittedModel.submittedWords)},
           {"translationHint", words(*submittedModel.translationHint)},
           {"letterHintWord", letters},
+          {"bonusWords", words(*submittedModel.bonusWords)},
           {"submitFailCount", submitFailCount}};
 }

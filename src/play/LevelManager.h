@@ -49,6 +49,10 @@ class LevelManager : public platform::di::IDisposable {
   // Exactly these letters among the found words (case-sensitive).
   bool CheckForDuplicates(std::string_view submittedWord) const;
   int GetPhraseCount(int wordLength) const;
+  // Among this level's bonus words (upper case, exact).
+  bool CheckForBonus(std::string_view word) const;
+  // Appends a bonus word to the level's list and stores the record.
+  void AddBonusWord(std::string_view word);
 
   // Puts the current lists into the cached save record. Also run on pause, focus and quit.
   void Dispose() override;
@@ -60,6 +64,7 @@ class LevelManager : public platform::di::IDisposable {
 
   SubmittedModel& GetSubmittedModel() { return submittedModel; }
   const SaveWordList& GetSubmittedWords() const { return *submittedModel.submittedWords; }
+  const SaveWordList& GetBonusWords() const { return *submittedModel.bonusWords; }
   // The highest unlocked level when the scene was built.
   int GetLevelNumber() const { return levelNumber; }
   int GetSubmitFailCount() const { return submitFailCount; }

@@ -23,8 +23,9 @@ struct StoredLevel {
   std::vector<StoredWord> submittedWords;
   std::vector<StoredWord> translationHint;
   std::vector<StoredWord> letterHintWord;
+  std::vector<StoredWord> bonusWords;
 };
-QW_JSON_RECORD(StoredLevel, isValid, submittedWords, translationHint, letterHintWord)
+QW_JSON_RECORD(StoredLevel, isValid, submittedWords, translationHint, letterHintWord, bonusWords)
 
 std::vector<StoredWord> Store(const SharedWordList& list) {
   std::vector<StoredWord> out;
@@ -74,9 +75,13 @@ SharedWordList Restore(const std::vector<StoredWord>& list) {
 
 }  // namespace
 
+// A level without bonus words is stored as it was before they existed.
 std::string LevelSaveData::ToJson() const {
-  return platform::json::Write(
-      StoredLevel{isValid, Store(submittedWords), Store(translationHint), Store(letterHintWord)});
+  nlohmann::ordered_json document =
+      platform::json::ToValue(StoredLevel{isValid, Store(submittedWords), Store(translationHint),
+                                          Store(letterHintWord), Store(bonusWords)});
+  if (document["bonusWords"].empty()) document.erase("bonusWords");
+  return platform::json::Dump(document);
 }
 
 LevelSaveData LevelSaveData::FromReadablePart(std::string_view text) {
@@ -87,7 +92,8 @@ LevelSaveData LevelSaveData::FromReadablePart(std::string_view text) {
   const std::pair<const char*, SharedWordList*> lists[] = {
       {"submittedWords", &data.submittedWords},
       {"translationHint", &data.translationHint},
-      {"letterHintWord", &data.letterHintWord}};
+      {"letterHintWord", &data.letterHintWord},
+      {"bonusWords", &data.bonusWords}};
   for (const auto& [name, list] : lists) {
     const auto* stored = platform::json::FindField(part, name);
     if (!stored || !stored->is_array()) continue;
@@ -110,23 +116,26 @@ LevelSaveData LevelSaveData::FromJson(std::string_view text, std::string_view so
   CheckList(stored.submittedWords, "submittedWords", source);
   CheckList(stored.translationHint, "translationHint", source);
   CheckList(stored.letterHintWord, "letterHintWord", source);
+  CheckList(stored.bonusWords, "bonusWords", source);
   LevelSaveData data;
   data.isValid = stored.isValid;
   data.submittedWords = Restore(stored.submittedWords);
   data.translationHint = Restore(stored.translationHint);
   data.letterHintWord = Restore(stored.letterHintWord);
+  data.bonusWords = Restore(stored.bonusWords);
   return data;
 }
 
 namespace {
 
-// Checks one list against the level's rows; `what` names the list in the message.
+// Checks one list against the level's tiles and (with `rowsBound`) its rows; `what` names the
+// list in the message.
 std::string ListProblem(const SaveWordList& words, const Brisola::LevelModel& level,
-                        const char* what) {
+                        const char* what, bool rowsBound = true) {
   std::map<std::size_t, int> rows;
   for (std::int32_t length : level.phrases) ++rows[static_cast<std::size_t>(length)];
   // A record longer than the level has rows is damage; its words are not even looked at.
-  if (words.size() > level.phrases.size())
+  if (rowsBound && words.size() > level.phrases.size())
     return std::string(what) + " lists " + std::to_string(words.size()) + " words for " +
            std::to_string(level.phrases.size()) + " rows";
   std::map<char, int> tiles;
@@ -135,7 +144,7 @@ std::string ListProblem(const SaveWordList& words, const Brisola::LevelModel& le
   std::set<std::string> seen;
   for (const SaveWordModel& entry : words) {
     const std::string& word = entry.word;
-    if (--rows[word.size()] < 0)
+    if (rowsBound && --rows[word.size()] < 0)
       return std::string(what) + " has more words of " + std::to_string(word.size()) +
              " letters than the level has rows for (" + word + ")";
     std::map<char, int> left = tiles;
@@ -155,5 +164,5 @@ std::string LevelSaveData::ProblemFor(const Brisola::LevelModel& level) const {
     std::string problem = ListProblem(**list, level, what);
     if (!problem.empty()) return problem;
   }
-  return {};
+  return ListProblem(*bonusWords, level, "the bonus words", false);
 }

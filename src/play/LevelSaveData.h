@@ -15,6 +15,7 @@ struct LevelSaveData {
   SharedWordList submittedWords = NewWordList();
   SharedWordList translationHint = NewWordList();
   SharedWordList letterHintWord = NewWordList();
+  SharedWordList bonusWords = NewWordList();
 
   // Compact JSON, fields in the order above; a word is an array of one-letter strings.
   std::string ToJson() const;
@@ -27,6 +28,6 @@ struct LevelSaveData {
 
   // Why this progress cannot belong to `level`, or empty when it can: a word or hint the level
   // cannot make (a length it does not ask for, letters its tiles do not hold), one listed twice,
-  // more of a length than the level has rows for.
+  // more of a length than the level has rows for (bonus words are not held to the rows).
   std::string ProblemFor(const Brisola::LevelModel& level) const;
 };

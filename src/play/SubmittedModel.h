@@ -23,6 +23,7 @@ struct SubmittedModel {
   SharedWordList translationHint = NewWordList();  // in order of the hints
   // Words the letter hint reveals, with their counts; a translation hint adds its word with 0.
   SharedWordList letterHintWord = NewWordList();
+  SharedWordList bonusWords = NewWordList();  // dictionary words that filled no row
 };
 
 // How many different words the lists hold together (a word in two lists counts once), only

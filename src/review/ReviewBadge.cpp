@@ -25,8 +25,13 @@ void ReviewBadge::OnPageShown(const GameEvents::ClickOnNavigationButton& page) {
   Refresh();
 }
 
+void ReviewBadge::Update() {
+  if (ReviewDay::Today() != shownDay) Refresh();
+}
+
 void ReviewBadge::Refresh() {
-  shown = schedule ? schedule->DueCount(ReviewDay::Today()) : 0;
+  shownDay = ReviewDay::Today();
+  shown = schedule ? schedule->DueCount(shownDay) : 0;
   if (count)
     count->SetText(shown > MostShown ? Persian::Number(MostShown) + "+" : Persian::Number(shown));
   if (bubble) bubble->SetActive(shown > 0 && !locked && !onOwnPage);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "events/GameEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
@@ -12,8 +14,8 @@ class Text;
 }  // namespace platform
 
 // The number of words due today, on the button of the page where they are reviewed; counted when
-// the menu is built, hidden when nothing is due, while the button is still locked and while its
-// own page is on screen. Past 99 it reads «۹۹+», as a bubble holds.
+// the menu is built and again when the day changes, hidden when nothing is due, while the button
+// is still locked and while its own page is on screen. Past 99 it reads «۹۹+», as a bubble holds.
 class ReviewBadge : public platform::Component, public platform::di::IInjectable {
  public:
   static constexpr int MostShown = 99;
@@ -32,12 +34,15 @@ class ReviewBadge : public platform::Component, public platform::di::IInjectable
  protected:
   void Start() override { Refresh(); }
   void OnDestroy() override;
+  // The menu may stay open past midnight: a new day counts again.
+  void Update() override;
 
  private:
   void OnPageShown(const GameEvents::ClickOnNavigationButton& page);
 
   ReviewSchedule* schedule = nullptr;
   platform::SignalBus* signalBus = nullptr;
+  std::int64_t shownDay = 0;
   int shown = 0;
   bool onOwnPage = false;
 };

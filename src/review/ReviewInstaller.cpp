@@ -32,7 +32,7 @@ void SceneInstaller::InstallBindings(platform::di::Container& c) {
   auto& session = c.Resolve<ReviewSession>();
   if (session.Finished()) return;
   c.BindInterfacesAndSelfTo<ReviewRound>().AsSingle().NonLazy();
-  c.BindInstance<ILevelDataHandler>(std::make_shared<ReviewLevelData>(session.Current().upper));
+  c.BindInstance<ILevelDataHandler>(std::make_shared<ReviewLevelData>(session.Current().upper, session.Current().board));
 }
 
 }  // namespace ReviewInstaller

@@ -6,12 +6,13 @@
 
 #include "content/ILevelDataHandler.h"
 
-// The board of a review round: exactly the letters of one word, one row of its length.
+// The board of a review round: the tiles `board` (the word's letters, perhaps a few more) and
+// one row of the word's length.
 class ReviewLevelData : public ILevelDataHandler {
  public:
-  explicit ReviewLevelData(const std::string& upperWord)
+  ReviewLevelData(const std::string& upperWord, const std::string& board)
       : lengths{static_cast<std::int32_t>(upperWord.size())} {
-    for (char ch : upperWord) letters.emplace_back(1, ch);
+    for (char ch : board) letters.emplace_back(1, ch);
   }
 
   std::vector<std::string> GetSymbolName() const override { return letters; }

@@ -17,8 +17,13 @@ void ReviewPanel::InjectDependencies(platform::di::Container& container) {
   scenes = container.TryResolve<platform::SceneManager>();
 }
 
+void ReviewPanel::Update() {
+  if (ReviewDay::Today() != shownDay) Refresh();
+}
+
 void ReviewPanel::Refresh() {
   const std::int64_t today = ReviewDay::Today();
+  shownDay = today;
   const int due = schedule->DueCount(today);
   if (dueText) dueText->SetText(due > 0 ? ReviewText::DueToday(due) : ReviewText::kNothingDue);
   if (start) start->SetInteractable(due > 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -34,9 +36,12 @@ class ReviewPanel : public platform::Component, public platform::di::IInjectable
 
  protected:
   void Start() override { Refresh(); }
+  // The menu may stay open past midnight: a new day counts again.
+  void Update() override;
 
  private:
   ReviewSchedule* schedule = nullptr;
+  std::int64_t shownDay = 0;
   ReviewSession* session = nullptr;
   platform::SceneManager* scenes = nullptr;
 };

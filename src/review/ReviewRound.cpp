@@ -1,5 +1,6 @@
 #include "review/ReviewRound.h"
 
+#include "content/DictionaryData.h"
 #include "platform/signals/SignalBus.h"
 #include "review/ReviewSession.h"
 #include "words/SoundManager.h"
@@ -9,10 +10,18 @@ ReviewRound::ReviewRound(platform::SignalBus& signalBus, ReviewSession& session,
     : signalBus(signalBus),
       session(session),
       sound(sound),
-      word(session.Finished() ? std::string() : session.Current().upper) {}
+      word(session.Finished() ? std::string() : session.Current().upper),
+      // With the sound off a word cannot be heard: its round asks the meaning instead.
+      listening(!session.Finished() && session.Current().listening && sound &&
+                sound->SoundIsActive()) {}
 
 void ReviewRound::Initialize() {
   signalBus.Subscribe<GameEvents::SubmitEvent, &ReviewRound::Submit>(this);
+  if (listening) Pronounce();
+}
+
+void ReviewRound::Pronounce() {
+  if (sound && !word.empty()) sound->PlayWordSound(word);
 }
 
 void ReviewRound::Submit(const GameEvents::SubmitEvent& submitted) {
@@ -22,6 +31,12 @@ void ReviewRound::Submit(const GameEvents::SubmitEvent& submitted) {
     // The board clears its selection as it does for a found word.
     signalBus.Fire(GameEvents::SubmitSuccess{0, submitted.answer, false});
     Finish(wrong == 0 ? ReviewSchedule::Grade::FirstTry : ReviewSchedule::Grade::SecondTry);
+    return;
+  }
+  if (spelled.size() >= 2 && DictionaryData::Find(spelled)) {
+    ++otherWords;
+    signalBus.Fire(GameEvents::OtherWordSpelled{submitted.answer});
+    if (onOtherWord) onOtherWord();
     return;
   }
   ++wrong;

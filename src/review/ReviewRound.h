@@ -15,9 +15,10 @@ class SignalBus;
 }
 
 // One word of a review on the level's board: a submission is right only when it spells the
-// session's current word. Right at the first try grows the word's interval; right after one
-// wrong try, or two wrong tries (or giving up), shrinks it. Each answer is stored as it is
-// given and the word is pronounced.
+// session's current word; another dictionary word is told apart from a wrong spelling and costs
+// no try. A listening round (with the sound on) pronounces its word as it starts. Right at the
+// first try grows the word's interval; right after one wrong try, or two wrong tries (or giving
+// up), shrinks it. Each answer is stored as it is given and the word is pronounced.
 class ReviewRound : public platform::di::IInitializable {
  public:
   static constexpr int kTries = 2;
@@ -31,6 +32,9 @@ class ReviewRound : public platform::di::IInitializable {
   void GiveUp();
 
   bool Answered() const { return answered; }
+  bool Listening() const { return listening; }
+  int OtherWords() const { return otherWords; }
+  void Pronounce();
   ReviewSchedule::Grade Grade() const { return grade; }
   int WrongTries() const { return wrong; }
   const std::string& Word() const { return word; }  // upper case
@@ -38,6 +42,7 @@ class ReviewRound : public platform::di::IInitializable {
   // Set by the scene: what the screen does once the word is answered.
   std::function<void(ReviewSchedule::Grade)> onAnswered;
   std::function<void()> onWrongTry;
+  std::function<void()> onOtherWord;
 
  private:
   void Finish(ReviewSchedule::Grade result);
@@ -47,6 +52,8 @@ class ReviewRound : public platform::di::IInitializable {
   SoundManager* sound;
   std::string word;
   int wrong = 0;
+  int otherWords = 0;
+  bool listening = false;
   bool answered = false;
   ReviewSchedule::Grade grade = ReviewSchedule::Grade::Missed;
 };

@@ -16,14 +16,15 @@ ReviewSchedule::ReviewSchedule(platform::SignalBus& signalBus, platform::PlayerS
 void ReviewSchedule::Initialize() {
   signalBus.Subscribe<GameEvents::NewWordFound, &ReviewSchedule::OnNewWordFound>(this);
   const std::int64_t today = ReviewDay::Today();
-  bool added = false;
+  int added = 0;
   for (const Word& w : foundWords.GetFromFile()) {
     if (table.Find(w.name)) continue;
-    // Known for a while already: due today rather than tomorrow.
-    table.Put(NewCard(w.name, today - 1));
-    added = true;
+    // Known for a while already: due from today rather than tomorrow, a sitting's worth a day,
+    // so a collection that gets its cards late does not fall due all at once.
+    table.Put(NewCard(w.name, today - 1 + added / kLateCardsPerDay));
+    ++added;
   }
-  if (added) table.Save();
+  if (added > 0) table.Save();
 }
 
 ReviewSchedule::Card ReviewSchedule::NewCard(const std::string& word, std::int64_t foundOn) {

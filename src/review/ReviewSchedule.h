@@ -31,6 +31,8 @@ class ReviewSchedule : public platform::di::IInitializable {
   static constexpr double kStartEase = 2.5;
   static constexpr double kLowestEase = 1.3;
   static constexpr int kChartDays = 30;
+  // Found words that get their card late fall due this many a day, in the order found.
+  static constexpr int kLateCardsPerDay = kSessionSize;
 
   ReviewSchedule(platform::SignalBus& signalBus, platform::PlayerStore& store,
                  FoundWordManager& foundWords);
@@ -38,7 +40,8 @@ class ReviewSchedule : public platform::di::IInitializable {
       platform::di::Args<platform::SignalBus&, platform::PlayerStore&, FoundWordManager&>;
 
   // Listens for new words and schedules the found words that have no card yet (words found
-  // before the schedule existed, or when the game stopped between the two stores).
+  // before the schedule existed, or when the game stopped between the two stores), from today
+  // on, kLateCardsPerDay a day.
   void Initialize() override;
 
   // The card after an answer given on `today`. A late review that is remembered counts half of

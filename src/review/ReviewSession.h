@@ -15,11 +15,23 @@ class ReviewSession {
   explicit ReviewSession(ReviewSchedule& schedule) : schedule(schedule) {}
   using Inject = platform::di::Args<ReviewSchedule&>;
 
+  // Every second word is a listening round: pronounced, its meaning hidden until answered.
+  // A word of kShortWord letters or fewer is asked on a board with kExtraLetters more tiles of
+  // letters it does not have.
+  static constexpr std::size_t kShortWord = 3;
+  static constexpr int kExtraLetters = 2;
+
   struct Item {
     std::string word;   // lower case, as stored
     std::string upper;  // as the board spells it
     std::string meaning;
+    bool listening = false;
+    std::string board;  // the tiles' letters: the word's, and for a short word two others
   };
+
+  // The tiles for `upper`: its letters, and for a short word two letters it lacks, put among
+  // them in an order that depends only on the word.
+  static std::string Board(const std::string& upper);
 
   // Words without a dictionary entry (a list changed since they were found) are left out.
   void Start(std::int64_t today);

@@ -10,6 +10,13 @@ inline constexpr const char* kTitle = "مرور کلمه‌ها";
 inline constexpr const char* kNothingDue =
     "امروز کلمه‌ای برای مرور نداری.";
 inline constexpr const char* kAsk = "کلمه‌ی انگلیسی این معنی را بساز:";
+inline constexpr const char* kListen =
+    "گوش کن و کلمه‌ای را که می‌شنوی بساز:";
+inline constexpr const char* kListenAgain = "دوباره بشنو";
+inline constexpr const char* kOtherWord =
+    "این هم کلمه است، ولی کلمه‌ی خواسته‌شده نیست. دوباره "
+    "امتحان "
+    "کن.";
 inline constexpr const char* kGiveUp = "نمی‌دانم";
 inline constexpr const char* kNext = "بعدی";
 inline constexpr const char* kFirstTry = "آفرین! درست بود.";

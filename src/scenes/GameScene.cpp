@@ -31,6 +31,7 @@
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/BonusMaterial.h"
 #include "scenes/CoinMaterial.h"
 #include "scenes/DictionaryMaterial.h"
 #include "scenes/EncourageMaterial.h"
@@ -100,6 +101,7 @@ void BuildGameScene(platform::SceneContext& context) {
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
   HintMaterial::BuildWordHints(root, layout);
   DictionaryMaterial::BuildLevelButton(root, layout, c.Resolve<platform::Resources>());
+  BonusMaterial::Build(root, layout, c.Resolve<platform::Resources>());
   // Beyond any level a player can reach, so the legacy buttons remove themselves at start.
   const int legacyFrom = LegacyHintMaterial::BeyondLastLevel(c.Resolve<LevelModels>());
   c.BindInstance(*LegacyHintMaterial::Build(root, layout, legacyFrom).manager);
@@ -111,6 +113,8 @@ void BuildGameScene(platform::SceneContext& context) {
 
   InstallLevelScene(context, board, winPanel);
   PauseMaterial::InstallLevel(root, context);
+  // Over the header's buttons too.
+  BonusMaterial::BuildOverlays(root, layout);
   DictionaryMaterial::Install(context);
   LevelSaveInstaller().InstallBindings(c);
   SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
@@ -127,6 +131,7 @@ void BuildGameScene(platform::SceneContext& context) {
     state["openPanel"] = win && win->activeInHierarchy() ? "win" : "none";
     state["rows"] = RowsMaterial::Describe(c.Resolve<AnswerSymbolGroupSpawner>());
     state["praise"] = EncourageMaterial::Describe(context.scene());
+    state["bonus"] = BonusMaterial::Describe(context.scene());
     return state;
   });
   root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });

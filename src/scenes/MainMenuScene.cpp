@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "review/ReviewBadge.h"
 #include "scenes/DictionaryMaterial.h"
+#include "scenes/HabitMaterial.h"
 #include "scenes/MapMaterial.h"
 #include "scenes/MenuMaterial.h"
 #include "scenes/PauseMaterial.h"
@@ -118,6 +119,9 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   root.AddComponent<platform::StateSection>(
       "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
   if (!notice.empty()) BuildNotice(root, notice);
+  HabitMaterial::Build(*pages.map, root);
+  root.AddComponent<platform::StateSection>(
+      "habit", [&context] { return HabitMaterial::Describe(context.scene()); });
   TutorialMaterial::BuildMenu(root, context, *pages.buttons[MenuMaterial::kWordsPage]);
   root.AddComponent<platform::StateSection>("tutorial", [&context] {
     return TutorialMaterial::Describe(context.scene(),

@@ -11,6 +11,7 @@
 #include "installers/PlayInstallers.h"
 #include "installers/SignalInstaller.h"
 #include "installers/SoundInstallers.h"
+#include "menus/DailyHabit.h"
 #include "menus/LevelLoadFailure.h"
 #include "platform/core/GameObject.h"
 #include "review/ReviewInstaller.h"
@@ -29,6 +30,8 @@ void ProjectContext::Install(platform::di::Container& container) {
   GameInstaller().InstallBindings(container);
   PlayInstallers::InstallProject(container);
   ReviewInstaller::InstallProject(container, MenuMaterial::kWordsOpens);
+  // After the coins and the review: today's gift is paid as the project starts.
+  DailyHabit::Bind(container);
   PopupLowMoney::BindFactory(container, CoinMaterial::LowMoneyPopupTemplate());
   BoardBindings::InstallProject(container);
   LevelDataInstaller().InstallBindings(container);

@@ -6,6 +6,7 @@
 #include "board/SymbolPositionChanger.h"
 #include "board/SymbolSpawnerInstaller.h"
 #include "content/LevelModels.h"
+#include "events/GameEvents.h"
 #include "events/SceneNames.h"
 #include "installers/BoardBindings.h"
 #include "installers/PlayInstallers.h"
@@ -18,6 +19,7 @@
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RoundedRect.h"
@@ -122,9 +124,11 @@ struct RoundNodes {
   platform::Text* meaning = nullptr;
   platform::Text* result = nullptr;
   platform::Text* answer = nullptr;
+  platform::Text* ask = nullptr;
   GameObject* giveUp = nullptr;
   GameObject* next = nullptr;
   GameObject* cover = nullptr;
+  GameObject* listenAgain = nullptr;
 };
 
 // The meaning to spell, with the line that tells how the answer went and the word once answered.
@@ -158,6 +162,7 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
   auto& result = Widgets::MakeLabel(card.gameObject(), "ResultText", "", 28, Theme::kInk);
   result.rectTransform()->Place({0.5f, 0}, {0, 118}, {600, 48});
   out.card = &card.gameObject();
+  out.ask = &ask;
   out.meaning = &text;
   out.result = &result;
   out.answer = &answer;
@@ -176,7 +181,7 @@ void BuildReviewScene(platform::SceneContext& context) {
   Widgets::MakeBackground(root);
   BuildHeader(root, c,
               session.Finished() ? "" : ReviewText::Position(session.Position(), session.Size()));
-  root.AddComponent<platform::StateSection>("review", [&c, &session] {
+  root.AddComponent<platform::StateSection>("review", [&c, &session, &root] {
     nlohmann::json state{{"finished", session.Finished()},
                          {"size", session.Size()},
                          {"remembered", session.Remembered()}};
@@ -186,6 +191,11 @@ void BuildReviewScene(platform::SceneContext& context) {
       state["position"] = session.Position();
       state["answered"] = round->Answered();
       state["wrongTries"] = round->WrongTries();
+      state["otherWords"] = round->OtherWords();
+      state["listening"] = round->Listening();
+      state["board"] = session.Current().board;
+      const GameObject* meaning = root.FindDeep("MeaningText");
+      state["meaningShown"] = meaning && meaning->activeSelf();
       if (round->Answered()) state["grade"] = static_cast<int>(round->Grade());
     }
     return state;
@@ -198,7 +208,7 @@ void BuildReviewScene(platform::SceneContext& context) {
   // Laid out as a level of one row, whose band the meaning card takes with the space above.
   const ReviewSession::Item& item = session.Current();
   Brisola::LevelModel model;
-  for (char ch : item.upper) model.letters.emplace_back(1, ch);
+  for (char ch : item.board) model.letters.emplace_back(1, ch);
   model.phrases = {static_cast<std::int32_t>(item.upper.size())};
   const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
   RoundNodes nodes = BuildMeaning(root, layout, item.meaning);
@@ -220,14 +230,26 @@ void BuildReviewScene(platform::SceneContext& context) {
   giveUp.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);
   auto* sessionPtr = &session;
   auto* scenes = &c.Resolve<platform::SceneManager>();
+  auto* bus = &c.Resolve<platform::SignalBus>();
   auto& next = Widgets::MakeButton(*nodes.card, "NextWordButton", ReviewText::kNext, Theme::kTeal,
-                                   [sessionPtr, scenes] {
+                                   [sessionPtr, scenes, bus] {
                                      sessionPtr->Advance();
+                                     if (sessionPtr->Finished())
+                                       bus->Fire(GameEvents::ReviewFinished{});
                                      scenes->LoadScene(SceneNames::kReview);
                                    });
   next.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);
   next.gameObject().SetActive(false);
   root.AddComponent<NextOnEnter>().next = &next;
+  // A listening round keeps the meaning for after the answer and offers the word again.
+  if (round.Listening()) {
+    nodes.ask->SetText(ReviewText::kListen);
+    nodes.meaning->gameObject().SetActive(false);
+    auto& again = Widgets::MakeButton(*nodes.card, "ListenAgainButton", ReviewText::kListenAgain,
+                                      Theme::kTealDark, [roundPtr] { roundPtr->Pronounce(); });
+    again.gameObject().rectTransform()->Place({0.5f, 0.5f}, {0, 30}, {280, 72});
+    nodes.listenAgain = &again.gameObject();
+  }
   auto& cover = Widgets::MakePanel(root, "BoardCover", Theme::kSkyBottom.WithAlpha(0), 0);
   cover.rectTransform()->Place({0.5f, 1}, {0, -layout.board.Centre()},
                                {layout.canvas.x, layout.board.Height()});
@@ -243,6 +265,8 @@ void BuildReviewScene(platform::SceneContext& context) {
                                                       : ReviewText::kMissed);
     nodes.answer->SetText(roundPtr->Word());
     nodes.answer->gameObject().SetActive(true);
+    nodes.meaning->gameObject().SetActive(true);
+    if (nodes.listenAgain) nodes.listenAgain->SetActive(false);
     // The tiles stay in sight, out of reach.
     nodes.cover->SetActive(true);
     for (GameObject* node :
@@ -251,6 +275,7 @@ void BuildReviewScene(platform::SceneContext& context) {
     nodes.next->SetActive(true);
   };
   round.onWrongTry = [nodes] { nodes.result->SetText(ReviewText::kTryAgain); };
+  round.onOtherWord = [nodes] { nodes.result->SetText(ReviewText::kOtherWord); };
 
   root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });
 }

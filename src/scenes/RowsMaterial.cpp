@@ -264,8 +264,9 @@ nlohmann::json Describe(const AnswerSymbolGroupSpawner& spawner) {
     for (const AnswerSymbol* cell : row->Images())
       cells += cell->HasPicture() && !cell->Letter().empty() ? cell->Letter() : ".";
     const AnswerText* label = row->Label();
-    rows.push_back(
-        {{"cells", cells}, {"translation", label && label->_text ? label->_text->text() : ""}});
+    rows.push_back({{"cells", cells},
+                    {"translation", label && label->_text ? label->_text->text() : ""},
+                    {"flashes", row->FlashCount()}});
   }
   return rows;
 }

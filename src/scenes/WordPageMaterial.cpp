@@ -153,6 +153,13 @@ platform::Template WordTemplate(platform::SpritePtr star, Color top, Color botto
     persian.bestFit = true;
     item.meaning = &persian;
 
+    auto& chip = Plain(card.gameObject(), "BonusMark", Theme::kGold, 14);
+    chip.rectTransform()->Place({0.5f, 0}, {-40, 22}, {96, 30});
+    auto& chipText =
+        Label(chip.gameObject(), "Text", "اضافه", 20, Theme::kInk, platform::FontWeight::Bold);
+    chipText.rectTransform()->Stretch();
+    item.bonusMark = &chip.gameObject();
+
     auto& press = root.AddComponent<platform::Button>();
     press.SetTargetGraphic(&card);
     press.onClick.AddListener([&item] { item.Click(); });

@@ -113,14 +113,19 @@ void FoundWordManager::AddToFavorite(const GameEvents::ClickOnStar& data) {
   }
   const auto exact = std::find_if(words.begin(), words.end(),
                                   [&](const Word& w) { return w.name == match->name; });
-  *exact = Word{exact->name, exact->level, data.IsFavorite};
+  *exact = Word{exact->name, exact->level, data.IsFavorite, exact->bonus};
   Save();
 }
 
+// A word found in a row writes no "bonus" member, so the file of a player without bonus words
+// reads the same to an older build.
 void FoundWordManager::Save() {
   if (held) return;
   try {
-    SaveSystem::SaveToFile(foundWords, FolderName, FileName);
+    nlohmann::ordered_json document = platform::json::ToValue(foundWords);
+    for (auto& word : document["words"])
+      if (word["bonus"] == false) word.erase("bonus");
+    SaveSystem::SaveToFile(document, FolderName, FileName);
   } catch (const std::exception& error) {
     // Runs inside the delivery of a found word: the level goes on, the list stays in memory.
     playerStore.ReportWriteFailure(std::string("found words: ") + error.what());

@@ -9,7 +9,7 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/json/Json.h"
 
-QW_JSON_RECORD(Word, name, level, isFavorite)
+QW_JSON_RECORD(Word, name, level, isFavorite, bonus)
 
 // Every word the player has found, in the order first found.
 struct FoundWords {

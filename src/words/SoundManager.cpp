@@ -53,6 +53,7 @@ void SoundManager::Start() {
   audio->SetGroupVolume(platform::AudioGroup::Music, MusicIsActive() ? 1.0f : 0.0f);
   _signalBus->Subscribe<GameEvents::ClearButtonClick, &SoundManager::OnClearButtonClick>(this);
   _signalBus->Subscribe<GameEvents::SubmitFail, &SoundManager::OnSubmitFail>(this);
+  _signalBus->Subscribe<GameEvents::BonusWordFound, &SoundManager::OnBonusWord>(this);
 }
 
 void SoundManager::Update() {
@@ -185,6 +186,10 @@ void SoundManager::OnClearButtonClick() {
 
 void SoundManager::OnSubmitFail() {
   PlaySound("submitFail");
+}
+
+void SoundManager::OnBonusWord() {
+  PlaySound("bonusWord");
 }
 
 void SoundManager::WarnOnce(const std::string& what, const std::string& message) {

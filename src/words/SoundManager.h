@@ -77,6 +77,7 @@ class SoundManager : public platform::Component, public platform::di::IInjectabl
  private:
   void OnClearButtonClick();
   void OnSubmitFail();
+  void OnBonusWord();
   Sound* Find(const std::string& key);
   void Play(const PlayableClip& clip);
   void Pronounce(const std::string& clip);

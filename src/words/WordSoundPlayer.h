@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/GameEvents.h"
+#include "platform/core/Object.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
@@ -9,16 +10,20 @@ class SignalBus;
 }
 class SoundManager;
 
-// Says each word the player finds. Without a sound manager it stays quiet.
+// Says each word the player finds, bonus words too. Without a sound manager it stays quiet.
 class WordSoundPlayer : public platform::di::IInitializable {
  public:
   WordSoundPlayer(platform::SignalBus& signalBus, SoundManager* soundManager);
   using Inject = platform::di::Args<platform::SignalBus&, SoundManager*>;
+  static constexpr float kBonusDelay = 0.35f;
   void Initialize() override;
 
  private:
   void PlaySound(const GameEvents::SubmitSuccess& record);
+  // After the bonus chime, so the two do not sound at once.
+  void PlayBonus(const GameEvents::BonusWordFound& record);
 
   platform::SignalBus& signalBus;
   SoundManager* soundManager;
+  platform::Object lifetime;
 };

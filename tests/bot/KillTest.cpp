@@ -18,7 +18,10 @@
 #include "bot/LifeScript.h"
 #include "bot/RunLog.h"
 #include "bot/Snapshot.h"
+#include "coins/ResourceManager.h"
 #include "platform/store/Files.h"
+#include "play/BonusWordKeeper.h"
+#include "play/FirstTimeWinPanel.h"
 
 namespace bot {
 
@@ -37,12 +40,14 @@ Style KillStyle() {
   style.toMap = 0.1;
   style.retry = 0.03;
   style.quitAfterWin = 0.03;
+  style.bonus = 0.15;
   return style;
 }
 
 std::string Moment(const std::string& mark) {
   if (mark.empty()) return "before a level opened";
   if (mark.rfind("bot won", 0) == 0) return "after a win";
+  if (mark.rfind("bot try-bonus", 0) == 0) return "spelling a bonus word";
   if (mark.rfind("bot try", 0) == 0) return "spelling a word";
   return "between words";
 }
@@ -103,8 +108,11 @@ class Shared {
          << " words found\n  kill moments:";
     for (const auto& [moment, count] : moments_) out_ << ' ' << count << ' ' << moment << ';';
     out_ << "\n  after every run: each store opens and reads whole; coins = "
-         << Ledger::ExpectedCoins(1) << " + " << Ledger::ExpectedCoins(2) - Ledger::ExpectedCoins(1)
-         << " a level passed; no found word lost or doubled; no progress back\n  " << leftovers_
+         << ResourceManager::kStartCoin << " + " << FirstTimeWinPanel::startCoin
+         << " a level passed + " << BonusWordKeeper::kCoins
+         << " a bonus word paid + the daily gifts; no found word lost or doubled; no progress "
+            "back\n  "
+         << leftovers_
          << " temporary files left by replaces a kill cut short (harmless, never read)\n";
     if (kinds_.empty()) {
       out_ << "  no breach\n";
@@ -174,10 +182,12 @@ void PlayChain(int job, const KillOptions& options, const Solver& solver, Shared
     int status = 0;
     bool killed = false;
     {
-      GameProcess game({options.game.string(), "--headless", "--no-tutorials", "--seed",
-                        std::to_string(run), "--data-dir", (folder / "data").string(),
-                        "--resources", options.resources.string(), "--script", qws.string()},
-                       out, err);
+      // A new day every third run, so starts pay daily gifts and some die while they do.
+      GameProcess game(
+          {options.game.string(), "--headless", "--no-tutorials", "--seed", std::to_string(run),
+           "--clock-offset-days", std::to_string(run / 3), "--data-dir", (folder / "data").string(),
+           "--resources", options.resources.string(), "--script", qws.string()},
+          out, err);
       auto due = [&] {
         const auto now = Clock::now();
         if (inStartup) return now - start >= std::chrono::duration<double>(startupAt);

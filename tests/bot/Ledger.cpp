@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "coins/ResourceManager.h"
+#include "play/BonusWordKeeper.h"
 #include "play/FirstTimeWinPanel.h"
 
 namespace bot {
@@ -27,8 +28,9 @@ constexpr int kFirstResumingLevel = 2;
 
 }  // namespace
 
-int Ledger::ExpectedCoins(int lastUnlocked) {
-  return ResourceManager::kStartCoin + FirstTimeWinPanel::startCoin * (lastUnlocked - 1);
+int Ledger::ExpectedCoins(const Snapshot& now) {
+  return ResourceManager::kStartCoin + FirstTimeWinPanel::startCoin * (now.lastUnlocked - 1) +
+         BonusWordKeeper::kCoins * static_cast<int>(now.bonusPaid.size()) + now.giftCoins;
 }
 
 void Ledger::Shown(std::string_view output) {
@@ -62,6 +64,10 @@ void Ledger::Mark(std::string_view line) {
     inRows_[level].insert(word);
     wonSince_.erase(level);
     shownFound_.insert(Lower(word));
+  } else if (what == "bonus" && in >> word) {
+    int coins = 0;
+    shownFound_.insert(Lower(word));
+    if (in >> coins && coins > 0) shownPaid_.insert(Lower(word));
   } else if (what == "won") {
     trying_.reset();
     inRows_.erase(level);
@@ -90,12 +96,14 @@ std::vector<Violation> Ledger::Check(const Snapshot& now) {
 
   // A balance once off stays off; only a new difference is a new breach. A reward still pending
   // is the player's: the next start credits it.
-  const int expected = ExpectedCoins(now.lastUnlocked);
+  const int expected = ExpectedCoins(now);
   const int held = now.coins + now.pendingCoins;
   if (expected - held != coinsOff_) {
     out.push_back({"coins", "the balance is " + std::to_string(now.coins) + " with " +
                                 std::to_string(now.pendingCoins) + " pending, the " +
-                                std::to_string(now.lastUnlocked - 1) + " levels passed give " +
+                                std::to_string(now.lastUnlocked - 1) + " levels passed and " +
+                                std::to_string(now.bonusPaid.size()) + " bonus words paid and " +
+                                std::to_string(now.giftCoins) + " coins of gifts give " +
                                 std::to_string(expected) + " (off by " +
                                 std::to_string(expected - held) + ", was " +
                                 std::to_string(coinsOff_) + ")"});
@@ -111,6 +119,18 @@ std::vector<Violation> Ledger::Check(const Snapshot& now) {
   for (const std::string& name : shownFound_)
     if (!copies.count(name))
       out.push_back({"words", "'" + name + "' was found on screen and is not in the collection"});
+  for (const std::string& name : shownPaid_)
+    if (!now.bonusPaid.count(name))
+      out.push_back({"coins", "'" + name + "' paid a bonus on screen and is not on the paid list"});
+  for (const std::string& name : now.bonusPaid)
+    if (!copies.count(name))
+      out.push_back({"words", "'" + name + "' is paid as a bonus and not in the collection"});
+  if (now.giftCoins < last_.giftCoins)
+    out.push_back({"coins", "the gifts paid went back from " + std::to_string(last_.giftCoins) +
+                                " to " + std::to_string(now.giftCoins)});
+  for (const std::string& name : last_.bonusPaid)
+    if (!now.bonusPaid.count(name))
+      out.push_back({"coins", "'" + name + "' left the paid list: it can be paid again"});
   for (const Word& w : last_.found)
     if (!copies.count(w.name) && !shownFound_.count(w.name))
       out.push_back({"words", "'" + w.name + "' was in the collection and is gone"});

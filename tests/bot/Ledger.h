@@ -22,6 +22,7 @@ struct Violation {
 //   bot try N WORD [last] the bot starts spelling WORD (the last word of level N)
 //   bot found N WORD     WORD stands in a row of level N
 //   bot won N            that word was the last: level N is won
+//   bot bonus N WORD C   WORD was kept as a bonus word of level N, paying C coins
 class Ledger {
  public:
   // Folds in the lines of a run's standard output; other lines are ignored.
@@ -29,8 +30,9 @@ class Ledger {
   // The breaches of what was shown, then remembers `now` as the last state seen.
   std::vector<Violation> Check(const Snapshot& now);
 
-  // The reward a first win pays and the balance a new player starts with.
-  static int ExpectedCoins(int lastUnlocked);
+  // The balance a new player starts with, the reward of every first win, the coins of every
+  // word a bonus paid for and of every daily gift.
+  static int ExpectedCoins(const Snapshot& now);
 
  private:
   void Mark(std::string_view line);
@@ -52,6 +54,8 @@ class Ledger {
   std::set<int> wonSince_;
   // Every word shown found (lower case, as the collection keeps it).
   std::set<std::string> shownFound_;
+  // Bonus words shown paying coins (lower case): the paid list must hold them.
+  std::set<std::string> shownPaid_;
 };
 
 }  // namespace bot

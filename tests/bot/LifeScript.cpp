@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "bot/Ledger.h"
+#include "play/BonusWordKeeper.h"
+#include "play/FirstTimeWinPanel.h"
 
 namespace bot {
 
@@ -14,7 +16,39 @@ LifeScript::LifeScript(const Solver& solver, const Snapshot& start, Style style,
       selected_(start.selected),
       coins_(start.coins + start.pendingCoins),
       menuTutorialShown_(start.menuTutorialShown),
-      progress_(start.progress) {}
+      progress_(start.progress),
+      bonus_(start.bonusProgress),
+      paid_(start.bonusPaid) {
+  for (const Word& w : start.found) collected_.emplace(w.name, w.bonus);
+}
+
+bool LifeScript::Collect(const std::string& upper, bool bonus) {
+  std::string lower = upper;
+  for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+  const auto [known, fresh] = collected_.emplace(lower, bonus);
+  if (!bonus || paid_.count(lower) || !known->second) return false;
+  paid_.insert(lower);
+  return true;
+}
+
+// The levels whose lessons take the presses they do not teach get none.
+bool LifeScript::SpellBonus(int level, const std::vector<std::string>& rows) {
+  if (level == 1 || level == 2 || level == 4 || level == 6) return false;
+  auto& kept = bonus_[level];
+  const std::string word = solver_.Bonus(level, rows, kept);
+  if (word.empty()) return false;
+  Line("echo bot try-bonus " + std::to_string(level) + " " + word);
+  Line("drag " + Solver::DragPath(word));
+  Line("frames 2");
+  kept.push_back(word);
+  Line("expect state /state/level/bonusWords " + Json(kept));
+  const bool pays = Collect(word, true);
+  if (pays) coins_ += BonusWordKeeper::kCoins;
+  if (style_.expectCoins) Line("expect state /state/level/coins " + std::to_string(coins_));
+  Line("echo bot bonus " + std::to_string(level) + " " + word + " " +
+       std::to_string(pays ? BonusWordKeeper::kCoins : 0));
+  return true;
+}
 
 bool LifeScript::Chance(double p) {
   return p > 0 && std::uniform_real_distribution<double>(0, 1)(rng_) < p;
@@ -42,6 +76,7 @@ bool LifeScript::Visit(int level, std::vector<std::string> rows) {
   Line("expect scene Game(New Input)");
   Line("expect state /state/level/number " + std::to_string(level));
   Line("expect state /state/level/submittedWords " + Json(rows));
+  Line("expect state /state/level/bonusWords " + Json(bonus_[level]));
   if (style_.expectCoins) Line("expect state /state/level/coins " + std::to_string(coins_));
   std::string opened = "echo bot level " + std::to_string(level);
   for (const std::string& w : rows) opened += " " + w;
@@ -54,6 +89,7 @@ bool LifeScript::Visit(int level, std::vector<std::string> rows) {
       Line("tap ShuffleButton");
       Line("wait 1.5");
     }
+    if (Chance(style_.bonus)) SpellBonus(level, rows);
     const std::string& word = words[i];
     // The run may die with the word accepted and not yet confirmed: say what could have landed.
     Line("echo bot try " + std::to_string(level) + " " + word +
@@ -61,6 +97,7 @@ bool LifeScript::Visit(int level, std::vector<std::string> rows) {
     Line("drag " + Solver::DragPath(word));
     Line("frames 2");
     rows.push_back(word);
+    Collect(word, false);
     Line("expect state /state/level/submittedWords " + Json(rows));
     Line("echo bot found " + std::to_string(level) + " " + word);
     if (style_.lessons) LessonAfterWord(level, rows.size());
@@ -91,10 +128,11 @@ bool LifeScript::Visit(int level, std::vector<std::string> rows) {
 int LifeScript::PlayLevel(int level) {
   if (!Visit(level, level == 1 ? std::vector<std::string>() : progress_[level])) return selected_;
   progress_.erase(level);
+  bonus_.erase(level);
   ++wins_;
   if (level == lastUnlocked_) {
     ++lastUnlocked_;
-    coins_ = Ledger::ExpectedCoins(lastUnlocked_);
+    coins_ += FirstTimeWinPanel::startCoin;
   }
   const int next = std::min(level + 1, solver_.LevelCount());
   selected_ = next;

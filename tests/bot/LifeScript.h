@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Style {
   double toMap = 0.08;        // the panel's map button, then continue
   double retry = 0.03;        // the panel's retry: the level again, nothing to earn
   double quitAfterWin = 0.0;  // the run ends cleanly while the panel shows
+  double bonus = 0.0;         // before a word: a dictionary word that fills no row
   bool expectCoins = false;   // check the balance on screen as each level opens
   // A fresh player's lessons are on: the bot does what each one shows (where its hand points,
   // else its card's button) and checks that the press lands on the lesson's target.
@@ -48,6 +50,10 @@ class LifeScript {
   void LessonAtOpen(int level);
   void LessonAfterWord(int level, std::size_t found);
   void PressWhereTheHandPoints();
+  // Spells a bonus word of the level when there is one; false when there is none.
+  bool SpellBonus(int level, const std::vector<std::string>& rows);
+  // Whether a word coming into the collection as a bonus pays now; records it as collected.
+  bool Collect(const std::string& upper, bool bonus);
   void Line(const std::string& text) { out_ += text + '\n'; }
   static std::string Json(const std::vector<std::string>& words);
 
@@ -59,6 +65,9 @@ class LifeScript {
   int coins_;
   bool menuTutorialShown_;
   std::map<int, std::vector<std::string>> progress_;
+  std::map<int, std::vector<std::string>> bonus_;  // per level, the bonus words its record holds
+  std::map<std::string, bool> collected_;          // lower case -> came in as a bonus
+  std::set<std::string> paid_;
   std::string out_;
   bool quit_ = false;
   int wins_ = 0;

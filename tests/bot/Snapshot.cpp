@@ -1,11 +1,13 @@
 #include "bot/Snapshot.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <regex>
 
 #include "coins/ResourceManager.h"
+#include "menus/DailyHabit.h"
 #include "menus/LevelMapData.h"
 #include "platform/crypto/Base64.h"
 #include "platform/json/Json.h"
@@ -13,6 +15,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/NamedStore.h"
+#include "play/BonusWordKeeper.h"
 #include "play/LevelSaveData.h"
 #include "play/LevelSaveLoader.h"
 #include "play/WinPanel.h"
@@ -59,10 +62,16 @@ void ReadDatabase(const fs::path& file, int levelCount, Snapshot& out) {
         if (!record.isValid) continue;
         auto& words = out.progress[level->second];
         for (const SaveWordModel& entry : *record.submittedWords) words.push_back(entry.word);
+        auto& bonus = out.bonusProgress[level->second];
+        for (const SaveWordModel& entry : *record.bonusWords) bonus.push_back(entry.word);
       } catch (const std::exception& error) {
         out.damage.push_back(error.what());
       }
     }
+    platform::NamedStore paid(db, BonusWordKeeper::kStoreName);
+    for (const std::string& word : paid.Keys()) out.bonusPaid.insert(word);
+    platform::NamedStore habit(db, DailyHabit::kStoreName);
+    out.giftCoins = std::atoi(habit.Get(DailyHabit::kGiftTotal).value_or("0").c_str());
     out.hasDatabase = true;
   } catch (const std::exception& error) {
     out.damage.push_back(name + ": " + error.what());

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ struct Snapshot {
   bool menuTutorialShown = false;
   // Levels whose record holds progress: the found words (upper case), in the stored order.
   std::map<int, std::vector<std::string>> progress;
+  // Per level with progress, its bonus words (upper case), in the stored order.
+  std::map<int, std::vector<std::string>> bonusProgress;
+  // The words a bonus has paid for (lower case).
+  std::set<std::string> bonusPaid;
+  // The coins of every daily gift paid, as stored with them.
+  int giftCoins = 0;
   // The found-words collection, in its order.
   std::vector<Word> found;
   // "file: problem" for each store that does not open or does not read back whole.

@@ -30,6 +30,7 @@ Style SoakStyle() {
   style.leaveLevel = 0.03;
   style.toMap = 0.05;
   style.retry = 0;
+  style.bonus = 0.05;
   style.expectCoins = true;
   return style;
 }

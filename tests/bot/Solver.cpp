@@ -77,6 +77,22 @@ std::vector<std::string> Solver::Remaining(int number,
   return out;
 }
 
+std::string Solver::Bonus(int number, const std::vector<std::string>& found,
+                          const std::vector<std::string>& kept) const {
+  const Brisola::LevelModel& level = Level(number);
+  std::map<std::size_t, int> open;
+  for (std::int32_t length : level.phrases) ++open[static_cast<std::size_t>(length)];
+  for (const std::string& word : found) --open[word.size()];
+  const Counts tiles = Letters(level.letters);
+  for (const std::string& word : words_) {
+    if (word.size() < 2 || open[word.size()] > 0) continue;
+    if (std::find(found.begin(), found.end(), word) != found.end()) continue;
+    if (std::find(kept.begin(), kept.end(), word) != kept.end()) continue;
+    if (Spells(word, tiles)) return word;
+  }
+  return {};
+}
+
 std::string Solver::DragPath(const std::string& word) {
   std::map<char, int> used;
   std::string path;

@@ -24,6 +24,12 @@ class Solver {
   // words in dictionary order. Throws, naming the level, when the tiles cannot fill them.
   std::vector<std::string> Remaining(int number, const std::vector<std::string>& found) const;
 
+  // The first dictionary word the tiles spell that fills no row once `found` is in them (its
+  // length has no row, or every row of its length is found) and is none of `kept`; empty when
+  // there is none.
+  std::string Bonus(int number, const std::vector<std::string>& found,
+                    const std::vector<std::string>& kept) const;
+
   // The points a drag spelling `word` passes: each tile (tile:D, then tile:D2 for the second D)
   // with the board's centre between them, so every leg is a radius and crosses no other tile.
   static std::string DragPath(const std::string& word);

@@ -91,10 +91,16 @@ expect state /state/review/answered false
 expect state /state/review/wrongTries 1
 drag tile:H tile:I
 frames 2
+expect state /state/review/otherWords 1
+expect state /state/review/wrongTries 1
+drag tile:I tile:M tile:H
+frames 2
 expect state /state/review/grade 0
 tap NextWordButton
 wait 0.5
 expect state /state/review/word "WAKE"
+expect state /state/review/listening true
+expect state /state/review/meaningShown false
 drag tile:W tile:A tile:K tile:E
 frames 2
 tap NextWordButton

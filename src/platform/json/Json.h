@@ -231,6 +231,8 @@ nlohmann::ordered_json ToValue(const T& value) {
     return nlohmann::ordered_json(value);
   } else if constexpr (std::is_same_v<T, nlohmann::json>) {
     return nlohmann::ordered_json(value);
+  } else if constexpr (std::is_same_v<T, nlohmann::ordered_json>) {
+    return value;
   } else if constexpr (IsOptional<T>::value) {
     return value ? ToValue(*value) : nlohmann::ordered_json(nullptr);
   } else if constexpr (IsVector<T>::value) {

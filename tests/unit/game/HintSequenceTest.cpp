@@ -15,6 +15,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "unit/game/PlayFixture.h"
+#include "unit/game/ShippedContent.h"
 #include "unit/hints/PlainWordSearch.h"
 
 namespace {
@@ -31,13 +32,7 @@ class HintSequences : public play_test::PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    platform::Resources shipped(std::string(QW_SOURCE_DIR) + "/resources", nullptr);
-    dictionaryText = shipped.LoadText("dictionary");
-    levels = Content::ParseLevelList(shipped.LoadText("wengine"), "wengine.json");
-    UseShippedDictionary();
-  }
-  void UseShippedDictionary() {
-    DictionaryData::SetSource([this] { return dictionaryText; }, "dictionary.json");
+    shipped.Use();
   }
 
   template <class T>
@@ -83,8 +78,8 @@ class HintSequences : public play_test::PlayFixture {
     return true;
   }
 
-  std::string dictionaryText;
-  LevelModels levels;
+  ShippedContent shipped;
+  const LevelModels& levels = shipped.levels;
   std::optional<PlainWordSearch> plain;
 };
 

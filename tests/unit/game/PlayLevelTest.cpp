@@ -8,14 +8,18 @@
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/LevelSave.h"
 #include "unit/game/PlayFixture.h"
+#include "unit/game/RemoteSwitches.h"
 #include "words/FoundWordManager.h"
 
 namespace {
 
+// The plain rules: bonus words switched off.
 class PlayLevel : public play_test::PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
+    switches.values["bonus_words_off"] = "true";
+    platform::remoteconfig::Service::Install(&switches);
     auto& b = bus();
     b.Subscribe<GameEvents::SubmitSuccess>(this, [this](const GameEvents::SubmitSuccess& e) {
       outcomes.push_back(std::string(1, '+').append(e.answer.begin(), e.answer.end()));
@@ -27,9 +31,11 @@ class PlayLevel : public play_test::PlayFixture {
   }
   void TearDown() override {
     bus().UnsubscribeOwner(this);
+    platform::remoteconfig::Service::Install(nullptr);
     PlayFixture::TearDown();
   }
   std::vector<std::string> outcomes;
+  RemoteSwitches switches;
 };
 
 TEST_F(PlayLevel, EachTestDecidesInTurnAndTheLastRowWins) {

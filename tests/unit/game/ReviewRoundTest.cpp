@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Text.h"
+
+#include "review/ReviewText.h"
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -121,13 +125,22 @@ TEST_F(ReviewRoundTest, ARoundTakesOnlyItsWordAndStoresEachAnswer) {
   Find<platform::Button>("NextWordButton").Click();
   Frames(2);
   EXPECT_EQ(Round().Word(), "HIM");
-  // A word of the dictionary made of these letters, but not this round's word.
+  EXPECT_TRUE(Round().Listening()) << "the second word is heard, not read";
+  EXPECT_EQ(Played(), (std::vector<std::string>{"audio/hi", "audio/him"}));
+  EXPECT_FALSE(Scene().FindDeep("MeaningText")->activeSelf()) << "the meaning waits";
+  EXPECT_EQ(Find<platform::Text>("AskText").text(), ReviewText::kListen);
+  // A word of the dictionary made of these letters, but not this round's word: no try lost.
   Spell("HI");
   EXPECT_FALSE(Round().Answered());
+  EXPECT_EQ(Round().OtherWords(), 1);
+  EXPECT_EQ(Round().WrongTries(), 0);
+  EXPECT_EQ(fails, 1) << "no failure for a real word";
   Spell("MIH");
+  Spell("IMH");
   EXPECT_EQ(Round().Grade(), Grade::Missed);
   EXPECT_EQ(Card("him").lapses, 1);
-  EXPECT_EQ(Played(), (std::vector<std::string>{"audio/hi", "audio/him"}))
+  EXPECT_TRUE(Scene().FindDeep("MeaningText")->activeSelf()) << "answered: the meaning shows";
+  EXPECT_EQ(Played(), (std::vector<std::string>{"audio/hi", "audio/him", "audio/him"}))
       << "a missed word is pronounced too";
 
   Find<platform::Button>("NextWordButton").Click();
@@ -176,6 +189,33 @@ TEST_F(ReviewRoundTest, TheBadgeWaitsForTheWordsPageToOpen) {
   Menu();
   EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 2);
   EXPECT_FALSE(Scene().FindDeep("ReviewBadge")->activeSelf());
+}
+
+// The menu left open past midnight: the badge and the strip count the new day's words.
+TEST_F(ReviewRoundTest, TheBadgeAndTheStripFollowTheDayWhileTheMenuIsOpen) {
+  now -= 24h;
+  Menu();
+  EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 0);
+  EXPECT_EQ(Find<platform::Text>("DueText").text(), ReviewText::kNothingDue);
+  now += 24h;
+  Frames(1);
+  EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 2);
+  EXPECT_TRUE(Scene().FindDeep("ReviewBadge")->activeSelf());
+  EXPECT_EQ(Find<platform::Text>("DueText").text(), ReviewText::DueToday(2));
+}
+
+// With the sound off nothing can be heard: the second word is asked by its meaning.
+TEST_F(ReviewRoundTest, WithTheSoundOffEveryRoundShowsItsMeaning) {
+  store->SetInt("sound", 0);
+  Menu();
+  Find<ReviewPanel>("ReviewStrip").StartReview();
+  Frames(2);
+  Spell("HI");
+  Find<platform::Button>("NextWordButton").Click();
+  Frames(2);
+  EXPECT_EQ(Round().Word(), "HIM");
+  EXPECT_FALSE(Round().Listening());
+  EXPECT_TRUE(Scene().FindDeep("MeaningText")->activeSelf());
 }
 
 }  // namespace

@@ -193,3 +193,26 @@ TEST_F(ScheduleStore, WordsFoundBeforeTheScheduleAreDueAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// 1,500 words of a collection from before the review get their cards at one start: a sitting's
+// worth falls due each day from today on, in the order found, not all on one day.
+TEST_F(ScheduleStore, ManyWordsThatGetTheirCardsLateAreSpreadOverTheComingDays) {
+  Close();
+  FoundWords old;
+  for (int i = 0; i < 1500; ++i) old.words.push_back({"w" + std::to_string(10000 + i), 3, false});
+  SaveSystem::SaveToFile(old, FoundWordManager::FolderName, FoundWordManager::FileName);
+  Open();
+  const std::int64_t today = ReviewDay::Today();
+  const int perDay = ReviewSchedule::kLateCardsPerDay;
+  EXPECT_EQ(schedule->DueCount(today), perDay);
+  EXPECT_EQ(schedule->DueWords(today).front(), "w10000");
+  EXPECT_EQ(schedule->DueCount(today + 1), 2 * perDay);
+  const int days = (1500 + perDay - 1) / perDay;
+  EXPECT_EQ(schedule->DueCount(today + days - 2), 1500 - perDay);
+  EXPECT_EQ(schedule->DueCount(today + days - 1), 1500);
+  EXPECT_EQ(schedule->Find("w11499")->due, today + days - 1);
+}
+
+}  // namespace

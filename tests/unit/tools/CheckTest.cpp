@@ -143,19 +143,21 @@ TEST_F(CheckTest, AMeaningOverTheLimitIsAProblemNamingItsEntry) {
   EXPECT_EQ(out.str().find("entry 1"), std::string::npos) << out.str();
 }
 
-// The first entry of a word is the meaning the game shows, so it is the one held to the rules.
+// The first entry of a word is the meaning the game shows, so it is the one held to the rules;
+// words of lengths without a row are shown too, as bonus words.
 TEST_F(CheckTest, EveryAcceptedWordKeepsThePersianRulesAndTheNeverAskList) {
   const LevelModels list = {{{{"C", "A", "T"}, {2, 3}}, {{"T", "O", "P"}, {3}}}};
   const std::vector<WordModel> words = {{"cat", "گربه"}, {"act", "عمل كردن"}, {"at", "در"},
                                         {"ta", "ta"},    {"top", "بالا"},     {"pot", "قابلمه"},
-                                        {"act", "عمل"}};
+                                        {"act", "عمل"},  {"to", "به"}};
   std::vector<std::pair<int, std::string>> found;
-  for (const LevelProblem& p : CheckAnswers(list, words, {"pot", "cat"}))
+  for (const LevelProblem& p : CheckAnswers(list, words, {"pot", "cat", "to"}))
     found.emplace_back(p.level, p.problem);
   const std::vector<std::pair<int, std::string>> expected = {
       {1, "accepts TA whose meaning has no Persian letter"},
       {1, "accepts CAT, a word of the never-ask list"},
       {1, "accepts ACT whose meaning holds the Arabic kaf ك (write ک)"},
+      {2, "accepts TO, a word of the never-ask list"},  // no row of two: a bonus word
       {2, "accepts POT, a word of the never-ask list"},
   };
   EXPECT_EQ(found, expected);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "events/GameEvents.h"
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/tween/Tween.h"
+#include "words/SingleWordModalFactory.h"
+
+namespace platform {
+class GameObject;
+class SignalBus;
+class Text;
+}  // namespace platform
+class LevelManager;
+
+// The jar of the level's bonus words: its badge counts them, a press lists them (newest first)
+// and a word of the list opens its dictionary page. Hidden while bonus words are switched off.
+class BonusJar : public platform::Component, public platform::di::IInjectable {
+ public:
+  // Set by the scene.
+  platform::Text* count = nullptr;
+  platform::GameObject* list = nullptr;   // the panel, hidden until a press
+  platform::GameObject* rows = nullptr;   // where the list's words go
+  platform::GameObject* empty = nullptr;  // the line shown while the jar is empty
+  float rowHeight = 96;
+  // Fills one row of the list for a word (upper case) and its meaning.
+  std::function<void(platform::GameObject& row, const std::string& word,
+                     const std::string& meaning)>
+      rowTemplate;
+
+  void InjectDependencies(platform::di::Container& container) override;
+
+  void OnClick();
+  void CloseList();
+  void Open(const std::string& upperWord);
+  int Count() const;
+  // The words the list shows, in its order.
+  std::vector<std::string> Listed() const;
+  bool ListOpen() const;
+  int Pulses() const { return pulses; }
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void OnBonus(const GameEvents::BonusWordFound& found);
+  void OnAgain(const GameEvents::WordAlreadyFound& again);
+  void Refresh();
+  void Pulse();
+
+  LevelManager* manager = nullptr;
+  platform::SignalBus* signalBus = nullptr;
+  SingleWordModalFactory* pages = nullptr;
+  platform::Tween pulse;
+  int pulses = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "events/GameEvents.h"
+#include "platform/core/Component.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/tween/Tween.h"
+
+namespace platform {
+class GameObject;
+class SignalBus;
+class Text;
+}  // namespace platform
+
+// The card that shows for a moment over the board: a bonus word with its meaning (and the coins
+// its first finding paid), or the word that was already found.
+class WordNotice : public platform::Component, public platform::di::IInjectable {
+ public:
+  static constexpr float kShowSeconds = 1.8f;
+  static constexpr const char* kBonusTitle = "کلمه‌ی اضافه!";
+  static constexpr const char* kAgainTitle =
+      "این کلمه را قبلاً پیدا کرده‌ای";
+  static constexpr const char* kBonusAgainTitle =
+      "این کلمه‌ی اضافه را قبلاً پیدا کرده‌ای";
+
+  // Set by the scene.
+  platform::GameObject* card = nullptr;
+  platform::Text* title = nullptr;
+  platform::Text* word = nullptr;
+  platform::Text* meaning = nullptr;
+
+  void InjectDependencies(platform::di::Container& container) override;
+
+  // What shows, for scripts: null, or title, word, meaning.
+  nlohmann::json State() const;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void OnBonus(const GameEvents::BonusWordFound& found);
+  void OnAgain(const GameEvents::WordAlreadyFound& again);
+  void Show(const std::string& titleText, const std::string& wordText,
+            const std::string& meaningText);
+
+  platform::SignalBus* signalBus = nullptr;
+  platform::Tween hide;
+  platform::Tween pop;
+};
