@@ -112,12 +112,12 @@ class HttpInTheGame : public ::testing::Test {
     engine.reset();
     analytics.reset();
     app.reset();
+    if (!dir.empty()) std::filesystem::remove_all(dir);
   }
   void TearDown() override {
     Close();
     platform::Prefs::Install(nullptr);
     Http::Reset();
-    if (!dir.empty()) std::filesystem::remove_all(dir);
   }
 
   std::filesystem::path dir;
