@@ -42,6 +42,10 @@ if(QW_UNITY)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 endif()
 
+# Flags of the code of the gtest programs alone, after the configuration's: the tests' build
+# compiles the game at -O1 and the tests' own code at -O0, where it compiles fastest.
+set(QW_TEST_CODE_FLAGS "" CACHE STRING "Extra compile flags of the gtest programs' own sources")
+
 # qw_precompile(target): the target compiles against one shared precompiled header of the
 # standard library and JSON (qw_pch_game), or with the test framework added (qw_pch_tests).
 # Both are built once; every other target reuses them.
@@ -67,6 +71,7 @@ function(qw_precompile_roots options)
                                                GTest::gmock)
     target_precompile_headers(qw_pch_tests PRIVATE ${std} <nlohmann/json.hpp> <gtest/gtest.h>
                               <gmock/gmock.h>)
+    target_compile_options(qw_pch_tests PRIVATE ${QW_TEST_CODE_FLAGS})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
       target_compile_options(qw_pch_tests PRIVATE -Xclang -fno-pch-timestamp)
     endif()
@@ -83,8 +88,11 @@ function(qw_speed_up_targets)
       if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR target MATCHES "^qw_pch_")
         continue()
       endif()
+      get_target_property(libs ${target} LINK_LIBRARIES)
+      if(libs MATCHES "GTest::")
+        target_compile_options(${target} PRIVATE ${QW_TEST_CODE_FLAGS})
+      endif()
       if(QW_PCH)
-        get_target_property(libs ${target} LINK_LIBRARIES)
         if(TARGET qw_pch_tests AND libs MATCHES "GTest::")
           target_precompile_headers(${target} REUSE_FROM qw_pch_tests)
         else()
