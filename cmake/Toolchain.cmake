@@ -106,11 +106,15 @@ function(qw_speed_up_targets)
   endforeach()
 endfunction()
 
-# qw_unity_alone(files...): paths from the source root of files compiled on their own.
+# qw_unity_alone(files...): paths from the source root of files compiled on their own, in every
+# folder of the build (qw_dirs) that may compile them.
 function(qw_unity_alone)
+  set(dirs)
+  foreach(dir IN LISTS qw_dirs)
+    list(APPEND dirs ${CMAKE_SOURCE_DIR}/${dir})
+  endforeach()
   foreach(file IN LISTS ARGN)
-    set_source_files_properties(${CMAKE_SOURCE_DIR}/${file}
-                                DIRECTORY ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} DIRECTORY ${dirs}
                                 PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endforeach()
 endfunction()
