@@ -1,7 +1,6 @@
 # What makes a build cheaper without changing what it builds: the compiler cache, a faster
-# linker, precompiled headers and batched sources. Each one is measured in README.md's test
-# section; each can be turned off (-DQW_PCH=OFF, -DQW_UNITY=OFF, -DQW_LINKER=default,
-# -DQW_CCACHE=OFF) to compare.
+# linker, precompiled headers and batched sources. Each can be turned off to compare
+# (-DQW_CCACHE=OFF, -DQW_LINKER=default, -DQW_PCH=OFF, -DQW_UNITY=OFF).
 
 # A second build of the same sources on this machine comes from the cache.
 find_program(QW_CCACHE_PROGRAM ccache)
@@ -16,7 +15,7 @@ if(QW_CCACHE AND QW_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
 endif()
 
-# mold links the sanitized test programs several times faster than GNU ld; lld next.
+# mold links the large sanitized test programs several times faster than GNU ld; lld next.
 find_program(QW_MOLD mold)
 find_program(QW_LLD ld.lld)
 set(QW_LINKER auto CACHE STRING "Linker: auto (mold, then lld, then the default), mold, lld or default")
@@ -46,9 +45,8 @@ endif()
 # compiles the game at -O1 and the tests' own code at -O0, where it compiles fastest.
 set(QW_TEST_CODE_FLAGS "" CACHE STRING "Extra compile flags of the gtest programs' own sources")
 
-# qw_precompile(target): the target compiles against one shared precompiled header of the
-# standard library and JSON (qw_pch_game), or with the test framework added (qw_pch_tests).
-# Both are built once; every other target reuses them.
+# Two precompiled headers, each built once: the standard library and JSON (qw_pch_game), and
+# with the test framework added (qw_pch_tests). qw_speed_up_targets() has the others reuse them.
 function(qw_precompile_roots options)
   if(NOT QW_PCH)
     return()
