@@ -1,10 +1,10 @@
 #pragma once
 
 #include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
