@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -268,7 +269,8 @@ void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData
                          SeasonList& seasons) {
   // Past the last level there is no level to go on to: the button says the game is won (and
   // replays the last level).
-  const bool allWon = mapData.SelectedLevelNumber() > seasons.GetLevelCount();
+  const bool allWon =
+      static_cast<std::int64_t>(mapData.SelectedLevelNumber()) > seasons.GetLevelCount();
   auto& play = Widgets::MakeButton(
       page, "ContinueButton",
       allWon ? std::string("همه را بردی")
