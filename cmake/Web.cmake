@@ -1,0 +1,42 @@
+# The game as a web page (quorvel-words.html, .js, .wasm, .data): the browser's backends in
+# platform/browser, main() in src/app/web, the content and fonts packaged into the page's
+# file system.
+qw_module(browser DIRS platform/browser DEPS qw_sdl)
+
+file(GLOB web_app_srcs CONFIGURE_DEPENDS src/app/web/*.cpp)
+add_executable(quorvel-words ${web_app_srcs})
+set_target_properties(quorvel-words PROPERTIES SUFFIX ".html")
+target_include_directories(quorvel-words PRIVATE src)
+target_link_libraries(quorvel-words PRIVATE qw_game qw_browser qw_sdl)
+
+# The faces the game draws with, under their makers' file names (platform/browser/FolderFonts.h):
+# Vazirmatn from the game's npm folder, Noto Sans and Noto Sans Arabic from fonts-noto-core.
+set(web_files ${CMAKE_BINARY_DIR}/web-files)
+set(vazirmatn ${CMAKE_SOURCE_DIR}/resources/fonts/node_modules/vazirmatn/fonts/ttf)
+set(noto /usr/share/fonts/truetype/noto)
+set(web_fonts ${vazirmatn}/Vazirmatn-Regular.ttf ${vazirmatn}/Vazirmatn-Bold.ttf
+              ${noto}/NotoSans-Regular.ttf ${noto}/NotoSans-Bold.ttf
+              ${noto}/NotoSansArabic-Regular.ttf ${noto}/NotoSansArabic-Bold.ttf)
+foreach(font IN LISTS web_fonts)
+  if(NOT EXISTS ${font})
+    message(FATAL_ERROR "${font} is missing (scripts/install-deps installs the fonts)")
+  endif()
+endforeach()
+file(MAKE_DIRECTORY ${web_files}/fonts ${web_files}/icu)
+file(COPY ${web_fonts} DESTINATION ${web_files}/fonts)
+file(GLOB icu_data ${QW_WEB_PREFIX}/share/icu/*/icudt*.dat)
+if(NOT icu_data)
+  message(FATAL_ERROR "no ICU data file under ${QW_WEB_PREFIX}/share/icu: run scripts/build-web-deps")
+endif()
+file(COPY ${icu_data} DESTINATION ${web_files}/icu)
+
+set(web_shell ${CMAKE_SOURCE_DIR}/web/shell.html)
+set(web_pre ${CMAKE_SOURCE_DIR}/web/pre.js)
+target_link_options(quorvel-words PRIVATE
+  --shell-file ${web_shell} --pre-js ${web_pre} -lidbfs.js
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources"
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/resources/fonts"
+  "SHELL:--preload-file ${web_files}/fonts@/fonts"
+  "SHELL:--preload-file ${web_files}/icu@/icu")
+set_property(TARGET quorvel-words APPEND PROPERTY LINK_DEPENDS ${web_shell} ${web_pre})
