@@ -37,5 +37,5 @@ qw_web_library(PkgConfig::ESPEAK)
 set(QW_WEB_EXCLUDE "/platform/sdl/(EspeakSpeech|FontconfigFonts)\\.cpp$")
 
 # The game throws and catches; emscripten compiles exceptions out unless asked.
-target_compile_options(qw_options INTERFACE -fexceptions)
-target_link_options(qw_options INTERFACE -fexceptions)
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

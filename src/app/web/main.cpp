@@ -19,6 +19,7 @@
 #include "platform/browser/FolderFonts.h"
 #include "platform/browser/PlayerFolderSync.h"
 #include "platform/browser/Unavailable.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
 #include "platform/log/Log.h"
