@@ -40,3 +40,9 @@ target_link_options(quorvel-words PRIVATE
   "SHELL:--preload-file ${web_files}/fonts@/fonts"
   "SHELL:--preload-file ${web_files}/icu@/icu")
 set_property(TARGET quorvel-words APPEND PROPERTY LINK_DEPENDS ${web_shell} ${web_pre})
+
+# The installable app around the page: manifest, icon, the service worker that keeps it offline.
+add_custom_command(TARGET quorvel-words POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/web -DBUILD_DIR=${CMAKE_BINARY_DIR}
+          -DICON=${CMAKE_SOURCE_DIR}/data/icon/com.quorvel.word.svg -P ${CMAKE_SOURCE_DIR}/web/StageSite.cmake
+  VERBATIM)

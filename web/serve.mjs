@@ -59,3 +59,10 @@ export function serve(folder, port = 0, host = "127.0.0.1") {
     });
   });
 }
+
+// node web/serve.mjs FOLDER [PORT]: serves until stopped, printing the address.
+if (process.argv[1] && path.resolve(process.argv[1]) === new URL(import.meta.url).pathname) {
+  const [folder = ".", port = "0"] = process.argv.slice(2);
+  const { url } = await serve(folder, Number(port));
+  console.log(url);
+}
