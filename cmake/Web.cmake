@@ -1,11 +1,11 @@
-# The game as a web page (quorvel-words.html, .js, .wasm, .data): the browser's backends in
+# The game as a web page (index.html, quorvel-words.js, .wasm, .data): the browser's backends in
 # platform/browser, main() in src/app/web, the content and fonts packaged into the page's
 # file system.
 qw_module(browser DIRS platform/browser DEPS qw_sdl)
 
 file(GLOB web_app_srcs CONFIGURE_DEPENDS src/app/web/*.cpp)
 add_executable(quorvel-words ${web_app_srcs})
-set_target_properties(quorvel-words PROPERTIES SUFFIX ".html")
+set_target_properties(quorvel-words PROPERTIES SUFFIX ".js")
 target_include_directories(quorvel-words PRIVATE src)
 target_link_libraries(quorvel-words PRIVATE qw_game qw_browser qw_sdl)
 
@@ -30,18 +30,21 @@ if(NOT icu_data)
 endif()
 file(COPY ${icu_data} DESTINATION ${web_files}/icu)
 
-set(web_shell ${CMAKE_SOURCE_DIR}/web/shell.html)
 set(web_pre ${CMAKE_SOURCE_DIR}/web/pre.js)
+set(web_library ${CMAKE_SOURCE_DIR}/web/library.js)
 target_link_options(quorvel-words PRIVATE
-  --shell-file ${web_shell} --pre-js ${web_pre} -lidbfs.js
+  --pre-js ${web_pre} -lidbfs.js
+  # What SDL2's browser audio calls: the audio context resumed at the first touch or key.
+  --js-library ${web_library} -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=qw_sdl_audio_helpers
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources"
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/resources/fonts"
   "SHELL:--preload-file ${web_files}/fonts@/fonts"
   "SHELL:--preload-file ${web_files}/icu@/icu")
-set_property(TARGET quorvel-words APPEND PROPERTY LINK_DEPENDS ${web_shell} ${web_pre})
+set_property(TARGET quorvel-words APPEND PROPERTY LINK_DEPENDS ${web_pre} ${web_library})
 
-# The installable app around the page: manifest, icon, the service worker that keeps it offline.
+# The page (written by hand: this emscripten's HTML minifier fails), and the installable app
+# around it: manifest, icon, the service worker that keeps it offline.
 add_custom_command(TARGET quorvel-words POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/web -DBUILD_DIR=${CMAKE_BINARY_DIR}
           -DICON=${CMAKE_SOURCE_DIR}/data/icon/com.quorvel.word.svg -P ${CMAKE_SOURCE_DIR}/web/StageSite.cmake

@@ -1,12 +1,13 @@
-# Run after the link (cmake -P): puts the manifest, icon and service worker beside the page, the
-# worker's cache named after a fingerprint of the built files.
+# Run after the link (cmake -P): puts the page, manifest, icon and service worker beside the
+# script, the worker's cache named after a fingerprint of the built files.
 foreach(var IN ITEMS SOURCE_DIR BUILD_DIR ICON)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "StageSite.cmake needs -D${var}=")
   endif()
 endforeach()
 set(fingerprint "")
-foreach(file IN ITEMS quorvel-words.html quorvel-words.js quorvel-words.wasm quorvel-words.data)
+configure_file(${SOURCE_DIR}/index.html ${BUILD_DIR}/index.html COPYONLY)
+foreach(file IN ITEMS index.html quorvel-words.js quorvel-words.wasm quorvel-words.data)
   file(SHA256 ${BUILD_DIR}/${file} hash)
   string(APPEND fingerprint ${hash})
 endforeach()

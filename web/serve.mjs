@@ -28,7 +28,7 @@ export function serve(folder, port = 0, host = "127.0.0.1") {
       response.writeHead(400).end();
       return;
     }
-    if (name.endsWith("/")) name += "quorvel-words.html";
+    if (name.endsWith("/")) name += "index.html";
     const file = path.resolve(root, "." + name);
     // Nothing outside the folder, whatever the path says.
     if (file !== root && !file.startsWith(root + path.sep)) {

@@ -3,7 +3,7 @@
 const CACHE = "quorvel-words-@BUILD@";
 const FILES = [
   "./",
-  "quorvel-words.html",
+  "index.html",
   "quorvel-words.js",
   "quorvel-words.wasm",
   "quorvel-words.data",
