@@ -1,5 +1,6 @@
 // Opens the web build in headless Chromium as a phone would (touch, 3x pixels) and waits for the
-// game's first frame; reloads and checks the player's folder came back from IndexedDB.
+// game's first frame; reloads and checks the player's folder came back from IndexedDB; reloads
+// offline, which only the service worker's copy can serve.
 //   node tests/web/first-frame.mjs BUILD_FOLDER SCREENSHOT.png
 import assert from "node:assert/strict";
 import { launchChromium } from "../browser/chromium.mjs";
@@ -46,6 +47,13 @@ try {
   const files = await page.evaluate(() => FS.readdir("/player"));
   assert.ok(files.includes("player.db"), `the player's folder after a reload: ${files}`);
   console.log(`reloaded: first frame ${again} ms; player's folder ${files.join(" ")}`);
+
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await page.reload();
+  const offline = await firstFrame();
+  console.log(`offline: first frame ${offline} ms`);
+  await context.setOffline(false);
   console.log(log.join("\n"));
 } finally {
   await browser.close();
