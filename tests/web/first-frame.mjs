@@ -41,6 +41,10 @@ try {
   });
   console.log(`first frame ${first} ms after navigation; canvas ${canvas.width}x${canvas.height}` +
               ` at ratio ${canvas.ratio}`);
+  // A finger on the map's play button opens level 1.
+  await page.touchscreen.tap(195, 424);
+  await page.waitForTimeout(2500);
+  await page.screenshot({ path: screenshot.replace(/\.png$/, "-level.png") });
   await page.waitForFunction(() => Module.playerSync.writes > 0, null, { timeout: 10000 });
   await page.reload();
   const again = await firstFrame();
