@@ -44,11 +44,17 @@ target_link_options(quorvel-words PRIVATE
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/resources/fonts"
   "SHELL:--preload-file ${web_files}/fonts@/fonts"
   "SHELL:--preload-file ${web_files}/icu@/icu")
-set_property(TARGET quorvel-words APPEND PROPERTY LINK_DEPENDS ${web_pre} ${web_library})
+# The page's own files are staged after the link: a change to one links again.
+set_property(TARGET quorvel-words APPEND PROPERTY LINK_DEPENDS ${web_pre} ${web_library}
+             ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
+             ${CMAKE_SOURCE_DIR}/web/service-worker.js ${CMAKE_SOURCE_DIR}/web/StageSite.cmake)
 
 # The page (written by hand: this emscripten's HTML minifier fails), and the installable app
 # around it: manifest, icon, the service worker that keeps it offline.
 add_custom_command(TARGET quorvel-words POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/web -DBUILD_DIR=${CMAKE_BINARY_DIR}
           -DICON=${CMAKE_SOURCE_DIR}/data/icon/com.quorvel.word.svg -P ${CMAKE_SOURCE_DIR}/web/StageSite.cmake
+  # Precompressed beside the originals, for servers that hand out .gz to browsers that accept it.
+  COMMAND gzip -9 -k -f -n quorvel-words.wasm quorvel-words.data quorvel-words.js index.html
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   VERBATIM)

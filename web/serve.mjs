@@ -35,22 +35,31 @@ export function serve(folder, port = 0, host = "127.0.0.1") {
       response.writeHead(403).end();
       return;
     }
-    let size;
-    try {
-      const info = statSync(file);
-      if (!info.isFile()) throw new Error("not a file");
-      size = info.size;
-    } catch {
+    const size = (name) => {
+      try {
+        const info = statSync(name);
+        return info.isFile() ? info.size : -1;
+      } catch {
+        return -1;
+      }
+    };
+    if (size(file) < 0) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {
+    // The build's precompressed copy where the browser takes gzip.
+    const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] || "") && size(file + ".gz") >= 0;
+    const sent = gzip ? file + ".gz" : file;
+    const headers = {
       "Content-Type": types[path.extname(file)] || "application/octet-stream",
-      "Content-Length": size,
+      "Content-Length": size(sent),
       "Cache-Control": "no-cache",
-    });
+      Vary: "Accept-Encoding",
+    };
+    if (gzip) headers["Content-Encoding"] = "gzip";
+    response.writeHead(200, headers);
     if (request.method === "HEAD") response.end();
-    else createReadStream(file).pipe(response);
+    else createReadStream(sent).pipe(response);
   });
   return new Promise((resolve, reject) => {
     server.once("error", reject);
