@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "events/SceneNames.h"
-#include "installers/GameInstaller.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/browser/BrowserHost.h"
@@ -24,7 +23,6 @@
 #include "platform/engine/Prefs.h"
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/DesktopRemoteConfig.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlContext.h"
