@@ -30,6 +30,8 @@ qw_web_library(SQLite::SQLite3 LIBS sqlite3)
 qw_web_library(OpenSSL::Crypto LIBS crypto)
 qw_web_library(simdjson::simdjson LIBS simdjson)
 qw_web_library(nlohmann_json::nlohmann_json)
+# Neither fontconfig nor espeak-ng is in the page yet (their files are in QW_WEB_EXCLUDE):
+# empty stand-ins, so the sdl module names the same libraries as on the desktop.
 qw_web_library(PkgConfig::FONTCONFIG)
 qw_web_library(PkgConfig::ESPEAK)
 
