@@ -1,12 +1,12 @@
 // Opens the web build in headless Chromium as a phone would (touch, 3x pixels) and waits for the
 // game's first frame; reloads and checks the player's folder came back from IndexedDB; reloads
 // offline, which only the service worker's copy can serve.
-//   node tests/web/first-frame.mjs BUILD_FOLDER SCREENSHOT.png
+//   node tests/web/first-frame.mjs BUILD_FOLDER SCREENSHOT_FOLDER (web-map.png, web-level-1.png)
 import assert from "node:assert/strict";
 import { launchChromium } from "../browser/chromium.mjs";
 import { serve } from "../../web/serve.mjs";
 
-const [folder = "build/web", screenshot = "build/web/first-frame.png"] = process.argv.slice(2);
+const [folder = "build/web", shots = "build/web"] = process.argv.slice(2);
 const { server, url } = await serve(folder);
 const browser = await launchChromium();
 try {
@@ -34,7 +34,7 @@ try {
   const first = await firstFrame();
   // A few frames more, so the screenshot shows the start screen drawn.
   await page.waitForTimeout(1500);
-  await page.screenshot({ path: screenshot });
+  await page.screenshot({ path: `${shots}/web-map.png` });
   const canvas = await page.evaluate(() => {
     const c = document.getElementById("canvas");
     return { width: c.width, height: c.height, ratio: devicePixelRatio };
@@ -44,7 +44,7 @@ try {
   // A finger on the map's play button opens level 1.
   await page.touchscreen.tap(195, 424);
   await page.waitForTimeout(2500);
-  await page.screenshot({ path: screenshot.replace(/\.png$/, "-level.png") });
+  await page.screenshot({ path: `${shots}/web-level-1.png` });
   await page.waitForFunction(() => Module.playerSync.writes > 0, null, { timeout: 10000 });
   await page.reload();
   const again = await firstFrame();
