@@ -1,6 +1,7 @@
 #include "platform/app/StopSignals.h"
 
 #include <csignal>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace platform {

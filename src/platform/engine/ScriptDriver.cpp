@@ -21,6 +21,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Files.h"
+#include "platform/text/FloatChars.h"
 #include "platform/text/TextBreaks.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -39,7 +40,7 @@ std::vector<std::string> Split(const std::string& line) {
 // A finite number; "nan" and "inf" are not.
 std::optional<float> Number(const std::string& s) {
   float v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  const auto [end, ec] = FromChars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }

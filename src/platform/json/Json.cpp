@@ -1,4 +1,5 @@
 #include "platform/json/Json.h"
+#include "platform/text/FloatChars.h"
 
 #include <algorithm>
 
@@ -231,9 +232,9 @@ std::size_t Reader::EnterKey(std::string_view key) {
 nlohmann::ordered_json FloatToValue(float value) {
   if (!std::isfinite(value)) return nullptr;
   char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto written = platform::ToChars(buffer, buffer + sizeof buffer, value);
   double widened = value;
-  std::from_chars(buffer, written.ptr, widened);
+  platform::FromChars(buffer, written.ptr, widened);
   return widened;
 }
 

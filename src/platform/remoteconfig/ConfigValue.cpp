@@ -5,6 +5,7 @@
 
 #include "platform/json/Json.h"
 #include "platform/text/Ascii.h"
+#include "platform/text/FloatChars.h"
 
 namespace platform::remoteconfig {
 
@@ -25,7 +26,7 @@ std::optional<std::int64_t> ParseLong(std::string_view text) {
 std::optional<double> ParseDouble(std::string_view text) {
   double value = 0;
   const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  const auto [ptr, error] = FromChars(text.data(), end, value);
   if (text.empty() || error != std::errc() || ptr != end || !std::isfinite(value))
     return std::nullopt;
   return value;

@@ -7,6 +7,7 @@
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/text/FloatChars.h"
 
 namespace platform::remoteconfig {
 namespace {
@@ -16,7 +17,7 @@ std::string DefaultText(const DefaultValue& value) {
     std::string operator()(const std::string& text) const { return text; }
     std::string operator()(double number) const {
       char buffer[32];
-      const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+      const auto result = ToChars(buffer, buffer + sizeof buffer, number);
       return std::string(buffer, result.ptr);
     }
     std::string operator()(std::int64_t number) const { return std::to_string(number); }

@@ -1,4 +1,5 @@
 #include "platform/sdl/ImageSize.h"
+#include "platform/text/FloatChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -64,7 +65,7 @@ std::optional<double> Pixels(std::string_view text) {
   while (!text.empty() && Space(text.front())) text.remove_prefix(1);
   while (!text.empty() && Space(text.back())) text.remove_suffix(1);
   double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, ec] = FromChars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || !std::isfinite(value) || value <= 0) return std::nullopt;
   const std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
   const std::pair<std::string_view, double> units[] = {
@@ -152,7 +153,7 @@ ImageSize Svg(std::string_view b) {
     int n = 0;
     for (; n < 4; ++n) {
       while (p < last && Space(*p)) ++p;
-      const auto [next, ec] = std::from_chars(p, last, v[n]);
+      const auto [next, ec] = FromChars(p, last, v[n]);
       if (ec != std::errc()) break;
       p = next;
     }

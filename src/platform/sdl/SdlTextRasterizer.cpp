@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 #include <fribidi.h>
 
 #include <strings.h>
@@ -108,47 +107,14 @@ void ReorderVisually(std::vector<LogicalRun>& runs) {
 
 }  // namespace
 
-std::string FontConfigFile(const std::vector<std::filesystem::path>& fontFolders) {
-  std::string conf =
-      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-      "<fontconfig>\n  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n";
-  for (const std::filesystem::path& folder : fontFolders) {
-    std::string escaped;
-    for (const char c : std::filesystem::absolute(folder).lexically_normal().string()) {
-      switch (c) {
-        case '&':
-          escaped += "&amp;";
-          break;
-        case '<':
-          escaped += "&lt;";
-          break;
-        case '>':
-          escaped += "&gt;";
-          break;
-        default:
-          escaped += c;
-      }
-    }
-    conf += "  <dir>" + escaped + "</dir>\n";
-  }
-  return conf + "</fontconfig>\n";
-}
-
 void SdlTextRasterizer::FontCloser::operator()(TTF_Font* font) const {
   TTF_CloseFont(font);
 }
 
-SdlTextRasterizer::SdlTextRasterizer(const std::vector<std::filesystem::path>& fontFolders) {
+SdlTextRasterizer::SdlTextRasterizer(std::unique_ptr<FontFinder> finder)
+    : finder_(std::move(finder)) {
   if (!TTF_WasInit())
     throw std::logic_error("SdlTextRasterizer needs SDL_ttf initialised (create an SdlContext)");
-  fontconfig_ = FcInitLoadConfigAndFonts();
-  if (!fontconfig_) throw std::runtime_error("fontconfig could not load its configuration");
-  for (const std::filesystem::path& folder : fontFolders) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) continue;
-    if (!FcConfigAppFontAddDir(fontconfig_, reinterpret_cast<const FcChar8*>(folder.c_str())))
-      log::Warning("fontconfig could not read the fonts in ", folder.string());
-  }
 }
 
 const std::string& SdlTextRasterizer::PersianFamily() {
@@ -165,53 +131,12 @@ const std::string& SdlTextRasterizer::PersianFamily() {
 
 SdlTextRasterizer::~SdlTextRasterizer() {
   fonts_.clear();
-  FcConfigDestroy(fontconfig_);
 }
 
-const SdlTextRasterizer::FontFile& SdlTextRasterizer::Locate(const char* family,
-                                                             FontWeight weight) {
+const FontFile& SdlTextRasterizer::Locate(const char* family, FontWeight weight) {
   const auto key = std::make_tuple(std::string(family), weight);
   if (auto it = files_.find(key); it != files_.end()) return it->second;
-
-  const bool bold = weight == FontWeight::Bold;
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(fontconfig_, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(fontconfig_, pattern, &result);
-  FcPatternDestroy(pattern);
-  const std::string hint = strcasecmp(family, kPersianFamily) == 0
-                               ? " (scripts/install-deps installs it in resources/fonts)"
-                               : " (the game needs fonts-noto-core)";
-  if (!match)
-    throw std::runtime_error("font family '" + std::string(family) + "' not found" + hint);
-
-  // fontconfig always offers something; only the family we asked for will do.
-  bool familyMatches = false;
-  std::string offered;
-  FcChar8* value = nullptr;
-  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
-    const char* name = reinterpret_cast<const char*>(value);
-    if (i == 0) offered = name;
-    if (strcasecmp(name, family) == 0) familyMatches = true;
-  }
-  FcChar8* file = nullptr;
-  int index = 0, matchedWeight = FC_WEIGHT_REGULAR;
-  const bool hasFile = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
-  FcPatternGetInteger(match, FC_INDEX, 0, &index);
-  FcPatternGetInteger(match, FC_WEIGHT, 0, &matchedWeight);
-  FontFile found;
-  if (hasFile) found.path = reinterpret_cast<const char*>(file);
-  FcPatternDestroy(match);
-  if (!familyMatches || !hasFile)
-    throw std::runtime_error("font family '" + std::string(family) +
-                             "' not found; fontconfig offers '" + offered + "' instead" + hint);
-  found.index = index;
-  found.needsFakeBold = bold && matchedWeight < FC_WEIGHT_DEMIBOLD;
-  return files_.emplace(key, std::move(found)).first->second;
+  return files_.emplace(key, finder_->Find(family, weight)).first->second;
 }
 
 const std::string& SdlTextRasterizer::FileBytes(const std::string& path) {

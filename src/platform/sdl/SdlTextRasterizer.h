@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/render/TextRasterizer.h"
+#include "platform/sdl/FontFinder.h"
 
 typedef struct _TTF_Font TTF_Font;
-typedef struct _FcConfig FcConfig;
 
 namespace platform::sdl {
 
@@ -46,12 +46,12 @@ struct TextLayout {
 std::string FontConfigFile(const std::vector<std::filesystem::path>& fontFolders);
 
 // Text with SDL_ttf + HarfBuzz and FriBidi: Persian in "Vazirmatn" (or "Noto Sans Arabic" where
-// it is missing), everything else in "Noto Sans", all found through fontconfig: the system's
-// fonts and those in `fontFolders` (a folder that does not exist adds nothing). Needs TTF_Init
-// (an SdlContext) for its lifetime.
+// it is missing), everything else in "Noto Sans", found by the finder (fontconfig with
+// `fontFolders` unless told otherwise). Needs TTF_Init (an SdlContext) for its lifetime.
 class SdlTextRasterizer : public ITextRasterizer {
  public:
   explicit SdlTextRasterizer(const std::vector<std::filesystem::path>& fontFolders = {});
+  explicit SdlTextRasterizer(std::unique_ptr<FontFinder> finder);
   ~SdlTextRasterizer() override;
   SdlTextRasterizer(const SdlTextRasterizer&) = delete;
   SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
@@ -83,11 +83,6 @@ class SdlTextRasterizer : public ITextRasterizer {
     TTF_Font* latin;
     TTF_Font* arabic;
     TTF_Font* For(bool arabicScript) const { return arabicScript ? arabic : latin; }
-  };
-  struct FontFile {
-    std::string path;
-    int index = 0;
-    bool needsFakeBold = false;
   };
   struct FontCloser {
     void operator()(TTF_Font* font) const;
@@ -121,7 +116,7 @@ class SdlTextRasterizer : public ITextRasterizer {
   TextLine Ellipsize(const std::vector<char32_t>& text, bool rtlParagraph, const Fonts& fonts,
                      int width);
 
-  FcConfig* fontconfig_ = nullptr;
+  std::unique_ptr<FontFinder> finder_;
   std::string persianFamily_;
   std::map<std::tuple<std::string, FontWeight>, FontFile> files_;
   std::map<std::string, std::string> fileBytes_;  // outlives the fonts opened from it

@@ -1,0 +1,141 @@
+// The game in a browser page: the desktop's composition with the browser's backends. Files live
+// in the page's file system: the content and fonts packaged with the build, the player's folder
+// beside them.
+#include <emscripten.h>
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "events/SceneNames.h"
+#include "platform/app/DesktopApplication.h"
+#include "platform/app/JsonLinesAnalytics.h"
+#include "platform/browser/BrowserHost.h"
+#include "platform/browser/BrowserTab.h"
+#include "platform/browser/FolderFonts.h"
+#include "platform/browser/PlayerFolderSync.h"
+#include "platform/browser/Unavailable.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Prefs.h"
+#include "platform/log/Log.h"
+#include "platform/remoteconfig/DesktopRemoteConfig.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/SdlImageDecoder.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/store/PlayerStore.h"
+#include "platform/web/SystemBrowserView.h"
+#include "scenes/ProjectContext.h"
+#include "scenes/Scenes.h"
+#include "tutorial/TutorialFlags.h"
+
+namespace {
+
+// Where the build's packaged files appear in the page's file system.
+constexpr const char* kResources = "/resources";
+constexpr const char* kFonts = "/fonts";
+constexpr const char* kIcuData = "/icu";
+constexpr const char* kPlayer = "/player";
+
+// Everything a frame uses. The browser keeps calling frames after main() has gone, so this
+// lives on the heap for the page's lifetime.
+struct Game {
+  platform::DesktopApplication app{kPlayer};
+  platform::PlayerStore playerStore{app.PersistentDataPath() / "player.db"};
+  platform::browser::PlayerFolderSync playerSync{app.PersistentDataPath()};
+  platform::browser::NoHttpClient http;
+  platform::remoteconfig::DesktopRemoteConfig remoteConfig{
+      &http, playerStore.Values(), []() -> std::optional<std::string> { return std::nullopt; }};
+  platform::sdl::SdlContext sdl{platform::sdl::SdlContext::kVideo};
+  platform::sdl::SdlWindow window{};
+  platform::browser::CanvasFit canvas{window.native()};
+  platform::sdl::SdlTextRasterizer text{std::make_unique<platform::browser::FolderFontFinder>(
+      std::vector<std::filesystem::path>{kFonts})};
+  platform::sdl::SdlImageDecoder images;
+  platform::sdl::SdlImageEncoder pngEncoder;
+  platform::JsonLinesAnalytics analytics{app.PersistentDataPath() / "analytics.jsonl"};
+  platform::browser::NoNotifications notifications;
+  platform::browser::BrowserTabLauncher tabs;
+  platform::browser::BrowserStoreLink storeLink{tabs};
+  // The dictionary page cannot be shown over the canvas yet: pages open nowhere.
+  platform::web::SystemBrowserViews webViews{nullptr};
+  platform::Engine engine{{&app, &window.renderer(), &text, &images, &notifications}, kResources};
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  std::vector<platform::sdl::AppEvent> events;
+  bool firstFrame = true;
+};
+
+void Compose(Game& game) {
+  using namespace platform;
+  Prefs::Install(&game.playerStore.Values());
+  remoteconfig::Service::Install(&game.remoteConfig);
+  auto& project = game.engine.project();
+  project.BindInstance<PlayerStore>(game.playerStore);
+  project.BindInstance<IKeyValueStore>(game.playerStore.Values());
+  project.BindInstance<IAnalyticsService>(game.analytics);
+  project.BindInstance<IAudio>(
+      std::shared_ptr<IAudio>(std::make_shared<sdl::SdlAudio>(game.engine.resources())));
+  project.BindInstance<ISpeech>(std::shared_ptr<ISpeech>(std::make_shared<browser::NoSpeech>()));
+  project.BindInstance<IHaptics>(std::shared_ptr<IHaptics>(std::make_shared<sdl::SdlHaptics>()));
+  project.BindValue<bool>("DeveloperMode", false);
+  project.BindValue<bool>(TutorialFlags::kAllSeenBinding, false);
+  project.BindInstance<http::IHttpClient>(game.http);
+  project.BindInstance<IImageEncoder>(game.pngEncoder);
+  project.BindInstance<IStoreLink>(game.storeLink);
+  project.BindInstance<web::IWebViewFactory>(game.webViews);
+  game.engine.InstallProject(ProjectContext::Install);
+  RegisterScenes(game.engine.scenes());
+  game.engine.scenes().LoadNow(SceneNames::kStart);
+}
+
+void Frame(Game& game) {
+  using namespace platform;
+  game.canvas.Update();
+  game.events.clear();
+  game.window.PollEvents(game.engine.input(), game.events);
+  for (const auto& e : game.events) {
+    if (e.kind == sdl::AppEvent::Focus) game.engine.NotifyFocus(e.value);
+    if (e.kind == sdl::AppEvent::Pause) game.engine.NotifyPause(e.value);
+  }
+  const auto now = std::chrono::steady_clock::now();
+  const float dt = std::min(0.1f, std::chrono::duration<float>(now - game.last).count());
+  game.last = now;
+  game.engine.Frame(dt);
+  game.playerSync.AfterFrame();
+  if (game.firstFrame) {
+    game.firstFrame = false;
+    // The page's loading screen and its browser test wait for this.
+    EM_ASM({
+      if (Module.onFirstFrame) Module.onFirstFrame();
+    });
+    log::Info("first frame");
+  }
+}
+
+}  // namespace
+
+int main() {
+  try {
+    platform::browser::UseIcuData(kIcuData);
+    Game* game = new Game();
+    Compose(*game);
+    platform::browser::RunFrames([game] {
+      try {
+        Frame(*game);
+      } catch (const std::exception& e) {
+        platform::log::Error(e.what());
+        emscripten_cancel_main_loop();
+      }
+    });
+  } catch (const std::exception& e) {
+    platform::log::Error(e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,54 @@
+#include "platform/browser/BrowserHost.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <unicode/putil.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace platform::browser {
+
+namespace {
+
+EM_JS(int, qw_viewport_width, (), { return window.innerWidth | 0; });
+EM_JS(int, qw_viewport_height, (), { return window.innerHeight | 0; });
+
+void RunOneFrame(void* frame) {
+  (*static_cast<std::function<void()>*>(frame))();
+}
+
+}  // namespace
+
+void UseIcuData(const std::filesystem::path& folder) {
+  // ICU keeps the pointer: a string that lives as long as the program.
+  static std::string kept;
+  kept = folder.string();
+  u_setDataDirectory(kept.c_str());
+}
+
+ViewportSize PageViewport() {
+  return {qw_viewport_width(), qw_viewport_height()};
+}
+
+CanvasFit::CanvasFit(SDL_Window* window) : window_(window) {
+  if (!window_) throw std::logic_error("CanvasFit needs a window");
+  Update();
+}
+
+void CanvasFit::Update() {
+  const ViewportSize now = PageViewport();
+  if (now.width <= 0 || now.height <= 0) return;
+  if (now.width == applied_.width && now.height == applied_.height) return;
+  applied_ = now;
+  SDL_SetWindowSize(window_, now.width, now.height);
+}
+
+void RunFrames(std::function<void()> frame) {
+  auto* kept = new std::function<void()>(std::move(frame));
+  // 0 frames per second: the browser's own animation frames (requestAnimationFrame).
+  emscripten_set_main_loop_arg(RunOneFrame, kept, 0, 1);
+  __builtin_unreachable();
+}
+
+}  // namespace platform::browser

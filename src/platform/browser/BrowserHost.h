@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+struct SDL_Window;
+
+namespace platform::browser {
+
+// ICU reads its data from one archive file shipped beside the game (`folder`/icudt*.dat).
+void UseIcuData(const std::filesystem::path& folder);
+
+// The page's viewport in CSS pixels: what the canvas fills.
+struct ViewportSize {
+  int width = 0, height = 0;
+};
+ViewportSize PageViewport();
+
+// Keeps the window (the canvas) the size of the page's viewport; SDL backs it with
+// devicePixelRatio times as many pixels, and the renderer letterboxes 9:16 inside.
+class CanvasFit {
+ public:
+  explicit CanvasFit(SDL_Window* window);
+  // Call once a frame: resizes after the page did.
+  void Update();
+
+ private:
+  SDL_Window* window_;
+  ViewportSize applied_;
+};
+
+// Runs `frame` at each of the browser's animation frames, for ever: this never returns, and
+// whatever the frames use must live on the heap.
+[[noreturn]] void RunFrames(std::function<void()> frame);
+
+}  // namespace platform::browser

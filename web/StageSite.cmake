@@ -1,0 +1,18 @@
+# Run after the link (cmake -P): puts the page, manifest, icon and service worker beside the
+# script, the worker's cache named after a fingerprint of the built files.
+foreach(var IN ITEMS SOURCE_DIR BUILD_DIR ICON)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "StageSite.cmake needs -D${var}=")
+  endif()
+endforeach()
+set(fingerprint "")
+configure_file(${SOURCE_DIR}/index.html ${BUILD_DIR}/index.html COPYONLY)
+foreach(file IN ITEMS index.html quorvel-words.js quorvel-words.wasm quorvel-words.data)
+  file(SHA256 ${BUILD_DIR}/${file} hash)
+  string(APPEND fingerprint ${hash})
+endforeach()
+string(SHA256 fingerprint "${fingerprint}")
+string(SUBSTRING ${fingerprint} 0 16 BUILD)
+configure_file(${SOURCE_DIR}/service-worker.js ${BUILD_DIR}/service-worker.js @ONLY)
+configure_file(${SOURCE_DIR}/manifest.webmanifest ${BUILD_DIR}/manifest.webmanifest COPYONLY)
+configure_file(${ICON} ${BUILD_DIR}/icon.svg COPYONLY)

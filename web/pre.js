@@ -1,0 +1,28 @@
+// The player's folder lives in IndexedDB: loaded before the game starts, written back each time
+// the game changed a file in it (platform/browser/PlayerFolderSync.h asks for that).
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir("/player");
+  FS.mount(IDBFS, {}, "/player");
+  addRunDependency("player-folder");
+  FS.syncfs(true, function (err) {
+    // Without IndexedDB (some private windows) the game still runs; nothing outlives the page.
+    if (err) console.warn("the player's folder could not be read from IndexedDB:", err);
+    removeRunDependency("player-folder");
+  });
+});
+
+// One write at a time; a change during a write gets a write of its own after it.
+Module.playerSync = { busy: false, again: false, writes: 0, error: "" };
+Module.syncPlayerFolder = function () {
+  var state = Module.playerSync;
+  if (state.busy) { state.again = true; return; }
+  state.busy = true;
+  FS.syncfs(false, function (err) {
+    state.busy = false;
+    state.error = err ? String(err) : "";
+    if (err) console.error("the player's folder could not be written to IndexedDB:", err);
+    else state.writes++;
+    if (state.again) { state.again = false; Module.syncPlayerFolder(); }
+  });
+};
