@@ -55,11 +55,23 @@ bool DesktopStoreLink::CanOpen(const std::string& prefix) {
   }
   auto known = handled.find(scheme);
   if (known == handled.end()) {
-    const bool any = query && !query(scheme).empty();
+    bool any = false;
+    if (auto started = asking.find(scheme); started != asking.end()) {
+      any = !started->second.get().empty();
+      asking.erase(started);
+    } else {
+      any = query && !query(scheme).empty();
+    }
     known = handled.emplace(scheme, any).first;
     if (!any) log::Warning("no application opens ", scheme, ": links");
   }
   return known->second;
+}
+
+void DesktopStoreLink::Prepare(const std::string& prefix) {
+  const std::string scheme = SchemeOf(prefix);
+  if (scheme.empty() || !query || handled.count(scheme) || asking.count(scheme)) return;
+  asking.emplace(scheme, std::async(std::launch::async, query, scheme));
 }
 
 bool DesktopStoreLink::Open(const std::string& prefix, const std::string& appId) {

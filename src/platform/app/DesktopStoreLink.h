@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 
@@ -12,7 +13,8 @@ class IUrlLauncher;
 
 // Store links go to whatever application the desktop has for their scheme. Whether there is
 // one is asked once per scheme; without one the link is refused (and that is logged once), as
-// a browser would only show an error page for it.
+// a browser would only show an error page for it. The question takes a process start (tens of
+// milliseconds), so it can be put ahead of time, on a thread of its own.
 class DesktopStoreLink : public IStoreLink {
  public:
   // The desktop entry that opens links of `scheme`; empty when none does.
@@ -23,6 +25,7 @@ class DesktopStoreLink : public IStoreLink {
   bool Open(const std::string& prefix, const std::string& appId) override;
   // Asks xdg-mime once per scheme, as Open does.
   bool CanOpen(const std::string& prefix) override;
+  void Prepare(const std::string& prefix) override;
 
   // `xdg-mime query default x-scheme-handler/<scheme>`, run without a shell; empty when
   // xdg-mime is missing, fails or takes longer than a few seconds.
@@ -32,6 +35,7 @@ class DesktopStoreLink : public IStoreLink {
   IUrlLauncher& launcher;
   HandlerQuery query;
   std::map<std::string, bool> handled;
+  std::map<std::string, std::future<std::string>> asking;  // by scheme
 };
 
 }  // namespace platform
