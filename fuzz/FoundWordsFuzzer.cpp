@@ -31,7 +31,7 @@ std::string WithoutSpaces(std::string_view text) {
 }
 
 struct Folder {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "qw-fuzz-found-words";
+  std::filesystem::path data = fuzz::Scratch("found-words");
   std::filesystem::path words = data / "FoundWords";
   platform::PlayerStore store{":memory:"};
   platform::SignalBus bus;

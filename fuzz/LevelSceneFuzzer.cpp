@@ -45,7 +45,7 @@ class NoAnalytics : public platform::IAnalyticsService {
 };
 
 struct Game {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "qw-fuzz-level-scene";
+  std::filesystem::path dir = fuzz::Scratch("level-scene");
   std::filesystem::path resources = dir / "resources";
   // Before the engine, which draws through them until it ends.
   platform::sdl::SdlContext sdl;

@@ -14,7 +14,7 @@ namespace {
 const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
     platform::log::SetLevel(platform::log::Level::Off);
-    return std::filesystem::temp_directory_path() / "qw-fuzz-player-db";
+    return fuzz::Scratch("player-db");
   }();
   return folder;
 }

@@ -40,7 +40,7 @@ void BuildScreen(platform::SceneContext& context, const char* title, const char*
 }
 
 struct World {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "qw-fuzz-script";
+  std::filesystem::path dir = fuzz::Scratch("script");
   platform::DesktopApplication app{dir};
   platform::Engine engine{platform::EngineServices{&app}, dir};
 

@@ -26,8 +26,7 @@ std::int32_t Int(const std::uint8_t* bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "qw-fuzz-season-list";
+  static const std::filesystem::path folder = fuzz::Scratch("season-list");
   static const platform::Resources resources = [] {
     std::filesystem::create_directories(folder);
     return platform::Resources(folder, nullptr);

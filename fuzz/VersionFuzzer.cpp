@@ -37,7 +37,7 @@ class NoAnalytics : public platform::IAnalyticsService {
 };
 
 struct World {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "qw-fuzz-version";
+  std::filesystem::path data = fuzz::Scratch("version");
   std::unique_ptr<RunningApp> app;
   platform::SqliteKeyValueStore store{":memory:"};
   NoAnalytics analytics;

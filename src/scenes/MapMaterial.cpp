@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -59,8 +60,7 @@ constexpr float kBottomPadding = 520;
 constexpr float kTopPadding = 480;
 // The bottom bar covers this much of the page.
 constexpr float kBarInset = 130;
-// The page's title row (title, continue, settings shortcut) keeps its own band above the map.
-constexpr float kTitleInset = 140;
+constexpr float kTitleInset = kTitleRowHeight + kStreakRowHeight;
 
 // A picture the map cannot load is named in the log and drawn as a plain shape: the player
 // keeps a usable map.
@@ -269,7 +269,8 @@ void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData
                          SeasonList& seasons) {
   // Past the last level there is no level to go on to: the button says the game is won (and
   // replays the last level).
-  const bool allWon = mapData.SelectedLevelNumber() > seasons.GetLevelCount();
+  const bool allWon =
+      static_cast<std::int64_t>(mapData.SelectedLevelNumber()) > seasons.GetLevelCount();
   auto& play = Widgets::MakeButton(
       page, "ContinueButton",
       allWon ? std::string("همه را بردی")

@@ -1,4 +1,7 @@
 // quorvel-bot: plays the game through its script driver, for the kill test and the soak.
+#include <sched.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -65,6 +68,13 @@ Args Parse(int argc, char** argv) {
   return args;
 }
 
+// The cores this process may run on (taskset, cgroups), not all the machine has.
+unsigned UsableCores() {
+  cpu_set_t set;
+  if (::sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 void NoneLeft(const Args& args) {
   if (!args.flags.empty()) throw std::invalid_argument("unknown option " + args.flags[0].first);
 }
@@ -79,9 +89,8 @@ int main(int argc, char** argv) {
       o.game = args.Need("--game");
       o.resources = args.Need("--resources");
       o.work = args.Need("--work");
-      const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
       o.kills = std::stoi(args.Take("--kills", "200"));
-      o.jobs = std::stoi(args.Take("--jobs", std::to_string(std::min(4u, cores))));
+      o.jobs = std::stoi(args.Take("--jobs", std::to_string(std::min(4u, UsableCores()))));
       o.seed = std::stoull(args.Take("--seed", "1"));
       const std::string mode = args.Take("--mode", "play");
       if (mode != "play" && mode != "skip")

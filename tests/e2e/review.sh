@@ -6,13 +6,13 @@ set -euo pipefail
 game=$1
 root=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# With exec_game set (in a background job), the job becomes the game, so its pid is the game's.
+pid=
+trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+common=(--headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources")
 run() {
   local days=$1 script=$2
   shift 2
-  ${exec_game:+exec} "$game" --headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources" \
-    --clock-offset-days "$days" --script "$script" "$@"
+  "$game" "${common[@]}" --clock-offset-days "$days" --script "$script" "$@"
 }
 
 cat >"$work/win.qws" <<'SCRIPT'
@@ -70,11 +70,17 @@ expect state /state/review/grade 2
 dump $work/answered.json
 sleep 3000
 SCRIPT
-exec_game=1 run 1 "$work/first.qws" >"$work/out" 2>&1 &
+# Started here, not through run(): $! must be the game itself, not a subshell around it.
+"$game" "${common[@]}" --clock-offset-days 1 --script "$work/first.qws" >"$work/out" 2>&1 &
 pid=$!
 for _ in $(seq 600); do [[ -e "$work/answered.json" ]] && break; sleep 0.1; done
 [[ -e "$work/answered.json" ]] || { echo "FAIL: the review never answered HI"; cat "$work/out"; exit 1; }
-{ kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true
+[[ $(readlink -f "/proc/$pid/exe") == $(readlink -f "$game") ]] ||
+  { echo "FAIL: process $pid is not the game"; exit 1; }
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+[[ ! -e /proc/$pid ]] || { echo "FAIL: the game ($pid) is still running after its kill"; exit 1; }
+pid=
 
 # The same day again: HI is no longer due; HIM wrong twice, the level 2 words right.
 cat >"$work/second.qws" <<'SCRIPT'

@@ -5,7 +5,8 @@ set -euo pipefail
 game=$1
 root=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+pid=
+trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 for signal in TERM INT; do
   data="$work/$signal"
@@ -28,6 +29,7 @@ SCRIPT
   start=$(date +%s%N)
   status=0
   wait "$pid" || status=$?
+  pid=
   elapsed_ms=$((($(date +%s%N) - start) / 1000000))
   expected=$((128 + $(kill -l "$signal")))
   [[ $status -eq $expected ]] || { echo "FAIL: SIG$signal: status $status, not $expected"; cat "$work/out"; exit 1; }

@@ -3,7 +3,8 @@
 # cmake -DBINARY_DIR=... -DSRC_DIR=... -DCXX=... -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${BINARY_DIR}/layers.cmake)
-set(work ${BINARY_DIR}/layer-check)
+# The probes go to the working folder, the test's own.
+set(work ${CMAKE_CURRENT_BINARY_DIR}/layer-check)
 file(MAKE_DIRECTORY ${work})
 
 # One header of each folder that has any.
@@ -40,7 +41,7 @@ endforeach()
 file(WRITE ${work}/bad.cpp "#include \"scenes/Scenes.h\"\n")
 execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I${BINARY_DIR}/layers/board ${work}/bad.cpp
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-if(rc EQUAL 0 OR NOT err MATCHES "scenes/Scenes.h: No such file")
+if(rc EQUAL 0 OR NOT err MATCHES "scenes/Scenes.h(: No such file|' file not found)")
   string(APPEND failures "board could include scenes/Scenes.h (${rc}): ${err}\n")
 endif()
 

@@ -54,7 +54,7 @@ class BoardFixture : public ::testing::Test {
       sprite->name = std::string("Image/") + letter;
       engine->resources().AddSprite(sprite->name, sprite);
     }
-    engine->InstallProject([this](platform::di::Container& c) {
+    engine->InstallProject([](platform::di::Container& c) {
       auto root = std::make_shared<platform::SignalBus>();
       DeclareGameEvents(*root);
       c.BindInstance<platform::SignalBus>(root);

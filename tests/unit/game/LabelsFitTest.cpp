@@ -217,8 +217,9 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
                              label.box.y0 >= size.y;
       if (clipped || offScreen) continue;
       shown.push_back(label);
-      if (!kDictionaryContent.count(label.node->name()))
+      if (!kDictionaryContent.count(label.node->name())) {
         EXPECT_FALSE(label.text->Shortened()) << name << " is shortened";
+      }
       const platform::Rect local = label.node->rectTransform()->LocalRect();
       const Box whole = OnScreen(*label.node, local);
       const float pixels =

@@ -44,8 +44,6 @@ struct RecordingPage : platform::Component, IButtonNavigationPanel {
 
 struct ClosingPage : PageBase {};
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // The game over the fixture resources for a player whose newest level is given.
 class PlayerAtLevel : public WholeGameFixture {
  protected:

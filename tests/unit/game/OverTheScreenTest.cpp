@@ -284,9 +284,12 @@ TEST_F(OverTheScreen, TheBackKeyClosesTheTopmostAndOnlyWithNothingOpenDoesTheSce
     } else {
       ASSERT_EQ(after.size(), 1u);
       const platform::GameObject& opened = after.back()->gameObject();
-      if (s.then == Then::OpensPause) EXPECT_NE(opened.GetComponent<PausePanel::Panel>(), nullptr);
-      if (s.then == Then::AsksToExit)
+      if (s.then == Then::OpensPause) {
+        EXPECT_NE(opened.GetComponent<PausePanel::Panel>(), nullptr);
+      }
+      if (s.then == Then::AsksToExit) {
         EXPECT_NE(opened.GetComponent<ExitApp::ExitAppPanel>(), nullptr);
+      }
     }
     ExpectNewestOnTop();
   }

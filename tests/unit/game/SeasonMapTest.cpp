@@ -519,17 +519,19 @@ TEST_P(PlaceInSight, NoTitleOrButtonCoversThePlaceToPlay) {
       for (int level = std::max(1, newest - 12); level <= newest; ++level)
         if (const platform::GameObject* button = Node("Level" + std::to_string(level)))
           if (const platform::GameObject* number = button->Find("Number");
-              number && number->activeInHierarchy())
+              number && number->activeInHierarchy()) {
             EXPECT_FALSE(title.Meets(BoxOf(*number).Within(view)))
                 << "over the number of " << level;
+          }
     }
     const platform::GameObject& buttons = *play.gameObject().parent();
     for (std::size_t i = 0; i < buttons.ChildCount(); ++i) {
       const platform::GameObject& other = *buttons.Child(i);
       if (&other != &play.gameObject() && other.GetComponent<LevelButton>() &&
-          BoxOf(other).Meets(place.back()))
+          BoxOf(other).Meets(place.back())) {
         EXPECT_LT(static_cast<int>(i), play.gameObject().SiblingIndex())
             << other.name() << " is drawn over the ring";
+      }
     }
     EXPECT_EQ(MapState()["playButtonVisible"], true);
     CloseGame();

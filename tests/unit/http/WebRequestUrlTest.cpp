@@ -90,6 +90,8 @@ TEST(WebRequestUrl, OnlyHttpAndHttpsServersAreAccepted) {
 class HttpInTheGame : public ::testing::Test {
  protected:
   void Open(std::optional<std::string> server) {
+    // The previous game's analytics writes from its own thread until it is gone.
+    Close();
     Http::Reset();
     dir = FreshTestFolder("qw-http-game");
     app = std::make_unique<platform::DesktopApplication>(dir);
@@ -106,12 +108,16 @@ class HttpInTheGame : public ::testing::Test {
     engine->InstallProject(ProjectContext::Install);
     RegisterScenes(engine->scenes());
   }
-  void TearDown() override {
+  void Close() {
     engine.reset();
     analytics.reset();
+    app.reset();
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
+  void TearDown() override {
+    Close();
     platform::Prefs::Install(nullptr);
     Http::Reset();
-    std::filesystem::remove_all(dir);
   }
 
   std::filesystem::path dir;
@@ -128,7 +134,6 @@ TEST_F(HttpInTheGame, TheShippedAddressesAreOfflineUntilAServerIsGiven) {
   Open(std::nullopt);
   EXPECT_THROW(engine->project().Resolve<WebRequestUrl>().GeUrl(UrlMode::DownloadUrl, "version"),
                std::runtime_error);
-  engine.reset();
   Open("http://127.0.0.1:9/qw/");
   EXPECT_EQ(engine->project().Resolve<WebRequestUrl>().GeUrl(UrlMode::DownloadUrl, "version"),
             "http://127.0.0.1:9/qw/version.json");
@@ -139,7 +144,6 @@ TEST_F(HttpInTheGame, RequestsAfterStartCarryTheVersionAndDeviceHeaders) {
   server.Route("/version.json", {200, "{}", {}, 0, true});
   // A second game in the same process starts the facade afresh, so each header goes once.
   for (int run = 0; run < 2; ++run) {
-    engine.reset();
     Open(server.Url("/"));
     engine->scenes().LoadNow(SceneNames::kStart);
     bool done = false;

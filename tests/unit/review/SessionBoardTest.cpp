@@ -27,8 +27,9 @@ TEST(ReviewSessionBoard, ShortWordsGetTwoLettersTheyLack) {
       left.erase(at, 1);
     }
     for (char extra : left) EXPECT_EQ(word.find(extra), std::string::npos) << word << " " << board;
-    if (word.size() <= ReviewSession::kShortWord)
+    if (word.size() <= ReviewSession::kShortWord) {
       EXPECT_EQ(std::count(left.begin(), left.end(), left[0]), 1) << "two different letters";
+    }
     EXPECT_EQ(board.find(word) == 0 && board.size() > word.size(), false)
         << word << " is not read off " << board;
   }

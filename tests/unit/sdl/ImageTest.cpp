@@ -76,11 +76,13 @@ TEST_F(ImageTest, JpegDecodesOpaque) {
   const Bitmap grey = Solid(16, 16, 120, 120, 120, 255);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(grey.pixels.data()),
                                                       16, 16, 32, 64, SDL_PIXELFORMAT_RGBA32);
-  const std::string path = ::testing::TempDir() + "qw_sdl_grey.jpg";
+  const std::string path =
+      ::testing::TempDir() + "qw_sdl_grey-" + std::to_string(::getpid()) + ".jpg";
   ASSERT_EQ(IMG_SaveJPG(s, path.c_str(), 90), 0) << IMG_GetError();
   SDL_FreeSurface(s);
   std::ifstream in(path, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::filesystem::remove(path);
   const Bitmap bm = sdl::DecodeImage(bytes, "grey.jpg");
   ASSERT_EQ(bm.width, 16);
   EXPECT_NEAR(bm.Pixel(8, 8)[0], 120, 3);
@@ -221,7 +223,6 @@ TEST_F(ImageTest, PicturesClaimingTooManyPixelsAreRefusedUndecoded) {
   EXPECT_EQ(sdl::DecodeImage(PngClaiming(4, 4), "Image/A").width, 4);
 }
 
-// Also leaves a Persian sample in /tmp for a human look at the shaping.
 TEST_F(ImageTest, SavedPngReadsBackAsTheSameBitmap) {
   sdl::SdlTextRasterizer text;
   platform::TextStyle style;
@@ -235,10 +236,12 @@ TEST_F(ImageTest, SavedPngReadsBackAsTheSameBitmap) {
     sample.pixels[i] = sample.pixels[i + 1] = sample.pixels[i + 2] = ink;
     sample.pixels[i + 3] = 255;
   }
-  const std::string path = "/tmp/quorvel-persian-sample.png";
+  const std::string path =
+      ::testing::TempDir() + "quorvel-persian-sample-" + std::to_string(::getpid()) + ".png";
   sdl::SavePng(sample, path);
   std::ifstream in(path, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::filesystem::remove(path);
   const Bitmap back = sdl::DecodeImage(bytes, path);
   EXPECT_EQ(back.width, sample.width);
   EXPECT_EQ(back.pixels, sample.pixels);
