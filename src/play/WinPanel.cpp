@@ -5,8 +5,10 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Prefs.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
 #include "play/FirstTimeWinPanel.h"
 #include "play/LevelManager.h"
+#include "play/WinPanelWordSpawner.h"
 #include "words/SoundManager.h"
 
 void WinPanel::Construct(LevelManager& manager, SoundManager* sound,
@@ -20,6 +22,13 @@ void WinPanel::InjectDependencies(platform::di::Container& container) {
   Construct(container.Resolve<LevelManager>(), container.TryResolve<SoundManager>(),
             container.TryResolve<MultiWordModalFactory>());
   levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
+}
+
+void WinPanel::Prepare() {
+  if (gameObject().activeSelf()) return;
+  if (words) words->Prepare();
+  if (auto* canvas = gameObject().GetComponentInParent<platform::Canvas>())
+    canvas->PrepareHidden(gameObject());
 }
 
 void WinPanel::Init(WinPanelType winPanelType) {

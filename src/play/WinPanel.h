@@ -12,6 +12,9 @@ namespace LevelMap {
 class LevelDataHandler;
 }
 class FirstTimeWinPanel;
+namespace winPanel {
+class WordSpawner;
+}
 class LevelManager;
 class SoundManager;
 
@@ -27,12 +30,16 @@ class WinPanel : public platform::Component, public platform::di::IInjectable {
 
   // Set by the scene.
   FirstTimeWinPanel* firstTimeWinPanel = nullptr;
+  winPanel::WordSpawner* words = nullptr;
   platform::GameObject* card = nullptr;  // pops in when the panel opens
 
   void Construct(LevelManager& levelManager, SoundManager* soundManager,
                  MultiWordModalFactory* multiWordModal);
   void InjectDependencies(platform::di::Container& container) override;
 
+  // While the panel is still hidden: makes its words and draws its labels ahead, a few each
+  // frame, so the frame that opens it has little left to draw.
+  void Prepare();
   void Init(WinPanelType winPanelType);
   void SkipLevel();
   void Skip();

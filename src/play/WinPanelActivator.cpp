@@ -6,6 +6,7 @@
 #include "play/WinPanel.h"
 
 void WinPanelActivator::ActiveWinPanel(WinPanelType type, float delay) {
+  if (_winPanel) _winPanel->Prepare();
   platform::WeakRef<WinPanel> panel(_winPanel);
   platform::Tween::DelayedCall(
       delay,

@@ -20,11 +20,16 @@ void WordSpawner::InjectDependencies(platform::di::Container& container) {
 }
 
 void WordSpawner::OnEnable() {
+  Prepare();
+}
+
+void WordSpawner::Prepare() {
   if (created || !levelManager) return;
   created = true;
   const std::vector<SaveWordModel>& submitted = levelManager->GetSubmittedWords();
   CreateWords(submitted);
   ChangeGridLayout(submitted);
+  if (gridLayout) gridLayout->SetLayout();
 }
 
 void WordSpawner::CreateWords(const std::vector<SaveWordModel>& submittedWords) {

@@ -29,6 +29,8 @@ class WordSpawner : public platform::Component, public platform::di::IInjectable
 
   void InjectDependencies(platform::di::Container& container) override;
 
+  // Makes the level's words and lays them out (once), before the panel shows or as it shows.
+  void Prepare();
   void CreateWords(const std::vector<SaveWordModel>& submittedWords);
   void ChangeGridLayout(const std::vector<SaveWordModel>& submittedWords);
 

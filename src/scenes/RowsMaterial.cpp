@@ -238,6 +238,7 @@ WinPanelActivator& BuildWinPanel(platform::Scene& scene) {
   auto& words = list->AddComponent<winPanel::WordSpawner>();
   words.parentList = list;
   words.gridLayout = &grid;
+  panel.words = &words;
 
   WinPanel* p = &panel;
   auto& next = Widgets::MakeButton(body, "NextButton", "مرحله‌ی بعد", Theme::kTeal,

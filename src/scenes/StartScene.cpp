@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "installers/Initilazer.h"
+#include "menus/PausePanel.h"
+#include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -54,4 +56,7 @@ void BuildStartScene(platform::SceneContext& context) {
   // The menu loads behind this screen; its pictures decode meanwhile on another thread.
   if (auto* resources = context.container().TryResolve<platform::Resources>())
     MapMaterial::Prefetch(*resources);
+  // The menu's settings panel asks whether anything rates the game on its first frame.
+  if (auto* link = context.container().TryResolve<platform::IStoreLink>())
+    link->Prepare(PausePanel::Panel::kRatePrefix);
 }

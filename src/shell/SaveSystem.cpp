@@ -42,15 +42,15 @@ std::string SaveSystem::GetJson(const std::string& fileName) {
   }
 }
 
-void SaveSystem::WriteText(const std::string& text, const std::string& path,
-                           const std::string& fileName) {
+platform::FileStamp SaveSystem::WriteText(const std::string& text, const std::string& path,
+                                          const std::string& fileName) {
   const std::string folder = PersistentDataPath().string() + path;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error)
     throw platform::FileError("cannot create the folder " + folder + ": " + error.message());
   // Saves are made on the frame that earns them; the disk's flush waits for no frame.
-  platform::WriteFileAtomically(folder + fileName, text, platform::FileSync::AfterRename);
+  return platform::WriteFileAtomically(folder + fileName, text, platform::FileSync::AfterRename);
 }
 
 void SaveSystem::RemoveFile(const std::filesystem::path& path) {

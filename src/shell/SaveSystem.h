@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/json/Json.h"
+#include "platform/store/Files.h"
 
 // Small records kept as files in the persistent data folder: the JSON text, UTF-8, then Base64.
 // Names are joined to the folder as given, so "/FoundWords//FoundWords.txt" is fine.
@@ -26,10 +27,16 @@ class SaveSystem {
   }
 
   // The folder `path` below the data folder is created when missing; the file is replaced.
+  // Returns the stamp of the version written.
   template <class T>
-  static void SaveToFile(const T& objectSave, const std::string& path,
-                         const std::string& fileName) {
-    WriteText(Base64Encode(platform::json::Write(objectSave)), path, fileName);
+  static platform::FileStamp SaveToFile(const T& objectSave, const std::string& path,
+                                        const std::string& fileName) {
+    return SaveJsonToFile(platform::json::Write(objectSave), path, fileName);
+  }
+  // The same for a record already written as JSON text.
+  static platform::FileStamp SaveJsonToFile(std::string_view json, const std::string& path,
+                                            const std::string& fileName) {
+    return WriteText(Base64Encode(json), path, fileName);
   }
 
   static void RemoveFile(const std::filesystem::path& path);
@@ -37,7 +44,7 @@ class SaveSystem {
   static std::string FullPath(const std::string& relative);
 
  private:
-  static void WriteText(const std::string& text, const std::string& path,
-                        const std::string& fileName);
+  static platform::FileStamp WriteText(const std::string& text, const std::string& path,
+                                       const std::string& fileName);
   static inline std::filesystem::path dataFolder;
 };

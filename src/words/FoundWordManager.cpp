@@ -4,6 +4,8 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/crypto/Base64.h"
 #include "platform/log/Log.h"
@@ -22,11 +24,13 @@ void FoundWordManager::Initialize() {
 void FoundWordManager::LoadFile() {
   foundWords = {};
   held = false;
+  known.reset();
   const std::string file = SaveSystem::FullPath(std::string(FolderName) + FileName);
   if (!platform::FileExists(file)) return;
   std::string stored;
+  platform::FileStamp stamp;
   try {
-    stored = platform::ReadFile(file);
+    stored = platform::ReadFile(file, &stamp);
   } catch (const platform::FileError& error) {
     held = true;
     platform::log::Error("found words: ", error.what(), "; the file is left alone this run");
@@ -37,6 +41,7 @@ void FoundWordManager::LoadFile() {
   if (stored.empty()) return;
   try {
     foundWords = platform::json::Parse<FoundWords>(SaveSystem::Base64Decode(stored), file);
+    known = stamp;
   } catch (const std::exception& error) {
     KeepReadablePart(stored, error.what());
   }
@@ -80,17 +85,29 @@ bool FoundWordManager::CheckIsExist(const Word& word) const {
 void FoundWordManager::CatchUpWithFile() {
   if (held) return;
   const std::string file = SaveSystem::FullPath(std::string(FolderName) + FileName);
+  const std::optional<platform::FileStamp> now = platform::StampOf(file);
+  if (!now || now == known) return;
   FoundWords onDisk;
+  platform::FileStamp read;
   try {
-    if (!platform::FileExists(file)) return;
-    onDisk =
-        platform::json::Parse<FoundWords>(SaveSystem::Base64Decode(platform::ReadFile(file)), file);
+    onDisk = platform::json::Parse<FoundWords>(
+        SaveSystem::Base64Decode(platform::ReadFile(file, &read)), file);
   } catch (const std::exception&) {
     return;
   }
   std::swap(onDisk, foundWords);
-  for (Word& word : onDisk.words)
-    if (!CheckIsExist(word)) foundWords.words.push_back(std::move(word));
+  // Views of the kept names: no reallocation moves them while they are looked up.
+  auto& words = foundWords.words;
+  words.reserve(words.size() + onDisk.words.size());
+  std::unordered_set<std::string_view> names;
+  names.reserve(words.capacity());
+  for (const Word& word : words) names.insert(word.name);
+  for (Word& word : onDisk.words) {
+    if (names.contains(word.name)) continue;
+    words.push_back(std::move(word));
+    names.insert(words.back().name);
+  }
+  known = read;
 }
 
 void FoundWordManager::SetToFile(const GameEvents::NewWordFound& obj) {
@@ -122,10 +139,21 @@ void FoundWordManager::AddToFavorite(const GameEvents::ClickOnStar& data) {
 void FoundWordManager::Save() {
   if (held) return;
   try {
-    nlohmann::ordered_json document = platform::json::ToValue(foundWords);
-    for (auto& word : document["words"])
-      if (word["bonus"] == false) word.erase("bonus");
-    SaveSystem::SaveToFile(document, FolderName, FileName);
+    std::string text = "{\"words\":[";
+    text.reserve(64 * foundWords.words.size() + 16);
+    for (std::size_t i = 0; i < foundWords.words.size(); ++i) {
+      const Word& word = foundWords.words[i];
+      if (i) text += ',';
+      text += "{\"name\":";
+      text += platform::json::Write(word.name);
+      text += ",\"level\":";
+      text += std::to_string(word.level);
+      text += word.isFavorite ? ",\"isFavorite\":true" : ",\"isFavorite\":false";
+      if (word.bonus) text += ",\"bonus\":true";
+      text += '}';
+    }
+    text += "]}";
+    known = SaveSystem::SaveJsonToFile(text, FolderName, FileName);
   } catch (const std::exception& error) {
     // Runs inside the delivery of a found word: the level goes on, the list stays in memory.
     playerStore.ReportWriteFailure(std::string("found words: ") + error.what());

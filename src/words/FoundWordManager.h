@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/json/Json.h"
+#include "platform/store/Files.h"
 
 QW_JSON_RECORD(Word, name, level, isFavorite, bonus)
 
@@ -52,10 +54,12 @@ class FoundWordManager : public platform::di::IInitializable {
  private:
   void KeepReadablePart(const std::string& stored, const std::string& problem);
   // The file's list as it is now, followed by this run's words it lacks; memory alone when the
-  // file does not read.
+  // file does not read. Read only when the file is another version than the one last read or
+  // written here.
   void CatchUpWithFile();
 
   FoundWords foundWords;
+  std::optional<platform::FileStamp> known;  // a version of the file the list holds all of
   platform::SignalBus& signalBus;
   platform::PlayerStore& playerStore;
   bool held = false;  // the file holds what this run could not copy aside

@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 #include "platform/app/UrlLauncher.h"
@@ -44,6 +46,19 @@ std::string SchemeOf(const std::string& prefix) {
 
 }  // namespace
 
+struct AskNow {
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool now = false, dropped = false;
+  void Set(bool AskNow::*flag) {
+    {
+      std::lock_guard lock(mutex);
+      this->*flag = true;
+    }
+    wake.notify_all();
+  }
+};
+
 DesktopStoreLink::DesktopStoreLink(IUrlLauncher& launcher, HandlerQuery query)
     : launcher(launcher), query(std::move(query)) {}
 
@@ -55,11 +70,37 @@ bool DesktopStoreLink::CanOpen(const std::string& prefix) {
   }
   auto known = handled.find(scheme);
   if (known == handled.end()) {
-    const bool any = query && !query(scheme).empty();
+    bool any = false;
+    if (auto started = asking.find(scheme); started != asking.end()) {
+      started->second.now->Set(&AskNow::now);
+      any = !started->second.answer.get().empty();
+      asking.erase(started);
+    } else {
+      any = query && !query(scheme).empty();
+    }
     known = handled.emplace(scheme, any).first;
     if (!any) log::Warning("no application opens ", scheme, ": links");
   }
   return known->second;
+}
+
+DesktopStoreLink::~DesktopStoreLink() {
+  for (auto& [scheme, question] : asking) question.now->Set(&AskNow::dropped);
+}
+
+void DesktopStoreLink::Prepare(const std::string& prefix) {
+  const std::string scheme = SchemeOf(prefix);
+  if (scheme.empty() || !query || handled.count(scheme) || asking.count(scheme)) return;
+  auto now = std::make_shared<AskNow>();
+  auto answer = std::async(std::launch::async, [query = query, scheme, now] {
+    {
+      std::unique_lock lock(now->mutex);
+      now->wake.wait_for(lock, kPrepareDelay, [&] { return now->now || now->dropped; });
+      if (!now->now && now->dropped) return std::string();
+    }
+    return query(scheme);
+  });
+  asking.emplace(scheme, Asking{now, std::move(answer)});
 }
 
 bool DesktopStoreLink::Open(const std::string& prefix, const std::string& appId) {

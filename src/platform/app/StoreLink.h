@@ -14,6 +14,8 @@ class IStoreLink {
   // Whether anything on this system opens links of this form at all (so a control that only
   // opens one is worth showing).
   virtual bool CanOpen(const std::string& /*prefix*/) { return true; }
+  // Begins finding out CanOpen(prefix) off the caller's thread, so asking later waits less.
+  virtual void Prepare(const std::string& /*prefix*/) {}
 };
 
 }  // namespace platform

@@ -18,6 +18,9 @@ class IRenderer {
   // The largest side a texture may have; a bigger bitmap is scaled down to it.
   virtual int MaxTextureSize() const = 0;
   virtual TextureId CreateTexture(const Bitmap& bitmap) = 0;
+  // Whether a texture keeps what it was made from for as long as it exists, so the bitmap
+  // need not be kept beside it.
+  virtual bool TexturesKeepTheirPixels() const { return false; }
   virtual void DestroyTexture(TextureId texture) = 0;
   virtual void Render(const DrawList& list, Color clear) = 0;
   // Reads back the last rendered frame.

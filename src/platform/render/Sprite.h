@@ -9,10 +9,12 @@
 
 namespace platform {
 
-// A picture the UI can show. Pixels stay on the CPU side until the first draw uploads them.
+// A picture the UI can show. Pixels stay on the CPU side until the first draw uploads them;
+// a sprite that may give them up then keeps only their size.
 struct Sprite {
   std::string name;
-  std::shared_ptr<const Bitmap> bitmap;
+  mutable std::shared_ptr<const Bitmap> bitmap;
+  bool releasePixelsOnceUploaded = false;
   // Nine-slice borders in pixels (left, bottom, right, top); zero means no slicing.
   float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
   mutable TextureId texture = 0;

@@ -154,6 +154,7 @@ SpritePtr Resources::LoadSprite(std::string_view name) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = std::string(name);
     sprite->bitmap = std::make_shared<Bitmap>(decoding.get());
+    sprite->releasePixelsOnceUploaded = true;
     sprites_.emplace(std::string(name), sprite);
     return sprite;
   }
@@ -164,6 +165,7 @@ SpritePtr Resources::LoadSprite(std::string_view name) {
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::string(name);
   sprite->bitmap = std::make_shared<Bitmap>(decoder_->Decode(LoadText(name), path->string()));
+  sprite->releasePixelsOnceUploaded = true;
   sprites_.emplace(std::string(name), sprite);
   return sprite;
 }

@@ -64,7 +64,8 @@ class Resources {
   // Whole file as bytes; throws ResourceError naming the resource when it is missing, or naming
   // the file and its size, before reading any of it, when it is larger than `maxBytes`.
   std::string LoadText(std::string_view name, std::uintmax_t maxBytes = kMaxTextBytes) const;
-  // Decoded and cached picture.
+  // Decoded and cached picture. Once drawn by a renderer whose textures keep their pixels, the
+  // sprite keeps only the picture's size.
   SpritePtr LoadSprite(std::string_view name);
   // Decodes these pictures on a worker thread (the decoder must allow it), so that a later
   // LoadSprite of one only waits for what is left of its decoding. A picture that fails is

@@ -28,6 +28,7 @@ class SdlRenderer : public IRenderer {
 
   Vec2 ViewportSize() const override;
   int MaxTextureSize() const override { return maxTexture_; }
+  bool TexturesKeepTheirPixels() const override { return true; }
   TextureId CreateTexture(const Bitmap& bitmap) override;
   void DestroyTexture(TextureId texture) override;
   void Render(const DrawList& list, Color clear) override;

@@ -85,15 +85,25 @@ Flusher& Background() {
   return flusher;
 }
 
+FileStamp StampFrom(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+          static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
 }  // namespace
 
-std::string ReadFile(const std::filesystem::path& file) {
+std::string ReadFile(const std::filesystem::path& file, FileStamp* stamp) {
   Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.Get() < 0) Fail("read", file, errno);
   std::string bytes;
   struct stat info {};
-  if (::fstat(fd.Get(), &info) == 0 && info.st_size > 0)
+  if (::fstat(fd.Get(), &info) != 0) {
+    if (stamp) Fail("look at", file, errno);
+  } else if (info.st_size > 0) {
     bytes.reserve(static_cast<std::size_t>(info.st_size));
+  }
+  if (stamp) *stamp = StampFrom(info);
   char buffer[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
@@ -107,7 +117,14 @@ std::string ReadFile(const std::filesystem::path& file) {
   return bytes;
 }
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, FileSync sync) {
+std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+  return StampFrom(info);
+}
+
+FileStamp WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                              FileSync sync) {
   const std::filesystem::path folder =
       file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   std::error_code error;
@@ -117,6 +134,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   std::string temp = file.string() + ".XXXXXX";
   Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (fd.Get() < 0) Fail("create a temporary file for", file, errno);
+  FileStamp written;
   try {
     // mkstemp makes the file private; saves should look like any other file.
     ::fchmod(fd.Get(), 0644);
@@ -128,6 +146,11 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
       }
       done += static_cast<std::size_t>(put);
     }
+    // Taken before the rename: a version another process renames over this one in between is
+    // another inode, so it never passes for this one.
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) Fail("look at", temp, errno);
+    written = StampFrom(info);
     if (sync == FileSync::BeforeRename) {
       if (::fsync(fd.Get()) != 0) Fail("flush", temp, errno);
       if (::close(fd.Release()) != 0) Fail("close", temp, errno);
@@ -139,11 +162,12 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   }
   if (sync == FileSync::AfterRename) {
     Background().Add(fd.Release(), folder);
-    return;
+    return written;
   }
   // Make the rename itself durable; failing here loses nothing already written.
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() >= 0) ::fsync(dir.Get());
+  return written;
 }
 
 bool FileExists(const std::filesystem::path& file) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RenderContext.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 
@@ -223,6 +224,7 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::BuildDrawList(DrawList& list, RenderContext& context) {
+  PrepareSome(context);
   DrawWalker walker{*this, list, context};
   GameObject& root = gameObject();
   if (!Nested()) {
@@ -233,6 +235,33 @@ void Canvas::BuildDrawList(DrawList& list, RenderContext& context) {
   const Placement parent = ParentPlacement(*this, root, &clip);
   if (clip && (clip->width <= 0 || clip->height <= 0)) return;
   walker.Walk(root, parent, false, clip);
+}
+
+void Canvas::PrepareHidden(GameObject& node) {
+  preparing_.emplace_back(&node);
+}
+
+void Canvas::PrepareSome(RenderContext& context) {
+  int left = kLabelsPreparedPerFrame;
+  while (!preparing_.empty() && left > 0) {
+    GameObject* node = preparing_.front().get();
+    // Shown already: the draw makes what is left.
+    if (!node || node->activeInHierarchy()) {
+      preparing_.erase(preparing_.begin());
+      continue;
+    }
+    bool outdated = false;
+    for (Text* text : node->GetComponentsInChildren<Text>(true)) {
+      if (!text->Enabled() || !text->MeshOutdated()) continue;
+      if (left == 0) {
+        outdated = true;
+        break;
+      }
+      text->GetMesh(context);
+      --left;
+    }
+    if (!outdated) preparing_.erase(preparing_.begin());
+  }
 }
 
 std::optional<Canvas::Hit> Canvas::Raycast(Vec2 screen) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/math/Vec.h"
 #include "platform/render/DrawList.h"
 
@@ -35,7 +36,13 @@ class Canvas : public Component {
 
   // Runs every active layout controller of the subtree, parents first.
   void UpdateLayout();
+  // Also makes a few labels of the subtrees given to PrepareHidden.
   void BuildDrawList(DrawList& list, RenderContext& context);
+
+  // Lays out and rasterises the labels under `node` while it is hidden, a few each frame, so the
+  // frame that shows it has them made. A label changed after that is made again when shown.
+  void PrepareHidden(GameObject& node);
+  static constexpr int kLabelsPreparedPerFrame = 2;
 
   struct Hit {
     Graphic* graphic = nullptr;
@@ -53,8 +60,11 @@ class Canvas : public Component {
   void OnDisable() override;
 
  private:
+  void PrepareSome(RenderContext& context);
+
   float scale_ = 1;
   Vec2 viewport_{kReferenceResolution};
+  std::vector<WeakRef<GameObject>> preparing_;
 };
 
 }  // namespace platform

@@ -21,6 +21,11 @@ const Mesh& Graphic::GetMesh(RenderContext& context, const Rect& now) {
   return mesh_;
 }
 
+bool Graphic::MeshOutdated() const {
+  const RectTransform* rect = rectTransform();
+  return dirty_ || !(lastRect_ == (rect ? rect->LocalRect() : Rect{}));
+}
+
 bool Graphic::RaycastHits(Vec2 local, const Rect& rect) const {
   const float halfWidth = rect.width / 2 - raycastInset;
   const float halfHeight = rect.height / 2 - raycastInset;

@@ -37,6 +37,8 @@ class Graphic : public Component {
   const Mesh& GetMesh(RenderContext& context, const Rect& localRect);
   virtual TextureId Texture(RenderContext& context);
   void SetVerticesDirty() { dirty_ = true; }
+  // Whether GetMesh would rebuild the mesh for the node's rect as it is now.
+  bool MeshOutdated() const;
 
  protected:
   // Build the mesh in local space with white vertices; the colour is applied at draw time.

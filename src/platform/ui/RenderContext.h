@@ -16,8 +16,16 @@ class RenderContext {
   RenderContext(IRenderer* renderer, ITextRasterizer* text) : renderer_(renderer), text_(text) {}
 
   TextureId TextureFor(const Sprite& sprite) {
-    if (!sprite.texture && renderer_ && sprite.bitmap && !sprite.bitmap->empty())
+    if (!sprite.texture && renderer_ && sprite.bitmap && !sprite.bitmap->empty()) {
       sprite.texture = renderer_->CreateTexture(*sprite.bitmap);
+      if (sprite.texture && sprite.releasePixelsOnceUploaded &&
+          renderer_->TexturesKeepTheirPixels()) {
+        auto size = std::make_shared<Bitmap>();
+        size->width = sprite.bitmap->width;
+        size->height = sprite.bitmap->height;
+        sprite.bitmap = std::move(size);
+      }
+    }
     return sprite.texture;
   }
   TextureId CreateTexture(const Bitmap& bitmap) {

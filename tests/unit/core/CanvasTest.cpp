@@ -12,6 +12,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RenderContext.h"
 #include "platform/ui/RoundedRect.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 
@@ -84,6 +85,51 @@ TEST_F(Fixture, DrawListTintsAndSkipsTransparentGraphics) {
   }
   EXPECT_NEAR(minX, 155, 1e-3);
   EXPECT_NEAR(maxX, 205, 1e-3);
+}
+
+class CountingText : public ITextRasterizer {
+ public:
+  Bitmap Render(const std::string& utf8, const TextStyle&) override {
+    rendered.push_back(utf8);
+    return {};
+  }
+  TextExtent Measure(const std::string& utf8, const TextStyle& style) override {
+    return {{static_cast<float>(utf8.size()) * style.size * 0.5f, style.size}};
+  }
+  std::vector<std::string> rendered;
+};
+
+// A hidden panel's labels are drawn ahead, a few a frame; showing it draws none of them again,
+// and one changed meanwhile is drawn anew.
+TEST_F(Fixture, AHiddenPanelsLabelsAreDrawnAheadAFewAFrame) {
+  GameObject* panel = canvas->gameObject().CreateChild("panel");
+  panel->EnsureRectTransform().Stretch();
+  std::vector<Text*> labels;
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    GameObject* node = panel->CreateChild(name);
+    node->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, {300, 60});
+    labels.push_back(&node->AddComponent<Text>());
+    labels.back()->SetText(name);
+  }
+  panel->SetActive(false);
+  CountingText text;
+  RenderContext context(nullptr, &text);
+  DrawList list;
+  canvas->PrepareHidden(*panel);
+  std::vector<std::size_t> perFrame;
+  for (int frame = 0; frame < 4; ++frame) {
+    const std::size_t before = text.rendered.size();
+    canvas->BuildDrawList(list, context);
+    perFrame.push_back(text.rendered.size() - before);
+  }
+  EXPECT_EQ(perFrame, (std::vector<std::size_t>{2, 2, 1, 0}));
+  EXPECT_TRUE(list.commands.empty());
+
+  labels[1]->SetText("B");
+  text.rendered.clear();
+  panel->SetActive(true);
+  canvas->BuildDrawList(list, context);
+  EXPECT_EQ(text.rendered, std::vector<std::string>{"B"});
 }
 
 TEST_F(Fixture, ClickNeedsPressAndReleaseOnTheSameHandler) {

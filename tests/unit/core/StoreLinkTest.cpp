@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/app/DesktopStoreLink.h"
@@ -58,6 +59,26 @@ TEST(DesktopStoreLink, HandsTheLinkOnOnlyWhenSomethingOpensItsScheme) {
       EXPECT_EQ(launcher.opened, (std::vector<std::string>{"myket://details?id=com.quorvel.word",
                                                            "myket://comment?id=com.quorvel.word"}));
     }
+  }
+}
+
+// Asked ahead on another thread, the answer is the same and the question is put once.
+TEST(DesktopStoreLink, APreparedQuestionIsAnsweredOnItsOwnThreadOnce) {
+  for (const std::string handler : {"myket.desktop", ""}) {
+    RecordingLauncher launcher;
+    std::vector<std::thread::id> askedOn;
+    platform::DesktopStoreLink link(launcher, [&](const std::string&) {
+      askedOn.push_back(std::this_thread::get_id());
+      return handler;
+    });
+    link.Prepare("myket://comment?id=");
+    link.Prepare("myket://details?id=");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(link.CanOpen("myket://comment?id="), !handler.empty());
+    EXPECT_EQ(link.Open("myket://details?id=", "com.quorvel.word"), !handler.empty());
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(askedOn.size(), 1u);
+    EXPECT_NE(askedOn[0], std::this_thread::get_id());
   }
 }
 

@@ -30,14 +30,17 @@ TEST_F(PlayWords, TheFirstWordCreatesTheFileAndAWordKeepsItsFirstLevel) {
   Find("cat", 3);
   Find("cat", 7);
   Find("dog", 7);
+  bus().Fire(GameEvents::NewWordFound{Word{"c\"t", 7, false, true}});
   // Written through "/FoundWords/" + "/FoundWords.txt", read back through
-  // "/FoundWords//FoundWords.txt": the same file.
+  // "/FoundWords//FoundWords.txt": the same file. Only a bonus word carries "bonus".
   EXPECT_EQ(Decoded(), R"({"words":[{"name":"cat","level":3,"isFavorite":false},)"
-                       R"({"name":"dog","level":7,"isFavorite":false}]})");
+                       R"({"name":"dog","level":7,"isFavorite":false},)"
+                       R"({"name":"c\"t","level":7,"isFavorite":false,"bonus":true}]})");
   Close();
   Open();
-  ASSERT_EQ(words().GetFromFile().size(), 2u);
+  ASSERT_EQ(words().GetFromFile().size(), 3u);
   EXPECT_EQ(words().GetFromFile()[0].level, 3);
+  EXPECT_TRUE(words().GetFromFile()[2].bonus);
 }
 
 TEST_F(PlayWords, AStarSurvivesARestartAndUnstarringKeepsTheRecord) {

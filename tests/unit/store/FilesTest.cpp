@@ -28,6 +28,21 @@ TEST_F(FilesTest, AtomicWriteCreatesReplacesAndLeavesNoTemporaries) {
   }
 }
 
+// The same bytes written twice in a row, as a second run might: each version has its own stamp.
+TEST_F(FilesTest, EveryVersionWrittenHasItsOwnStamp) {
+  const auto file = Path("words.txt");
+  EXPECT_FALSE(platform::StampOf(file));
+  const platform::FileStamp first = platform::WriteFileAtomically(file, "same");
+  EXPECT_EQ(platform::StampOf(file), first);
+  platform::FileStamp read;
+  EXPECT_EQ(platform::ReadFile(file, &read), "same");
+  EXPECT_EQ(read, first);
+  const platform::FileStamp second =
+      platform::WriteFileAtomically(file, "same", platform::FileSync::AfterRename);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(platform::StampOf(file), second);
+}
+
 TEST_F(FilesTest, ErrorsNameTheFileAndReason) {
   const auto missing = Path("missing.txt");
   try {
