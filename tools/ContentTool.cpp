@@ -347,8 +347,8 @@ int Levels(const Parsed& p, std::ostream& out, std::ostream& err) {
 
   const std::vector<VocabEntry> words = ReadVocabulary(vocabularyPath);
   ProgressBar bar(err);
-  const GeneratedLevels made =
-      GenerateLevels(words, vocabularyPath, options, [&](int d, int t) { bar(d, t); }, kept);
+  const GeneratedLevels made = GenerateLevels(
+      words, vocabularyPath, options, [&](int d, int t) { bar(d, t); }, kept);
   bar.Finish();
   const int levels = static_cast<int>(made.levels.levelModels.size());
   if (made.seasons < options.seasons) {

@@ -39,9 +39,9 @@ GeneratorOptions ParseLevelsConfig(std::string_view text, std::string_view sourc
       return;
     }
     const std::map<std::string, int*> counts = {{"gentle_levels", &options.gentleLevels},
-                                                 {"common_levels", &options.commonLevels},
-                                                 {"curve_levels", &options.curveLevels},
-                                                 {"keep_levels", &options.keepLevels}};
+                                                {"common_levels", &options.commonLevels},
+                                                {"curve_levels", &options.curveLevels},
+                                                {"keep_levels", &options.keepLevels}};
     if (auto found = counts.find(key); found != counts.end()) {
       if (n > 100000) fail(key + " must be at most 100000");
       *found->second = static_cast<int>(n);
