@@ -108,19 +108,20 @@ class Generator {
   // Level `i` (0-based) of `count`.
   std::optional<Brisola::LevelModel> Make(int i, int count) {
     const int span = curveLevels_ > 0 ? curveLevels_ : count;
-    // Past the climb f goes on above kOne: tiles and words stay at their top.
+    // Past the climb f goes on above kOne: the tiles stay at their top.
     const std::int64_t f = span > 1 ? static_cast<std::int64_t>(i) * kOne / (span - 1) : 0;
-    // How far past the climb, 0 to kOne over as many levels again: longer words come up more.
+    // How far past the climb, 0 to kOne over as many levels again: longer words come up more
+    // and the words a level asks for go on from 8 to 10.
     const std::int64_t past = std::clamp<std::int64_t>(f - kOne, 0, kOne);
     const std::int64_t r1 = static_cast<std::int64_t>(rng_.Below(kOne));
     const std::int64_t r2 = static_cast<std::int64_t>(rng_.Below(kOne));
     // A gentle level has 3 or 4 tiles, so at most one 4-letter word: the base word.
     const bool gentle = i < gentleLevels_;
     const std::int64_t maxLetters = gentle ? 4 : 8;
-    const Target target{
-        static_cast<std::size_t>(
-            std::clamp<std::int64_t>(3 + (4 * f + 2 * r1) / kOne, 3, maxLetters)),
-        static_cast<std::size_t>(std::clamp<std::int64_t>(2 + (9 * f / 2 + 2 * r2) / kOne, 2, 8))};
+    const Target target{static_cast<std::size_t>(
+                            std::clamp<std::int64_t>(3 + (4 * f + 2 * r1) / kOne, 3, maxLetters)),
+                        static_cast<std::size_t>(std::clamp<std::int64_t>(
+                            2 + (9 * f / 2 + 2 * r2) / kOne, 2, 8 + (2 * past + r2) / kOne))};
     // Early levels draw on tiers 1-2 only, the first commonLevels whatever the game's length;
     // a tier opens every quarter of the game.
     const int maxTier =

@@ -18,8 +18,8 @@ struct GeneratorOptions {
   int gentleLevels = 0;
   // Levels 1 to this one draw on tiers 1-2 only, however long the game.
   int commonLevels = 0;
-  // The curve climbs from level 1 to this one, then holds its top while the words asked grow
-  // longer; 0 climbs over the whole list.
+  // The curve climbs from level 1 to this one; past it the tiles hold at 8 while the words
+  // asked grow to 10 and longer. 0 climbs over the whole list.
   int curveLevels = 0;
   // With a list to keep, its first this many levels stay as they are (all of it when 0).
   int keepLevels = 0;
