@@ -72,8 +72,8 @@ void BuildNotice(GameObject& root, const LevelLayout& layout) {
 void Build(GameObject& root, const LevelLayout& layout, platform::Resources& resources) {
   const float side = LevelLayout::kDictionarySize;
   auto& disc = Widgets::MakePanel(root, kJarName, Theme::kInk.WithAlpha(0.85f), side / 2);
-  disc.rectTransform()->Place(
-      {0, 1}, {LevelLayout::kButtonInset + side / 2, -layout.dictionaryCentre}, {side, side});
+  disc.rectTransform()->Place({0, 1}, {layout.dictionaryInset + side / 2, -layout.dictionaryCentre},
+                              {side, side});
   GameObject& node = disc.gameObject();
   auto& press = node.AddComponent<platform::Button>();
   press.pressedScale = 0.92f;
@@ -119,7 +119,8 @@ void BuildOverlays(GameObject& root, const LevelLayout& layout) {
   title.rectTransform()->Place({0.5f, 1}, {0, -52}, {kListWidth, 60});
   auto& empty = Label(card.gameObject(), "Empty", 30, Theme::kDisabled);
   empty.SetText(
-      "هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جایی در "
+      "هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جایی "
+      "در "
       "جدول "
       "ندارد، "
       "این‌جا جمع می‌شود.");

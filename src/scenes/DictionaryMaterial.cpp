@@ -219,7 +219,7 @@ void BuildLevelButton(GameObject& parent, const LevelLayout& layout,
   auto& disc =
       Widgets::MakePanel(parent, "LevelDictionaryButton", Theme::kInk.WithAlpha(0.85f), side / 2);
   disc.rectTransform()->Place(
-      {1, 1}, {-(LevelLayout::kButtonInset + side / 2), -layout.dictionaryCentre}, {side, side});
+      {1, 1}, {-(layout.dictionaryInset + side / 2), -layout.dictionaryCentre}, {side, side});
   GameObject& node = disc.gameObject();
   auto& press = node.AddComponent<platform::Button>();
   press.pressedScale = 0.92f;

@@ -7,6 +7,7 @@
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/CoinMaterial.h"
+#include "scenes/MapMaterial.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
@@ -22,7 +23,10 @@ constexpr const char* kViewName = "DailyHabit";
 
 void Build(GameObject& map, GameObject& root) {
   auto& pill = Widgets::MakePanel(map, kViewName, Theme::kInk.WithAlpha(0.88f), 26);
-  pill.rectTransform()->Place({0.5f, 1}, {0, -172}, {320, 52});
+  // In the streak's own row under the page's title, clear of the season titles below it.
+  pill.rectTransform()->Place(
+      {0.5f, 1}, {0, -(MapMaterial::kTitleRowHeight + MapMaterial::kStreakRowHeight / 2)},
+      {320, MapMaterial::kStreakRowHeight - 6});
   pill.raycastTarget = false;
   auto& view = pill.gameObject().AddComponent<DailyHabitView>();
   auto& glow = Widgets::MakePanel(pill.gameObject(), "Lit", Theme::kGold, 26);

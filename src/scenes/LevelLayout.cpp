@@ -62,11 +62,12 @@ LevelLayout::Rows FitRows(float height, const std::vector<std::int32_t>& lengths
 }
 
 struct BoardExtent {
-  float above = 0;       // from the centre up to the top of the disc or of the hint buttons
-  float hintBottom = 0;  // the hint buttons' bottom edge, up from the centre
-  float below = 0;       // down to the lowest thing drawn: disc, tile or button
-  float buttonTop = 0;   // the buttons' top edge, up from the centre (negative: below it)
-  float dictionary = 0;  // the dictionary button's centre, up from the centre
+  float above = 0;             // from the centre up to the top of the disc or of the hint buttons
+  float hintBottom = 0;        // the hint buttons' bottom edge, up from the centre
+  float below = 0;             // down to the lowest thing drawn: disc, tile or button
+  float buttonTop = 0;         // the buttons' top edge, up from the centre (negative: below it)
+  float dictionary = 0;        // the dictionary button's centre, up from the centre
+  bool dictionaryFits = true;  // false: the strip between the hint and the buttons is too short
 };
 
 // The tiles stand where the circle placement puts them: tile 0 at the top, the rest evenly
@@ -122,6 +123,7 @@ BoardExtent MeasureBoard(int letterCount, float radius, float canvasWidth, float
     }
     return true;
   };
+  e.dictionaryFits = low <= high;
   const float middle = (low + high) / 2;
   e.dictionary = middle;
   for (float d = 0; d <= (high - low) / 2; d += 2) {
@@ -154,6 +156,14 @@ LevelLayout LevelLayout::For(platform::Vec2 canvas, int letterCount, float radiu
     out.buttonCentre = out.boardCentre - board.buttonTop + kButtonSize.y / 2;
     out.hintCentre = out.boardCentre - board.hintBottom - kHintSize.y / 2;
     out.dictionaryCentre = out.boardCentre - board.dictionary;
+    // On screens wider than 9:16 the strip may be too short: the button then stands beside the
+    // hint button, inboard, where the shrunken disc leaves room.
+    const float inboard = kButtonInset + kHintSize.x + kButtonGap;
+    const float discEdge = canvas.x / 2 - out.discRadius * out.boardScale;
+    if (!board.dictionaryFits && inboard + kDictionarySize + kButtonGap <= discEdge) {
+      out.dictionaryInset = inboard;
+      out.dictionaryCentre = out.hintCentre;
+    }
     out.zoomLetter = zoomLetter;
     out.zoom.bottom = out.board.top - kBandGap;
     out.zoom.top = out.zoom.bottom - zoomLetter - 2 * kZoomPadding;

@@ -68,12 +68,13 @@ struct LevelLayout {
   Band rows;
   Band zoom;
   Band board;
-  float boardCentre = 0;       // the world origin: the centre of the tile circle
-  float discRadius = 0;        // the soft disc behind the tiles, in the board's own units
-  float zoomLetter = 0;        // side of an enlarged letter
-  float buttonCentre = 0;      // shuffle and clear buttons, at the bottom corners
-  float hintCentre = 0;        // letter and translation hint buttons, at the top corners
-  float dictionaryCentre = 0;  // the dictionary button, at the right edge between them
+  float boardCentre = 0;                 // the world origin: the centre of the tile circle
+  float discRadius = 0;                  // the soft disc behind the tiles, in the board's own units
+  float zoomLetter = 0;                  // side of an enlarged letter
+  float buttonCentre = 0;                // shuffle and clear buttons, at the bottom corners
+  float hintCentre = 0;                  // letter and translation hint buttons, at the top corners
+  float dictionaryCentre = 0;            // the dictionary button, at the right edge between them
+  float dictionaryInset = kButtonInset;  // from the side edge to the dictionary button
   Rows rowGeometry;
 
   // `canvas`: the reference size of the level canvas; `radius`: the tile circle's radius in

@@ -59,8 +59,7 @@ constexpr float kBottomPadding = 520;
 constexpr float kTopPadding = 480;
 // The bottom bar covers this much of the page.
 constexpr float kBarInset = 130;
-// The page's title row (title, continue, settings shortcut) keeps its own band above the map.
-constexpr float kTitleInset = 140;
+constexpr float kTitleInset = kTitleRowHeight + kStreakRowHeight;
 
 // A picture the map cannot load is named in the log and drawn as a plain shape: the player
 // keeps a usable map.

@@ -27,6 +27,11 @@ void Prefetch(platform::Resources& resources);
 // (reference pixels from the top-left), the scroll offset, the built seasons, the snap button.
 nlohmann::json Describe(platform::di::Container& container);
 
+// The page's title row (title, continue, settings shortcut) and the streak's row under it keep
+// bands of their own above the map, in reference units from the page's top.
+inline constexpr float kTitleRowHeight = 140;
+inline constexpr float kStreakRowHeight = 56;
+
 // Height of one season block in reference units.
 inline constexpr float kSeasonHeight = 1400;
 
