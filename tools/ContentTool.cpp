@@ -77,13 +77,16 @@ const std::vector<Command>& Commands() {
       {"levels",
        "usage: quorvel-content levels --vocabulary FILE --out FILE [--config FILE]\n"
        "                              [--seasons N] [--per-season N] [--seed N] [--strict]\n"
-       "                              [--season-list FILE]\n"
-       "Generates the level list. --config reads key=value lines (seasons, per_season, seed);\n"
-       "options given on the command line win. Defaults: 50 seasons of 10 levels, seed 1.\n"
+       "                              [--season-list FILE] [--keep FILE]\n"
+       "Generates the level list. --config reads key=value lines (seasons, per_season, seed,\n"
+       "gentle_levels, common_levels, curve_levels, keep_levels); options given on the command\n"
+       "line win. Defaults: 50 seasons of 10 levels, seed 1. --keep FILE starts the list with\n"
+       "FILE's first keep_levels levels (all of them when 0) as they are and makes the rest\n"
+       "(FILE may be --out).\n"
        "When the vocabulary cannot fill every season, writes the full seasons it could make and\n"
        "warns (with --strict: fails instead). With --season-list (the game's SeasonList.json),\n"
        "fails without writing when those seasons promise more levels than were made.\n",
-       {"vocabulary", "out", "config", "seasons", "per-season", "seed", "season-list"},
+       {"vocabulary", "out", "config", "seasons", "per-season", "seed", "season-list", "keep"},
        {"strict"}},
       {"solve",
        "usage: quorvel-content solve --levels FILE --dictionary FILE LEVEL\n"
@@ -339,11 +342,13 @@ int Levels(const Parsed& p, std::ostream& out, std::ostream& err) {
   // Read first, so a bad file stops the run before the long part.
   std::optional<SeasonList::SeasonData> seasonList;
   if (auto path = p.Optional("season-list")) seasonList = ReadSeasonList(*path);
+  LevelModels kept;
+  if (auto path = p.Optional("keep")) kept = ReadKeptLevels(*path, options);
 
   const std::vector<VocabEntry> words = ReadVocabulary(vocabularyPath);
   ProgressBar bar(err);
-  const GeneratedLevels made =
-      GenerateLevels(words, vocabularyPath, options, [&](int d, int t) { bar(d, t); });
+  const GeneratedLevels made = GenerateLevels(
+      words, vocabularyPath, options, [&](int d, int t) { bar(d, t); }, kept);
   bar.Finish();
   const int levels = static_cast<int>(made.levels.levelModels.size());
   if (made.seasons < options.seasons) {

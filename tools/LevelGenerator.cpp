@@ -38,9 +38,13 @@ GeneratorOptions ParseLevelsConfig(std::string_view text, std::string_view sourc
       options.seed = n;
       return;
     }
-    if (key == "gentle_levels" || key == "common_levels") {
+    const std::map<std::string, int*> counts = {{"gentle_levels", &options.gentleLevels},
+                                                {"common_levels", &options.commonLevels},
+                                                {"curve_levels", &options.curveLevels},
+                                                {"keep_levels", &options.keepLevels}};
+    if (auto found = counts.find(key); found != counts.end()) {
       if (n > 100000) fail(key + " must be at most 100000");
-      (key == "gentle_levels" ? options.gentleLevels : options.commonLevels) = static_cast<int>(n);
+      *found->second = static_cast<int>(n);
       return;
     }
     if (n < 1 || n > 100000) fail(key + " must be between 1 and 100000");
@@ -49,7 +53,9 @@ GeneratorOptions ParseLevelsConfig(std::string_view text, std::string_view sourc
     } else if (key == "per_season") {
       options.perSeason = static_cast<int>(n);
     } else {
-      fail("unknown key \"" + key + "\" (seasons, per_season, seed, gentle_levels, common_levels)");
+      fail("unknown key \"" + key +
+           "\" (seasons, per_season, seed, gentle_levels, common_levels, curve_levels, "
+           "keep_levels)");
     }
   });
   return options;
@@ -77,9 +83,11 @@ struct Target {
 
 class Generator {
  public:
-  Generator(const std::vector<VocabEntry>& vocabulary, std::uint64_t seed, int gentleLevels,
-            int commonLevels)
-      : rng_(seed), gentleLevels_(gentleLevels), commonLevels_(commonLevels) {
+  Generator(const std::vector<VocabEntry>& vocabulary, const GeneratorOptions& options)
+      : rng_(options.seed),
+        gentleLevels_(options.gentleLevels),
+        commonLevels_(options.commonLevels),
+        curveLevels_(options.curveLevels) {
     for (const VocabEntry& entry : vocabulary) {
       const int id = index_.Add(entry.english);
       if (id < 0 || static_cast<std::size_t>(id) < tiers_.size()) continue;
@@ -99,16 +107,21 @@ class Generator {
 
   // Level `i` (0-based) of `count`.
   std::optional<Brisola::LevelModel> Make(int i, int count) {
-    const std::int64_t f = count > 1 ? static_cast<std::int64_t>(i) * kOne / (count - 1) : 0;
+    const int span = curveLevels_ > 0 ? curveLevels_ : count;
+    // Past the climb f goes on above kOne: the tiles stay at their top.
+    const std::int64_t f = span > 1 ? static_cast<std::int64_t>(i) * kOne / (span - 1) : 0;
+    // How far past the climb, 0 to kOne over as many levels again: longer words come up more
+    // and the words a level asks for go on from 8 to 10.
+    const std::int64_t past = std::clamp<std::int64_t>(f - kOne, 0, kOne);
     const std::int64_t r1 = static_cast<std::int64_t>(rng_.Below(kOne));
     const std::int64_t r2 = static_cast<std::int64_t>(rng_.Below(kOne));
     // A gentle level has 3 or 4 tiles, so at most one 4-letter word: the base word.
     const bool gentle = i < gentleLevels_;
     const std::int64_t maxLetters = gentle ? 4 : 8;
-    const Target target{
-        static_cast<std::size_t>(
-            std::clamp<std::int64_t>(3 + (4 * f + 2 * r1) / kOne, 3, maxLetters)),
-        static_cast<std::size_t>(std::clamp<std::int64_t>(2 + (9 * f / 2 + 2 * r2) / kOne, 2, 8))};
+    const Target target{static_cast<std::size_t>(
+                            std::clamp<std::int64_t>(3 + (4 * f + 2 * r1) / kOne, 3, maxLetters)),
+                        static_cast<std::size_t>(std::clamp<std::int64_t>(
+                            2 + (9 * f / 2 + 2 * r2) / kOne, 2, 8 + (2 * past + r2) / kOne))};
     // Early levels draw on tiers 1-2 only, the first commonLevels whatever the game's length;
     // a tier opens every quarter of the game.
     const int maxTier =
@@ -129,7 +142,7 @@ class Generator {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (bool reuseTiles : {false, true})
       for (const auto& [cost, shape] : shapes)
-        if (auto level = TryShape(shape, maxTier, reuseTiles, gentle)) return level;
+        if (auto level = TryShape(shape, maxTier, reuseTiles, gentle, past)) return level;
     return std::nullopt;
   }
 
@@ -153,7 +166,7 @@ class Generator {
   }
 
   std::optional<Brisola::LevelModel> TryShape(const Target& shape, int maxTier, bool reuseTiles,
-                                              bool gentle) {
+                                              bool gentle, std::int64_t past) {
     const auto found = byLength_.find(shape.letters);
     if (found == byLength_.end()) return std::nullopt;
     std::vector<int> bases;
@@ -175,7 +188,7 @@ class Generator {
       for (int attempt = 0; attempt < 3; ++attempt) {
         Brisola::LevelModel level;
         level.phrases.push_back(static_cast<std::int32_t>(word.size()));
-        for (int id : Pick(others, shape.words - 1, maxTier))
+        for (int id : Pick(others, shape.words - 1, maxTier, past))
           level.phrases.push_back(static_cast<std::int32_t>(index_.Word(id).size()));
         std::sort(level.phrases.begin(), level.phrases.end());
         level.letters = ShuffledTiles(word);
@@ -189,16 +202,23 @@ class Generator {
 
   int Tier(int id) const { return tiers_[static_cast<std::size_t>(id)]; }
 
-  // Weighted draw without replacement: easier words come up more often.
-  std::vector<int> Pick(std::vector<int> pool, std::size_t count, int maxTier) {
+  // Weighted draw without replacement: easier words come up more often; past the climb, longer
+  // ones too: each letter past two adds up to four times a 2-letter word's weight.
+  std::vector<int> Pick(std::vector<int> pool, std::size_t count, int maxTier, std::int64_t past) {
+    const auto weight = [&](int id) {
+      const auto easy = static_cast<std::uint64_t>(maxTier + 1 - Tier(id));
+      if (past == 0) return easy;
+      const auto extra = static_cast<std::uint64_t>(index_.Word(id).size() - 2);
+      return easy * (4 + extra * 16 * static_cast<std::uint64_t>(past) / kOne);
+    };
     std::vector<int> chosen;
     while (chosen.size() < count && !pool.empty()) {
       std::uint64_t total = 0;
-      for (int id : pool) total += static_cast<std::uint64_t>(maxTier + 1 - Tier(id));
+      for (int id : pool) total += weight(id);
       std::uint64_t r = rng_.Below(total);
       std::size_t k = 0;
       for (;; ++k) {
-        const auto w = static_cast<std::uint64_t>(maxTier + 1 - Tier(pool[k]));
+        const auto w = weight(pool[k]);
         if (r < w) break;
         r -= w;
       }
@@ -230,6 +250,7 @@ class Generator {
   Rng rng_;
   int gentleLevels_;
   int commonLevels_;
+  int curveLevels_;
   WordIndex index_;
   std::vector<int> tiers_;
   std::map<std::size_t, std::vector<int>> byLength_;
@@ -241,21 +262,28 @@ class Generator {
 }  // namespace
 
 GeneratedLevels GenerateLevels(const std::vector<VocabEntry>& vocabulary, std::string_view source,
-                               const GeneratorOptions& options, const GeneratorProgress& progress) {
+                               const GeneratorOptions& options, const GeneratorProgress& progress,
+                               const LevelModels& kept) {
   if (options.seasons < 1 || options.perSeason < 1)
     throw UsageError("seasons and levels per season must be at least 1");
-  Generator generator(vocabulary, options.seed, options.gentleLevels, options.commonLevels);
+  Generator generator(vocabulary, options);
   if (!generator.Has("HI") || !generator.Has("HIM"))
     throw ToolError(std::string(source) +
                     ": \"hi\" and \"him\" must be in the vocabulary (level 1 teaches them)");
 
   const int count = options.seasons * options.perSeason;
   GeneratedLevels out;
-  Brisola::LevelModel first{{"H", "I", "M"}, {2, 3}};
-  generator.Reserve(first);
-  out.levels.levelModels.push_back(std::move(first));
-  if (progress) progress(1, count);
-  for (int i = 1; i < count; ++i) {
+  if (kept.levelModels.empty()) {
+    out.levels.levelModels.push_back({{"H", "I", "M"}, {2, 3}});
+  } else {
+    const std::size_t keep = std::min(kept.levelModels.size(), static_cast<std::size_t>(count));
+    out.levels.levelModels.assign(kept.levelModels.begin(),
+                                  kept.levelModels.begin() + static_cast<std::ptrdiff_t>(keep));
+  }
+  for (const Brisola::LevelModel& level : out.levels.levelModels) generator.Reserve(level);
+  const int start = static_cast<int>(out.levels.levelModels.size());
+  if (progress) progress(start, count);
+  for (int i = start; i < count; ++i) {
     std::optional<Brisola::LevelModel> level = generator.Make(i, count);
     if (!level) break;
     out.levels.levelModels.push_back(std::move(*level));
@@ -274,6 +302,16 @@ GeneratedLevels GenerateLevels(const std::vector<VocabEntry>& vocabulary, std::s
     throw std::logic_error("generated level " + std::to_string(problems[0].level) + " " +
                            problems[0].problem);
   return out;
+}
+
+LevelModels ReadKeptLevels(const std::string& path, const GeneratorOptions& options) {
+  LevelModels levels = ReadLevelList(path);
+  const auto want = static_cast<std::size_t>(options.keepLevels);
+  if (levels.levelModels.size() < want)
+    throw ToolError(path + ": holds " + std::to_string(levels.levelModels.size()) +
+                    " levels, but keep_levels keeps " + std::to_string(want));
+  if (want > 0) levels.levelModels.resize(want);
+  return levels;
 }
 
 std::string LevelListJson(const LevelModels& levels) {

@@ -24,7 +24,7 @@ class Image;
 // saying more are coming.
 class Season : public platform::Component, public platform::di::IInjectable {
  public:
-  static constexpr int FirstSeasonCount = 50;
+  static constexpr int FirstSeasonCount = 100;
 
   SeasonHeader* seasonHeader = nullptr;
   std::vector<LevelButton*> levelButtons;  // by level number

@@ -68,7 +68,7 @@ void PrintTo(const ScreenSize& s, std::ostream* out) {
 
 // Levels are dealt out round-robin, so every part gets its share of the long late levels. A
 // part is one player: the found-words file it rewrites with every word grows with its levels.
-constexpr int kParts = 10;
+constexpr int kParts = 20;
 // Swipe samples, in reference units: closer than a finger moves between two frames, and so close
 // that a leg brushing a tile's disc by more than about a unit is seen.
 constexpr float kSwipeStep = 20;

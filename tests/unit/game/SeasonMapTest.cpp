@@ -175,20 +175,20 @@ TEST_F(SeasonMap, DividersAndTitlesBySeason) {
   }
 }
 
-TEST_F(SeasonMap, DownloadPanelsOnlyPastTheFiftiethSeason) {
-  // 51 seasons of 3 through the stored count; the play button in season 50 brings 49 to 51.
-  OpenMenu(2, 3, 149, 149, 51);
+TEST_F(SeasonMap, DownloadPanelsOnlyPastTheHundredthSeason) {
+  // 101 seasons of 3 through the stored count; the play button in season 100 brings 99 to 101.
+  OpenMenu(2, 3, 299, 299, 101);
   Frames(1);
-  ASSERT_NE(Spawner().SpawnedSeason(50), nullptr);
-  ASSERT_NE(Spawner().SpawnedSeason(51), nullptr);
-  const platform::GameObject& fifty = Spawner().SpawnedSeason(50)->gameObject();
-  const platform::GameObject& fiftyOne = Spawner().SpawnedSeason(51)->gameObject();
-  EXPECT_EQ(fifty.FindDeep("DownloadPanel"), nullptr);
-  EXPECT_EQ(fifty.FindDeep("DownloadIcon"), nullptr);
-  ASSERT_NE(fiftyOne.FindDeep("DownloadPanel"), nullptr);
-  EXPECT_NE(fiftyOne.FindDeep("DownloadIcon"), nullptr);
-  EXPECT_TRUE(fiftyOne.FindDeep("DownloadPanel")->activeInHierarchy());
-  EXPECT_EQ(fiftyOne.FindDeep("DownloadText")->GetComponent<platform::Text>()->text(),
+  ASSERT_NE(Spawner().SpawnedSeason(100), nullptr);
+  ASSERT_NE(Spawner().SpawnedSeason(101), nullptr);
+  const platform::GameObject& hundred = Spawner().SpawnedSeason(100)->gameObject();
+  const platform::GameObject& hundredOne = Spawner().SpawnedSeason(101)->gameObject();
+  EXPECT_EQ(hundred.FindDeep("DownloadPanel"), nullptr);
+  EXPECT_EQ(hundred.FindDeep("DownloadIcon"), nullptr);
+  ASSERT_NE(hundredOne.FindDeep("DownloadPanel"), nullptr);
+  EXPECT_NE(hundredOne.FindDeep("DownloadIcon"), nullptr);
+  EXPECT_TRUE(hundredOne.FindDeep("DownloadPanel")->activeInHierarchy());
+  EXPECT_EQ(hundredOne.FindDeep("DownloadText")->GetComponent<platform::Text>()->text(),
             "فصل‌های تازه به‌زودی از راه می‌رسند");
 }
 

@@ -162,6 +162,48 @@ TEST_F(GeneratorTest, ASeasonListPromisingMoreThanWasMadeLeavesTheOldList) {
   }
 }
 
+// A grown list keeps the levels players have records of, word for word, and the new ones
+// continue without repeating any of them.
+TEST_F(GeneratorTest, KeptLevelsOpenTheGrownListUnchanged) {
+  test::TempFolder folder;
+  const std::string list = folder / "wengine.json";
+  platform::WriteFileAtomically(list, LevelListJson(Make(7, 2, 5).levels));
+  platform::WriteFileAtomically(
+      folder / "levels.conf", "seasons=4\nper_season=5\nseed=3\ncurve_levels=10\nkeep_levels=10\n");
+  for (int run = 0; run < 2; ++run) {  // the second run keeps its own output's first levels
+    std::ostringstream out, err;
+    ASSERT_EQ(RunContentTool({"levels", "--vocabulary", FixturePath("vocabulary.tsv"), "--config",
+                              folder / "levels.conf", "--keep", list, "--out", list},
+                             out, err),
+              0)
+        << err.str();
+  }
+  const LevelModels grown = ReadLevelList(list);
+  ASSERT_EQ(grown.levelModels.size(), 20u);
+  const LevelModels before = Make(7, 2, 5).levels;
+  std::set<std::pair<std::vector<std::string>, std::vector<std::int32_t>>> seen;
+  for (std::size_t i = 0; i < grown.levelModels.size(); ++i) {
+    const Brisola::LevelModel& level = grown.levelModels[i];
+    if (i < 10) {
+      EXPECT_EQ(level.letters, before.levelModels[i].letters) << "level " << i + 1;
+      EXPECT_EQ(level.phrases, before.levelModels[i].phrases) << "level " << i + 1;
+    }
+    EXPECT_TRUE(seen.insert({level.letters, level.phrases}).second) << "level " << i + 1;
+  }
+
+  // Keeping more levels than the file holds names the file and writes nothing.
+  platform::WriteFileAtomically(folder / "levels.conf",
+                                "seasons=4\nper_season=5\nkeep_levels=30\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunContentTool({"levels", "--vocabulary", FixturePath("vocabulary.tsv"), "--config",
+                            folder / "levels.conf", "--keep", list, "--out", list},
+                           out, err),
+            1);
+  EXPECT_NE(err.str().find(list + ": holds 20 levels, but keep_levels keeps 30"), std::string::npos)
+      << err.str();
+  EXPECT_EQ(ReadLevelList(list).levelModels.size(), 20u);
+}
+
 TEST(LevelsConfigTest, ReadsKeysAndNamesBadLines) {
   const GeneratorOptions options = ParseLevelsConfig(
       "# comment\nseasons = 3\nper_season=4  # inline\nseed=99\ngentle_levels=0\n", "a.conf",

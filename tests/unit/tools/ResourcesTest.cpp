@@ -8,6 +8,7 @@
 #include "content/DictionaryData.h"
 #include "content/LevelModels.h"
 #include "content/LevelRules.h"
+#include "platform/crypto/Sha1.h"
 #include "platform/store/Files.h"
 #include "tools/DictionaryPage.h"
 #include "tools/LevelCheck.h"
@@ -30,9 +31,23 @@ TEST(ResourcesTest, CommittedContentRegeneratesByteForByte) {
       << "resources/dictionary.json differs from what `build` makes of data/vocabulary.tsv";
 
   const GeneratorOptions options = ReadLevelsConfig(root + "/data/levels.conf");
-  const GeneratedLevels made = GenerateLevels(words, vocabularyPath, options);
-  EXPECT_TRUE(LevelListJson(made.levels) == platform::ReadFile(root + "/resources/wengine.json"))
-      << "resources/wengine.json differs from what `levels --config data/levels.conf` makes";
+  const std::string listPath = root + "/resources/wengine.json";
+  const GeneratedLevels made =
+      GenerateLevels(words, vocabularyPath, options, {}, ReadKeptLevels(listPath, options));
+  EXPECT_TRUE(LevelListJson(made.levels) == platform::ReadFile(listPath))
+      << "resources/wengine.json differs from what `levels --config data/levels.conf --keep "
+         "resources/wengine.json` makes";
+}
+
+// Players' level records and found words refer to the first 500 levels as they first shipped:
+// those may never change, whatever the vocabulary or the generator become.
+TEST(ResourcesTest, FirstShippedLevelsStayAsTheyWere) {
+  const std::string root = QW_SOURCE_DIR;
+  LevelModels levels = ReadLevelList(root + "/resources/wengine.json");
+  ASSERT_GE(levels.levelModels.size(), 500u);
+  levels.levelModels.resize(500);
+  EXPECT_EQ(platform::ToHex(platform::Sha1(LevelListJson(levels))),
+            "9d0561be1c57174eda38b19f999404b79f518945");
 }
 
 // The dictionary page in resources/dist is what `page` makes of data/, and nothing else is there
