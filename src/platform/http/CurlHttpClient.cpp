@@ -196,6 +196,9 @@ Response CurlHttpClient::Finish(Transfer& t, int code) {
     out.error = "response larger than " + std::to_string(settings_.maxResponseBytes) + " bytes";
   } else if (result != CURLE_OK) {
     out.error = t.error[0] ? t.error : curl_easy_strerror(result);
+  } else if (status < 100 || status > 599) {
+    // A reply libcurl took without a status it could read is no answer of a server.
+    out.error = "no HTTP status in the response";
   } else {
     out.status = status;
     char* type = nullptr;
