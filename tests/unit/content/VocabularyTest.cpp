@@ -109,11 +109,18 @@ TEST_F(Vocabulary, EveryWordCarriesAnExampleThatUsesIt) {
     const std::string& english = e.fields[0];
     std::string example = e.fields[4];
     for (char& c : example) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::regex uses("(^|[^a-z])" + english + "([^a-z]|$)");
+    // The word itself, not part of a longer one.
+    const auto letter = [&](std::size_t at) { return example[at] >= 'a' && example[at] <= 'z'; };
+    bool uses = false;
+    for (std::size_t at = example.find(english); !uses && at != std::string::npos;
+         at = example.find(english, at + 1)) {
+      const std::size_t end = at + english.size();
+      uses = (at == 0 || !letter(at - 1)) && (end == example.size() || !letter(end));
+    }
     std::string why;
     if (example.empty() || e.fields[5].empty())
       why = "no example and translation";
-    else if (!std::regex_search(example, uses))
+    else if (!uses)
       why = "the example does not use the word";
     if (!why.empty() && ++problems <= 30)
       ADD_FAILURE() << "data/vocabulary.tsv:" << e.line << ": " << english << ": " << why;
