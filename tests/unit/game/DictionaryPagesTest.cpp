@@ -88,16 +88,6 @@ class DictionaryPages : public WholeGameFixture {
     EXPECT_NE(node, nullptr) << name;
     return *node->GetComponent<T>();
   }
-  void Submit(const std::string& word) {
-    GameEvents::SubmitEvent submit;
-    for (char c : word) {
-      submit.imageIds.emplace_back(1, c);
-      submit.answer.push_back(c);
-    }
-    Scene().Resolve<platform::SignalBus>().Fire(submit);
-    Frames(1);
-  }
-  void Wait(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
   MultiWordModal& OpenPages(std::vector<std::string> words) {
     auto* page = Scene().Resolve<MultiWordModal::Factory>().Create(std::move(words));
     page->Initialize();

@@ -98,15 +98,6 @@ class GrownLevelList : public WholeGameFixture {
   int LevelPlayed() {
     return platform::StateDump::Capture(*engine)["state"]["level"]["number"].get<int>();
   }
-  void Submit(const std::string& word) {
-    GameEvents::SubmitEvent submit;
-    for (char c : word) {
-      submit.imageIds.emplace_back(1, c);
-      submit.answer.push_back(c);
-    }
-    engine->scenes().active()->container().Resolve<platform::SignalBus>().Fire(submit);
-    Frames(2);
-  }
 
   // What the player has earned: every stored value the progress lives in, the found words and
   // review cards and answers.
@@ -167,7 +158,7 @@ TEST_F(GrownLevelList, WinningTheOldLastLevelOpensTheFirstNewOneAndKeepsWhatWasE
   ASSERT_EQ(LevelPlayed(), kOldLevels);
   const auto answers = Answers(shipped.levels.levelModels[kOldLevels - 1], dictionary);
   ASSERT_EQ(answers.size(), shipped.levels.levelModels[kOldLevels - 1].phrases.size());
-  for (const std::string& word : answers) Submit(word);
+  for (const std::string& word : answers) Submit(word, 2);
   Frames(240);  // the win, then on to a level the old list does not hold
   engine->scenes().LoadNow(SceneNames::kMainMenu);
   EXPECT_EQ(LevelMapData::GetLastLevel(), kOldLevels + 1u);

@@ -119,7 +119,6 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
   }
 
   platform::Scene& scene() { return *engine->scenes().ActiveScene(); }
-  void Wait(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
   void Press(const std::string& name) {
     platform::GameObject* node = scene().FindDeep(name);
     ASSERT_NE(node, nullptr) << name;
@@ -137,15 +136,6 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
       c.BindInstance<LevelMap::LevelDataHandler>(handler);
     });
     Wait(1);
-  }
-  void Submit(const std::string& word) {
-    GameEvents::SubmitEvent submit;
-    for (char c : word) {
-      submit.imageIds.emplace_back(1, c);
-      submit.answer.push_back(c);
-    }
-    engine->scenes().active()->signalBus().Fire(submit);
-    Frames(1);
   }
 
   struct Label {

@@ -90,7 +90,6 @@ class OverTheScreen : public WholeGameFixture {
 
   platform::Scene& Scene() { return *engine->scenes().ActiveScene(); }
   platform::di::Container& Scope() { return engine->scenes().active()->container(); }
-  void Wait(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
   void Press(const char* name) {
     platform::GameObject* node = Scene().FindDeep(name);
     ASSERT_NE(node, nullptr) << name;

@@ -59,21 +59,11 @@ class PersianLabels : public WholeGameFixture {
   }
 
   platform::Scene& scene() { return *engine->scenes().ActiveScene(); }
-  void Wait(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
   void Press(const std::string& name) {
     platform::GameObject* node = scene().FindDeep(name);
     ASSERT_NE(node, nullptr) << name;
     node->GetComponent<platform::Button>()->Click();
     Wait(0.7f);
-  }
-  void Submit(const std::string& word) {
-    GameEvents::SubmitEvent submit;
-    for (char c : word) {
-      submit.imageIds.emplace_back(1, c);
-      submit.answer.push_back(c);
-    }
-    engine->scenes().active()->container().Resolve<platform::SignalBus>().Fire(submit);
-    Frames(1);
   }
 
   // Every label of the scene and the persistent one, shown or not yet shown.

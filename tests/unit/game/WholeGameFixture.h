@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "content/DictionaryData.h"
+#include "events/GameEvents.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/di/Container.h"
@@ -15,6 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlImageDecoder.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerStore.h"
 #include "scenes/ProjectContext.h"
@@ -59,6 +62,17 @@ class WholeGameFixture : public ::testing::Test {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
+  }
+  void Wait(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+  // The word as the board submits it when a finger lifts, then `frames` frames.
+  void Submit(const std::string& word, int frames = 1) {
+    GameEvents::SubmitEvent submit;
+    for (char c : word) {
+      submit.imageIds.emplace_back(1, c);
+      submit.answer.push_back(c);
+    }
+    engine->scenes().active()->signalBus().Fire(submit);
+    Frames(frames);
   }
 
   // A renderer and a text rasterizer for tests that look at what is drawn; none by default.
