@@ -58,6 +58,16 @@ TEST(TwoGames, TheSecondStartOnAFolderIsTurnedAwayUntilTheFirstEnds) {
             (work / "first.qws").c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  // The first game ends with the test, whichever check stops it.
+  struct Reap {
+    pid_t pid;
+    ~Reap() {
+      if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+      }
+    }
+  } reap{first};
   const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (!Locked(data) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(10ms);
@@ -70,6 +80,7 @@ TEST(TwoGames, TheSecondStartOnAFolderIsTurnedAwayUntilTheFirstEnds) {
   ::kill(first, SIGTERM);
   int status = 0;
   ::waitpid(first, &status, 0);
+  reap.pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM);
 
   // A lock dies with its process: the next start plays.
