@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Remakes the pictures of every lesson stage beside this script, at a phone's 450x800 and a tall
-# 1080x2400, each lesson from a fresh player: 450x800/level1-part1.png and so on. Uses GAME when
+# 1080x2400, each lesson from a fresh player: 450x800/level1-hi.png and so on. Uses GAME when
 # set, else the release build (built first). The word's page is drawn on a virtual display.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,10 +30,10 @@ lesson() {
 for size in 450x800 1080x2400; do
   lesson "$size" level1 --level 1 <<SCRIPT
 wait 3
-shot level1-part1
+shot level1-hi
 drag tile:H tile:I
 wait 4.5
-shot level1-part2
+shot level1-him
 SCRIPT
   lesson "$size" level2 --level 2 <<SCRIPT
 wait 3
