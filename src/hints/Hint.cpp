@@ -9,6 +9,7 @@
 #include "hints/WordSearch.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

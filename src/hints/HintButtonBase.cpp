@@ -3,7 +3,7 @@
 #include <string>
 
 #include "coins/ResourceManager.h"
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "menus/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"

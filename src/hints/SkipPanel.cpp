@@ -4,7 +4,7 @@
 
 #include "coins/ResourceManager.h"
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "menus/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"

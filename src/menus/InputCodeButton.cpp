@@ -1,6 +1,6 @@
 #include "menus/InputCodeButton.h"
 
-#include "events/GameEvents.h"
+#include "events/MenuEvents.h"
 #include "menus/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"

@@ -5,6 +5,7 @@
 
 #include "content/ILevelDataHandler.h"
 #include "content/LevelMapDataHandler.h"
+#include "events/WordEvents.h"
 #include "menus/LevelMapData.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/text/Ascii.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/tween/Tween.h"

@@ -6,7 +6,7 @@
 #include "board/SymbolPositionChanger.h"
 #include "board/SymbolSpawnerInstaller.h"
 #include "content/LevelModels.h"
-#include "events/GameEvents.h"
+#include "events/ReviewEvents.h"
 #include "events/SceneNames.h"
 #include "installers/BoardBindings.h"
 #include "installers/PlayInstallers.h"

@@ -18,6 +18,7 @@
 #include "board/WCSymbolPlace.h"
 #include "board/ZoomSymbol.h"
 #include "content/LevelDataHandler.h"
+#include "events/BoardEvents.h"
 #include "events/GameEvents.h"
 #include "installers/BoardBindings.h"
 #include "installers/PlayInstallers.h"

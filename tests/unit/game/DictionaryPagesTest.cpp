@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
 #include "events/SceneNames.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/GameObject.h"

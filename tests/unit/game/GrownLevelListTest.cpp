@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "content/DictionaryData.h"
-#include "events/GameEvents.h"
 #include "events/SceneNames.h"
 #include "menus/ContinueButton.h"
 #include "menus/LevelButton.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
+#include "events/MenuEvents.h"
 #include "events/SceneNames.h"
 #include "menus/ExitAppPanel.h"
 #include "menus/PausePanel.h"

@@ -6,8 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "events/GameEvents.h"
-
+#include "events/WordEvents.h"
 #include "menus/LevelMapData.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"

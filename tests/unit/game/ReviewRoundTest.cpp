@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
+#include "events/PlayEvents.h"
 #include "events/SceneNames.h"
+#include "events/WordEvents.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"

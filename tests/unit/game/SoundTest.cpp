@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
+#include "events/PlayEvents.h"
 #include "installers/SignalInstaller.h"
 #include "installers/SoundInstallers.h"
 #include "platform/app/DesktopApplication.h"

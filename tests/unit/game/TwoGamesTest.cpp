@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "events/GameEvents.h"
+#include "events/WordEvents.h"
 #include "menus/LevelMapData.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"

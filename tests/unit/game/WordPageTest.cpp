@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
 #include "events/SceneNames.h"
+#include "events/WordEvents.h"
 #include "menus/ButtonTab.h"
 #include "menus/FavoriteListTab.h"
 #include "menus/ListWindow.h"
