@@ -3,8 +3,8 @@
 #include <string>
 
 #include "coins/ResourceManager.h"
+#include "content/LevelMapData.h"
 #include "events/PlayEvents.h"
-#include "menus/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"

@@ -4,8 +4,8 @@
 
 #include "coins/ResourceManager.h"
 #include "content/LevelMapDataHandler.h"
+#include "content/LevelMapData.h"
 #include "events/PlayEvents.h"
-#include "menus/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
