@@ -20,6 +20,7 @@
 #include "services/version/UpdateChecker.h"
 #include "services/version/UpdatePanel.h"
 #include "services/version/VersionManager.h"
+#include "shell/Texts.h"
 
 namespace {
 
@@ -110,8 +111,9 @@ void Document(World& world, std::string_view body) {
   if (order >= 0) {
     QW_FUZZ_CHECK(!panel && after.forceUpdate.empty() && after.showCount == before.showCount);
   } else if (model.data.is_force) {
-    const std::string text = model.data.description.empty() ? UpdateChecker::kForcedWithoutText
-                                                            : model.data.description;
+    const std::string text = model.data.description.empty()
+                                 ? Texts::Get(Texts::Key::UpdateForcedWithoutText)
+                                 : model.data.description;
     QW_FUZZ_CHECK(panel && panel->IsForce() && panel->Description() == text);
     QW_FUZZ_CHECK(after.forceUpdate == text);
   } else {

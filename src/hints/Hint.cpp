@@ -15,6 +15,7 @@
 #include "play/LevelManager.h"
 #include "play/LevelSave.h"
 #include "shell/PersianNumbers.h"
+#include "shell/Texts.h"
 
 namespace Brisola::Hint {
 
@@ -72,7 +73,7 @@ void Hint::OnClick() {
 bool Hint::CanBuy() {
   if (GetFreeCount() > 0) return true;
   if (resourceManager->GetCoinValue() < HintPrice) {
-    factory->Create(nullptr, "ادامه بازی");
+    factory->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
     return false;
   }
   resourceManager->ChangeCoin(-HintPrice, false, HintName);

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
 #include "shell/PersianNumbers.h"
+#include "shell/Texts.h"
 #include "words/SoundManager.h"
 
 void HintButtonBase::InjectDependencies(platform::di::Container& c) {
@@ -88,7 +89,7 @@ void HintButtonBase::Click() {
   // No rewarded video can be shown, so a marked button waits.
   if (VideoIconShowing()) return;
   if (resourceManager->GetCoinValue() < GetPrice()) {
-    factory->Create(nullptr, kLowCoinCloseText);
+    factory->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
     return;
   }
   // A paid use with enough coins is not offered: nothing is used and nothing is charged.

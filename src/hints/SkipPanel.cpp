@@ -14,6 +14,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RoundedRect.h"
 #include "play/LevelSave.h"
+#include "shell/Texts.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void SkipPanel::ShowSkipPanel() {
   else if (offerVideo)
     Open(false);
   else
-    lowMoney->Create(nullptr, "ادامه بازی");
+    lowMoney->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
 }
 
 void SkipPanel::Open(bool withCoins) {

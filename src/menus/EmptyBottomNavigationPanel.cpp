@@ -3,6 +3,7 @@
 #include "menus/GraphicFade.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
+#include "shell/Texts.h"
 
 void EmptyBottomNavigationPanel::OnEnablePanel() {
   ShowTitle();
@@ -11,7 +12,7 @@ void EmptyBottomNavigationPanel::OnEnablePanel() {
 
 void EmptyBottomNavigationPanel::ShowTitle() {
   if (!titleText) return;
-  titleText->SetText(Title);
+  titleText->SetText(Texts::Get(Texts::Key::MapPage));
   titleFade.Kill();
   titleFade = platform::Tween::Fade(*titleText, 1, Duration).SetUpdate(true);
 }

@@ -13,12 +13,13 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "shell/PersianNumbers.h"
+#include "shell/Texts.h"
 
 namespace {
 std::string NoticeText(int levelNumber) {
-  const std::string level = levelNumber > 0 ? "مرحله‌ی " + Persian::Number(levelNumber)
-                                            : std::string("این مرحله");
-  return level + " باز نشد. پیشرفتت محفوظ است.";
+  return levelNumber > 0
+             ? Texts::Fill(Texts::Key::LevelFailedNumbered, {Persian::Number(levelNumber)})
+             : std::string(Texts::Get(Texts::Key::LevelFailedUnnumbered));
 }
 }  // namespace
 

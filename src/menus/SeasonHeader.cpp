@@ -3,9 +3,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
+#include "shell/Texts.h"
 
 std::string SeasonHeader::TitleFor(int seasonNumber) {
-  return "فصل " + Persian::Number(seasonNumber);
+  return Texts::Fill(Texts::Key::SeasonTitle, {Persian::Number(seasonNumber)});
 }
 
 platform::GameObject* SeasonHeader::Moved() const {

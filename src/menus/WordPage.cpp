@@ -7,6 +7,7 @@
 #include "platform/di/Container.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
+#include "shell/Texts.h"
 
 void WordPage::InjectDependencies(platform::di::Container& container) {
   eventTracker = container.TryResolve<EventTracker>();
@@ -24,7 +25,7 @@ void WordPage::OnEnablePanel() {
 void WordPage::DisableSetting() {
   std::vector<platform::Tween> fades;
   if (setting) fades = Menus::FadeGraphics(*setting, 0, Duration / 2);
-  if (titleText) titleText->SetText(Title);
+  if (titleText) titleText->SetText(Texts::Get(Texts::Key::WordsPageTitle));
   if (fades.empty())
     EnableWordPageObjectInTopPage();
   else

@@ -9,6 +9,7 @@
 #include "review/ReviewText.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/version/LastUnlockedLevel.h"
+#include "shell/Texts.h"
 
 void ReviewReminder::InjectDependencies(platform::di::Container& container) {
   schedule = container.TryResolve<ReviewSchedule>();
@@ -46,6 +47,6 @@ void ReviewReminder::Schedule() {
     Cancel();
     return;
   }
-  NotificationManager::ReviewNotification(ReviewText::kReminderTitle, ReviewText::Reminder(count),
-                                          ReviewDay::At(day, kHour));
+  NotificationManager::ReviewNotification(Texts::Get(Texts::Key::ReviewReminderTitle),
+                                          ReviewText::Reminder(count), ReviewDay::At(day, kHour));
 }

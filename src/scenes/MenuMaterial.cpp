@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "shell/Texts.h"
 
 namespace MenuMaterial {
 namespace {
@@ -25,13 +26,13 @@ struct Tab {
   int page;
   const char* button;
   const char* icon;
-  const char* label;
+  Texts::Key label;
   int opens;
 };
 constexpr Tab kTabs[] = {
-    {kSettingsPage, "SettingsButton", "settings", "تنظیمات", kSettingsOpens},
-    {kWordsPage, "WordsButton", "words", "کلمه‌ها", kWordsOpens},
-    {kMapPage, "MapButton", "map", "مراحل", kMapOpens},
+    {kSettingsPage, "SettingsButton", "settings", Texts::Key::SettingsPage, kSettingsOpens},
+    {kWordsPage, "WordsButton", "words", Texts::Key::WordsPage, kWordsOpens},
+    {kMapPage, "MapButton", "map", Texts::Key::MapPage, kMapOpens},
 };
 
 float ButtonX(int page) {
@@ -55,7 +56,7 @@ platform::GameObject& BuildButton(platform::GameObject& bar, platform::Resources
   icon->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 18}, {72, 72});
   auto& image = icon->AddComponent<platform::Image>();
   image.raycastTarget = false;
-  auto& label = Widgets::MakeLabel(node, "Label", tab.label, 26, Theme::kSoftWhite);
+  auto& label = Widgets::MakeLabel(node, "Label", Texts::Get(tab.label), 26, Theme::kSoftWhite);
   label.rectTransform()->Place({0.5f, 0.5f}, {0, -44}, {kButtonWidth, 40});
   auto& badge = Widgets::MakePanel(*icon, "Badge", Theme::Color::Hex(0xE8505B), 11);
   badge.rectTransform()->Place({1, 1}, {-4, -4}, {22, 22});
@@ -92,7 +93,7 @@ Pages BuildPages(platform::GameObject& root, platform::Resources& resources) {
   pages.map = nodes[kMapPage];
 
   auto& mapPanel = pages.map->AddComponent<EmptyBottomNavigationPanel>();
-  mapPanel.titleText = &TopTitle(*pages.map, EmptyBottomNavigationPanel::Title);
+  mapPanel.titleText = &TopTitle(*pages.map, Texts::Get(Texts::Key::MapPage));
 
   auto& bar = Widgets::MakePanel(root, "BottomBar", Theme::kInk, 36);
   // Taller than it shows, so only its top corners are round.

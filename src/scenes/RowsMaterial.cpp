@@ -29,6 +29,7 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "shell/Texts.h"
 
 namespace RowsMaterial {
 
@@ -210,11 +211,11 @@ WinPanelActivator& BuildWinPanel(platform::Scene& scene) {
   panel.card = &card.gameObject();
   GameObject& body = card.gameObject();
 
-  auto& title =
-      Widgets::MakeLabel(body, "Title", "آفرین!", 72, Theme::kInk, platform::FontWeight::Bold);
+  auto& title = Widgets::MakeLabel(body, "Title", Texts::Get(Texts::Key::WinTitle), 72, Theme::kInk,
+                                   platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {0, -80}, {640, 100});
-  auto& subtitle = Widgets::MakeLabel(
-      body, "Subtitle", "همه‌ی کلمه‌ها را پیدا کردی", 34, Theme::kTealDark);
+  auto& subtitle = Widgets::MakeLabel(body, "Subtitle", Texts::Get(Texts::Key::WinSubtitle), 34,
+                                      Theme::kTealDark);
   subtitle.rectTransform()->Place({0.5f, 1}, {0, -150}, {640, 56});
 
   auto& reward = body.AddComponent<FirstTimeWinPanel>();
@@ -241,17 +242,18 @@ WinPanelActivator& BuildWinPanel(platform::Scene& scene) {
   panel.words = &words;
 
   WinPanel* p = &panel;
-  auto& next = Widgets::MakeButton(body, "NextButton", "مرحله‌ی بعد", Theme::kTeal,
-                                   [p] { p->SkipLevel(); });
+  auto& next = Widgets::MakeButton(body, "NextButton", Texts::Get(Texts::Key::NextLevel),
+                                   Theme::kTeal, [p] { p->SkipLevel(); });
   next.gameObject().rectTransform()->Place({0.5f, 0}, {0, 210}, {560, 100});
-  auto& retry =
-      Widgets::MakeButton(body, "RetryButton", "دوباره", Theme::kGold, [p] { p->Retry(); });
+  auto& retry = Widgets::MakeButton(body, "RetryButton", Texts::Get(Texts::Key::Retry),
+                                    Theme::kGold, [p] { p->Retry(); });
   retry.gameObject().rectTransform()->Place({0.5f, 0}, {-140, 90}, {270, 90});
-  auto& back =
-      Widgets::MakeButton(body, "BackButton", "نقشه", Theme::kTealDark, [p] { p->BackToMap(); });
+  auto& back = Widgets::MakeButton(body, "BackButton", Texts::Get(Texts::Key::BackToMap),
+                                   Theme::kTealDark, [p] { p->BackToMap(); });
   back.gameObject().rectTransform()->Place({0.5f, 0}, {140, 90}, {270, 90});
-  auto& dictionary = Widgets::MakeButton(body, "DictionaryButton", "دیکشنری", Theme::kInk,
-                                         [p] { p->OpenDictionary(); });
+  auto& dictionary =
+      Widgets::MakeButton(body, "DictionaryButton", Texts::Get(Texts::Key::Dictionary), Theme::kInk,
+                          [p] { p->OpenDictionary(); });
   dictionary.gameObject().rectTransform()->Place({1, 1}, {-110, -80}, {180, 76});
 
   panelNode->SetActive(false);

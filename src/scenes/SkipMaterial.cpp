@@ -18,6 +18,7 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "shell/PersianNumbers.h"
+#include "shell/Texts.h"
 
 namespace SkipMaterial {
 
@@ -102,14 +103,11 @@ void Panel(const platform::SpritePtr& sprite, SkipPanel& panel) {
   badge.rectTransform()->Place({0.5f, 1}, {0, -95}, {110, 110});
   Picture(badge.gameObject(), sprite, 60);
 
-  auto& title = Widgets::MakeLabel(box, "Title", "از این مرحله بگذری؟", 44, Theme::kInk,
+  auto& title = Widgets::MakeLabel(box, "Title", Texts::Get(Texts::Key::SkipTitle), 44, Theme::kInk,
                                    platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {0, -205}, {540, 64});
-  auto& message = Widgets::MakeLabel(
-      box, "Message",
-      "مرحله‌ی بعد باز می‌شود، ولی جایزه‌ی این مرحله را "
-      "نمی‌گیری.",
-      30, Theme::kInk.WithAlpha(0.8f));
+  auto& message = Widgets::MakeLabel(box, "Message", Texts::Get(Texts::Key::SkipMessage), 30,
+                                     Theme::kInk.WithAlpha(0.8f));
   platform::TextStyle style = message.style();
   style.wrapWidth = 500;
   message.SetStyle(style);
@@ -119,18 +117,18 @@ void Panel(const platform::SpritePtr& sprite, SkipPanel& panel) {
   auto& coin = Option(box, "SkipCoinButton", "", Theme::kGold, 190);
   GameObject& coinNode = coin.gameObject();
   auto* word = coinNode.Find("Label")->GetComponent<platform::Text>();
-  word->SetText("بگذر");
+  word->SetText(Texts::Get(Texts::Key::Skip));
   word->rectTransform()->Stretch(210, 0, 30, 0);
   GameObject* price = coinNode.CreateChild("Price");
   price->EnsureRectTransform().Stretch(40, 0, 230, 0);
   Price(*price, 44, Theme::kWhite);
   coin.onClick.AddListener([&panel] { panel.SkipLevel(); });
 
-  auto& ad = Option(box, "SkipAdButton", "با دیدن ویدیو", Theme::kTeal, 190);
+  auto& ad = Option(box, "SkipAdButton", Texts::Get(Texts::Key::SkipByVideo), Theme::kTeal, 190);
   ad.onClick.AddListener([&panel] { panel.AdClick(); });
 
-  auto& close =
-      Option(box, "SkipCloseButton", "نه، می‌مانم", Theme::kInk.WithAlpha(0.08f), 72);
+  auto& close = Option(box, "SkipCloseButton", Texts::Get(Texts::Key::SkipStay),
+                       Theme::kInk.WithAlpha(0.08f), 72);
   close.gameObject().rectTransform()->SetSizeDelta({300, 76});
   close.gameObject().Find("Label")->GetComponent<platform::Text>()->SetColor(Theme::kInk);
   close.onClick.AddListener([&panel] { panel.CloseSkipPanel(); });

@@ -7,6 +7,7 @@
 #include "platform/di/Container.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Text.h"
+#include "shell/Texts.h"
 
 void PlayerDataNotice::InjectDependencies(platform::di::Container& container) {
   store = container.TryResolve<platform::PlayerStore>();
@@ -21,8 +22,8 @@ void PlayerDataNotice::Update() {
   if (store) {
     for (const auto& problem : store->TakeProblems()) {
       const char* text = problem.kind == platform::PlayerStore::Problem::Kind::Recovered
-                             ? kRecovered
-                             : kCannotWrite;
+                             ? Texts::Get(Texts::Key::DataRecovered)
+                             : Texts::Get(Texts::Key::DataCannotWrite);
       // One of each kind is enough, however many files took part.
       if (std::find(shown.begin(), shown.end(), text) == shown.end() &&
           std::find(waiting.begin(), waiting.end(), text) == waiting.end())

@@ -15,6 +15,7 @@
 #include "play/LevelSave.h"
 #include "play/LevelSaveLoader.h"
 #include "shell/PlayerDataNotice.h"
+#include "shell/Texts.h"
 #include "unit/game/PlayFixture.h"
 
 namespace {
@@ -189,7 +190,7 @@ TEST_F(PlayFixture, ADamagedPlayerDatabaseStartsTheGameOnWhatCouldBeRead) {
     EXPECT_EQ(Found(), c.recordKept ? std::vector<std::string>{"CAT"} : std::vector<std::string>{});
     Frames(2);
     const auto notice = platform::StateDump::Capture(*engine)["state"]["notice"];
-    EXPECT_EQ(notice["shown"], nlohmann::json::array({PlayerDataNotice::kRecovered}));
+    EXPECT_EQ(notice["shown"], nlohmann::json::array({Texts::Get(Texts::Key::DataRecovered)}));
     EXPECT_TRUE(playerStore->recovery().has_value());
 
     Submit("ACT");

@@ -25,6 +25,7 @@
 #include "services/notifications/NotificationManager.h"
 #include "services/version/UpdateChecker.h"
 #include "services/version/UpdatePanel.h"
+#include "shell/Texts.h"
 #include "unit/TestFolder.h"
 
 namespace {
@@ -237,7 +238,7 @@ TEST_F(UpdatePrompt, OutsizedDocumentsAreRefusedUnparsedAndAnEmptyForcedTextHold
   now += 30h;
   const nlohmann::json offline = Start(std::nullopt);
   EXPECT_EQ(offline["forced"], true);
-  EXPECT_EQ(offline["text"], UpdateChecker::kForcedWithoutText);
+  EXPECT_EQ(offline["text"], Texts::Get(Texts::Key::UpdateForcedWithoutText));
 }
 
 TEST_F(UpdatePrompt, TheStoreButtonOpensTheGamesPageOrSaysThereIsNoStore) {
