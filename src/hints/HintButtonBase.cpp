@@ -4,7 +4,7 @@
 
 #include "coins/ResourceManager.h"
 #include "events/GameEvents.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"

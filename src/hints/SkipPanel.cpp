@@ -5,7 +5,7 @@
 #include "coins/ResourceManager.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/GameEvents.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"

@@ -8,7 +8,7 @@
 #include "events/GameEvents.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/SceneNames.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"

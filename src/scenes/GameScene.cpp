@@ -13,7 +13,7 @@
 #include "installers/BoardBindings.h"
 #include "installers/PlayInstallers.h"
 #include "installers/SoundInstallers.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/app/Analytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"

@@ -1,6 +1,6 @@
 #include "scenes/HabitMaterial.h"
 
-#include "menus/DailyHabitView.h"
+#include "map/DailyHabitView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Graphic.h"

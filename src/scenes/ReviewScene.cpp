@@ -11,7 +11,7 @@
 #include "installers/BoardBindings.h"
 #include "installers/PlayInstallers.h"
 #include "installers/SoundInstallers.h"
-#include "menus/ExitLevelButton.h"
+#include "play/ExitLevelButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Container.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/DictionaryData.h"
-#include "menus/ExitLevelButton.h"
-#include "menus/TextChanger.h"
+#include "play/ExitLevelButton.h"
+#include "play/TextChanger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"

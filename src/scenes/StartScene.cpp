@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "installers/Initilazer.h"
-#include "menus/PausePanel.h"
+#include "settings/PausePanel.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "menus/ButtonTab.h"
-#include "menus/FavoriteListTab.h"
+#include "wordpage/ButtonTab.h"
+#include "wordpage/FavoriteListTab.h"
 #include "menus/ListWindow.h"
-#include "menus/NavBar.h"
-#include "menus/WordListLevel.h"
-#include "menus/WordListTab.h"
-#include "menus/WordListWord.h"
-#include "menus/WordPage.h"
-#include "menus/WordPageInstaller.h"
+#include "wordpage/NavBar.h"
+#include "wordpage/WordListLevel.h"
+#include "wordpage/WordListTab.h"
+#include "words/WordListWord.h"
+#include "wordpage/WordPage.h"
+#include "wordpage/WordPageInstaller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/di/Container.h"
