@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "events/Texts.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/core/Scene.h"
@@ -20,7 +21,6 @@
 #include "services/version/UpdateChecker.h"
 #include "services/version/UpdatePanel.h"
 #include "services/version/VersionManager.h"
-#include "shell/Texts.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "board/SymbolSpawner.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/SceneNames.h"
+#include "events/Texts.h"
 #include "installers/GameInstaller.h"
 #include "platform/app/CommandRunner.h"
 #include "platform/app/DataFolderLock.h"
@@ -55,7 +56,6 @@
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 #include "services/http/WebRequestUrl.h"
-#include "shell/Texts.h"
 #include "tutorial/TutorialFlags.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "coins/ResourceManager.h"
 #include "content/DictionaryData.h"
 #include "content/LevelModels.h"
+#include "events/Texts.h"
 #include "hints/WordSearch.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -15,7 +16,6 @@
 #include "play/LevelManager.h"
 #include "play/LevelSave.h"
 #include "shell/PersianNumbers.h"
-#include "shell/Texts.h"
 
 namespace Brisola::Hint {
 

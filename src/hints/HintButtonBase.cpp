@@ -3,8 +3,9 @@
 #include <string>
 
 #include "coins/ResourceManager.h"
-#include "events/GameEvents.h"
 #include "content/LevelMapData.h"
+#include "events/GameEvents.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
 #include "shell/PersianNumbers.h"
-#include "shell/Texts.h"
 #include "words/SoundManager.h"
 
 void HintButtonBase::InjectDependencies(platform::di::Container& c) {

@@ -3,9 +3,10 @@
 #include <cstdint>
 
 #include "coins/ResourceManager.h"
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/GameEvents.h"
-#include "content/LevelMapData.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RoundedRect.h"
 #include "play/LevelSave.h"
-#include "shell/Texts.h"
 
 namespace {
 

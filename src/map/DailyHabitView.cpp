@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/Texts.h"
 #include "map/DailyHabit.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Text.h"
 #include "review/ReviewDay.h"
 #include "shell/PersianNumbers.h"
-#include "shell/Texts.h"
 
 namespace {
 

@@ -2,18 +2,18 @@
 
 #include <memory>
 
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/SeasonList.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
-#include "content/LevelMapData.h"
+#include "events/Texts.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "shell/PersianNumbers.h"
-#include "shell/Texts.h"
 
 namespace {
 std::string NoticeText(int levelNumber) {

@@ -1,9 +1,9 @@
 #include "map/SeasonHeader.h"
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
-#include "shell/Texts.h"
 
 std::string SeasonHeader::TitleFor(int seasonNumber) {
   return Texts::Fill(Texts::Key::SeasonTitle, {Persian::Number(seasonNumber)});

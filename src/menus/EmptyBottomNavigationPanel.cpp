@@ -1,9 +1,9 @@
 #include "menus/EmptyBottomNavigationPanel.h"
 
+#include "events/Texts.h"
 #include "menus/GraphicFade.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
-#include "shell/Texts.h"
 
 void EmptyBottomNavigationPanel::OnEnablePanel() {
   ShowTitle();

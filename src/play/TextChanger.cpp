@@ -3,10 +3,10 @@
 #include <string>
 
 #include "content/LevelMapDataHandler.h"
+#include "events/Texts.h"
 #include "platform/di/Container.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
-#include "shell/Texts.h"
 
 namespace Category {
 

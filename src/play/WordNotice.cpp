@@ -3,12 +3,12 @@
 #include <string>
 
 #include "content/DictionaryData.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
-#include "shell/Texts.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "review/ReviewPanel.h"
 
 #include "events/SceneNames.h"
+#include "events/Texts.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "review/ReviewSchedule.h"
 #include "review/ReviewSession.h"
 #include "review/ReviewText.h"
-#include "shell/Texts.h"
 
 void ReviewPanel::InjectDependencies(platform::di::Container& container) {
   schedule = &container.Resolve<ReviewSchedule>();

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "events/Texts.h"
 #include "platform/di/Container.h"
 #include "review/ReviewDay.h"
 #include "review/ReviewSchedule.h"
 #include "review/ReviewText.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/version/LastUnlockedLevel.h"
-#include "shell/Texts.h"
 
 void ReviewReminder::InjectDependencies(platform::di::Container& container) {
   schedule = container.TryResolve<ReviewSchedule>();

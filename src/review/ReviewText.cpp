@@ -1,7 +1,7 @@
 #include "review/ReviewText.h"
 
+#include "events/Texts.h"
 #include "shell/PersianNumbers.h"
-#include "shell/Texts.h"
 
 namespace ReviewText {
 

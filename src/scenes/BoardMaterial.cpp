@@ -8,6 +8,7 @@
 #include "board/SymbolPlaceInstaller.h"
 #include "board/WCSymbolPlace.h"
 #include "board/ZoomSymbol.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Button.h"
@@ -19,7 +20,6 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
 
 namespace BoardMaterial {
 

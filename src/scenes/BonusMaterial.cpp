@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "events/Texts.h"
 #include "menus/PageBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -19,7 +20,6 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
 
 namespace BonusMaterial {
 

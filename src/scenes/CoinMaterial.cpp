@@ -2,6 +2,7 @@
 
 #include "coins/CoinText.h"
 #include "coins/PopupLowMoney.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Text.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
 
 namespace CoinMaterial {
 

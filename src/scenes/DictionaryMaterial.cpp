@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Container.h"
@@ -21,7 +22,6 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
 #include "words/DictionaryInstaller.h"
 #include "words/MultiWordModal.h"
 #include "words/SingleWordModal.h"

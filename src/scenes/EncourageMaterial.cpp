@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RoundedRect.h"
@@ -11,7 +12,6 @@
 #include "play/EncourageTextAnimation.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
 
 namespace EncourageMaterial {
 

@@ -1,5 +1,6 @@
 #include "scenes/HabitMaterial.h"
 
+#include "events/Texts.h"
 #include "map/DailyHabitView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -10,7 +11,6 @@
 #include "scenes/MapMaterial.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
 
 namespace HabitMaterial {
 

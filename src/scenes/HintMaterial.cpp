@@ -1,5 +1,6 @@
 #include "scenes/HintMaterial.h"
 
+#include "events/Texts.h"
 #include "hints/LetterHint.h"
 #include "hints/TranslationHint.h"
 #include "platform/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
 
 namespace HintMaterial {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/LevelModels.h"
+#include "events/Texts.h"
 #include "hints/HintManager.h"
 #include "hints/HintPanel.h"
 #include "hints/HintShowAnswerComplete.h"
@@ -17,7 +18,6 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
 
 namespace LegacyHintMaterial {
 

@@ -1,11 +1,12 @@
 #include <memory>
 #include <string>
 
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
-#include "content/LevelMapData.h"
+#include "events/Texts.h"
 #include "map/LevelMapInstaller.h"
 #include "map/LevelSetterOnMainMenu.h"
 #include "platform/core/GameObject.h"
@@ -33,7 +34,6 @@
 #include "scenes/UpdateMaterial.h"
 #include "scenes/Widgets.h"
 #include "scenes/WordPageMaterial.h"
-#include "shell/Texts.h"
 
 namespace {
 

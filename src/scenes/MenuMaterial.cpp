@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/Texts.h"
 #include "menus/BottomNavigationButton.h"
 #include "menus/ButtomNavigationBar.h"
 #include "menus/EmptyBottomNavigationPanel.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Text.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
 
 namespace MenuMaterial {
 namespace {

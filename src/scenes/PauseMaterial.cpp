@@ -4,19 +4,11 @@
 #include <exception>
 #include <string>
 
+#include "events/Texts.h"
 #include "hints/LetterHint.h"
 #include "hints/SkipPanel.h"
 #include "hints/TranslationHint.h"
 #include "menus/BottomNavigationButton.h"
-#include "settings/ExitAppInstaller.h"
-#include "settings/ExitAppPanel.h"
-#include "settings/ExitAppPanelSpawner.h"
-#include "settings/InputCodeButton.h"
-#include "settings/NativeAds.h"
-#include "settings/PausePanel.h"
-#include "settings/PausePanelButton.h"
-#include "settings/PausePanelInstaller.h"
-#include "settings/SettingInstaller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
@@ -35,8 +27,16 @@
 #include "scenes/SkipMaterial.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "settings/ExitAppInstaller.h"
+#include "settings/ExitAppPanel.h"
+#include "settings/ExitAppPanelSpawner.h"
+#include "settings/InputCodeButton.h"
+#include "settings/NativeAds.h"
+#include "settings/PausePanel.h"
+#include "settings/PausePanelButton.h"
+#include "settings/PausePanelInstaller.h"
+#include "settings/SettingInstaller.h"
 #include "shell/PersianNumbers.h"
-#include "shell/Texts.h"
 
 namespace PauseMaterial {
 

@@ -1,5 +1,6 @@
 #include "scenes/ReviewMaterial.h"
 
+#include "events/Texts.h"
 #include "menus/BottomNavigationButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -13,7 +14,6 @@
 #include "review/ReviewText.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
 
 namespace ReviewMaterial {
 

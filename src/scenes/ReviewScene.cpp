@@ -8,10 +8,10 @@
 #include "content/LevelModels.h"
 #include "events/GameEvents.h"
 #include "events/SceneNames.h"
+#include "events/Texts.h"
 #include "installers/BoardBindings.h"
 #include "installers/PlayInstallers.h"
 #include "installers/SoundInstallers.h"
-#include "play/ExitLevelButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Container.h"
@@ -24,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "play/ExitLevelButton.h"
 #include "review/ReviewInstaller.h"
 #include "review/ReviewRound.h"
 #include "review/ReviewSession.h"
@@ -34,7 +35,6 @@
 #include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
 
 namespace {
 

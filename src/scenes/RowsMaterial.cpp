@@ -5,8 +5,7 @@
 #include <string>
 
 #include "content/DictionaryData.h"
-#include "play/ExitLevelButton.h"
-#include "play/TextChanger.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -22,14 +21,15 @@
 #include "play/AnswerSymbolGroup.h"
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/AnswerText.h"
+#include "play/ExitLevelButton.h"
 #include "play/FirstTimeWinPanel.h"
+#include "play/TextChanger.h"
 #include "play/WinPanel.h"
 #include "play/WinPanelActivator.h"
 #include "play/WinPanelWordSpawner.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
 
 namespace RowsMaterial {
 

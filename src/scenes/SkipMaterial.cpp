@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "events/Texts.h"
 #include "hints/SkipPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -18,7 +19,6 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "shell/PersianNumbers.h"
-#include "shell/Texts.h"
 
 namespace SkipMaterial {
 

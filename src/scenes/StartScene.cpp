@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "events/Texts.h"
 #include "installers/Initilazer.h"
-#include "settings/PausePanel.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -14,7 +14,7 @@
 #include "scenes/Spinner.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "shell/Texts.h"
+#include "settings/PausePanel.h"
 
 namespace {
 

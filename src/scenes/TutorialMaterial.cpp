@@ -5,6 +5,7 @@
 
 #include "board/ShuffleButton.h"
 #include "board/SymbolPlace.h"
+#include "events/Texts.h"
 #include "menus/BottomNavigationButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -24,7 +25,6 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "services/remoteconfig/Keys.h"
-#include "shell/Texts.h"
 #include "tutorial/HintTutorial.h"
 #include "tutorial/MainMenuTutorial.h"
 #include "tutorial/MessageStage.h"

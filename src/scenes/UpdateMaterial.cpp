@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/engine/StateSection.h"
 #include "platform/scene/SceneManager.h"
@@ -13,7 +14,6 @@
 #include "scenes/Widgets.h"
 #include "services/version/UpdateChecker.h"
 #include "services/version/UpdatePanel.h"
-#include "shell/Texts.h"
 
 namespace UpdateMaterial {
 

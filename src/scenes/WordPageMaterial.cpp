@@ -4,15 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "wordpage/ButtonTab.h"
-#include "wordpage/FavoriteListTab.h"
+#include "events/Texts.h"
 #include "menus/ListWindow.h"
-#include "wordpage/NavBar.h"
-#include "wordpage/WordListLevel.h"
-#include "wordpage/WordListTab.h"
-#include "words/WordListWord.h"
-#include "wordpage/WordPage.h"
-#include "wordpage/WordPageInstaller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/di/Container.h"
@@ -29,9 +22,16 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "shell/PersianNumbers.h"
-#include "shell/Texts.h"
+#include "wordpage/ButtonTab.h"
+#include "wordpage/FavoriteListTab.h"
+#include "wordpage/NavBar.h"
+#include "wordpage/WordListLevel.h"
+#include "wordpage/WordListTab.h"
+#include "wordpage/WordPage.h"
+#include "wordpage/WordPageInstaller.h"
 #include "words/FoundWordManager.h"
 #include "words/StarButton.h"
+#include "words/WordListWord.h"
 
 namespace WordPageMaterial {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "shell/Texts.h"
+#include "events/Texts.h"
 
 namespace Persian {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Text.h"
-#include "shell/Texts.h"
 
 void PlayerDataNotice::InjectDependencies(platform::di::Container& container) {
   store = container.TryResolve<platform::PlayerStore>();

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
-#include "shell/Texts.h"
 #include "words/FoundWordManager.h"
 
 namespace WordList::Level {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "events/Texts.h"
 #include "menus/GraphicFade.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
-#include "shell/Texts.h"
 
 void WordPage::InjectDependencies(platform::di::Container& container) {
   eventTracker = container.TryResolve<EventTracker>();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/di/Container.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Text.h"
 #include "platform/web/WebView.h"
 #include "platform/web/WebViewObject.h"
-#include "shell/Texts.h"
 
 namespace Brisola::Dictionary {
 namespace {

@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "events/Texts.h"
 #include "shell/PlayerDataNotice.h"
-#include "shell/Texts.h"
-#include "unit/TestFolder.h"
 #include "support/GameProcess.h"
+#include "unit/TestFolder.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "events/Texts.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
-#include "shell/Texts.h"
 
 namespace {
 

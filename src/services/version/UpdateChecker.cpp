@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "events/Texts.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -19,7 +20,6 @@
 #include "services/http/WebRequestUrl.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/version/UpdatePanel.h"
-#include "shell/Texts.h"
 #include "shell/TimeManager.h"
 
 namespace {

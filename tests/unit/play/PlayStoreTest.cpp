@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/LevelMapDataHandler.h"
+#include "events/Texts.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/StateDump.h"
 #include "platform/scene/SceneManager.h"
@@ -15,7 +16,6 @@
 #include "play/LevelSave.h"
 #include "play/LevelSaveLoader.h"
 #include "shell/PlayerDataNotice.h"
-#include "shell/Texts.h"
 #include "support/PlayFixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Text.h"
 
+#include "events/Texts.h"
 #include "review/ReviewText.h"
 
 #include <algorithm>
@@ -29,9 +30,8 @@
 #include "review/ReviewRound.h"
 #include "review/ReviewSchedule.h"
 #include "review/ReviewSession.h"
-#include "shell/Texts.h"
-#include "unit/TestFolder.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 
 namespace {
 

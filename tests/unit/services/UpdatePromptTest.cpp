@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "events/Texts.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
@@ -25,7 +26,6 @@
 #include "services/notifications/NotificationManager.h"
 #include "services/version/UpdateChecker.h"
 #include "services/version/UpdatePanel.h"
-#include "shell/Texts.h"
 #include "unit/TestFolder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/Texts.h"
+#include "events/Texts.h"
 
 #include <cstddef>
 #include <iterator>
