@@ -3,8 +3,8 @@
 #include <string>
 
 #include "coins/ResourceManager.h"
-#include "content/LevelMapData.h"
 #include "events/GameEvents.h"
+#include "content/LevelMapData.h"
 #include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"

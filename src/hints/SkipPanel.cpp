@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "coins/ResourceManager.h"
-#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/GameEvents.h"
+#include "content/LevelMapData.h"
 #include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"

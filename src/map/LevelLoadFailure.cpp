@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/SeasonList.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
+#include "content/LevelMapData.h"
 #include "events/Texts.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"

@@ -1,11 +1,11 @@
 #include <memory>
 #include <string>
 
-#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
+#include "content/LevelMapData.h"
 #include "events/Texts.h"
 #include "map/LevelMapInstaller.h"
 #include "map/LevelSetterOnMainMenu.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "content/LevelMapData.h"
 #include "content/SeasonList.h"
 #include "events/Texts.h"
 #include "map/ContinueButton.h"
 #include "map/LevelButton.h"
+#include "content/LevelMapData.h"
 #include "map/LevelMapInstaller.h"
 #include "map/LevelRoad.h"
 #include "map/PageSwiper.h"

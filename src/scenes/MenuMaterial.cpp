@@ -12,13 +12,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
 namespace MenuMaterial {
 namespace {
 
-constexpr float kBarHeight = 150;
+constexpr float kBarHeight = SharedLayout::kMenuBarHeight;
 constexpr float kButtonWidth = 240;  // three buttons across the 720 reference width
 constexpr const char* kPageNames[] = {"SettingsPage", "WordsPage", "MapPage"};
 

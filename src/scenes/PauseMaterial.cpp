@@ -9,6 +9,16 @@
 #include "hints/SkipPanel.h"
 #include "hints/TranslationHint.h"
 #include "menus/BottomNavigationButton.h"
+#include "scenes/SharedLayout.h"
+#include "settings/ExitAppInstaller.h"
+#include "settings/ExitAppPanel.h"
+#include "settings/ExitAppPanelSpawner.h"
+#include "settings/InputCodeButton.h"
+#include "settings/NativeAds.h"
+#include "settings/PausePanel.h"
+#include "settings/PausePanelButton.h"
+#include "settings/PausePanelInstaller.h"
+#include "settings/SettingInstaller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
@@ -23,19 +33,9 @@
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/CoinMaterial.h"
-#include "scenes/RowsMaterial.h"
 #include "scenes/SkipMaterial.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "settings/ExitAppInstaller.h"
-#include "settings/ExitAppPanel.h"
-#include "settings/ExitAppPanelSpawner.h"
-#include "settings/InputCodeButton.h"
-#include "settings/NativeAds.h"
-#include "settings/PausePanel.h"
-#include "settings/PausePanelButton.h"
-#include "settings/PausePanelInstaller.h"
-#include "settings/SettingInstaller.h"
 #include "shell/PersianNumbers.h"
 
 namespace PauseMaterial {
@@ -387,7 +387,7 @@ platform::Template SettingsPageTemplate(Variant variant, platform::Resources& re
                                      Theme::kWhite, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1}, {0, -80}, {480, 80});
 
-    // Below the title, above the bottom bar (150), whatever the screen's height.
+    // Below the title, above the bottom bar, whatever the screen's height.
     const float height = (variant == Variant::A ? 5 : 4) * kRow + 60;
     GameObject& holder = FitHolder(root, FitScale(height, 170 + 170));
     holder.rectTransform()->Place({0.5f, 1}, {0, -150}, {720, 0}, {0.5f, 1});
@@ -465,10 +465,10 @@ void InstallLevel(GameObject& header, platform::SceneContext& context) {
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "PauseCanvas", 40);
   auto& face = Widgets::MakeIconButton(header, "PauseButton", Icon(resources, "pause"), Theme::kInk,
-                                       RowsMaterial::kHeaderButton, {});
+                                       SharedLayout::kHeaderButton, {});
   GameObject& node = face.gameObject();
-  node.rectTransform()->Place({0, 1}, {132, -70},
-                              {RowsMaterial::kHeaderButton, RowsMaterial::kHeaderButton});
+  node.rectTransform()->Place({0, 1}, {SharedLayout::kPauseX, SharedLayout::kHeaderButtonY},
+                              {SharedLayout::kHeaderButton, SharedLayout::kHeaderButton});
   auto& button = node.AddComponent<PausePanel::Button>();
   button.canvas = &canvas.gameObject();
   face.onClick.AddListener([&button] { button.ClickOnPauseButton(); });

@@ -12,6 +12,7 @@
 #include "installers/BoardBindings.h"
 #include "installers/PlayInstallers.h"
 #include "installers/SoundInstallers.h"
+#include "play/ExitLevelButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Container.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
-#include "play/ExitLevelButton.h"
 #include "review/ReviewInstaller.h"
 #include "review/ReviewRound.h"
 #include "review/ReviewSession.h"
@@ -33,6 +33,7 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/PauseMaterial.h"
 #include "scenes/Scenes.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
@@ -40,7 +41,6 @@ namespace {
 
 using platform::GameObject;
 
-constexpr float kHeaderButton = 64;
 constexpr float kCardLeast = 360;  // the meaning, the result line and a button
 constexpr float kCardGap = 10;
 constexpr float kSmallestLine = 28;  // the card's smallest font
@@ -90,8 +90,10 @@ class NextOnEnter : public platform::Component, public platform::di::IInjectable
 void BuildHeader(GameObject& root, platform::di::Container& c, const std::string& position) {
   auto& back = Widgets::MakeIconButton(
       root, "ReviewBackButton", PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"),
-      Theme::kTealDark, kHeaderButton, {});
-  back.gameObject().rectTransform()->Place({0, 1}, {52, -70}, {kHeaderButton, kHeaderButton});
+      Theme::kTealDark, SharedLayout::kHeaderButton, {});
+  back.gameObject().rectTransform()->Place(
+      {0, 1}, {SharedLayout::kBackX, SharedLayout::kHeaderButtonY},
+      {SharedLayout::kHeaderButton, SharedLayout::kHeaderButton});
   auto& onBack = back.gameObject().AddComponent<ExitLevelButton>();
   back.onClick.AddListener([&onBack] { onBack.OnClick(); });
   root.AddComponent<BackKey>().exit = &onBack;

@@ -6,6 +6,8 @@
 
 #include "content/DictionaryData.h"
 #include "events/Texts.h"
+#include "play/ExitLevelButton.h"
+#include "play/TextChanger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -21,13 +23,12 @@
 #include "play/AnswerSymbolGroup.h"
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/AnswerText.h"
-#include "play/ExitLevelButton.h"
 #include "play/FirstTimeWinPanel.h"
-#include "play/TextChanger.h"
 #include "play/WinPanel.h"
 #include "play/WinPanelActivator.h"
 #include "play/WinPanelWordSpawner.h"
 #include "scenes/LevelLayout.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
@@ -166,18 +167,21 @@ AnswerArea BuildAnswerArea(GameObject& parent, const LevelLayout& level) {
 }
 
 void BuildLevelHeader(GameObject& parent, const platform::SpritePtr& backIcon) {
-  // From the left: the way back (20-84), the pause button (100-164) that the scene adds, the
-  // title, then the skip control (426-494) and the coin counter (500-700).
+  // From the left: the way back, the pause button that the scene adds, the title; the skip
+  // control and the coin counter at the right.
   auto& title =
       Widgets::MakeLabel(parent, "LevelTitle", "", 44, Theme::kWhite, platform::FontWeight::Bold);
-  title.rectTransform()->Place({0.0f, 1.0f}, {296, -70}, {244, 80});
+  title.rectTransform()->Place({0.0f, 1.0f}, {SharedLayout::kTitleX, SharedLayout::kHeaderButtonY},
+                               SharedLayout::kTitleSize);
   title.SetAlign(platform::TextAlign::Center);
   title.gameObject().AddComponent<Category::TextChanger>().text = &title;
 
   auto& exit = Widgets::MakeIconButton(parent, "ExitLevelButton", backIcon, Theme::kTealDark,
-                                       kHeaderButton, {});
+                                       SharedLayout::kHeaderButton, {});
   GameObject* exitNode = &exit.gameObject();
-  exitNode->rectTransform()->Place({0.0f, 1.0f}, {52, -70}, {kHeaderButton, kHeaderButton});
+  exitNode->rectTransform()->Place({0.0f, 1.0f},
+                                   {SharedLayout::kBackX, SharedLayout::kHeaderButtonY},
+                                   {SharedLayout::kHeaderButton, SharedLayout::kHeaderButton});
   auto& onExit = exitNode->AddComponent<ExitLevelButton>();
   exit.onClick.AddListener([&onExit] { onExit.OnClick(); });
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/CoinMaterial.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "shell/PersianNumbers.h"
@@ -27,7 +28,7 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 
-constexpr float kControl = 64;
+constexpr float kControl = SharedLayout::kSkipControl;
 constexpr ButtonLook kPlay{Theme::kTeal, Theme::kTealDark};
 constexpr ButtonLook kLocked{Theme::kDisabled, Color::Hex(0x6A6488)};
 constexpr Color kChip = Color::Hex(0x140F33, 0.8f);
@@ -60,8 +61,8 @@ GameObject& Control(GameObject& header, const platform::SpritePtr& sprite, SkipP
   // White, so the look's gradient shows as it is.
   auto& face = Widgets::MakePanel(header, "SkipButton", Theme::kWhite, kControl / 2);
   GameObject& node = face.gameObject();
-  // Left of the coin counter (200 wide, 20 from the right edge), level with it.
-  node.rectTransform()->Place({1, 1}, {-262, -66}, {kControl, kControl});
+  // Left of the coin counter, level with it.
+  node.rectTransform()->Place({1, 1}, SharedLayout::kSkipControlAt, {kControl, kControl});
   auto& button = node.AddComponent<platform::Button>();
   button.pressedScale = 0.92f;
   button.onClick.AddListener([&panel] { panel.ShowSkipPanel(); });

@@ -2,6 +2,7 @@
 
 #include "events/Texts.h"
 #include "installers/Initilazer.h"
+#include "settings/PausePanel.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -14,7 +15,6 @@
 #include "scenes/Spinner.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "settings/PausePanel.h"
 
 namespace {
 

@@ -5,7 +5,16 @@
 #include <vector>
 
 #include "events/Texts.h"
+#include "scenes/SharedLayout.h"
+#include "wordpage/ButtonTab.h"
+#include "wordpage/FavoriteListTab.h"
 #include "menus/ListWindow.h"
+#include "wordpage/NavBar.h"
+#include "wordpage/WordListLevel.h"
+#include "wordpage/WordListTab.h"
+#include "words/WordListWord.h"
+#include "wordpage/WordPage.h"
+#include "wordpage/WordPageInstaller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/di/Container.h"
@@ -22,16 +31,8 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "shell/PersianNumbers.h"
-#include "wordpage/ButtonTab.h"
-#include "wordpage/FavoriteListTab.h"
-#include "wordpage/NavBar.h"
-#include "wordpage/WordListLevel.h"
-#include "wordpage/WordListTab.h"
-#include "wordpage/WordPage.h"
-#include "wordpage/WordPageInstaller.h"
 #include "words/FoundWordManager.h"
 #include "words/StarButton.h"
-#include "words/WordListWord.h"
 
 namespace WordPageMaterial {
 namespace {
@@ -42,7 +43,7 @@ using platform::GameObject;
 constexpr Color kLavender = Color::Hex(0xEDE7FF);
 constexpr float kListWidth = 660;
 constexpr float kTabX = 160;    // tab 0 on the right, as the page reads
-constexpr float kBarTop = 150;  // the menu's bottom bar
+constexpr float kBarTop = SharedLayout::kMenuBarHeight;
 constexpr float kTabsBottom = 225;
 constexpr float kListTop = kTabsBottom + ReviewMaterial::kStripHeight + 25;  // below the review
 

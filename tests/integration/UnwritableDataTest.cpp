@@ -13,8 +13,8 @@
 
 #include "events/Texts.h"
 #include "shell/PlayerDataNotice.h"
-#include "support/GameProcess.h"
 #include "unit/TestFolder.h"
+#include "support/GameProcess.h"
 
 namespace {
 

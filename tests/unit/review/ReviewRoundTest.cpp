@@ -2,7 +2,6 @@
 
 #include "platform/ui/Text.h"
 
-#include "events/Texts.h"
 #include "review/ReviewText.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 
 #include "events/GameEvents.h"
 #include "events/SceneNames.h"
+#include "events/Texts.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -30,8 +30,8 @@
 #include "review/ReviewRound.h"
 #include "review/ReviewSchedule.h"
 #include "review/ReviewSession.h"
-#include "support/WholeGameFixture.h"
 #include "unit/TestFolder.h"
+#include "support/WholeGameFixture.h"
 
 namespace {
 
