@@ -29,7 +29,8 @@ constexpr Entry kTable[] = {
     {Key::WordListLevel, "مرحله {0}"},
     {Key::MapPage, "مراحل"},
     {Key::WordsPageTitle, "لیست کلمات"},
-    // Reminders and updates (notifications)
+    // Reminders and updates (notifications); the comma in the reminders is U+066C
+    // and their half-spaces U+200C
     {Key::ReminderDay1, "وقت بازیه. امروز هم با بازی٬ کلمه یاد بگیر!"},
     {Key::ReminderDay2, "بیا کلمات قدیمی‌تو مرور کن٬ ببین یادت مونده؟"},
     {Key::ReminderDay3, "کلمه‌های جدید منتظرتن!"},
@@ -150,6 +151,7 @@ constexpr Entry kTable[] = {
     {Key::TranslationHintHelp, "معنی فارسی یکی از کلمه‌های مرحله را پیش از پیدا کردنش نشان می‌دهد. "},
     {Key::SkipHelp, "از این مرحله می‌گذری و مرحله‌ی بعد باز می‌شود، ولی جایزه‌ی این مرحله را نمی‌گیری."},
     {Key::FreeOnce, "بار اول رایگان است."},
+    // A no-break space keeps the number with its phrase.
     {Key::FreeUses, "{0}\u00A0بار اول رایگان است."},
     {Key::BackToLevels, "بازگشت به مراحل"},
     {Key::InviteCodeSoon, "وارد کردن کد دعوت به‌زودی اینجا می‌آید."},

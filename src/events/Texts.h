@@ -175,7 +175,7 @@ enum class Key {
   LessonLetterHintOnly,
   LessonBothHints,
   LessonWordsPage,
-  Count
+  Count  // not a text: how many there are
 };
 
 // The text the player reads.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// What the review says to the player.
+// The review's lines that hold numbers, the numbers in Persian digits.
 namespace ReviewText {
 
 // "۵ کلمه برای مرور امروز"
