@@ -6,6 +6,7 @@
 #include "coins/ResourceManager.h"
 #include "content/DictionaryData.h"
 #include "content/LevelModels.h"
+#include "events/Texts.h"
 #include "hints/WordSearch.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -73,7 +74,7 @@ void Hint::OnClick() {
 bool Hint::CanBuy() {
   if (GetFreeCount() > 0) return true;
   if (resourceManager->GetCoinValue() < HintPrice) {
-    factory->Create(nullptr, "ادامه بازی");
+    factory->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
     return false;
   }
   resourceManager->ChangeCoin(-HintPrice, false, HintName);
