@@ -325,6 +325,25 @@ void ThrowParameterError(const std::type_info& built, const std::type_info& look
   throw ResolveError(what);
 }
 
+void* ResolveForComponent(Container& c, const std::type_info& component, const std::type_info& type,
+                          std::string_view id, bool required, std::size_t index,
+                          std::size_t count) {
+  const std::string name(id);
+  try {
+    return c.ResolveRaw(type, name, required);
+  } catch (const DiError& cause) {
+    std::string what = "injecting component " + TypeName(component) + ": entry " +
+                       std::to_string(index) + " of " + std::to_string(count) + " (" +
+                       TypeName(type) + WithIdText(name) + "): " + cause.what();
+    if (dynamic_cast<const BindError*>(&cause)) throw BindError(what);
+    throw ResolveError(what);
+  }
+}
+
+void* FindInScope(Container& c, const std::type_info& type) {
+  return c.ResolveRaw(type, {}, false);
+}
+
 }  // namespace detail
 
 }  // namespace platform::di

@@ -26,6 +26,11 @@ class Container;
 
 namespace detail {
 
+// One entry of a component's Inject list, looked up in the container that injects it; a required
+// one that nothing answers throws, naming the component.
+void* ResolveForComponent(Container& c, const std::type_info& component, const std::type_info& type,
+                          std::string_view id, bool required, std::size_t index, std::size_t count);
+
 struct LifecyclePtrs {
   IInitializable* initialize = nullptr;
   ITickable* tick = nullptr;
@@ -337,6 +342,10 @@ class Container {
  private:
   template <class>
   friend class Binder;
+  friend void* detail::ResolveForComponent(Container&, const std::type_info&,
+                                           const std::type_info&, std::string_view, bool,
+                                           std::size_t, std::size_t);
+  friend void* detail::FindInScope(Container&, const std::type_info&);
 
   enum class State { Fresh, Building, Initializing, Running, Disposed };
 
