@@ -21,3 +21,5 @@ class ClearSymbolButton : public platform::Component, public platform::di::Injec
  private:
   platform::SignalBus* signalBus = nullptr;
 };
+
+extern template class platform::di::Injected<ClearSymbolButton>;

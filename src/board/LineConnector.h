@@ -53,3 +53,5 @@ class LineConnector : public platform::Component, public platform::di::Injected<
       std::make_shared<std::vector<platform::Vec2>>();
   platform::Input* input = nullptr;
 };
+
+extern template class platform::di::Injected<LineConnector>;

@@ -32,3 +32,5 @@ class ShuffleButton : public platform::Component, public platform::di::Injected<
   platform::Input* input = nullptr;
   platform::ScreenHitTest* hitTest = nullptr;
 };
+
+extern template class platform::di::Injected<ShuffleButton>;

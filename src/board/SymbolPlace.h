@@ -92,3 +92,5 @@ class SymbolPlace : public platform::Component, public platform::di::Injected<Sy
   bool isEmpty = false;
   platform::Button* button = nullptr;
 };
+
+extern template class platform::di::Injected<SymbolPlace>;

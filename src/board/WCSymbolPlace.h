@@ -27,3 +27,5 @@ class WCSymbolPlace : public platform::di::Injected<WCSymbolPlace, SymbolPlace>,
   // Without input (tests) every enter counts, as on a touch screen.
   platform::Input* input = nullptr;
 };
+
+extern template class platform::di::Injected<WCSymbolPlace, SymbolPlace>;

@@ -99,3 +99,5 @@ class Hint : public platform::Component, public platform::di::Injected<Hint> {
 };
 
 }  // namespace Brisola::Hint
+
+extern template class platform::di::Injected<Brisola::Hint::Hint>;

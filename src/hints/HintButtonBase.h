@@ -79,3 +79,5 @@ class HintButtonBase : public platform::Component, public platform::di::Injected
   bool isWin = false;
   bool firstTime = false;
 };
+
+extern template class platform::di::Injected<HintButtonBase>;

@@ -57,3 +57,5 @@ class HintManager : public platform::Component, public platform::di::Injected<Hi
 };
 
 }  // namespace Hint
+
+extern template class platform::di::Injected<Hint::HintManager>;

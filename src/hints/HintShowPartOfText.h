@@ -42,3 +42,5 @@ class HintShowPartOfText : public platform::di::Injected<HintShowPartOfText, Hin
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
   platform::WeakRef<HintPanel> instanceOfPanel;
 };
+
+extern template class platform::di::Injected<HintShowPartOfText, HintButtonBase>;

@@ -45,3 +45,5 @@ class HintShowText : public platform::di::Injected<HintShowText, HintButtonBase>
   LevelSave* levelSave = nullptr;
   bool disabled = false;
 };
+
+extern template class platform::di::Injected<HintShowText, HintButtonBase>;

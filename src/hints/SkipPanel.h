@@ -87,3 +87,5 @@ class SkipPanel : public platform::Component, public platform::di::Injected<Skip
   bool closing = false;
   bool skipped = false;
 };
+
+extern template class platform::di::Injected<SkipPanel>;

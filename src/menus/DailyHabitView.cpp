@@ -4,7 +4,7 @@
 
 #include "menus/DailyHabit.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 #include "review/ReviewDay.h"
@@ -17,10 +17,6 @@ std::string DaysText(int days) {
 }
 
 }  // namespace
-
-void DailyHabitView::InjectDependencies(platform::di::Container& container) {
-  habit = container.TryResolve<DailyHabit>();
-}
 
 void DailyHabitView::Start() {
   if (giftCard) giftCard->SetActive(false);
@@ -67,3 +63,5 @@ nlohmann::json DailyHabitView::State() const {
           {"giftText", giftCard && giftCard->activeSelf() && giftAmount ? giftAmount->text() : ""},
           {"giftTotal", habit ? habit->GiftTotal() : 0}};
 }
+
+template class platform::di::Injected<DailyHabitView>;

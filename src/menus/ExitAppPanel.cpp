@@ -4,7 +4,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 
 namespace ExitApp {
 
@@ -19,10 +19,6 @@ void ExitAppPanel::BindFactory(platform::di::Container& container,
         if (!panel) throw std::logic_error("exit panel template: it has no ExitApp::ExitAppPanel");
         return panel;
       });
-}
-
-void ExitAppPanel::InjectDependencies(platform::di::Container& container) {
-  application = container.TryResolve<platform::IApplication>();
 }
 
 void ExitAppPanel::Start() {
@@ -42,3 +38,5 @@ void ExitAppPanel::Exit() {
 }
 
 }  // namespace ExitApp
+
+template class platform::di::Injected<ExitApp::ExitAppPanel>;

@@ -43,7 +43,9 @@ struct Id {
 //     using Inject = platform::di::Args<SignalBus&, ResourceManager&, SoundManager*>;
 //     void Construct(SignalBus& bus, ResourceManager& coins, SoundManager* sound);
 //   };
-// and the component's .cpp, where every listed type is complete, makes the injection:
+//   extern template class platform::di::Injected<CoinText>;
+// and the component's .cpp, where every listed type is complete, makes the injection once:
+//   #include "platform/di/Injected.h"
 //   template class platform::di::Injected<CoinText>;
 // The container that injects the component's tree resolves the list as for a constructor and
 // calls Construct; a required entry that nothing answers fails there, naming the component and
