@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "review/ReviewDay.h"
 #include "review/ReviewSchedule.h"
 #include "review/ReviewText.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/version/LastUnlockedLevel.h"
-
-void ReviewReminder::InjectDependencies(platform::di::Container& container) {
-  schedule = container.TryResolve<ReviewSchedule>();
-  lastLevel = container.TryResolve<LastUnlockedLevel>();
-}
 
 void ReviewReminder::OnApplicationFocus(bool focus) {
   if (focus)
@@ -49,3 +44,5 @@ void ReviewReminder::Schedule() {
   NotificationManager::ReviewNotification(ReviewText::kReminderTitle, ReviewText::Reminder(count),
                                           ReviewDay::At(day, kHour));
 }
+
+template class platform::di::Injected<ReviewReminder>;
