@@ -8,7 +8,8 @@ class SignalBus;
 }
 
 // The clear button of the level screen: it announces the press; its sound is its only effect.
-class ClearSymbolButton : public platform::Component, public platform::di::Injected<ClearSymbolButton> {
+class ClearSymbolButton : public platform::Component,
+                          public platform::di::Injected<ClearSymbolButton> {
  public:
   using Inject = platform::di::Args<platform::SignalBus&>;
   void Construct(platform::SignalBus& bus) { signalBus = &bus; }

@@ -25,7 +25,8 @@ class HintShowText : public platform::di::Injected<HintShowText, HintButtonBase>
   platform::Color disabledColor;      // bulb and text
   platform::Color disabledCoinColor;  // coin icon
 
-  using Inject = platform::di::Args<const ILevelDataHandler&, AnswerSymbolGroupSpawner&, LevelSave&>;
+  using Inject =
+      platform::di::Args<const ILevelDataHandler&, AnswerSymbolGroupSpawner&, LevelSave&>;
   void Construct(const ILevelDataHandler& level, AnswerSymbolGroupSpawner& rows, LevelSave& save);
 
   std::string GetHintName() const override { return "hint_segments"; }

@@ -45,11 +45,12 @@ class SkipPanel : public platform::Component, public platform::di::Injected<Skip
   // offered a video.
   bool offerVideo = false;
 
-  using Inject = platform::di::Args<platform::SignalBus&, ResourceManager&,
-                                    LevelMap::LevelDataHandler&, LevelMapData&, LevelSave&,
-                                    PopupLowMoney::Factory&>;
-  void Construct(platform::SignalBus& bus, ResourceManager& coins, LevelMap::LevelDataHandler& level,
-                 LevelMapData& map, LevelSave& save, PopupLowMoney::Factory& popup);
+  using Inject =
+      platform::di::Args<platform::SignalBus&, ResourceManager&, LevelMap::LevelDataHandler&,
+                         LevelMapData&, LevelSave&, PopupLowMoney::Factory&>;
+  void Construct(platform::SignalBus& bus, ResourceManager& coins,
+                 LevelMap::LevelDataHandler& level, LevelMapData& map, LevelSave& save,
+                 PopupLowMoney::Factory& popup);
 
   bool CoinEnough(std::int32_t coin) const;
   // Wired to the skip control.

@@ -20,7 +20,8 @@ class SignalBus;
 // all pages move together and the pressed button's page ends on screen. A button stays locked
 // (its off picture, presses ignored) until the player reaches `firstOpenLevel`, and pulses on
 // the menu where it has just opened until it is first pressed.
-class BottomNavigationButton : public platform::Component, public platform::di::Injected<BottomNavigationButton> {
+class BottomNavigationButton : public platform::Component,
+                               public platform::di::Injected<BottomNavigationButton> {
  public:
   // Set by the scene.
   platform::GameObject* panel = nullptr;

@@ -10,7 +10,8 @@ class SignalBus;
 }
 
 // The highlight under the bottom bar's buttons: follows the pressed one.
-class ButtomNavigationBar : public platform::Component, public platform::di::Injected<ButtomNavigationBar> {
+class ButtomNavigationBar : public platform::Component,
+                            public platform::di::Injected<ButtomNavigationBar> {
  public:
   static constexpr float SlideDuration = 0.5f;
 

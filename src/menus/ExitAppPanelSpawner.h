@@ -13,7 +13,8 @@ namespace ExitApp {
 
 // The back key in the main menu asks whether to leave, when nothing is open over the menu (what
 // is open takes the key for itself): one question at a time.
-class ExitAppPanelSpawner : public platform::Component, public platform::di::Injected<ExitAppPanelSpawner> {
+class ExitAppPanelSpawner : public platform::Component,
+                            public platform::di::Injected<ExitAppPanelSpawner> {
  public:
   // Set by the scene: the node the panel goes under.
   platform::GameObject* canvas = nullptr;

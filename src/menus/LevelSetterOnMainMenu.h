@@ -15,7 +15,8 @@ class InputField;
 
 // Developer panel: opens every level up to a typed number (or closes levels above it). Only
 // built when the game runs with --dev.
-class LevelSetterOnMainMenu : public platform::Component, public platform::di::Injected<LevelSetterOnMainMenu> {
+class LevelSetterOnMainMenu : public platform::Component,
+                              public platform::di::Injected<LevelSetterOnMainMenu> {
  public:
   platform::InputField* levelNumber = nullptr;
   platform::GameObject* panel = nullptr;

@@ -25,7 +25,8 @@ class NativeBannerAdLoader : public platform::Component {
 
 // The level screen's banner: gone on the first two levels; later its icon stays hidden, so the
 // banner it would open is never offered.
-class NativeAdPanelCreator : public platform::Component, public platform::di::Injected<NativeAdPanelCreator> {
+class NativeAdPanelCreator : public platform::Component,
+                             public platform::di::Injected<NativeAdPanelCreator> {
  public:
   static constexpr int kFirstLevelWithBanner = 3;
 

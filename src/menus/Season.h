@@ -36,8 +36,7 @@ class Season : public platform::Component, public platform::di::Injected<Season>
   platform::Image* background = nullptr;
   std::function<platform::SpritePtr(int seasonNumber)> backgroundFor;
 
-  using Inject =
-      platform::di::Args<LevelMap::LevelDataHandler&, LevelMapData&, SoundManager*>;
+  using Inject = platform::di::Args<LevelMap::LevelDataHandler&, LevelMapData&, SoundManager*>;
   void Construct(LevelMap::LevelDataHandler& levelDataHandler, LevelMapData& levelMapData,
                  SoundManager* soundManager);
 

@@ -17,15 +17,15 @@ class LevelManager;
 
 // The level screen's way to the pages of the words found so far. It looks unavailable until the
 // first word, and a press then does nothing.
-class DictionaryButton : public platform::Component, public platform::di::Injected<DictionaryButton> {
+class DictionaryButton : public platform::Component,
+                         public platform::di::Injected<DictionaryButton> {
  public:
   // Set by the scene.
   ButtonSpriteSetting setting;
   platform::Button* button = nullptr;
   platform::Image* image = nullptr;
 
-  using Inject =
-      platform::di::Args<LevelManager&, platform::SignalBus&, MultiWordModalFactory*>;
+  using Inject = platform::di::Args<LevelManager&, platform::SignalBus&, MultiWordModalFactory*>;
   void Construct(LevelManager& manager, platform::SignalBus& signalBus,
                  MultiWordModalFactory* factory);
 

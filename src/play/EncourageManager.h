@@ -18,7 +18,8 @@ struct EncourageData {
 // Praises words found briskly: a word within `timerSize` seconds of the previous one (or of the
 // level's start) gets a popup; slow words go without, except that after
 // `numberNotEncourageToEncourage` unpraised slow words every slow word is praised too.
-class EncourageManager : public platform::Component, public platform::di::Injected<EncourageManager> {
+class EncourageManager : public platform::Component,
+                         public platform::di::Injected<EncourageManager> {
  public:
   static constexpr int kEntryKeys = 20;
 

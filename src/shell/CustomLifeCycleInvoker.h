@@ -8,7 +8,8 @@ class SceneManager;
 }
 
 // Lives for the whole run and hands the engine's pause, focus and quit notices to the registry.
-class CustomLifeCycleInvoker : public platform::Component, public platform::di::Injected<CustomLifeCycleInvoker> {
+class CustomLifeCycleInvoker : public platform::Component,
+                               public platform::di::Injected<CustomLifeCycleInvoker> {
  public:
   using Inject = platform::di::Args<platform::SceneManager&>;
   void Construct(platform::SceneManager& scenes);

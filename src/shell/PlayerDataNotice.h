@@ -18,7 +18,8 @@ class Text;
 // Tells the player, in a short line over whatever screen is up, that saved data was damaged
 // and what could be read was kept, or that nothing can be saved (each at most once a run). It
 // lives in the persistent scene, so a notice raised during start-up outlasts the scene change.
-class PlayerDataNotice : public platform::Component, public platform::di::Injected<PlayerDataNotice> {
+class PlayerDataNotice : public platform::Component,
+                         public platform::di::Injected<PlayerDataNotice> {
  public:
   // The formatter measures lines in bytes, and a Persian letter takes two.
   // clang-format off

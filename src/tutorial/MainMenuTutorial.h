@@ -2,13 +2,14 @@
 
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
-#include "tutorial/TutorialFlags.h"
 #include "play/WinPanel.h"
+#include "tutorial/TutorialFlags.h"
 
 class TutorialStages;
 
 // Once the player reaches level 7, the map shows a one-off lesson (the words page opens then).
-class MainMenuTutorial : public platform::Component, public platform::di::Injected<MainMenuTutorial> {
+class MainMenuTutorial : public platform::Component,
+                         public platform::di::Injected<MainMenuTutorial> {
  public:
   static constexpr int LevelToShow = 7;
   // The win flow reads it too: the level-7 player is sent to the map until it is stored.

@@ -11,7 +11,8 @@ class LevelDataHandler;
 }
 
 // Shows at most one tutorial of a list on the level it names for the running variant, once.
-class TutorialInstaller : public platform::Component, public platform::di::Injected<TutorialInstaller> {
+class TutorialInstaller : public platform::Component,
+                          public platform::di::Injected<TutorialInstaller> {
  public:
   struct ABType {
     std::string type;

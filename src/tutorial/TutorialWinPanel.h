@@ -11,7 +11,8 @@ class LevelDataHandler;
 
 // Draws the eye to the win panel's show-answers buttons once level 3 is won, until one is
 // pressed; on the wins before they stay hidden.
-class TutorialWinPanel : public platform::Component, public platform::di::Injected<TutorialWinPanel> {
+class TutorialWinPanel : public platform::Component,
+                         public platform::di::Injected<TutorialWinPanel> {
  public:
   static constexpr const char* kClickedKey = "showAnswersButtonClick";
   static constexpr float kPulseScale = 1.125f;

@@ -89,4 +89,5 @@ void MultiWordModal::OnDestroy() {
 
 }  // namespace Brisola::Dictionary
 
-template class platform::di::Injected<Brisola::Dictionary::MultiWordModal, Brisola::Dictionary::Modal>;
+template class platform::di::Injected<Brisola::Dictionary::MultiWordModal,
+                                      Brisola::Dictionary::Modal>;

@@ -22,7 +22,8 @@ namespace Brisola::Dictionary {
 
 // The pages of a level's words, newest first: the left arrow goes to older words, the right
 // arrow back; the counter shows the place ("{0}/{1}").
-class MultiWordModal : public platform::di::Injected<MultiWordModal, Modal>, public ::WordList::IWord {
+class MultiWordModal : public platform::di::Injected<MultiWordModal, Modal>,
+                       public ::WordList::IWord {
  public:
   static constexpr const char* ScreenName = "multi_word_dictionary_modal";
   static constexpr float ArrowLockSeconds = 0.5f;
@@ -72,4 +73,5 @@ class MultiWordModal : public platform::di::Injected<MultiWordModal, Modal>, pub
 
 }  // namespace Brisola::Dictionary
 
-extern template class platform::di::Injected<Brisola::Dictionary::MultiWordModal, Brisola::Dictionary::Modal>;
+extern template class platform::di::Injected<Brisola::Dictionary::MultiWordModal,
+                                             Brisola::Dictionary::Modal>;

@@ -31,4 +31,5 @@ Word SingleWordModal::GetWord() const {
 
 }  // namespace Brisola::Dictionary
 
-template class platform::di::Injected<Brisola::Dictionary::SingleWordModal, Brisola::Dictionary::Modal>;
+template class platform::di::Injected<Brisola::Dictionary::SingleWordModal,
+                                      Brisola::Dictionary::Modal>;

@@ -12,7 +12,8 @@ class FoundWordManager;
 namespace Brisola::Dictionary {
 
 // The page of one found word.
-class SingleWordModal : public platform::di::Injected<SingleWordModal, Modal>, public ::WordList::IWord {
+class SingleWordModal : public platform::di::Injected<SingleWordModal, Modal>,
+                        public ::WordList::IWord {
  public:
   static constexpr const char* ScreenName = "single_word_dictionary_modal";
   using Factory = platform::di::Factory<SingleWordModal*(std::string)>;
@@ -39,4 +40,5 @@ Word FindFoundWord(const FoundWordManager* store, const std::string& name);
 
 }  // namespace Brisola::Dictionary
 
-extern template class platform::di::Injected<Brisola::Dictionary::SingleWordModal, Brisola::Dictionary::Modal>;
+extern template class platform::di::Injected<Brisola::Dictionary::SingleWordModal,
+                                             Brisola::Dictionary::Modal>;

@@ -21,10 +21,8 @@ class TestButton : public platform::Component, public platform::di::Injected<Tes
 
   bool state = false;
 
-  using Inject = platform::di::Args<platform::di::Lazy<MultiPages>,
-                                    platform::di::Lazy<SinglePage>>;
-  void Construct(platform::di::Lazy<MultiPages> multi,
-                 platform::di::Lazy<SinglePage> single) {
+  using Inject = platform::di::Args<platform::di::Lazy<MultiPages>, platform::di::Lazy<SinglePage>>;
+  void Construct(platform::di::Lazy<MultiPages> multi, platform::di::Lazy<SinglePage> single) {
     multiPages = multi;
     singlePage = single;
   }

@@ -342,9 +342,8 @@ class Container {
  private:
   template <class>
   friend class Binder;
-  friend void* detail::ResolveForComponent(Container&, const std::type_info&,
-                                           const std::type_info&, std::string_view, bool,
-                                           std::size_t, std::size_t);
+  friend void* detail::ResolveForComponent(Container&, const std::type_info&, const std::type_info&,
+                                           std::string_view, bool, std::size_t, std::size_t);
   friend void* detail::FindInScope(Container&, const std::type_info&);
 
   enum class State { Fresh, Building, Initializing, Running, Disposed };

@@ -15,7 +15,9 @@ namespace platform::di {
 namespace detail {
 
 template <class T>
-concept ScopeView = requires { typename T::ScopeView; } && std::is_constructible_v<T, Container&>;
+concept HasScopeViewTag = requires { typename T::ScopeView; };
+template <class T>
+concept ScopeView = HasScopeViewTag<T> && std::is_constructible_v<T, Container&>;
 
 template <class Self, class E>
 typename Parameter<E>::Type ComponentArgument(Container& c, std::size_t index, std::size_t count) {
@@ -53,15 +55,15 @@ constexpr std::index_sequence_for<E...> IndicesOf(Args<E...>*) {
 
 template <class Self, class Base>
 void Injected<Self, Base>::InjectDependencies(Container& container) {
-  static_assert(std::is_base_of_v<Injected, Self>, "Injected<Self> names the class it is a base of");
+  static_assert(std::is_base_of_v<Injected, Self>,
+                "Injected<Self> names the class it is a base of");
   if constexpr (!std::is_same_v<Base, IInjectable>) {
     static_assert(!std::is_same_v<typename Self::Inject, typename Base::Inject>,
                   "a derived component declares its own Inject list");
     Base::InjectDependencies(container);
   }
   using List = typename Self::Inject*;
-  detail::InjectComponent(container, static_cast<Self&>(*this), List{},
-                          detail::IndicesOf(List{}));
+  detail::InjectComponent(container, static_cast<Self&>(*this), List{}, detail::IndicesOf(List{}));
 }
 
 }  // namespace platform::di

@@ -159,8 +159,7 @@ void UpdateChecker::ShowPanel(bool isForce, const std::string& description) {
       platform::log::Error("update check: no prompt to show \"", description, "\" in");
       return;
     }
-    platform::GameObject& root =
-        panels.InstantiateRoot(updatePanel, "UpdatePanel", *scene);
+    platform::GameObject& root = panels.InstantiateRoot(updatePanel, "UpdatePanel", *scene);
     shown = root.GetComponentInChildren<UpdatePanel>(true);
     if (!shown) {
       platform::log::Error("update check: the prompt's template has no UpdatePanel");
