@@ -116,6 +116,20 @@ void Container::CheckNewBindings() {
   }
 }
 
+void Container::CheckExpectedComponents() {
+  std::vector<Need> needs;
+  for (const Expected& e : expected_) {
+    needs.clear();
+    e.needs(needs);
+    for (const Need& need : needs) {
+      const std::string id(need.id);
+      if (!HasBindingRaw(*need.type, id))
+        throw BindError("component " + TypeName(*e.component) + " needs " + TypeName(*need.type) +
+                        WithIdText(id) + ", which nothing binds in " + Describe());
+    }
+  }
+}
+
 void* Container::ResolveRaw(const std::type_info& type, const std::string& id, bool required) {
   for (Container* c = this; c; c = c->parent_) {
     c->CheckNewBindings();
@@ -237,6 +251,7 @@ void Container::ForEachEntry(F f) {
 void Container::Build() {
   if (state_ != State::Fresh) throw BindError("container '" + name_ + "' is built twice");
   CheckNewBindings();
+  CheckExpectedComponents();
   state_ = State::Building;
   for (std::size_t i = 0; i < bindings_.size(); ++i) {
     Binding& b = *bindings_[i];

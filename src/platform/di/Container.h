@@ -323,6 +323,12 @@ class Container {
   }
 
   void Inject(IInjectable& object) { object.InjectDependencies(*this); }
+  // A component this container will inject (Inject.h): Build checks that its required entries
+  // are bound here or in a parent.
+  template <class T>
+  void ExpectComponent() {
+    expected_.push_back(Expected{&typeid(T), &T::Needs});
+  }
 
   // Creates the NonLazy bindings and those answering a lifecycle interface, in binding order,
   // then initialises. Objects created afterwards are initialised as they appear.
@@ -353,6 +359,11 @@ class Container {
     std::size_t contract;
   };
   using Key = std::pair<std::type_index, std::string>;
+
+  struct Expected {
+    const std::type_info* component;
+    void (*needs)(std::vector<Need>&);
+  };
 
   struct Entry {
     std::size_t order;
@@ -390,6 +401,7 @@ class Container {
   void Rekey(detail::Binding& b, std::string id);
   void Discard(detail::Binding& b);
   void CheckNewBindings();
+  void CheckExpectedComponents();
   void* ResolveRaw(const std::type_info& type, const std::string& id, bool required);
   std::vector<void*> ResolveAllRaw(const std::type_info& type);
   bool HasBindingRaw(const std::type_info& type, const std::string& id);
@@ -416,6 +428,7 @@ class Container {
   int walking_ = 0;
   std::uint64_t nextSeq_ = 0;
   std::vector<const detail::Binding*> resolving_;  // used on the root only
+  std::vector<Expected> expected_;
 };
 
 template <class T>

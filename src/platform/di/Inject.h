@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/di/Lifecycle.h"
 
@@ -53,11 +54,20 @@ struct Id {
 // view of the injecting scope, Lazy<T> (looked up on first use) or platform::Instantiator.
 // A component derived from an injected one names its base, Injected<WCSymbolPlace, SymbolPlace>:
 // the base's list is injected first, then the derived class's own.
+// An installer that makes a component can name it, c.ExpectComponent<CoinText>(), so that Build
+// refuses a container that lacks one of its required entries before any object is made.
+struct Need {
+  const std::type_info* type;
+  std::string_view id;
+};
+
 template <class Self, class Base = IInjectable>
 class Injected : public Base {
  public:
   using Base::Base;
   void InjectDependencies(Container& container) override;  // Injected.h
+  // The required entries of the list, the base's first.
+  static void Needs(std::vector<Need>& out);
 };
 
 namespace detail {

@@ -15,9 +15,7 @@ namespace platform::di {
 namespace detail {
 
 template <class T>
-concept HasScopeViewTag = requires { typename T::ScopeView; };
-template <class T>
-concept ScopeView = HasScopeViewTag<T> && std::is_constructible_v<T, Container&>;
+concept ScopeView = std::is_void_v<typename T::ScopeView> && std::is_constructible_v<T, Container&>;
 
 template <class Self, class E>
 typename Parameter<E>::Type ComponentArgument(Container& c, std::size_t index, std::size_t count) {
@@ -51,6 +49,18 @@ constexpr std::index_sequence_for<E...> IndicesOf(Args<E...>*) {
   return {};
 }
 
+template <class E>
+void AddNeed(std::vector<Need>& out) {
+  using P = typename Parameter<E>::Type;
+  if constexpr (!std::is_pointer_v<P> && !ScopeView<P>)
+    out.push_back(Need{&typeid(typename Looked<P>::Type), Parameter<E>::id});
+}
+
+template <class... E>
+void AddNeeds(std::vector<Need>& out, Args<E...>*) {
+  (AddNeed<E>(out), ...);
+}
+
 }  // namespace detail
 
 template <class Self, class Base>
@@ -64,6 +74,12 @@ void Injected<Self, Base>::InjectDependencies(Container& container) {
   }
   using List = typename Self::Inject*;
   detail::InjectComponent(container, static_cast<Self&>(*this), List{}, detail::IndicesOf(List{}));
+}
+
+template <class Self, class Base>
+void Injected<Self, Base>::Needs(std::vector<Need>& out) {
+  if constexpr (!std::is_same_v<Base, IInjectable>) Base::Needs(out);
+  detail::AddNeeds(out, static_cast<typename Self::Inject*>(nullptr));
 }
 
 }  // namespace platform::di

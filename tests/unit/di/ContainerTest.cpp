@@ -531,6 +531,30 @@ TEST_F(ContainerTest, AComponentsMissingNeedNamesTheComponentAndTheType) {
   }
 }
 
+TEST_F(ContainerTest, BuildRefusesAScopeLackingWhatAnExpectedComponentNeeds) {
+  Container project(nullptr, "Project");
+  project.Bind<IEngine>().To<Motor>().FromConstructor<Id<"log", Log&>>();
+  project.BindInstance(log).WithId("log");
+  Container scene(&project, "Scene");
+  scene.BindValue<int>("Gears", 5);
+  scene.ExpectComponent<TripGauge>();  // its base's needs count too; optional ones do not
+  try {
+    scene.Build();
+    FAIL() << "built";
+  } catch (const BindError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("TripGauge"), std::string::npos) << what;
+    EXPECT_NE(what.find("Wheel (id 'trip')"), std::string::npos) << what;
+  }
+  EXPECT_TRUE(log.empty());  // refused before anything was made
+
+  Container complete(&project, "Complete");
+  complete.BindValue<int>("Gears", 5);
+  complete.BindValue<Wheel>("trip", Wheel{});
+  complete.ExpectComponent<TripGauge>();
+  EXPECT_NO_THROW(complete.Build());
+}
+
 struct Tile {
   std::string sprite;
   int index;
