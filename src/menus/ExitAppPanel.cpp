@@ -10,6 +10,7 @@ namespace ExitApp {
 
 void ExitAppPanel::BindFactory(platform::di::Container& container,
                                platform::Template panelTemplate) {
+  container.ExpectComponent<ExitAppPanel>();
   container.BindFactory<ExitAppPanel*(platform::GameObject&)>(
       [panelTemplate = std::move(panelTemplate)](platform::di::Container& c,
                                                  platform::GameObject& parent) {

@@ -27,6 +27,7 @@ bool SameColor(platform::Color a, platform::Color b) {
 }  // namespace
 
 void Panel::BindFactory(platform::di::Container& container, platform::Template panelTemplate) {
+  container.ExpectComponent<Panel>();
   container.BindFactory<Panel*(platform::GameObject&)>(
       [panelTemplate = std::move(panelTemplate)](platform::di::Container& c,
                                                  platform::GameObject& parent) {
