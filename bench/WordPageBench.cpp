@@ -15,7 +15,7 @@
 
 #include "content/DictionaryData.h"
 #include "menus/ListWindow.h"
-#include "menus/WordListTab.h"
+#include "wordpage/WordListTab.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/Application.h"
 #include "platform/app/Notifications.h"

@@ -1,7 +1,7 @@
 #include "menus/BottomNavigationButton.h"
 
 #include "menus/IButtonNavigationPanel.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Injected.h"

@@ -5,10 +5,10 @@
 
 #include "coins/ResourceManager.h"
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
 #include "events/MenuLevelMapSceneSetting.h"
+#include "events/PlayEvents.h"
 #include "events/SceneNames.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"

@@ -5,7 +5,7 @@
 
 #include "events/SaveWordModel.h"
 #include "events/Word.h"
-#include "menus/WordListWord.h"
+#include "words/WordListWord.h"
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 

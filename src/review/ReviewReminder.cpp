@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "events/Texts.h"
 #include "platform/di/Injected.h"
 #include "review/ReviewDay.h"
 #include "review/ReviewSchedule.h"
@@ -41,8 +42,8 @@ void ReviewReminder::Schedule() {
     Cancel();
     return;
   }
-  NotificationManager::ReviewNotification(ReviewText::kReminderTitle, ReviewText::Reminder(count),
-                                          ReviewDay::At(day, kHour));
+  NotificationManager::ReviewNotification(Texts::Get(Texts::Key::ReviewReminderTitle),
+                                          ReviewText::Reminder(count), ReviewDay::At(day, kHour));
 }
 
 template class platform::di::Injected<ReviewReminder>;

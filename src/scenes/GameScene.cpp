@@ -13,7 +13,7 @@
 #include "installers/BoardBindings.h"
 #include "installers/PlayInstallers.h"
 #include "installers/SoundInstallers.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/app/Analytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -41,6 +41,7 @@
 #include "scenes/PauseMaterial.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Scenes.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/SkipMaterial.h"
 #include "scenes/TutorialMaterial.h"
 #include "scenes/Widgets.h"
@@ -96,7 +97,8 @@ void BuildGameScene(platform::SceneContext& context) {
   Widgets::MakeBackground(root);
   RowsMaterial::BuildLevelHeader(root,
                                  PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"));
-  CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, {-120, -72}, {200, 72});
+  CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, SharedLayout::kCoinCounterAt,
+                                                              SharedLayout::kCoinCounterSize);
   SkipMaterial::Build(root, context);
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
   HintMaterial::BuildWordHints(root, layout);

@@ -5,9 +5,10 @@
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
-#include "menus/LevelMapData.h"
-#include "menus/LevelMapInstaller.h"
-#include "menus/LevelSetterOnMainMenu.h"
+#include "content/LevelMapData.h"
+#include "events/Texts.h"
+#include "map/LevelMapInstaller.h"
+#include "map/LevelSetterOnMainMenu.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
@@ -53,14 +54,15 @@ void BuildDeveloperPanel(platform::GameObject& root) {
   auto& fieldText = Widgets::MakeLabel(field.gameObject(), "Text", "", 36, Theme::kInk);
   fieldText.rectTransform()->Stretch(16, 0, 16, 0);
   auto& input = field.gameObject().AddComponent<platform::InputField>();
-  input.placeholder = "شماره‌ی مرحله";
+  input.placeholder = Texts::Get(Texts::Key::DevLevelNumber);
   input.characterLimit = 10;
   input.SetTextComponent(&fieldText);
   setter.levelNumber = &input;
 
   auto* setterPtr = &setter;
-  auto& unlock = Widgets::MakeButton(panel.gameObject(), "UnlockButton", "باز کن", Theme::kGold,
-                                     [setterPtr] { setterPtr->OnUnlockButton(); });
+  auto& unlock =
+      Widgets::MakeButton(panel.gameObject(), "UnlockButton", Texts::Get(Texts::Key::DevUnlock),
+                          Theme::kGold, [setterPtr] { setterPtr->OnUnlockButton(); });
   unlock.gameObject().rectTransform()->Place({1, 0.5f}, {-120, 0}, {200, 80});
   toggle.onClick.AddListener([setterPtr, &panel] {
     if (panel.gameObject().activeSelf())

@@ -1,6 +1,6 @@
 #include "tutorial/MainMenuTutorial.h"
 
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Injected.h"
 #include "tutorial/TutorialFlags.h"

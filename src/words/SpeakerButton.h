@@ -27,8 +27,6 @@ class SpeakerButton : public platform::Component, public platform::di::Injected<
   // A line that says no sound can be heard here, shown at the first press without an audio
   // device (optional).
   platform::GameObject* silentNotice = nullptr;
-  static constexpr const char* SilentText =
-      "صدایی پخش نمی‌شود: دستگاه صوتی پیدا نشد.";
 
   using Inject = platform::di::Args<SoundManager*, EventTracker*>;
   void Construct(SoundManager* soundManager, EventTracker* eventTracker);

@@ -7,8 +7,8 @@
 #include <regex>
 
 #include "coins/ResourceManager.h"
-#include "menus/DailyHabit.h"
-#include "menus/LevelMapData.h"
+#include "map/DailyHabit.h"
+#include "content/LevelMapData.h"
 #include "platform/crypto/Base64.h"
 #include "platform/json/Json.h"
 #include "platform/store/Database.h"

@@ -9,7 +9,9 @@
 #include "board/SymbolPositionChanger.h"
 #include "coins/PopupLowMoney.h"
 #include "coins/ResourceManager.h"
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
+#include "events/HintEvents.h"
+#include "events/PlayEvents.h"
 #include "hints/HintButtonBase.h"
 #include "hints/HintByWrongAnswer.h"
 #include "hints/HintManager.h"
@@ -17,7 +19,7 @@
 #include "hints/HintShowAnswerComplete.h"
 #include "hints/HintShowPartOfText.h"
 #include "hints/HintShowText.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -30,8 +32,8 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "unit/TestFolder.h"
-#include "unit/game/PlayFixture.h"
-#include "unit/game/WholeGameFixture.h"
+#include "support/PlayFixture.h"
+#include "support/WholeGameFixture.h"
 
 namespace {
 

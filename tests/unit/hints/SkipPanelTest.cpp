@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "coins/ResourceManager.h"
+#include "events/CoinEvents.h"
 #include "hints/SkipPanel.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/core/Scene.h"
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
@@ -16,7 +17,7 @@
 #include "platform/ui/Graphic.h"
 #include "play/LevelSaveLoader.h"
 #include "scenes/SkipMaterial.h"
-#include "unit/game/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "words/FoundWordManager.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "events/GameEvents.h"
+#include "events/ServiceEvents.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
