@@ -14,6 +14,12 @@ std::string WithIdText(const std::string& id) {
   return id.empty() ? std::string() : " (id '" + id + "')";
 }
 
+// The same kind of error as the cause, with what it was looked up for.
+[[noreturn]] void RethrowAs(const DiError& cause, const std::string& what) {
+  if (dynamic_cast<const BindError*>(&cause)) throw BindError(what);
+  throw ResolveError(what);
+}
+
 }  // namespace
 
 using detail::Binding;
@@ -333,11 +339,9 @@ namespace detail {
 void ThrowParameterError(const std::type_info& built, const std::type_info& looked,
                          std::string_view id, std::size_t index, std::size_t count,
                          const DiError& cause) {
-  std::string what = "constructing " + TypeName(built) + ": parameter " + std::to_string(index) +
-                     " of " + std::to_string(count) + " (" + TypeName(looked) +
-                     WithIdText(std::string(id)) + "): " + cause.what();
-  if (dynamic_cast<const BindError*>(&cause)) throw BindError(what);
-  throw ResolveError(what);
+  RethrowAs(cause, "constructing " + TypeName(built) + ": parameter " + std::to_string(index) +
+                       " of " + std::to_string(count) + " (" + TypeName(looked) +
+                       WithIdText(std::string(id)) + "): " + cause.what());
 }
 
 void* ResolveForComponent(Container& c, const std::type_info& component, const std::type_info& type,
@@ -347,11 +351,9 @@ void* ResolveForComponent(Container& c, const std::type_info& component, const s
   try {
     return c.ResolveRaw(type, name, required);
   } catch (const DiError& cause) {
-    std::string what = "injecting component " + TypeName(component) + ": entry " +
-                       std::to_string(index) + " of " + std::to_string(count) + " (" +
-                       TypeName(type) + WithIdText(name) + "): " + cause.what();
-    if (dynamic_cast<const BindError*>(&cause)) throw BindError(what);
-    throw ResolveError(what);
+    RethrowAs(cause, "injecting component " + TypeName(component) + ": entry " +
+                         std::to_string(index) + " of " + std::to_string(count) + " (" +
+                         TypeName(type) + WithIdText(name) + "): " + cause.what());
   }
 }
 
