@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
@@ -26,10 +26,6 @@ void PopupLowMoney::BindFactory(platform::di::Container& container,
       });
 }
 
-void PopupLowMoney::InjectDependencies(platform::di::Container& container) {
-  eventTracker = &container.Resolve<EventTracker>();
-}
-
 void PopupLowMoney::Start() {
   if (basePanel && background) {
     panelAnimation = std::make_unique<PanelAnimation>(*basePanel, *background);
@@ -44,3 +40,5 @@ void PopupLowMoney::ClosePopup() {
   closing = true;
   CloseAndDestroy(panelAnimation.get(), gameObject());
 }
+
+template class platform::di::Injected<PopupLowMoney>;

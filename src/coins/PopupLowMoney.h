@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/di/Factory.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/engine/Instantiate.h"
 #include "shell/PanelAnimation.h"
 
@@ -17,7 +17,7 @@ class Text;
 }  // namespace platform
 
 // Tells the player the balance is too small for what they asked for.
-class PopupLowMoney : public platform::Component, public platform::di::IInjectable {
+class PopupLowMoney : public platform::Component, public platform::di::Injected<PopupLowMoney> {
  public:
   // (the bottom-navigation button the request came from, the close button's label)
   using Factory = platform::di::Factory<PopupLowMoney*(platform::GameObject*, std::string)>;
@@ -33,7 +33,8 @@ class PopupLowMoney : public platform::Component, public platform::di::IInjectab
 
   std::string buttonCloseText;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<EventTracker&>;
+  void Construct(EventTracker& tracker) { eventTracker = &tracker; }
   // Wired to the close button.
   void ClosePopup();
   bool Closing() const { return closing; }
@@ -46,3 +47,5 @@ class PopupLowMoney : public platform::Component, public platform::di::IInjectab
   std::unique_ptr<PanelAnimation> panelAnimation;
   bool closing = false;
 };
+
+extern template class platform::di::Injected<PopupLowMoney>;

@@ -9,7 +9,7 @@
 #include "events/Texts.h"
 #include "hints/WordSearch.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
@@ -20,15 +20,17 @@
 
 namespace Brisola::Hint {
 
-void Hint::InjectDependencies(platform::di::Container& container) {
-  levelManager = &container.Resolve<LevelManager>();
-  levelModel = &container.Resolve<LevelModel>();
-  signalBus = &container.Resolve<platform::SignalBus>();
-  resourceManager = &container.Resolve<ResourceManager>();
-  factory = &container.Resolve<PopupLowMoney::Factory>();
-  store = &container.Resolve<platform::IKeyValueStore>();
-  levelSave = &container.Resolve<LevelSave>();
-  wordSearch = &container.Resolve<WordSearch>();
+void Hint::Construct(LevelManager& manager, const LevelModel& model, platform::SignalBus& bus,
+                     ResourceManager& coins, PopupLowMoney::Factory& lowMoney,
+                     platform::IKeyValueStore& prefs, LevelSave& save, const WordSearch& search) {
+  levelManager = &manager;
+  levelModel = &model;
+  signalBus = &bus;
+  resourceManager = &coins;
+  factory = &lowMoney;
+  store = &prefs;
+  levelSave = &save;
+  wordSearch = &search;
 }
 
 void Hint::StartStep() {
@@ -113,3 +115,5 @@ bool Hint::IsCombinationValid(const std::string& combination) {
 }
 
 }  // namespace Brisola::Hint
+
+template class platform::di::Injected<Brisola::Hint::Hint>;

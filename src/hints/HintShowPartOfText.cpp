@@ -7,16 +7,16 @@
 #include "hints/HintManager.h"
 #include "hints/HintPanel.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
 #include "play/AnswerSymbolGroupSpawner.h"
 
-void HintShowPartOfText::InjectDependencies(platform::di::Container& c) {
-  HintButtonBase::InjectDependencies(c);
-  container = &c;
-  spawner = &c.Resolve<AnswerSymbolGroupSpawner>();
-  levelDataHandler = c.TryResolve<LevelMap::LevelDataHandler>();
+void HintShowPartOfText::Construct(platform::Instantiator scope, AnswerSymbolGroupSpawner& rows,
+                                   LevelMap::LevelDataHandler* level) {
+  panels = scope;
+  spawner = &rows;
+  levelDataHandler = level;
 }
 
 void HintShowPartOfText::Start() {
@@ -34,7 +34,7 @@ void HintShowPartOfText::HintUse(std::function<void()>) {
   // One panel at a time: a use while one is open replaces it.
   if (HintPanel* previous = instanceOfPanel.get()) previous->gameObject().Destroy();
   platform::GameObject& parent = canvas ? *canvas : gameObject();
-  platform::GameObject& made = platform::Instantiate(hintPanel, "HintPanel", parent, *container);
+  platform::GameObject& made = panels.Instantiate(hintPanel, "HintPanel", parent);
   HintPanel* panel = made.GetComponentInChildren<HintPanel>(true);
   instanceOfPanel = panel;
   if (panel) panel->Init(*signalBus, *resourceManager, GetPrice(), eventTracker, levelDataHandler);
@@ -48,3 +48,5 @@ void HintShowPartOfText::HintUse(std::function<void()>) {
       true)
       .SetTarget(this);
 }
+
+template class platform::di::Injected<HintShowPartOfText, HintButtonBase>;

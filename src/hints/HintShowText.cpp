@@ -6,7 +6,7 @@
 #include "events/PlayEvents.h"
 #include "hints/HintManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -15,11 +15,11 @@
 #include "play/LevelSave.h"
 #include "words/SoundManager.h"
 
-void HintShowText::InjectDependencies(platform::di::Container& c) {
-  HintButtonBase::InjectDependencies(c);
-  gameDataHandler = &c.Resolve<ILevelDataHandler>();
-  spawner = &c.Resolve<AnswerSymbolGroupSpawner>();
-  levelSave = &c.Resolve<LevelSave>();
+void HintShowText::Construct(const ILevelDataHandler& level, AnswerSymbolGroupSpawner& rows,
+                             LevelSave& save) {
+  gameDataHandler = &level;
+  spawner = &rows;
+  levelSave = &save;
 }
 
 void HintShowText::Start() {
@@ -65,3 +65,5 @@ void HintShowText::DisableButton() {
       g->SetColor(disabledCoinColor.WithAlpha(disabledCoinColor.a * g->alpha()));
   if (hintButton) hintButton->SetInteractable(false);
 }
+
+template class platform::di::Injected<HintShowText, HintButtonBase>;

@@ -12,7 +12,7 @@ class Button;
 
 // The show-text hint: announces itself with a sound and ShowText, and turns itself off for the
 // rest of the level once every answer row is found or shows its text.
-class HintShowText : public HintButtonBase {
+class HintShowText : public platform::di::Injected<HintShowText, HintButtonBase> {
  public:
   // Set by the scene. The buttons are drawn, not pictures, so the locked looks of the background
   // and of the coin icon are colours.
@@ -25,7 +25,9 @@ class HintShowText : public HintButtonBase {
   platform::Color disabledColor;      // bulb and text
   platform::Color disabledCoinColor;  // coin icon
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject =
+      platform::di::Args<const ILevelDataHandler&, AnswerSymbolGroupSpawner&, LevelSave&>;
+  void Construct(const ILevelDataHandler& level, AnswerSymbolGroupSpawner& rows, LevelSave& save);
 
   std::string GetHintName() const override { return "hint_segments"; }
   bool Condition() override;
@@ -44,3 +46,5 @@ class HintShowText : public HintButtonBase {
   LevelSave* levelSave = nullptr;
   bool disabled = false;
 };
+
+extern template class platform::di::Injected<HintShowText, HintButtonBase>;

@@ -8,7 +8,7 @@
 #include "events/PlayEvents.h"
 #include "events/Texts.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -30,13 +30,15 @@ void SetInteractable(platform::GameObject* node, bool interactable) {
 
 }  // namespace
 
-void SkipPanel::InjectDependencies(platform::di::Container& container) {
-  signalBus = &container.Resolve<platform::SignalBus>();
-  resourceManager = &container.Resolve<ResourceManager>();
-  levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
-  levelMapData = &container.Resolve<LevelMapData>();
-  levelSave = &container.Resolve<LevelSave>();
-  lowMoney = &container.Resolve<PopupLowMoney::Factory>();
+void SkipPanel::Construct(platform::SignalBus& bus, ResourceManager& coins,
+                          LevelMap::LevelDataHandler& level, LevelMapData& map, LevelSave& save,
+                          PopupLowMoney::Factory& popup) {
+  signalBus = &bus;
+  resourceManager = &coins;
+  levelDataHandler = &level;
+  levelMapData = &map;
+  levelSave = &save;
+  lowMoney = &popup;
 }
 
 void SkipPanel::Start() {
@@ -134,3 +136,5 @@ void SkipPanel::PassLevel() {
   else
     levelMapData->Save();
 }
+
+template class platform::di::Injected<SkipPanel>;

@@ -3,13 +3,9 @@
 #include "events/SceneNames.h"
 #include "platform/app/Application.h"
 #include "platform/core/Time.h"
+#include "platform/di/Injected.h"
 #include "services/http/Http.h"
 #include "services/notifications/NotificationManager.h"
-
-void Initilazer::InjectDependencies(platform::di::Container& container) {
-  app = &container.Resolve<platform::IApplication>();
-  scenes = &container.Resolve<platform::SceneManager>();
-}
 
 void Initilazer::Awake() {
   Http::AddDefaultHeader("App-Version", app->Version());
@@ -34,3 +30,5 @@ void Initilazer::Update() {
       platform::Time::UnscaledNow() - shownSince >= minimumLoadingSeconds)
     load->allowSceneActivation = true;
 }
+
+template class platform::di::Injected<Initilazer>;

@@ -12,12 +12,16 @@ class IApplication;
 
 // Start-up component of the first scene: default request headers, frame rate, notifications,
 // and the main menu loaded behind the loading screen.
-class Initilazer : public platform::Component, public platform::di::IInjectable {
+class Initilazer : public platform::Component, public platform::di::Injected<Initilazer> {
  public:
   // The loading screen stays at least this long, so it reads as a screen and not a flicker.
   float minimumLoadingSeconds = 0.8f;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::IApplication&, platform::SceneManager&>;
+  void Construct(platform::IApplication& application, platform::SceneManager& sceneManager) {
+    app = &application;
+    scenes = &sceneManager;
+  }
   void LoadGame();
 
  protected:
@@ -31,3 +35,5 @@ class Initilazer : public platform::Component, public platform::di::IInjectable 
   std::shared_ptr<platform::SceneManager::AsyncLoad> load;
   double shownSince = 0;
 };
+
+extern template class platform::di::Injected<Initilazer>;

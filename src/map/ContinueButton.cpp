@@ -3,7 +3,7 @@
 #include "content/LevelMapDataHandler.h"
 #include "content/SeasonList.h"
 #include "content/LevelMapData.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/resources/Resources.h"
 
 void ContinueButton::Construct(LevelMapData& levelMapData,
@@ -15,13 +15,10 @@ void ContinueButton::Construct(LevelMapData& levelMapData,
   this->resources = &resources;
 }
 
-void ContinueButton::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<LevelMapData>(), container.Resolve<LevelMap::LevelDataHandler>(),
-            container.Resolve<SeasonList>(), container.Resolve<platform::Resources>());
-}
-
 void ContinueButton::OnClick() {
   levelMapData->KeepSelectionInList(*resources, *seasonList);
   levelDataHandler->SetLevelNumber(static_cast<int>(levelMapData->SelectedLevelNumber()));
   levelDataHandler->LoadLevel();
 }
+
+template class platform::di::Injected<ContinueButton>;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 class LevelMapData;
 class SeasonList;
@@ -13,11 +13,12 @@ class Resources;
 }
 
 // Plays the level chosen last (or the one after the last win).
-class ContinueButton : public platform::Component, public platform::di::IInjectable {
+class ContinueButton : public platform::Component, public platform::di::Injected<ContinueButton> {
  public:
   void Construct(LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler,
                  SeasonList& seasonList, const platform::Resources& resources);
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<LevelMapData&, LevelMap::LevelDataHandler&, SeasonList&,
+                                    const platform::Resources&>;
   void OnClick();
 
  private:
@@ -26,3 +27,5 @@ class ContinueButton : public platform::Component, public platform::di::IInjecta
   SeasonList* seasonList = nullptr;
   const platform::Resources* resources = nullptr;
 };
+
+extern template class platform::di::Injected<ContinueButton>;

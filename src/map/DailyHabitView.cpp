@@ -5,7 +5,7 @@
 #include "events/Texts.h"
 #include "map/DailyHabit.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 #include "review/ReviewDay.h"
@@ -19,10 +19,6 @@ std::string DaysText(int days) {
 }
 
 }  // namespace
-
-void DailyHabitView::InjectDependencies(platform::di::Container& container) {
-  habit = container.TryResolve<DailyHabit>();
-}
 
 void DailyHabitView::Start() {
   if (giftCard) giftCard->SetActive(false);
@@ -66,3 +62,5 @@ nlohmann::json DailyHabitView::State() const {
           {"giftText", giftCard && giftCard->activeSelf() && giftAmount ? giftAmount->text() : ""},
           {"giftTotal", habit ? habit->GiftTotal() : 0}};
 }
+
+template class platform::di::Injected<DailyHabitView>;

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 namespace platform {
 class GameObject;
@@ -13,7 +13,7 @@ class DailyHabit;
 
 // The daily habit on the map's header: the streak of days, lit once today counts, and for a few
 // seconds the card of today's gift, the first time the menu opens after it was paid.
-class DailyHabitView : public platform::Component, public platform::di::IInjectable {
+class DailyHabitView : public platform::Component, public platform::di::Injected<DailyHabitView> {
  public:
   static constexpr float kGiftSeconds = 4.0f;
 
@@ -24,7 +24,8 @@ class DailyHabitView : public platform::Component, public platform::di::IInjecta
   platform::Text* giftAmount = nullptr;
   platform::Text* giftStreak = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<DailyHabit*>;
+  void Construct(DailyHabit* daily) { habit = daily; }
   void CloseGift();
   nlohmann::json State() const;
 
@@ -39,3 +40,5 @@ class DailyHabitView : public platform::Component, public platform::di::IInjecta
   DailyHabit* habit = nullptr;
   int shownStreak = -1;
 };
+
+extern template class platform::di::Injected<DailyHabitView>;

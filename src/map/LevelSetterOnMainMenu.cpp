@@ -4,13 +4,9 @@
 
 #include "content/LevelMapData.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/log/Log.h"
 #include "platform/ui/InputField.h"
-
-void LevelSetterOnMainMenu::InjectDependencies(platform::di::Container& container) {
-  levelMapData = &container.Resolve<LevelMapData>();
-}
 
 void LevelSetterOnMainMenu::OnActiveUnlocker() {
   if (panel) panel->SetActive(true);
@@ -37,3 +33,5 @@ void LevelSetterOnMainMenu::OnUnlockButton() {
   }
   levelMapData->SetLastLevelUnlock(*value);
 }
+
+template class platform::di::Injected<LevelSetterOnMainMenu>;

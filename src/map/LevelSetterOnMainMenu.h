@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 class LevelMapData;
 namespace platform {
@@ -15,12 +15,14 @@ class InputField;
 
 // Developer panel: opens every level up to a typed number (or closes levels above it). Only
 // built when the game runs with --dev.
-class LevelSetterOnMainMenu : public platform::Component, public platform::di::IInjectable {
+class LevelSetterOnMainMenu : public platform::Component,
+                              public platform::di::Injected<LevelSetterOnMainMenu> {
  public:
   platform::InputField* levelNumber = nullptr;
   platform::GameObject* panel = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<LevelMapData&>;
+  void Construct(LevelMapData& map) { levelMapData = &map; }
   void OnActiveUnlocker();
   void OnDeActiveUnlocker();
   void OnUnlockButton();
@@ -32,3 +34,5 @@ class LevelSetterOnMainMenu : public platform::Component, public platform::di::I
  private:
   LevelMapData* levelMapData = nullptr;
 };
+
+extern template class platform::di::Injected<LevelSetterOnMainMenu>;

@@ -4,7 +4,7 @@
 #include "map/ScrollSnapper.h"
 #include "map/SeasonSpawner.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -14,10 +14,11 @@ namespace {
 constexpr float kSnapTime = 0.3f;
 }
 
-void PageSwiper::InjectDependencies(platform::di::Container& container) {
-  scrollSnapper = &container.Resolve<ScrollSnapper>();
-  seasonSpawner = &container.Resolve<SeasonSpawner>();
-  input = container.TryResolve<platform::Input>();
+void PageSwiper::Construct(ScrollSnapper& snapper, SeasonSpawner& seasons,
+                           platform::Input* source) {
+  scrollSnapper = &snapper;
+  seasonSpawner = &seasons;
+  input = source;
   seasonSpawner->OnSelectedLevelButtonInitialize.AddListener(
       [this](LevelButton* b) { selectedLevelButton = b; });
   seasonSpawner->OnLastLevelButtonInitialize.AddListener([this](LevelButton* b) {
@@ -93,3 +94,5 @@ void PageSwiper::Update() {
     scrollSnapper->ScrollToButton(selectedLevelButton, kSnapTime);
   }
 }
+
+template class platform::di::Injected<PageSwiper>;

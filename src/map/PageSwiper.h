@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/render/Sprite.h"
 
 class LevelButton;
@@ -16,7 +16,7 @@ class Input;
 
 // The map page's snap button (back to the level to play, its arrow pointing the way), the
 // desktop keys, and the short celebration of a new play button after a win.
-class PageSwiper : public platform::Component, public platform::di::IInjectable {
+class PageSwiper : public platform::Component, public platform::di::Injected<PageSwiper> {
  public:
   platform::Button* snapButton = nullptr;
   platform::Image* snapImage = nullptr;
@@ -25,7 +25,8 @@ class PageSwiper : public platform::Component, public platform::di::IInjectable 
   // Stars and glow played on the play button; inactive until a celebration.
   platform::GameObject* celebration = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<ScrollSnapper&, SeasonSpawner&, platform::Input*>;
+  void Construct(ScrollSnapper& snapper, SeasonSpawner& seasons, platform::Input* source);
   void SnapToPlayButton();
   // Asked when the menu opens after a win: once the map has scrolled to the new play button,
   // it is celebrated.
@@ -55,3 +56,5 @@ class PageSwiper : public platform::Component, public platform::di::IInjectable 
   bool celebrationAsked = false;
   bool celebrated = false;
 };
+
+extern template class platform::di::Injected<PageSwiper>;

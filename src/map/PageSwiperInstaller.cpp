@@ -13,7 +13,7 @@
 #include "services/analytics/EventTracker.h"
 
 void PageSwiperInstaller::InstallBindings(platform::di::Container& c) {
-  container = &c;
+  seasons = platform::Instantiator(c);
   c.BindInterfacesAndSelfTo<SeasonSpawner>().AsSingle().NonLazy();
   c.BindInstance<platform::GameObject>(*seasonHeaderHolder).WithId("seasonHeaderHolder");
   c.BindInstance<platform::GameObject>(*linesHolder).WithId("linesHolder");
@@ -26,9 +26,9 @@ void PageSwiperInstaller::InstallBindings(platform::di::Container& c) {
 Season& PageSwiperInstaller::CreatSeasonBlock(const SeasonTemplate& t) {
   const platform::Template& build = t.mirrored ? seasonReversTemplate : seasonTemplate;
   platform::GameObject* content = scrollRect ? scrollRect->content() : nullptr;
-  if (!build || !content || !container)
+  if (!build || !content || !seasons)
     throw std::logic_error("the map page has no season template or no scroll content");
-  platform::GameObject& block = platform::Instantiate(build, "Season", *content, *container);
+  platform::GameObject& block = seasons.Instantiate(build, "Season", *content);
   Season* season = block.GetComponent<Season>();
   if (!season) throw std::logic_error("a season block template without a Season at its root");
   return *season;

@@ -35,5 +35,5 @@ class PageSwiperInstaller : public platform::Component {
   Season& CreatSeasonBlock(const SeasonTemplate& t);
 
  private:
-  platform::di::Container* container = nullptr;
+  platform::Instantiator seasons;
 };

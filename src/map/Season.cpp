@@ -7,15 +7,10 @@
 #include "content/LevelMapData.h"
 #include "map/SeasonHeader.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "words/SoundManager.h"
-
-void Season::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<LevelMap::LevelDataHandler>(), container.Resolve<LevelMapData>(),
-            container.TryResolve<SoundManager>());
-}
 
 void Season::Construct(LevelMap::LevelDataHandler& levelDataHandler, LevelMapData& levelMapData,
                        SoundManager* soundManager) {
@@ -87,3 +82,5 @@ void Season::OnLevelButtonClick(int levelNumber) {
   levelDataHandler->LoadLevel();
   if (soundManager) soundManager->PlaySelectMenu();
 }
+
+template class platform::di::Injected<Season>;

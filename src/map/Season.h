@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/render/Sprite.h"
 
 class LevelButton;
@@ -22,7 +22,7 @@ class Image;
 // The root of a season block: its title, its level buttons along the road, the marker on the
 // level to play, the divider from the season below and, past the shipped seasons, the panel
 // saying more are coming.
-class Season : public platform::Component, public platform::di::IInjectable {
+class Season : public platform::Component, public platform::di::Injected<Season> {
  public:
   static constexpr int FirstSeasonCount = 100;
 
@@ -36,7 +36,7 @@ class Season : public platform::Component, public platform::di::IInjectable {
   platform::Image* background = nullptr;
   std::function<platform::SpritePtr(int seasonNumber)> backgroundFor;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<LevelMap::LevelDataHandler&, LevelMapData&, SoundManager*>;
   void Construct(LevelMap::LevelDataHandler& levelDataHandler, LevelMapData& levelMapData,
                  SoundManager* soundManager);
 
@@ -58,3 +58,5 @@ class Season : public platform::Component, public platform::di::IInjectable {
   int firstLevelNumber = 0;
   bool otherLevelButtonEnabled = true;
 };
+
+extern template class platform::di::Injected<Season>;

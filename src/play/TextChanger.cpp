@@ -4,15 +4,11 @@
 
 #include "content/LevelMapDataHandler.h"
 #include "events/Texts.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
 
 namespace Category {
-
-void TextChanger::InjectDependencies(platform::di::Container& container) {
-  level = &container.Resolve<LevelMap::LevelDataHandler>();
-}
 
 void TextChanger::Start() {
   if (text && level)
@@ -21,3 +17,5 @@ void TextChanger::Start() {
 }
 
 }  // namespace Category
+
+template class platform::di::Injected<Category::TextChanger>;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 namespace platform {
 class Text;
@@ -13,12 +13,13 @@ class LevelDataHandler;
 namespace Category {
 
 // The level title of the level screen ("مرحله  12").
-class TextChanger : public platform::Component, public platform::di::IInjectable {
+class TextChanger : public platform::Component, public platform::di::Injected<TextChanger> {
  public:
   // Set by the scene.
   platform::Text* text = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<LevelMap::LevelDataHandler&>;
+  void Construct(LevelMap::LevelDataHandler& handler) { level = &handler; }
 
  protected:
   void Start() override;
@@ -28,3 +29,5 @@ class TextChanger : public platform::Component, public platform::di::IInjectable
 };
 
 }  // namespace Category
+
+extern template class platform::di::Injected<Category::TextChanger>;

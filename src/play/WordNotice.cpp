@@ -5,7 +5,7 @@
 #include "content/DictionaryData.h"
 #include "events/Texts.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
@@ -17,10 +17,6 @@ std::string Text(const std::vector<char>& chars) {
 }
 
 }  // namespace
-
-void WordNotice::InjectDependencies(platform::di::Container& container) {
-  signalBus = &container.Resolve<platform::SignalBus>();
-}
 
 void WordNotice::Start() {
   if (card) card->SetActive(false);
@@ -75,3 +71,5 @@ nlohmann::json WordNotice::State() const {
           {"word", word ? word->text() : ""},
           {"meaning", meaning && meaning->gameObject().activeSelf() ? meaning->text() : ""}};
 }
+
+template class platform::di::Injected<WordNotice>;

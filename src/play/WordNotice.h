@@ -4,7 +4,7 @@
 
 #include "events/PlayEvents.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -15,7 +15,7 @@ class Text;
 
 // The card that shows for a moment over the board: a bonus word with its meaning (and the coins
 // its first finding paid), or the word that was already found.
-class WordNotice : public platform::Component, public platform::di::IInjectable {
+class WordNotice : public platform::Component, public platform::di::Injected<WordNotice> {
  public:
   static constexpr float kShowSeconds = 1.8f;
 
@@ -25,7 +25,8 @@ class WordNotice : public platform::Component, public platform::di::IInjectable 
   platform::Text* word = nullptr;
   platform::Text* meaning = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&>;
+  void Construct(platform::SignalBus& bus) { signalBus = &bus; }
 
   // What shows, for scripts: null, or title, word, meaning.
   nlohmann::json State() const;
@@ -44,3 +45,5 @@ class WordNotice : public platform::Component, public platform::di::IInjectable 
   platform::Tween hide;
   platform::Tween pop;
 };
+
+extern template class platform::di::Injected<WordNotice>;

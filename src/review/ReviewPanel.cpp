@@ -2,7 +2,7 @@
 
 #include "events/SceneNames.h"
 #include "events/Texts.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -12,10 +12,11 @@
 #include "review/ReviewSession.h"
 #include "review/ReviewText.h"
 
-void ReviewPanel::InjectDependencies(platform::di::Container& container) {
-  schedule = &container.Resolve<ReviewSchedule>();
-  session = &container.Resolve<ReviewSession>();
-  scenes = container.TryResolve<platform::SceneManager>();
+void ReviewPanel::Construct(ReviewSchedule& reviews, ReviewSession& run,
+                            platform::SceneManager* sceneManager) {
+  schedule = &reviews;
+  session = &run;
+  scenes = sceneManager;
 }
 
 void ReviewPanel::Update() {
@@ -48,3 +49,5 @@ void ReviewPanel::StartReview() {
   }
   if (scenes) scenes->LoadScene(SceneNames::kReview);
 }
+
+template class platform::di::Injected<ReviewPanel>;

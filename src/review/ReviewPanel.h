@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 class ProgressChart;
 class ReviewSchedule;
@@ -19,7 +19,7 @@ class Text;
 
 // The review's place on the words page: how many words are due today, the way into the review
 // ("مرور"), the words found and learned, and the reviews of the last days as a chart.
-class ReviewPanel : public platform::Component, public platform::di::IInjectable {
+class ReviewPanel : public platform::Component, public platform::di::Injected<ReviewPanel> {
  public:
   // Set by the scene.
   platform::Text* dueText = nullptr;
@@ -27,7 +27,8 @@ class ReviewPanel : public platform::Component, public platform::di::IInjectable
   platform::Button* start = nullptr;
   ProgressChart* chart = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<ReviewSchedule&, ReviewSession&, platform::SceneManager*>;
+  void Construct(ReviewSchedule& reviews, ReviewSession& run, platform::SceneManager* sceneManager);
   void Refresh();
   // Every word due today, most overdue first.
   std::vector<std::string> DueWords() const;
@@ -45,3 +46,5 @@ class ReviewPanel : public platform::Component, public platform::di::IInjectable
   ReviewSession* session = nullptr;
   platform::SceneManager* scenes = nullptr;
 };
+
+extern template class platform::di::Injected<ReviewPanel>;

@@ -4,17 +4,12 @@
 #include <chrono>
 
 #include "events/Texts.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "review/ReviewDay.h"
 #include "review/ReviewSchedule.h"
 #include "review/ReviewText.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/version/LastUnlockedLevel.h"
-
-void ReviewReminder::InjectDependencies(platform::di::Container& container) {
-  schedule = container.TryResolve<ReviewSchedule>();
-  lastLevel = container.TryResolve<LastUnlockedLevel>();
-}
 
 void ReviewReminder::OnApplicationFocus(bool focus) {
   if (focus)
@@ -50,3 +45,5 @@ void ReviewReminder::Schedule() {
   NotificationManager::ReviewNotification(Texts::Get(Texts::Key::ReviewReminderTitle),
                                           ReviewText::Reminder(count), ReviewDay::At(day, kHour));
 }
+
+template class platform::di::Injected<ReviewReminder>;

@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/engine/StateSection.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
@@ -48,12 +49,11 @@ constexpr float kLeastPixels = 12.5f;
 constexpr platform::Vec2 kCardButton{220, 64};
 
 // The back key leaves the review as its button does, when nothing is open over it.
-class BackKey : public platform::Component, public platform::di::IInjectable {
+class BackKey : public platform::Component, public platform::di::Injected<BackKey> {
  public:
   ExitLevelButton* exit = nullptr;
-  void InjectDependencies(platform::di::Container& container) override {
-    input = &container.Resolve<platform::Input>();
-  }
+  using Inject = platform::di::Args<const platform::Input&>;
+  void Construct(const platform::Input& source) { input = &source; }
 
  protected:
   void Update() override {
@@ -65,12 +65,11 @@ class BackKey : public platform::Component, public platform::di::IInjectable {
 };
 
 // Enter goes on to the next word once this one is answered, as the button does.
-class NextOnEnter : public platform::Component, public platform::di::IInjectable {
+class NextOnEnter : public platform::Component, public platform::di::Injected<NextOnEnter> {
  public:
   platform::Button* next = nullptr;
-  void InjectDependencies(platform::di::Container& container) override {
-    input = &container.Resolve<platform::Input>();
-  }
+  using Inject = platform::di::Args<const platform::Input&>;
+  void Construct(const platform::Input& source) { input = &source; }
 
  protected:
   void Update() override {

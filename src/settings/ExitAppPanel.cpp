@@ -4,12 +4,13 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 
 namespace ExitApp {
 
 void ExitAppPanel::BindFactory(platform::di::Container& container,
                                platform::Template panelTemplate) {
+  container.ExpectComponent<ExitAppPanel>();
   container.BindFactory<ExitAppPanel*(platform::GameObject&)>(
       [panelTemplate = std::move(panelTemplate)](platform::di::Container& c,
                                                  platform::GameObject& parent) {
@@ -19,10 +20,6 @@ void ExitAppPanel::BindFactory(platform::di::Container& container,
         if (!panel) throw std::logic_error("exit panel template: it has no ExitApp::ExitAppPanel");
         return panel;
       });
-}
-
-void ExitAppPanel::InjectDependencies(platform::di::Container& container) {
-  application = container.TryResolve<platform::IApplication>();
 }
 
 void ExitAppPanel::Start() {
@@ -42,3 +39,5 @@ void ExitAppPanel::Exit() {
 }
 
 }  // namespace ExitApp
+
+template class platform::di::Injected<ExitApp::ExitAppPanel>;

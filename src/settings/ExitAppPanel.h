@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/di/Factory.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/engine/Instantiate.h"
 #include "shell/PanelAnimation.h"
 
@@ -18,7 +18,7 @@ namespace ExitApp {
 
 // Asks whether the player wants to leave the game. Leaving quits the way closing the window
 // does, so every scope is disposed and every store written before the process ends.
-class ExitAppPanel : public platform::Component, public platform::di::IInjectable {
+class ExitAppPanel : public platform::Component, public platform::di::Injected<ExitAppPanel> {
  public:
   using Factory = platform::di::Factory<ExitAppPanel*(platform::GameObject&)>;
   static void BindFactory(platform::di::Container& container, platform::Template panelTemplate);
@@ -28,7 +28,8 @@ class ExitAppPanel : public platform::Component, public platform::di::IInjectabl
   platform::Graphic* background = nullptr;
   NativeBannerAdLoader* nativeBannerAdLoader = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::IApplication*>;
+  void Construct(platform::IApplication* app) { application = app; }
   // Wired to the stay button.
   void Close();
   // Wired to the exit button.
@@ -45,3 +46,5 @@ class ExitAppPanel : public platform::Component, public platform::di::IInjectabl
 };
 
 }  // namespace ExitApp
+
+extern template class platform::di::Injected<ExitApp::ExitAppPanel>;

@@ -1,15 +1,10 @@
 #include "settings/ExitAppPanelSpawner.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/input/Input.h"
 
 namespace ExitApp {
-
-void ExitAppPanelSpawner::InjectDependencies(platform::di::Container& container) {
-  input = &container.Resolve<platform::Input>();
-  factory = &container.Resolve<ExitAppPanel::Factory>();
-}
 
 void ExitAppPanelSpawner::Update() {
   if (!input || !input->BackPressedThisFrame() || panel || !canvas || !factory) return;
@@ -17,3 +12,5 @@ void ExitAppPanelSpawner::Update() {
 }
 
 }  // namespace ExitApp
+
+template class platform::di::Injected<ExitApp::ExitAppPanelSpawner>;

@@ -3,17 +3,12 @@
 #include "content/LevelMapData.h"
 #include "events/MenuEvents.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/engine/Prefs.h"
 #include "platform/signals/SignalBus.h"
 #include "services/version/VersionManager.h"
 
 namespace Setting {
-
-void InputCodeButton::InjectDependencies(platform::di::Container& container) {
-  versionManager = container.TryResolve<VersionManager>();
-  signalBus = container.TryResolve<platform::SignalBus>();
-}
 
 bool InputCodeButton::Hidden() const {
   const bool updated =
@@ -32,3 +27,5 @@ void InputCodeButton::Start() {
 }
 
 }  // namespace Setting
+
+template class platform::di::Injected<Setting::InputCodeButton>;

@@ -1,12 +1,8 @@
 #include "settings/NativeAds.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/ui/Graphic.h"
-
-void NativeAdPanelCreator::InjectDependencies(platform::di::Container& container) {
-  if (const int* number = container.TryResolveId<int>("LevelNumber")) levelNumber = *number;
-}
 
 void NativeAdPanelCreator::Start() {
   if (levelNumber < kFirstLevelWithBanner) {
@@ -30,3 +26,5 @@ void NativeAdPanelCreator::ClickOnClose() {
   platform::Graphic* back = backPanel;
   panelAnimation->EndAnimation([back] { back->gameObject().SetActive(false); });
 }
+
+template class platform::di::Injected<NativeAdPanelCreator>;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "shell/PanelAnimation.h"
 
 namespace platform {
@@ -25,7 +25,8 @@ class NativeBannerAdLoader : public platform::Component {
 
 // The level screen's banner: gone on the first two levels; later its icon stays hidden, so the
 // banner it would open is never offered.
-class NativeAdPanelCreator : public platform::Component, public platform::di::IInjectable {
+class NativeAdPanelCreator : public platform::Component,
+                             public platform::di::Injected<NativeAdPanelCreator> {
  public:
   static constexpr int kFirstLevelWithBanner = 3;
 
@@ -34,7 +35,10 @@ class NativeAdPanelCreator : public platform::Component, public platform::di::II
   platform::GameObject* panel = nullptr;
   platform::Graphic* backPanel = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::di::Id<"LevelNumber", const int*>>;
+  void Construct(const int* number) {
+    if (number) levelNumber = *number;
+  }
   void ClickOnBanner();
   void ClickOnClose();
 
@@ -45,3 +49,5 @@ class NativeAdPanelCreator : public platform::Component, public platform::di::II
   int levelNumber = 0;
   std::unique_ptr<PanelAnimation> panelAnimation;
 };
+
+extern template class platform::di::Injected<NativeAdPanelCreator>;

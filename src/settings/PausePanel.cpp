@@ -8,7 +8,7 @@
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Graphic.h"
@@ -27,6 +27,7 @@ bool SameColor(platform::Color a, platform::Color b) {
 }  // namespace
 
 void Panel::BindFactory(platform::di::Container& container, platform::Template panelTemplate) {
+  container.ExpectComponent<Panel>();
   container.BindFactory<Panel*(platform::GameObject&)>(
       [panelTemplate = std::move(panelTemplate)](platform::di::Container& c,
                                                  platform::GameObject& parent) {
@@ -37,12 +38,14 @@ void Panel::BindFactory(platform::di::Container& container, platform::Template p
       });
 }
 
-void Panel::InjectDependencies(platform::di::Container& container) {
-  soundManager = container.TryResolve<SoundManager>();
-  eventTracker = container.TryResolve<EventTracker>();
-  scenes = container.TryResolve<platform::SceneManager>();
-  application = container.TryResolve<platform::IApplication>();
-  storeLink = container.TryResolve<platform::IStoreLink>();
+void Panel::Construct(SoundManager* sound, EventTracker* tracker,
+                      platform::SceneManager* sceneManager, platform::IApplication* app,
+                      platform::IStoreLink* store) {
+  soundManager = sound;
+  eventTracker = tracker;
+  scenes = sceneManager;
+  application = app;
+  storeLink = store;
 }
 
 void Panel::Awake() {
@@ -197,3 +200,5 @@ void Panel::ExitGame() {
 }
 
 }  // namespace PausePanel
+
+template class platform::di::Injected<PausePanel::Panel>;

@@ -7,7 +7,7 @@
 #include "menus/IButtonNavigationPanel.h"
 #include "platform/core/Component.h"
 #include "platform/di/Factory.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/math/Vec.h"
 #include "platform/tween/Sequence.h"
@@ -29,7 +29,7 @@ namespace PausePanel {
 // is the pause popup; in the main menu the same component is the settings page of the bottom bar.
 class Panel : public platform::Component,
               public IButtonNavigationPanel,
-              public platform::di::IInjectable {
+              public platform::di::Injected<Panel> {
  public:
   // Builds a panel under the given node, injected from the factory's scope.
   using Factory = platform::di::Factory<Panel*(platform::GameObject&)>;
@@ -62,7 +62,10 @@ class Panel : public platform::Component,
   std::function<void()> onRateHidden;
   float timeToPlay = 0.15f;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<SoundManager*, EventTracker*, platform::SceneManager*,
+                                    platform::IApplication*, platform::IStoreLink*>;
+  void Construct(SoundManager* sound, EventTracker* tracker, platform::SceneManager* sceneManager,
+                 platform::IApplication* app, platform::IStoreLink* store);
 
   void StartConfig();
   void Init();
@@ -116,3 +119,5 @@ class Panel : public platform::Component,
 };
 
 }  // namespace PausePanel
+
+extern template class platform::di::Injected<PausePanel::Panel>;

@@ -1,15 +1,10 @@
 #include "settings/PausePanelButton.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/input/Input.h"
 
 namespace PausePanel {
-
-void Button::InjectDependencies(platform::di::Container& container) {
-  input = &container.Resolve<platform::Input>();
-  pauseFactory = &container.Resolve<Panel::Factory>();
-}
 
 void Button::ClickOnPauseButton() {
   if (panel || !canvas || !pauseFactory) return;
@@ -23,3 +18,5 @@ void Button::Update() {
 }
 
 }  // namespace PausePanel
+
+template class platform::di::Injected<PausePanel::Button>;

@@ -3,7 +3,7 @@
 #include "settings/PausePanel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 namespace platform {
 class Input;
@@ -13,12 +13,16 @@ namespace PausePanel {
 
 // The level's pause button; the back key presses it too when nothing is open over the level
 // (what is open takes the key for itself).
-class Button : public platform::Component, public platform::di::IInjectable {
+class Button : public platform::Component, public platform::di::Injected<Button> {
  public:
   // Set by the scene: the node the panels go under.
   platform::GameObject* canvas = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<const platform::Input&, Panel::Factory&>;
+  void Construct(const platform::Input& source, Panel::Factory& panels) {
+    input = &source;
+    pauseFactory = &panels;
+  }
   // Wired to the pause button.
   void ClickOnPauseButton();
   Panel* OpenPanel() const { return panel.get(); }
@@ -33,3 +37,5 @@ class Button : public platform::Component, public platform::di::IInjectable {
 };
 
 }  // namespace PausePanel
+
+extern template class platform::di::Injected<PausePanel::Button>;

@@ -5,13 +5,9 @@
 #include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Text.h"
-
-void PlayerDataNotice::InjectDependencies(platform::di::Container& container) {
-  store = container.TryResolve<platform::PlayerStore>();
-}
 
 nlohmann::json PlayerDataNotice::State() const {
   return {{"text", current}, {"shown", shown}};
@@ -49,3 +45,5 @@ void PlayerDataNotice::Show(const std::string& text) {
   if (label) label->SetText(text);
   if (panel) panel->SetActive(true);
 }
+
+template class platform::di::Injected<PlayerDataNotice>;

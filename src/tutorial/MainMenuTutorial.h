@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "play/WinPanel.h"
+#include "tutorial/TutorialFlags.h"
 
 class TutorialStages;
 
 // Once the player reaches level 7, the map shows a one-off lesson (the words page opens then).
-class MainMenuTutorial : public platform::Component, public platform::di::IInjectable {
+class MainMenuTutorial : public platform::Component,
+                         public platform::di::Injected<MainMenuTutorial> {
  public:
   static constexpr int LevelToShow = 7;
   // The win flow reads it too: the level-7 player is sent to the map until it is stored.
@@ -16,7 +18,8 @@ class MainMenuTutorial : public platform::Component, public platform::di::IInjec
   // Set by the scene.
   TutorialStages* tutorial = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<TutorialFlags::AllSeenFlag>;
+  void Construct(const bool* seen) { allSeen = seen && *seen; }
 
  protected:
   void Start() override;
@@ -24,3 +27,5 @@ class MainMenuTutorial : public platform::Component, public platform::di::IInjec
  private:
   bool allSeen = false;
 };
+
+extern template class platform::di::Injected<MainMenuTutorial>;

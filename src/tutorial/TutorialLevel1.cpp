@@ -8,18 +8,13 @@
 #include "events/TutorialEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 #include "play/LevelManager.h"
 #include "shell/TextFader.h"
 #include "tutorial/TutorialSpotlight.h"
-
-void TutorialLevel1::InjectDependencies(platform::di::Container& container) {
-  signalBus = &container.Resolve<platform::SignalBus>();
-  levelManager = container.TryResolve<LevelManager>();
-}
 
 void TutorialLevel1::Start() {
   symbolH = FindSymbol('H');
@@ -147,3 +142,5 @@ void TutorialLevel1::CantCreateTargetWord() {
     Animation::TextFader::FadeIn(*tutMessage);
   }
 }
+
+template class platform::di::Injected<TutorialLevel1>;

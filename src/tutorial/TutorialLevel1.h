@@ -6,7 +6,7 @@
 #include "events/PlayEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/ui/UiEvent.h"
 
 namespace platform {
@@ -20,7 +20,7 @@ class TutorialSpotlight;
 // The first level's lesson, in two parts: the letters of the word to make show through a dimming
 // layer and a hand slides over them (part 1: H to I, with M left under the layer; part 2: H, I,
 // M). Making the word, now or before the part opened, ends the part.
-class TutorialLevel1 : public platform::Component, public platform::di::IInjectable {
+class TutorialLevel1 : public platform::Component, public platform::di::Injected<TutorialLevel1> {
  public:
   static constexpr float kMessagePopSeconds = 0.5f;
   static constexpr float kLiftDelay = 1.0f;
@@ -43,7 +43,11 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
   // The part is over: the word was made.
   platform::UiEvent<> onFinished;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&, LevelManager*>;
+  void Construct(platform::SignalBus& bus, LevelManager* manager) {
+    signalBus = &bus;
+    levelManager = manager;
+  }
   SymbolPlace* FindSymbol(char character) const;
   // The part's letters and the enlarged row show through the layer.
   void MoveObjectToHolder();
@@ -69,3 +73,5 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
   bool finished = false;
   float handTime = 0;
 };
+
+extern template class platform::di::Injected<TutorialLevel1>;

@@ -7,7 +7,7 @@
 #include "events/TutorialEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
 #include "play/AnswerSymbolGroup.h"
@@ -17,11 +17,12 @@
 #include "tutorial/TutorialStages.h"
 #include "words/StarButton.h"
 
-void TutorialManager::InjectDependencies(platform::di::Container& container) {
-  signalBus = &container.Resolve<platform::SignalBus>();
-  levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
-  if (auto* level = container.TryResolve<ILevelDataHandler>()) letters = level->GetSymbolName();
-  allSeen = TutorialFlags::AllSeen(container);
+void TutorialManager::Construct(platform::SignalBus& bus, LevelMap::LevelDataHandler& map,
+                                ILevelDataHandler* level, const bool* seen) {
+  signalBus = &bus;
+  levelDataHandler = &map;
+  if (level) letters = level->GetSymbolName();
+  allSeen = seen && *seen;
 }
 
 void TutorialManager::Start() {
@@ -138,3 +139,5 @@ void TutorialManager::SetTargetTutorialLevel4P2() {
   }
   tutorialLevel4Part2->gameObject().SetActive(true);
 }
+
+template class platform::di::Injected<TutorialManager>;

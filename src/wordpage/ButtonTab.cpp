@@ -2,13 +2,9 @@
 
 #include "menus/IButtonNavigationPanel.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Text.h"
-
-void ButtonTab::InjectDependencies(platform::di::Container& container) {
-  signalBus = &container.Resolve<platform::SignalBus>();
-}
 
 void ButtonTab::Start() {
   if (signalBus)
@@ -56,3 +52,5 @@ void ButtonTab::OnDestroy() {
   if (signalBus) signalBus->UnsubscribeOwner(this);
   signalBus = nullptr;
 }
+
+template class platform::di::Injected<ButtonTab>;

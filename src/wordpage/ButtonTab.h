@@ -4,7 +4,7 @@
 
 #include "events/MenuEvents.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -17,7 +17,7 @@ class Text;
 // to 720 x (its index - the pressed index), so the pressed tab's panel comes to 0 and the others
 // line up beside it (to the left, for tabs read right to left: a panel slides in from its tab's
 // side); the pressed tab's panel is told it is current, the others that they are not.
-class ButtonTab : public platform::Component, public platform::di::IInjectable {
+class ButtonTab : public platform::Component, public platform::di::Injected<ButtonTab> {
  public:
   static constexpr float Width = 720;
   static constexpr float SlideDuration = 0.5f;
@@ -28,7 +28,8 @@ class ButtonTab : public platform::Component, public platform::di::IInjectable {
   platform::Text* text = nullptr;
   bool rightToLeft = false;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&>;
+  void Construct(platform::SignalBus& bus) { signalBus = &bus; }
 
   // Wired to the tab's press.
   void Click();
@@ -50,3 +51,5 @@ class ButtonTab : public platform::Component, public platform::di::IInjectable {
   float localPositionY = 0;
   platform::Tween move;
 };
+
+extern template class platform::di::Injected<ButtonTab>;

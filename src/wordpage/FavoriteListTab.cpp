@@ -5,15 +5,10 @@
 #include "menus/GraphicFade.h"
 #include "menus/ListWindow.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
 #include "words/FoundWordManager.h"
-
-void FavoriteListTab::InjectDependencies(platform::di::Container& container) {
-  factory = &container.Resolve<WordList::Word::Factory>();
-  foundWordManager = &container.Resolve<FoundWordManager>();
-}
 
 void FavoriteListTab::OnEnablePanel() {
   std::vector<Word> starred;
@@ -76,3 +71,5 @@ void FavoriteListTab::OnDestroy() {
   fadeOut.Kill();
   fadeIn.Kill();
 }
+
+template class platform::di::Injected<FavoriteListTab>;

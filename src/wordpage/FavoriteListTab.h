@@ -7,7 +7,7 @@
 #include "menus/IButtonNavigationPanel.h"
 #include "words/WordListWord.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 
 class FoundWordManager;
@@ -22,7 +22,7 @@ class Text;
 // the next time it opens. Items are made only near the view and reused as it scrolls.
 class FavoriteListTab : public platform::Component,
                         public IButtonNavigationPanel,
-                        public platform::di::IInjectable {
+                        public platform::di::Injected<FavoriteListTab> {
  public:
   static constexpr float FadeDuration = 0.5f;
   static constexpr float kRowHeight = 112;
@@ -32,7 +32,11 @@ class FavoriteListTab : public platform::Component,
   platform::GameObject* notFoundText = nullptr;
   ListWindow* list = nullptr;  // lays the rows out in its scroll view's content
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<WordList::Word::Factory&, FoundWordManager&>;
+  void Construct(WordList::Word::Factory& words, FoundWordManager& found) {
+    factory = &words;
+    foundWordManager = &found;
+  }
 
   void CreateWords(const std::vector<Word>& favorites);
   void SetText(const std::vector<Word>& favorites);
@@ -59,3 +63,5 @@ class FavoriteListTab : public platform::Component,
   std::vector<WordList::Word*> spare;
   platform::Tween fadeOut, fadeIn;
 };
+
+extern template class platform::di::Injected<FavoriteListTab>;

@@ -1,12 +1,8 @@
 #include "wordpage/NavBar.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
-
-void NavBar::InjectDependencies(platform::di::Container& container) {
-  signalBus = &container.Resolve<platform::SignalBus>();
-}
 
 void NavBar::Start() {
   if (signalBus) signalBus->Subscribe<GameEvents::ClickOnNavigationWordTab, &NavBar::Move>(this);
@@ -25,3 +21,5 @@ void NavBar::OnDestroy() {
   if (signalBus) signalBus->UnsubscribeOwner(this);
   signalBus = nullptr;
 }
+
+template class platform::di::Injected<NavBar>;

@@ -2,7 +2,7 @@
 
 #include "events/MenuEvents.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -10,11 +10,12 @@ class SignalBus;
 }
 
 // The underline of the words page's tabs: follows the pressed tab.
-class NavBar : public platform::Component, public platform::di::IInjectable {
+class NavBar : public platform::Component, public platform::di::Injected<NavBar> {
  public:
   static constexpr float SlideDuration = 0.5f;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&>;
+  void Construct(platform::SignalBus& bus) { signalBus = &bus; }
   void Move(const GameEvents::ClickOnNavigationWordTab& data);
 
  protected:
@@ -25,3 +26,5 @@ class NavBar : public platform::Component, public platform::di::IInjectable {
   platform::SignalBus* signalBus = nullptr;
   platform::Tween slide;
 };
+
+extern template class platform::di::Injected<NavBar>;

@@ -8,16 +8,11 @@
 #include "menus/GraphicFade.h"
 #include "menus/ListWindow.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
 #include "words/FoundWordManager.h"
-
-void WordListTab::InjectDependencies(platform::di::Container& container) {
-  factory = &container.Resolve<WordList::Level::Level::Factory>();
-  foundWordManager = &container.Resolve<FoundWordManager>();
-}
 
 void WordListTab::Start() {
   const std::vector<Word>& words = foundWordManager->GetFromFile();
@@ -86,3 +81,5 @@ void WordListTab::OnDestroy() {
   fadeOut.Kill();
   fadeIn.Kill();
 }
+
+template class platform::di::Injected<WordListTab>;

@@ -6,7 +6,7 @@
 #include "menus/IButtonNavigationPanel.h"
 #include "wordpage/WordListLevel.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 
 class FoundWordManager;
@@ -21,7 +21,7 @@ class Text;
 // groups are laid out for the whole list but made only near the view, and reused as it scrolls.
 class WordListTab : public platform::Component,
                     public IButtonNavigationPanel,
-                    public platform::di::IInjectable {
+                    public platform::di::Injected<WordListTab> {
  public:
   struct Group {
     int level = 0;
@@ -35,7 +35,11 @@ class WordListTab : public platform::Component,
   platform::GameObject* notFoundText = nullptr;
   ListWindow* list = nullptr;  // lays the rows out in its scroll view's content
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<WordList::Level::Level::Factory&, FoundWordManager&>;
+  void Construct(WordList::Level::Level::Factory& levels, FoundWordManager& found) {
+    factory = &levels;
+    foundWordManager = &found;
+  }
 
   void CreateLevels(const std::vector<Group>& levels);
   void SetText(std::size_t count);
@@ -62,3 +66,5 @@ class WordListTab : public platform::Component,
   std::vector<WordList::Level::Level*> spare;
   platform::Tween fadeOut, fadeIn;
 };
+
+extern template class platform::di::Injected<WordListTab>;

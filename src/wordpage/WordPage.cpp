@@ -5,13 +5,9 @@
 #include "events/Texts.h"
 #include "menus/GraphicFade.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
-
-void WordPage::InjectDependencies(platform::di::Container& container) {
-  eventTracker = container.TryResolve<EventTracker>();
-}
 
 void WordPage::Start() {
   if (wordCounter) wordCounter->SetActive(false);
@@ -49,3 +45,5 @@ void WordPage::DisableWordPageObjectInTopPage() {
 void WordPage::Close() {
   gameObject().Destroy();
 }
+
+template class platform::di::Injected<WordPage>;

@@ -2,7 +2,7 @@
 
 #include "menus/IButtonNavigationPanel.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 
 class EventTracker;
@@ -16,7 +16,7 @@ class Text;
 // counter goes when the page leaves.
 class WordPage : public platform::Component,
                  public IButtonNavigationPanel,
-                 public platform::di::IInjectable {
+                 public platform::di::Injected<WordPage> {
  public:
   static constexpr float Duration = 0.5f;
 
@@ -25,7 +25,8 @@ class WordPage : public platform::Component,
   platform::GameObject* wordCounter = nullptr;
   platform::GameObject* setting = nullptr;  // optional
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<EventTracker*>;
+  void Construct(EventTracker* tracker) { eventTracker = tracker; }
 
   void OnEnablePanel() override;
   void OnDisablePanel() override { DisableWordPageObjectInTopPage(); }
@@ -44,3 +45,5 @@ class WordPage : public platform::Component,
   EventTracker* eventTracker = nullptr;
   platform::Tween titleFade;
 };
+
+extern template class platform::di::Injected<WordPage>;

@@ -6,7 +6,7 @@
 #include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/Ascii.h"
@@ -23,11 +23,12 @@ std::filesystem::path PageFolder(const platform::Resources& resources) {
 
 }  // namespace
 
-void Modal::InjectDependencies(platform::di::Container& scope) {
-  container = &scope;
-  resources = &scope.Resolve<platform::Resources>();
-  input = scope.TryResolve<platform::Input>();
-  webViews = scope.TryResolve<platform::web::IWebViewFactory>();
+void Modal::Construct(platform::Instantiator scope, platform::Resources& assets,
+                      platform::Input* source, platform::web::IWebViewFactory* views) {
+  webViewScope = scope;
+  resources = &assets;
+  input = source;
+  webViews = views;
 }
 
 void Modal::SetTitle(const std::string& selectedWord) {
@@ -45,7 +46,7 @@ void Modal::CreateWebView(const std::string& word) {
   settings.javaScript = true;
   settings.allowedFolder = std::filesystem::absolute(PageFolder(*resources)).lexically_normal();
   platform::GameObject& node =
-      platform::Instantiate(webViewTemplate, "WebView", *webViewReference, *container);
+      webViewScope.Instantiate(webViewTemplate, "WebView", *webViewReference);
   node.EnsureRectTransform().Stretch();
   webView_ = node.GetComponent<platform::web::WebViewObject>();
   if (!webView_) return;
@@ -99,3 +100,5 @@ void Modal::OnDestroy() {
 }
 
 }  // namespace Brisola::Dictionary
+
+template class platform::di::Injected<Brisola::Dictionary::Modal>;

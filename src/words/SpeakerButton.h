@@ -2,7 +2,7 @@
 
 #include "events/Word.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 #include "words/ButtonSpriteSetting.h"
 
@@ -16,7 +16,7 @@ class SoundManager;
 
 // Pronounces the word of the nearest page or list item above it, then rests for a second so a
 // double press plays once.
-class SpeakerButton : public platform::Component, public platform::di::IInjectable {
+class SpeakerButton : public platform::Component, public platform::di::Injected<SpeakerButton> {
  public:
   static constexpr float LockSeconds = 1.0f;
 
@@ -28,7 +28,7 @@ class SpeakerButton : public platform::Component, public platform::di::IInjectab
   // device (optional).
   platform::GameObject* silentNotice = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<SoundManager*, EventTracker*>;
   void Construct(SoundManager* soundManager, EventTracker* eventTracker);
 
   void PlaySound();
@@ -46,3 +46,5 @@ class SpeakerButton : public platform::Component, public platform::di::IInjectab
   Word word_;
   platform::Tween rest;
 };
+
+extern template class platform::di::Injected<SpeakerButton>;

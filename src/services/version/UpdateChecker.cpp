@@ -13,7 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/WallClock.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/engine/Prefs.h"
 #include "platform/log/Log.h"
 #include "services/http/Http.h"
@@ -48,10 +48,11 @@ std::vector<std::int32_t> Parts(const std::string& version) {
 
 }  // namespace
 
-void UpdateChecker::InjectDependencies(platform::di::Container& c) {
-  container = &c;
-  app = &c.Resolve<platform::IApplication>();
-  webRequestUrl = c.TryResolve<WebRequestUrl>();
+void UpdateChecker::Construct(platform::Instantiator scope, platform::IApplication& application,
+                              WebRequestUrl* url) {
+  panels = scope;
+  app = &application;
+  webRequestUrl = url;
 }
 
 // A game without the download host's address is offline: it goes the way of a failed request.
@@ -157,12 +158,11 @@ void UpdateChecker::ShowPanel(bool isForce, const std::string& description) {
   UpdatePanel* shown = panel.get();
   if (!shown) {
     platform::Scene* scene = gameObject().scene();
-    if (!updatePanel || !scene || !container) {
+    if (!updatePanel || !scene || !panels) {
       platform::log::Error("update check: no prompt to show \"", description, "\" in");
       return;
     }
-    platform::GameObject& root =
-        platform::InstantiateRoot(updatePanel, "UpdatePanel", *scene, *container);
+    platform::GameObject& root = panels.InstantiateRoot(updatePanel, "UpdatePanel", *scene);
     shown = root.GetComponentInChildren<UpdatePanel>(true);
     if (!shown) {
       platform::log::Error("update check: the prompt's template has no UpdatePanel");
@@ -173,3 +173,5 @@ void UpdateChecker::ShowPanel(bool isForce, const std::string& description) {
   }
   shown->Init(isForce, description);
 }
+
+template class platform::di::Injected<UpdateChecker>;
