@@ -1,5 +1,6 @@
 #include "board/SymbolPlace.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "board/Symbol.h"
@@ -10,7 +11,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "play/AnswerSymbolGroupSpawner.h"
 
 void SymbolPlace::InjectDependencies(platform::di::Container& c) {
   const Arguments& args = c.Resolve<Arguments>();
@@ -128,10 +128,7 @@ void SymbolPlace::ShowPartOfText(const GameEvents::ShowPartOfText& e) {
     return;
   }
   hintClicked = true;
-  int picked = 0;
-  if (e.symbolGroup)
-    for (const ShowPartOfTextModel& model : e.symbolGroup->HintPartOfTextList)
-      if (model.symbol == GetImageId()) ++picked;
+  const auto picked = std::count(e.symbolsOffered.begin(), e.symbolsOffered.end(), GetImageId());
   if (!symbol || picked >= symbol->GetFirstCountInScene()) {
     SetInteractable(false);
     return;

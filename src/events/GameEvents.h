@@ -13,8 +13,6 @@ class GameObject;
 
 class SymbolPlace;
 class WCSymbolPlace;
-class AnswerSymbolGroupSpawner;
-class ResourceManager;
 namespace Setting {
 class InputCodeButton;
 }
@@ -56,11 +54,10 @@ struct GameEvents {
     bool symbol = false;
     std::string symbolId;
     std::vector<std::string> symbolCompleted;
-    AnswerSymbolGroupSpawner* symbolGroup = nullptr;
+    std::vector<std::string> symbolsOffered;  // letters the hint has offered already, one a use
   };
   struct CancelPartOfText {};
   struct ShowText {
-    ResourceManager* resourceManager = nullptr;
     int coin = 0;
   };
   struct ShowAnswerComplete {};

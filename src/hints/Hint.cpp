@@ -5,6 +5,8 @@
 
 #include "coins/ResourceManager.h"
 #include "content/DictionaryData.h"
+#include "content/ILevelRecord.h"
+#include "content/ILevelWords.h"
 #include "content/LevelModels.h"
 #include "hints/WordSearch.h"
 #include "platform/core/GameObject.h"
@@ -12,20 +14,18 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "play/LevelManager.h"
-#include "play/LevelSave.h"
 #include "shell/PersianNumbers.h"
 
 namespace Brisola::Hint {
 
 void Hint::InjectDependencies(platform::di::Container& container) {
-  levelManager = &container.Resolve<LevelManager>();
+  levelManager = &container.Resolve<ILevelWords>();
   levelModel = &container.Resolve<LevelModel>();
   signalBus = &container.Resolve<platform::SignalBus>();
   resourceManager = &container.Resolve<ResourceManager>();
   factory = &container.Resolve<PopupLowMoney::Factory>();
   store = &container.Resolve<platform::IKeyValueStore>();
-  levelSave = &container.Resolve<LevelSave>();
+  levelSave = &container.Resolve<ILevelRecord>();
   wordSearch = &container.Resolve<WordSearch>();
 }
 

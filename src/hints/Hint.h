@@ -11,8 +11,8 @@
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 
-class LevelManager;
-class LevelSave;
+class ILevelWords;
+class ILevelRecord;
 class ResourceManager;
 namespace platform {
 class Button;
@@ -83,13 +83,13 @@ class Hint : public platform::Component, public platform::di::IInjectable {
   std::int32_t FreeHint = 0;
   std::vector<char> letters;
 
-  LevelManager* levelManager = nullptr;
+  ILevelWords* levelManager = nullptr;
   const LevelModel* levelModel = nullptr;
   platform::SignalBus* signalBus = nullptr;
   ResourceManager* resourceManager = nullptr;
   PopupLowMoney::Factory* factory = nullptr;
   platform::IKeyValueStore* store = nullptr;
-  LevelSave* levelSave = nullptr;
+  ILevelRecord* levelSave = nullptr;
   const WordSearch* wordSearch = nullptr;
 };
 

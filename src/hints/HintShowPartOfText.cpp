@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/IAnswerRows.h"
 #include "content/LevelMapDataHandler.h"
 #include "hints/HintManager.h"
 #include "hints/HintPanel.h"
@@ -9,12 +10,11 @@
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
-#include "play/AnswerSymbolGroupSpawner.h"
 
 void HintShowPartOfText::InjectDependencies(platform::di::Container& c) {
   HintButtonBase::InjectDependencies(c);
   container = &c;
-  spawner = &c.Resolve<AnswerSymbolGroupSpawner>();
+  spawner = &c.Resolve<IAnswerRows>();
   levelDataHandler = c.TryResolve<LevelMap::LevelDataHandler>();
 }
 
@@ -41,8 +41,8 @@ void HintShowPartOfText::HintUse(std::function<void()>) {
 
   platform::Tween::DelayedCall(
       kPickDelay,
-      [bus = signalBus, group = spawner, completed = std::move(completed)] {
-        bus->Fire(GameEvents::ShowPartOfText{true, "", completed, group});
+      [bus = signalBus, rows = spawner, completed = std::move(completed)] {
+        bus->Fire(GameEvents::ShowPartOfText{true, "", completed, rows->PartOfTextOffered()});
       },
       true)
       .SetTarget(this);

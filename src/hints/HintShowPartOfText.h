@@ -5,7 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/engine/Instantiate.h"
 
-class AnswerSymbolGroupSpawner;
+class IAnswerRows;
 class HintPanel;
 namespace LevelMap {
 class LevelDataHandler;
@@ -35,7 +35,7 @@ class HintShowPartOfText : public HintButtonBase {
   void CountPickedTile(const GameEvents::ShowPartOfText& s);
 
   platform::di::Container* container = nullptr;
-  AnswerSymbolGroupSpawner* spawner = nullptr;
+  IAnswerRows* spawner = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
   platform::WeakRef<HintPanel> instanceOfPanel;
 };

@@ -1,7 +1,9 @@
 #include "hints/HintShowText.h"
 
 #include "coins/ResourceManager.h"
+#include "content/IAnswerRows.h"
 #include "content/ILevelDataHandler.h"
+#include "content/ILevelRecord.h"
 #include "events/GameEvents.h"
 #include "hints/HintManager.h"
 #include "platform/core/GameObject.h"
@@ -10,15 +12,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "play/AnswerSymbolGroupSpawner.h"
-#include "play/LevelSave.h"
 #include "words/SoundManager.h"
 
 void HintShowText::InjectDependencies(platform::di::Container& c) {
   HintButtonBase::InjectDependencies(c);
   gameDataHandler = &c.Resolve<ILevelDataHandler>();
-  spawner = &c.Resolve<AnswerSymbolGroupSpawner>();
-  levelSave = &c.Resolve<LevelSave>();
+  spawner = &c.Resolve<IAnswerRows>();
+  levelSave = &c.Resolve<ILevelRecord>();
 }
 
 void HintShowText::Start() {
@@ -29,13 +29,13 @@ void HintShowText::Start() {
 }
 
 bool HintShowText::Condition() {
-  return !spawner->AnswerNotCompleteForShowText().empty();
+  return spawner->AnyRowForShowText();
 }
 
 void HintShowText::HintUse(std::function<void()>) {
   if (soundManager) soundManager->PlayHint();
   if (hintManager) hintManager->AddShowOnlyTextCount();
-  signalBus->Fire(GameEvents::ShowText{resourceManager, GetPrice()});
+  signalBus->Fire(GameEvents::ShowText{GetPrice()});
   CheckHintStatus();
 }
 

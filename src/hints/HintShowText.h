@@ -3,9 +3,9 @@
 #include "hints/HintButtonBase.h"
 #include "platform/math/Vec.h"
 
-class AnswerSymbolGroupSpawner;
+class IAnswerRows;
 class ILevelDataHandler;
-class LevelSave;
+class ILevelRecord;
 namespace platform {
 class Button;
 }
@@ -40,7 +40,7 @@ class HintShowText : public HintButtonBase {
 
  private:
   const ILevelDataHandler* gameDataHandler = nullptr;
-  AnswerSymbolGroupSpawner* spawner = nullptr;
-  LevelSave* levelSave = nullptr;
+  IAnswerRows* spawner = nullptr;
+  ILevelRecord* levelSave = nullptr;
   bool disabled = false;
 };

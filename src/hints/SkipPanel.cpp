@@ -3,9 +3,10 @@
 #include <cstdint>
 
 #include "coins/ResourceManager.h"
+#include "content/ILevelRecord.h"
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/GameEvents.h"
-#include "content/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RoundedRect.h"
-#include "play/LevelSave.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void SkipPanel::InjectDependencies(platform::di::Container& container) {
   resourceManager = &container.Resolve<ResourceManager>();
   levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
   levelMapData = &container.Resolve<LevelMapData>();
-  levelSave = &container.Resolve<LevelSave>();
+  levelSave = &container.Resolve<ILevelRecord>();
   lowMoney = &container.Resolve<PopupLowMoney::Factory>();
 }
 

@@ -11,7 +11,7 @@
 #include "shell/PanelAnimation.h"
 
 class LevelMapData;
-class LevelSave;
+class ILevelRecord;
 class ResourceManager;
 namespace LevelMap {
 class LevelDataHandler;
@@ -74,7 +74,7 @@ class SkipPanel : public platform::Component, public platform::di::IInjectable {
   ResourceManager* resourceManager = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
   LevelMapData* levelMapData = nullptr;
-  LevelSave* levelSave = nullptr;
+  ILevelRecord* levelSave = nullptr;
   PopupLowMoney::Factory* lowMoney = nullptr;
 
   std::unique_ptr<PanelAnimation> panelAnimation;

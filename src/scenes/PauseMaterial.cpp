@@ -8,15 +8,6 @@
 #include "hints/SkipPanel.h"
 #include "hints/TranslationHint.h"
 #include "menus/BottomNavigationButton.h"
-#include "settings/ExitAppInstaller.h"
-#include "settings/ExitAppPanel.h"
-#include "settings/ExitAppPanelSpawner.h"
-#include "settings/InputCodeButton.h"
-#include "settings/NativeAds.h"
-#include "settings/PausePanel.h"
-#include "settings/PausePanelButton.h"
-#include "settings/PausePanelInstaller.h"
-#include "settings/SettingInstaller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
@@ -31,10 +22,19 @@
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/CoinMaterial.h"
-#include "scenes/RowsMaterial.h"
+#include "scenes/LevelHeaderMaterial.h"
 #include "scenes/SkipMaterial.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "settings/ExitAppInstaller.h"
+#include "settings/ExitAppPanel.h"
+#include "settings/ExitAppPanelSpawner.h"
+#include "settings/InputCodeButton.h"
+#include "settings/NativeAds.h"
+#include "settings/PausePanel.h"
+#include "settings/PausePanelButton.h"
+#include "settings/PausePanelInstaller.h"
+#include "settings/SettingInstaller.h"
 #include "shell/PersianNumbers.h"
 
 namespace PauseMaterial {
@@ -475,10 +475,10 @@ void InstallLevel(GameObject& header, platform::SceneContext& context) {
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "PauseCanvas", 40);
   auto& face = Widgets::MakeIconButton(header, "PauseButton", Icon(resources, "pause"), Theme::kInk,
-                                       RowsMaterial::kHeaderButton, {});
+                                       LevelHeaderMaterial::kButton, {});
   GameObject& node = face.gameObject();
   node.rectTransform()->Place({0, 1}, {132, -70},
-                              {RowsMaterial::kHeaderButton, RowsMaterial::kHeaderButton});
+                              {LevelHeaderMaterial::kButton, LevelHeaderMaterial::kButton});
   auto& button = node.AddComponent<PausePanel::Button>();
   button.canvas = &canvas.gameObject();
   face.onClick.AddListener([&button] { button.ClickOnPauseButton(); });
