@@ -1,5 +1,7 @@
 #include "play/BonusJar.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/DictionaryData.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -103,4 +105,12 @@ std::vector<std::string> BonusJar::Listed() const {
 
 bool BonusJar::ListOpen() const {
   return list && list->activeSelf();
+}
+
+nlohmann::json BonusJar::State() const {
+  return {{"count", Count()},
+          {"pulses", Pulses()},
+          {"listOpen", ListOpen()},
+          {"listed", Listed()},
+          {"shown", gameObject().activeInHierarchy()}};
 }

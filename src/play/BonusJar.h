@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "events/GameEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
@@ -42,6 +44,9 @@ class BonusJar : public platform::Component, public platform::di::IInjectable {
   std::vector<std::string> Listed() const;
   bool ListOpen() const;
   int Pulses() const { return pulses; }
+  // For scripts: "count", "pulses", "listOpen", "listed" and "shown" (false while bonus words
+  // are switched off).
+  nlohmann::json State() const;
 
  protected:
   void Start() override;

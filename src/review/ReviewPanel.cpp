@@ -1,11 +1,15 @@
 #include "review/ReviewPanel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "events/SceneNames.h"
+#include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "review/ProgressChart.h"
+#include "review/ReviewBadge.h"
 #include "review/ReviewDay.h"
 #include "review/ReviewSchedule.h"
 #include "review/ReviewSession.h"
@@ -44,4 +48,14 @@ void ReviewPanel::StartReview() {
     return;
   }
   if (scenes) scenes->LoadScene(SceneNames::kReview);
+}
+
+nlohmann::json ReviewPanel::State(const ReviewBadge& badge) const {
+  return {{"due", dueText ? dueText->text() : ""},
+          {"progress", progressText ? progressText->text() : ""},
+          {"canStart", start && start->interactable()},
+          {"chart", chart ? chart->Values() : std::vector<int>{}},
+          {"dueWords", DueWords()},
+          {"badge", badge.Count()},
+          {"badgeShown", badge.bubble && badge.bubble->activeSelf()}};
 }

@@ -48,6 +48,7 @@
 #include "scenes/WinPanelMaterial.h"
 #include "scenes/WordPageMaterial.h"
 #include "services/analytics/EventTracker.h"
+#include "settings/PausePanel.h"
 
 namespace {
 
@@ -141,5 +142,5 @@ void BuildGameScene(platform::SceneContext& context) {
                                       context.container().TryResolve<platform::ScreenHitTest>());
   });
   root.AddComponent<platform::StateSection>(
-      "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
+      "settings", [&context] { return PausePanel::State(context.scene()); });
 }

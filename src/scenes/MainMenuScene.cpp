@@ -1,13 +1,14 @@
 #include <memory>
 #include <string>
 
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
-#include "content/LevelMapData.h"
 #include "map/LevelMapInstaller.h"
 #include "map/LevelSetterOnMainMenu.h"
+#include "map/MapState.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/ScreenHitTest.h"
 #include "platform/ui/Text.h"
 #include "review/ReviewBadge.h"
+#include "review/ReviewPanel.h"
 #include "scenes/DictionaryMaterial.h"
 #include "scenes/HabitMaterial.h"
 #include "scenes/MapMaterial.h"
@@ -33,6 +35,7 @@
 #include "scenes/UpdateMaterial.h"
 #include "scenes/Widgets.h"
 #include "scenes/WordPageMaterial.h"
+#include "settings/PausePanel.h"
 
 namespace {
 
@@ -103,9 +106,8 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   MapMaterial::BuildMapPage(*pages.map, context);
   const WordPageMaterial::Parts words = WordPageMaterial::Build(*pages.words, context);
   ReviewBadge& reviewBadge = ReviewMaterial::BuildBadge(*pages.buttons[MenuMaterial::kWordsPage]);
-  root.AddComponent<platform::StateSection>("review", [review = words.review, &reviewBadge] {
-    return ReviewMaterial::Describe(*review, reviewBadge);
-  });
+  root.AddComponent<platform::StateSection>(
+      "review", [review = words.review, &reviewBadge] { return review->State(reviewBadge); });
   PauseMaterial::InstallMenu(root, *pages.row, *pages.buttons[MenuMaterial::kSettingsPage],
                              context);
   root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice, pages, &c] {
@@ -114,10 +116,10 @@ void BuildMainMenuScene(platform::SceneContext& context) {
                           {"selectedLevel", mapData->SelectedLevelNumber()},
                           {"notice", notice},
                           {"navigation", MenuMaterial::Describe(pages)},
-                          {"map", MapMaterial::Describe(c)}};
+                          {"map", MapState(c)}};
   });
   root.AddComponent<platform::StateSection>(
-      "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
+      "settings", [&context] { return PausePanel::State(context.scene()); });
   if (!notice.empty()) BuildNotice(root, notice);
   HabitMaterial::Build(*pages.map, root);
   root.AddComponent<platform::StateSection>(

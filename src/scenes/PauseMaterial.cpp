@@ -509,18 +509,4 @@ void InstallMenu(GameObject& root, GameObject& pages, BottomNavigationButton& se
   watch->AddComponent<ExitApp::ExitAppPanelSpawner>().canvas = &root;
 }
 
-nlohmann::json Describe(const platform::Scene& scene) {
-  nlohmann::json out = {{"panel", nullptr}, {"exitPanel", false}};
-  scene.ForEach([&out](GameObject& node) {
-    if (node.IsDestroyRequested() || !node.activeInHierarchy()) return;
-    if (auto* panel = node.GetComponent<PausePanel::Panel>(); panel && !panel->Closing())
-      out["panel"] = {{"sound", panel->SoundShownOn()},
-                      {"music", panel->MusicShownOn()},
-                      {"hintHelp", panel->hintPanel && panel->hintPanel->activeSelf()}};
-    if (auto* exit = node.GetComponent<ExitApp::ExitAppPanel>(); exit && !exit->Closing())
-      out["exitPanel"] = true;
-  });
-  return out;
-}
-
 }  // namespace PauseMaterial
