@@ -5,6 +5,10 @@
 
 #include "events/SaveWordModel.h"
 
+namespace platform {
+class GameObject;
+}
+
 // The answer rows of the level in play as the hints read them.
 class IAnswerRows {
  public:
@@ -17,4 +21,6 @@ class IAnswerRows {
   virtual std::vector<SaveWordModel> GetShowText() const = 0;
   // The letters the part-of-text hint has offered on the board, one a use.
   virtual std::vector<std::string> PartOfTextOffered() const = 0;
+  // The node of the first answered row on screen, in the order of the rows, or null.
+  virtual platform::GameObject* FirstAnsweredRow() const = 0;
 };

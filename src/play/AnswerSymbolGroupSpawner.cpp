@@ -126,6 +126,12 @@ std::vector<std::string> AnswerSymbolGroupSpawner::PartOfTextOffered() const {
   return out;
 }
 
+platform::GameObject* AnswerSymbolGroupSpawner::FirstAnsweredRow() const {
+  for (AnswerSymbolGroup* row : symbolGroups)
+    if (row->IsAnswered() && row->gameObject().activeInHierarchy()) return &row->gameObject();
+  return nullptr;
+}
+
 std::vector<AnswerSymbolGroup*> AnswerSymbolGroupSpawner::TranslationNotComplete() const {
   std::vector<AnswerSymbolGroup*> out;
   for (AnswerSymbolGroup* row : symbolGroups)

@@ -59,6 +59,7 @@ class AnswerSymbolGroupSpawner : public platform::di::IInitializable, public IAn
   bool AnyRowForShowText() const override { return !AnswerNotCompleteForShowText().empty(); }
   std::vector<SaveWordModel> GetShowText() const override;
   std::vector<std::string> PartOfTextOffered() const override;
+  platform::GameObject* FirstAnsweredRow() const override;
 
   std::vector<AnswerSymbolGroup*> TranslationNotComplete() const;
   std::vector<AnswerSymbolGroup*> AnswersNotComplete(const std::string& answer) const;

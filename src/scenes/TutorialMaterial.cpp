@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/ShuffleButton.h"
+#include "board/SymbolPlace.h"
 #include "menus/BottomNavigationButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -199,7 +200,6 @@ TutorialLevel1& AddLevel1Part(Overlay& o, const BoardMaterial::BoardNodes& board
                               : "نه، این نشد. از " + Latin("H") + " به " + Latin("I") +
                                     " و بعد به " + Latin("M") + " برو.";
   lesson.spotlight = o.spotlight;
-  lesson.symbolParent = board.board;  // the line is drawn by the board itself
   lesson.zoomParent = board.zoomRow;
   lesson.tutMessage = card.text;
   lesson.message = card.node;
@@ -347,7 +347,17 @@ nlohmann::json Describe(const platform::Scene& scene, const platform::ScreenHitT
     const GameObject* hand = node->Find("TutorialHand");
     state["hand"] = hand && hand->activeInHierarchy();
     const auto* spotlight = node->GetComponentInChildren<TutorialSpotlight>();
-    if (spotlight) state.update(spotlight->State(hitTest));
+    if (!spotlight) return state;
+    state.update(spotlight->State(hitTest));
+    // The letters the dimming layer keeps out of reach.
+    nlohmann::json behind = nlohmann::json::array();
+    if (hitTest && spotlight->Showing())
+      scene.ForEach([&](const GameObject& each) {
+        if (const auto* tile = each.GetComponent<SymbolPlace>();
+            tile && each.activeInHierarchy() && !hitTest->Reaches(each))
+          behind.push_back(tile->GetImageId());
+      });
+    state["behind"] = behind;
     return state;
   }
   return nullptr;

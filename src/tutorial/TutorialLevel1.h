@@ -13,8 +13,8 @@ namespace platform {
 class SignalBus;
 class Text;
 }  // namespace platform
-class LevelManager;
-class SymbolPlace;
+class IBoardTiles;
+class ILevelWords;
 class TutorialSpotlight;
 
 // The first level's lesson, in two parts: the letters of the word to make show through a dimming
@@ -29,7 +29,6 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
 
   // Set by the scene.
   TutorialSpotlight* spotlight = nullptr;
-  platform::GameObject* symbolParent = nullptr;
   platform::GameObject* zoomParent = nullptr;
   platform::Text* tutMessage = nullptr;
   std::string answerToComplete;
@@ -44,7 +43,7 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
   platform::UiEvent<> onFinished;
 
   void InjectDependencies(platform::di::Container& container) override;
-  SymbolPlace* FindSymbol(char character) const;
+  platform::GameObject* FindSymbol(char character) const;
   // The part's letters and the enlarged row show through the layer.
   void MoveObjectToHolder();
   void SetHandToFirstPosition();
@@ -62,8 +61,9 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
   void PopMessage();
 
   platform::SignalBus* signalBus = nullptr;
-  LevelManager* levelManager = nullptr;
-  platform::WeakRef<SymbolPlace> symbolH, symbolI, symbolM;
+  ILevelWords* levelManager = nullptr;
+  const IBoardTiles* tiles = nullptr;
+  platform::WeakRef<platform::GameObject> symbolH, symbolI, symbolM;
   bool gliding = false;
   bool messageShown = false;
   bool finished = false;

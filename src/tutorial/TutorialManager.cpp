@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/IAnswerRows.h"
 #include "content/ILevelDataHandler.h"
 #include "content/LevelMapDataHandler.h"
 #include "platform/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
-#include "play/AnswerSymbolGroup.h"
 #include "tutorial/StageButtonClick.h"
 #include "tutorial/TutorialFlags.h"
 #include "tutorial/TutorialLevel1.h"
@@ -19,6 +19,7 @@
 void TutorialManager::InjectDependencies(platform::di::Container& container) {
   signalBus = &container.Resolve<platform::SignalBus>();
   levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
+  rows = container.TryResolve<IAnswerRows>();
   if (auto* level = container.TryResolve<ILevelDataHandler>()) letters = level->GetSymbolName();
   allSeen = TutorialFlags::AllSeen(container);
 }
@@ -74,16 +75,11 @@ void TutorialManager::ShowTutorial(const std::string& key, TutorialStages* tut) 
 // The first accepted word of level 4 is the one to look up: its row opens the word's page.
 void TutorialManager::SetTargetTutorialLevel4P1() {
   if (level4Started || TutorialFlags::IsShown(kLevel4Key) || !tutorialLevel4Part1) return;
-  AnswerSymbolGroup* row = nullptr;
-  gameObject().scene()->ForEach([&row](platform::GameObject& node) {
-    if (row) return;
-    auto* group = node.GetComponent<AnswerSymbolGroup>();
-    if (group && group->IsAnswered() && node.activeInHierarchy()) row = group;
-  });
-  auto* rowButton = row ? row->gameObject().GetComponent<platform::Button>() : nullptr;
+  platform::GameObject* row = rows ? rows->FirstAnsweredRow() : nullptr;
+  auto* rowButton = row ? row->GetComponent<platform::Button>() : nullptr;
   if (!rowButton) return;
   level4Started = true;
-  SetTarget(tutorialLevel4Part1, &row->gameObject(), rowButton);
+  SetTarget(tutorialLevel4Part1, row, rowButton);
   platform::WeakRef<TutorialManager> self(this);
   rowButton->onClick.AddListener([self] {
     if (self && !self->level4Part2Shown) self->SetTargetTutorialLevel4P2();

@@ -14,6 +14,7 @@ class SignalBus;
 namespace LevelMap {
 class LevelDataHandler;
 }
+class IAnswerRows;
 class TutorialStages;
 
 // Picks the level's tutorial by level number and shows each one once per installation:
@@ -51,6 +52,7 @@ class TutorialManager : public platform::Component, public platform::di::IInject
  private:
   platform::SignalBus* signalBus = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
+  const IAnswerRows* rows = nullptr;
   // The level's tiles, to tell whether the first lesson's words can be spelled on them.
   std::vector<std::string> letters;
   bool allSeen = false;

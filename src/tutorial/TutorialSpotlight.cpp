@@ -5,9 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/SymbolPlace.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
@@ -364,14 +362,5 @@ nlohmann::json TutorialSpotlight::State(const platform::ScreenHitTest* hitTest) 
   for (const platform::GameObject* hole : HoleNodes())
     if (const auto r = OnScreen(*hole)) holes.push_back(rect(*r));
   state["holes"] = holes;
-  // The letters the dimming layer keeps out of reach.
-  nlohmann::json behind = nlohmann::json::array();
-  if (const platform::Scene* scene = gameObject().scene(); hitTest && Showing() && scene)
-    scene->ForEach([&](const platform::GameObject& each) {
-      if (const auto* tile = each.GetComponent<SymbolPlace>();
-          tile && each.activeInHierarchy() && !hitTest->Reaches(each))
-        behind.push_back(tile->GetImageId());
-    });
-  state["behind"] = behind;
   return state;
 }

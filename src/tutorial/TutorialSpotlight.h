@@ -78,7 +78,7 @@ class TutorialSpotlight : public platform::Graphic {
   // What shows through the layer now.
   std::vector<const platform::GameObject*> HoleNodes() const;
   // For scripts, in their points: "target" and "targetRect", "handAt" with "handReaches" (a
-  // press there lands on the target), "card", "holes" and "behind" (the letters out of reach).
+  // press there lands on the target), "card" and "holes".
   nlohmann::json State(const platform::ScreenHitTest* hitTest) const;
 
   bool RaycastHits(platform::Vec2 local, const platform::Rect& rect) const override;
