@@ -6,7 +6,7 @@
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
 #include "content/LevelMapData.h"
-#include "map/LevelMapInstaller.h"
+#include "map/MapInstaller.h"
 #include "map/LevelSetterOnMainMenu.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -21,13 +21,13 @@
 #include "platform/ui/ScreenHitTest.h"
 #include "platform/ui/Text.h"
 #include "review/ReviewBadge.h"
+#include "scenes/Composition.h"
 #include "scenes/DictionaryMaterial.h"
 #include "scenes/HabitMaterial.h"
 #include "scenes/MapMaterial.h"
 #include "scenes/MenuMaterial.h"
 #include "scenes/PauseMaterial.h"
 #include "scenes/ReviewMaterial.h"
-#include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/TutorialMaterial.h"
 #include "scenes/UpdateMaterial.h"
@@ -82,11 +82,9 @@ void BuildNotice(platform::GameObject& root, const std::string& text) {
 }  // namespace
 
 // The menu: its pages and bottom bar, the season map on the map page.
-void BuildMainMenuScene(platform::SceneContext& context) {
+void Composition::MenuScene(platform::SceneContext& context) {
   auto& c = context.container();
-  auto levelMap = std::make_shared<LevelMapInstaller>();
-  c.BindInstance<LevelMapInstaller>(levelMap);
-  levelMap->InstallBindings(c);
+  MapInstaller::BindMenu(c);
   DictionaryMaterial::Install(context);
   const auto* setting = c.TryResolve<MenuLevelMapSceneSetting>();
   const bool openSeasonList = setting && setting->OpenSeasonList;

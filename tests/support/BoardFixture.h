@@ -9,18 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardInstaller.h"
 #include "board/LineConnector.h"
 #include "board/Symbol.h"
 #include "board/SymbolManager.h"
 #include "board/SymbolPositionChanger.h"
 #include "board/SymbolSpawner.h"
-#include "board/SymbolSpawnerInstaller.h"
 #include "board/WCSymbolPlace.h"
 #include "board/ZoomSymbol.h"
 #include "content/LevelDataHandler.h"
+#include "events/EventsInstaller.h"
 #include "events/GameEvents.h"
-#include "installers/BoardBindings.h"
-#include "installers/PlayInstallers.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
@@ -34,11 +33,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/Composition.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/Widgets.h"
 #include "unit/TestFolder.h"
 
-// A level scene holding only the board, composed the way the game composes it, over an engine
+// A scene holding only the board, bound the way the game binds it, over an engine
 // without renderer. Letter pictures are registered in code.
 class BoardFixture : public ::testing::Test {
  protected:
@@ -55,10 +55,8 @@ class BoardFixture : public ::testing::Test {
       engine->resources().AddSprite(sprite->name, sprite);
     }
     engine->InstallProject([](platform::di::Container& c) {
-      auto root = std::make_shared<platform::SignalBus>();
-      DeclareGameEvents(*root);
-      c.BindInstance<platform::SignalBus>(root);
-      BoardBindings::InstallProject(c);
+      EventsInstaller::BindProject(c);
+      BoardInstaller::BindProject(c);
     });
     engine->scenes().Register("Board", [this](platform::SceneContext& context) {
       auto& c = context.container();
@@ -66,13 +64,7 @@ class BoardFixture : public ::testing::Test {
       nodes = BoardMaterial::Build(
           canvas.gameObject(), LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>()));
       c.BindInstance<ILevelDataHandler>(std::make_shared<Brisola::LevelDataHandler>(model));
-      BoardBindings::BindSceneObjects(c, *nodes.line, *nodes.zoomRow, nodes.zoomTemplate);
-      BoardBindings::BindSelection(c);
-      PlayInstallers::BindSubmitInvoker(c);
-      BoardBindings::BindSpriteManager(c);
-      SymbolSpawnerInstaller({nodes.tileTemplate, nodes.board, nodes.gridLayout})
-          .InstallBindings(c);
-      BoardBindings::BindKeyboard(c);
+      Composition::BindBoard(c, nodes);
     });
   }
   void TearDown() override {

@@ -12,15 +12,12 @@
 #include "board/SymbolPlace.h"
 #include "board/SymbolPositionChanger.h"
 #include "board/SymbolSpawner.h"
-#include "board/SymbolSpawnerInstaller.h"
 #include "content/DictionaryData.h"
 #include "content/ILevelDataHandler.h"
 #include "content/LevelDataHandler.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/LevelModels.h"
 #include "events/SceneNames.h"
-#include "installers/BoardBindings.h"
-#include "installers/PlayInstallers.h"
 #include "content/LevelMapData.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/DesktopApplication.h"
@@ -37,14 +34,13 @@
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
 #include "play/LevelManager.h"
-#include "play/LevelSaveInstaller.h"
 #include "play/LevelSaver.h"
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
 #include "scenes/HintMaterial.h"
 #include "scenes/LevelLayout.h"
-#include "scenes/ProjectContext.h"
+#include "scenes/Composition.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Widgets.h"
 #include "services/analytics/EventTracker.h"
@@ -133,12 +129,11 @@ class PlayFixture : public ::testing::Test {
       engine->resources().AddSprite(sprite->name, sprite);
     }
     analytics = std::make_unique<RecordingAnalytics>();
-    engine->project().BindInstance<platform::PlayerStore>(*playerStore);
-    engine->project().BindInstance<platform::IKeyValueStore>(*store);
-    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
-    engine->project().BindValue<bool>("DeveloperMode", false);
-    engine->project().BindValue<bool>("TutorialsSeen", true);
-    engine->InstallProject(ProjectContext::Install);
+    Composition::StartUp startUp;
+    startUp.playerStore = playerStore.get();
+    startUp.analytics = analytics.get();
+    startUp.allTutorialsSeen = true;
+    Composition::Project(*engine, startUp);
     DictionaryData::SetSource([] { return std::string(kDictionary); }, "test dictionary");
     engine->scenes().Register(LevelMap::LevelDataHandler::NewModelSceneName,
                               [this](platform::SceneContext& context) { BuildLevel(context); });
@@ -213,35 +208,11 @@ class PlayFixture : public ::testing::Test {
     return canvas->WorldToScreen(Tile(letter)->transform().Position().xy());
   }
 
-  // In the order the level scene composes itself.
+  // The game's level scene, over the fixture's model.
   void BuildLevel(platform::SceneContext& context) {
-    auto& c = context.container();
-    const int n = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
-    c.BindValue<int>("LevelNumber", n);
-    PlayInstallers::BindLevelTimer(c, n, context.name());
-    PlayInstallers::BindSubmission(c);
-
-    auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
-    const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
-    const BoardMaterial::BoardNodes board = BoardMaterial::Build(canvas.gameObject(), layout);
-    HintMaterial::BuildWordHints(canvas.gameObject(), layout);
-    auto area = RowsMaterial::BuildAnswerArea(canvas.gameObject(), layout);
-    auto& activator = canvas.gameObject().CreateChild("Win")->AddComponent<WinPanelActivator>();
-    canvas.gameObject().AddComponent<LevelSaver>();
-    c.BindInstance<WinPanelActivator>(activator);
-    BoardBindings::BindSceneObjects(c, *board.line, *board.zoomRow, board.zoomTemplate);
-    BoardBindings::BindSelection(c);
-
-    PlayInstallers::BindLevelManager(c);
-    BoardBindings::BindSpriteManager(c);
-    LevelMapData::Bind(c);
-    WinHandler::Bind(c);
-    c.BindInstance<Brisola::LevelModel>(std::make_shared<Brisola::LevelModel>(model));
-    c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>();
-
-    LevelSaveInstaller().InstallBindings(c);
-    SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
-    area.installer.InstallBindings(c);
+    Composition::LevelScene(context, {[this](int) {
+                              return std::make_shared<Brisola::LevelModel>(model);
+                            }});
   }
 
   std::filesystem::path dir;

@@ -11,6 +11,7 @@
 
 #include "board/PhraseValidator.h"
 #include "coins/ResourceManager.h"
+#include "content/ContentInstaller.h"
 #include "content/DictionaryData.h"
 #include "content/ILevelDataHandler.h"
 #include "content/ISpriteManager.h"
@@ -18,6 +19,7 @@
 #include "content/LevelMapDataHandler.h"
 #include "content/LevelModels.h"
 #include "content/SeasonList.h"
+#include "events/EventsInstaller.h"
 #include "events/GameEvents.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/SceneNames.h"
@@ -39,6 +41,7 @@
 #include "play/AnswerSymbolGroup.h"
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/LevelManager.h"
+#include "play/PlayInstaller.h"
 #include "play/LevelSave.h"
 #include "play/LevelSaveLoader.h"
 #include "play/LevelTimer.h"
@@ -109,9 +112,7 @@ class RowsLevel : public ::testing::Test {
   }
 
   void InstallProject(platform::di::Container& c) {
-    auto bus = std::make_shared<platform::SignalBus>();
-    DeclareGameEvents(*bus);
-    c.BindInstance<platform::SignalBus>(bus);
+    EventsInstaller::BindProject(c);
     c.Bind<EventTracker>().AsSingle();
     SeasonList::SeasonData seasons;
     seasons.seasonTemplate.levelButtonCount = kLevelCount;
@@ -132,7 +133,7 @@ class RowsLevel : public ::testing::Test {
     c.BindInstance<Brisola::LevelModel>(model);
     c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>();
     c.Bind<ISpriteManager>().To<Sprites>().AsSingle();
-    LevelMapData::Bind(c);
+    ContentInstaller::BindLevelMapData(c);
     c.Bind<LevelSaveLoader>().AsTransient().FromFactory([this](Container& c) {
       return std::make_unique<LevelSaveLoader>(c.Resolve<LevelMap::LevelDataHandler>(),
                                                *playerStore, dir);
@@ -151,7 +152,7 @@ class RowsLevel : public ::testing::Test {
                          static_cast<int>(model->letters.size()), 150, model->phrases));
     c.BindInstance<WinPanelActivator>(RowsMaterial::BuildWinPanel(scene.scene()));
     WordPageMaterial::BindWordFactory(c, scene.scene(), nullptr);
-    WinHandler::Bind(c);
+    PlayInstaller::BindWinHandler(c);
     c.BindInterfacesAndSelfTo<LevelManager>().AsSingle().NonLazy();
     c.Bind<PhraseValidator>().AsSingle().NonLazy();
     area.installer.InstallBindings(c);

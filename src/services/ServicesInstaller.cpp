@@ -1,9 +1,8 @@
-#include "installers/GameInstaller.h"
+#include "services/ServicesInstaller.h"
 
 #include <memory>
+#include <string>
 
-#include "content/LevelMapData.h"
-#include "platform/app/Analytics.h"
 #include "platform/app/Application.h"
 #include "platform/app/Notifications.h"
 #include "platform/di/Container.h"
@@ -20,6 +19,8 @@
 #include "services/notifications/ApplicationLifeCycle.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/PlatformNotification.h"
+#include "services/remoteconfig/Initializer.h"
+#include "services/remoteconfig/Installer.h"
 #include "services/version/VersionManager.h"
 #include "shell/CustomLifeCycleInvoker.h"
 
@@ -33,11 +34,18 @@ class NotificationManagerReset : public platform::di::IDisposable {
 
 }  // namespace
 
-void GameInstaller::InstallBindings(platform::di::Container& container) {
+void ServicesInstaller::BindRemoteConfig(platform::di::Container& container) {
+  RemoteConfig::Installer remoteConfig;
+  remoteConfig.initializer = [](platform::GameObject& root) {
+    root.AddComponent<RemoteConfig::Initializer>();
+  };
+  remoteConfig.InstallBindings(container);
+}
+
+void ServicesInstaller::BindProject(platform::di::Container& container,
+                                    LastUnlockedLevel lastLevel) {
   container.Bind<EventTracker>().AsSingle();
-  // The version records are brought up to date as the scope is built, before any scene asks.
-  container.BindInstance(std::make_shared<LastUnlockedLevel>(
-      LastUnlockedLevel{[] { return LevelMapData::GetLastLevel(); }}));
+  container.BindInstance(std::make_shared<LastUnlockedLevel>(std::move(lastLevel)));
   container.BindInterfacesAndSelfTo<VersionManager>().AsSingle();
 
   auto& scenes = container.Resolve<platform::SceneManager>();
@@ -70,4 +78,8 @@ void GameInstaller::InstallBindings(platform::di::Container& container) {
   platform::InstantiateRoot(
       [](platform::GameObject& root) { root.AddComponent<CustomLifeCycleInvoker>(); },
       "CustomLifeCycleInvoker", scenes.persistent(), container);
+}
+
+void ServicesInstaller::BindLevelTracker(platform::di::Container& container) {
+  container.Bind<EventTracker>().NonLazy();
 }
