@@ -65,7 +65,7 @@ void InstallProject(platform::di::Container& container) {
   PlayInstaller::BindProject(container);
   CoinsInstaller::BindProject(container);
   WordsInstaller::BindFoundWords(container);
-  ReviewInstaller::InstallProject(container, MenuMaterial::kWordsOpens);
+  ReviewInstaller::BindProject(container, MenuMaterial::kWordsOpens);
   // After the coins and the review: today's gift is paid as the project starts.
   MapInstaller::BindDailyHabit(container);
   CoinsInstaller::BindLowMoneyPopup(container, CoinMaterial::LowMoneyPopupTemplate());

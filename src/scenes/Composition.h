@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scenes/BoardMaterial.h"
+#include "scenes/LegacyHintMaterial.h"
 
 namespace platform {
 class Engine;
@@ -65,9 +66,14 @@ void InstallProject(platform::di::Container& project);
 // Every scene under its name.
 void RegisterScenes(platform::SceneManager& scenes);
 
-// The level scene. `level`, when set, gives the model of the level in place of the level list.
+// The level scene. The hooks let a test play a level of its own making.
 struct LevelHooks {
+  // The model of the level in place of the level list's.
   std::function<std::shared_ptr<Brisola::LevelModel>(int levelNumber)> level;
+  // The level from which the legacy hint buttons stay; 0: beyond the last level, so never.
+  int legacyHintsFrom = 0;
+  // Told the legacy hint buttons once they are built.
+  std::function<void(const LegacyHintMaterial::LegacyHints&)> legacyHintsBuilt;
 };
 void LevelScene(platform::SceneContext& context, const LevelHooks& hooks = {});
 void ReviewScene(platform::SceneContext& context);

@@ -105,8 +105,12 @@ void Composition::LevelScene(platform::SceneContext& context, const LevelHooks& 
   DictionaryMaterial::BuildLevelButton(root, layout, c.Resolve<platform::Resources>());
   BonusMaterial::Build(root, layout, c.Resolve<platform::Resources>());
   // Beyond any level a player can reach, so the legacy buttons remove themselves at start.
-  const int legacyFrom = LegacyHintMaterial::BeyondLastLevel(c.Resolve<LevelModels>());
-  c.BindInstance(*LegacyHintMaterial::Build(root, layout, legacyFrom).manager);
+  const int legacyFrom = hooks.legacyHintsFrom > 0
+                             ? hooks.legacyHintsFrom
+                             : LegacyHintMaterial::BeyondLastLevel(c.Resolve<LevelModels>());
+  const LegacyHintMaterial::LegacyHints legacy = LegacyHintMaterial::Build(root, layout, legacyFrom);
+  c.BindInstance(*legacy.manager);
+  if (hooks.legacyHintsBuilt) hooks.legacyHintsBuilt(legacy);
   auto area = RowsMaterial::BuildAnswerArea(root, layout);
   root.AddComponent<LevelSaver>();
   EncourageMaterial::Build(root);

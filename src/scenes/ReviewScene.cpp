@@ -171,7 +171,7 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
 
 void Composition::ReviewScene(platform::SceneContext& context) {
   auto& c = context.container();
-  ReviewInstaller::SceneInstaller().InstallBindings(c);
+  ReviewInstaller::BindScene(c);
   auto& session = c.Resolve<ReviewSession>();
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");

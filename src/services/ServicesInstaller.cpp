@@ -5,6 +5,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Notifications.h"
+#include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Instantiate.h"
@@ -20,7 +21,6 @@
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/PlatformNotification.h"
 #include "services/remoteconfig/Initializer.h"
-#include "services/remoteconfig/Installer.h"
 #include "services/version/VersionManager.h"
 #include "shell/CustomLifeCycleInvoker.h"
 
@@ -35,11 +35,14 @@ class NotificationManagerReset : public platform::di::IDisposable {
 }  // namespace
 
 void ServicesInstaller::BindRemoteConfig(platform::di::Container& container) {
-  RemoteConfig::Installer remoteConfig;
-  remoteConfig.initializer = [](platform::GameObject& root) {
-    root.AddComponent<RemoteConfig::Initializer>();
-  };
-  remoteConfig.InstallBindings(container);
+  auto& scenes = container.Resolve<platform::SceneManager>();
+  RemoteConfig::Initializer* initializer = nullptr;
+  platform::InstantiateRoot(
+      [&initializer](platform::GameObject& root) {
+        initializer = &root.AddComponent<RemoteConfig::Initializer>();
+      },
+      "RemoteConfigInitializer", scenes.persistent(), container);
+  container.BindInstance<RemoteConfig::Initializer>(*initializer);
 }
 
 void ServicesInstaller::BindProject(platform::di::Container& container,

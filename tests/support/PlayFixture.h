@@ -29,6 +29,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerStore.h"
@@ -121,7 +123,7 @@ class PlayFixture : public ::testing::Test {
     platform::Prefs::Install(store);
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(
-        platform::EngineServices{app.get()},
+        platform::EngineServices{app.get(), nullptr, nullptr, &images},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       auto sprite = std::make_shared<platform::Sprite>();
@@ -210,18 +212,20 @@ class PlayFixture : public ::testing::Test {
 
   // The game's level scene, over the fixture's model.
   void BuildLevel(platform::SceneContext& context) {
-    Composition::LevelScene(context, {[this](int) {
-                              return std::make_shared<Brisola::LevelModel>(model);
-                            }});
+    levelHooks.level = [this](int) { return std::make_shared<Brisola::LevelModel>(model); };
+    Composition::LevelScene(context, levelHooks);
   }
 
   std::filesystem::path dir;
+  platform::sdl::SdlContext sdl;
+  platform::sdl::SdlImageDecoder images;
   std::unique_ptr<platform::PlayerStore> playerStore;
   platform::IKeyValueStore* store = nullptr;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<RecordingAnalytics> analytics;
   std::unique_ptr<platform::Engine> engine;
   Brisola::LevelModel model;
+  Composition::LevelHooks levelHooks;
 };
 
 }  // namespace play_test
