@@ -15,7 +15,6 @@
 
 #include "content/DictionaryData.h"
 #include "menus/ListWindow.h"
-#include "wordpage/WordListTab.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/GameObject.h"
@@ -36,6 +35,7 @@
 #include "scenes/Widgets.h"
 #include "scenes/WordPageMaterial.h"
 #include "shell/SaveSystem.h"
+#include "wordpage/WordListTab.h"
 #include "words/FoundWordManager.h"
 
 namespace {

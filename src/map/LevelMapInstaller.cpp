@@ -1,7 +1,7 @@
 #include "map/LevelMapInstaller.h"
 
-#include "events/MenuLevelMapSceneSetting.h"
 #include "content/ContentInstaller.h"
+#include "events/MenuLevelMapSceneSetting.h"
 #include "platform/di/Container.h"
 #include "services/analytics/EventTracker.h"
 #include "words/SoundManager.h"

@@ -3,6 +3,7 @@
 #include "board/BoardInstaller.h"
 #include "coins/CoinsInstaller.h"
 #include "content/ContentInstaller.h"
+#include "content/LevelMapData.h"
 #include "events/EventsInstaller.h"
 #include "events/SceneNames.h"
 #include "hints/HintsInstaller.h"
@@ -26,7 +27,6 @@
 #include "scenes/MenuMaterial.h"
 #include "scenes/NoticeMaterial.h"
 #include "services/ServicesInstaller.h"
-#include "content/LevelMapData.h"
 #include "tutorial/TutorialFlags.h"
 #include "words/WordsInstaller.h"
 

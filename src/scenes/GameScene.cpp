@@ -5,18 +5,14 @@
 #include "board/BoardState.h"
 #include "board/SymbolPositionChanger.h"
 #include "coins/CoinsInstaller.h"
-#include "content/ContentInstaller.h"
-#include "hints/HintsInstaller.h"
-#include "play/PlayInstaller.h"
-#include "scenes/Composition.h"
-#include "services/ServicesInstaller.h"
-#include "words/WordsInstaller.h"
 #include "coins/ResourceManager.h"
+#include "content/ContentInstaller.h"
 #include "content/ILevelDataHandler.h"
 #include "content/LevelDataHandler.h"
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "hints/HintManager.h"
-#include "content/LevelMapData.h"
+#include "hints/HintsInstaller.h"
 #include "platform/app/Analytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -30,11 +26,13 @@
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/LevelManager.h"
 #include "play/LevelSaver.h"
+#include "play/PlayInstaller.h"
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
 #include "scenes/BonusMaterial.h"
 #include "scenes/CoinMaterial.h"
+#include "scenes/Composition.h"
 #include "scenes/DictionaryMaterial.h"
 #include "scenes/EncourageMaterial.h"
 #include "scenes/HintMaterial.h"
@@ -46,7 +44,9 @@
 #include "scenes/TutorialMaterial.h"
 #include "scenes/Widgets.h"
 #include "scenes/WordPageMaterial.h"
+#include "services/ServicesInstaller.h"
 #include "services/analytics/EventTracker.h"
+#include "words/WordsInstaller.h"
 
 namespace {
 
@@ -108,7 +108,8 @@ void Composition::LevelScene(platform::SceneContext& context, const LevelHooks& 
   const int legacyFrom = hooks.legacyHintsFrom > 0
                              ? hooks.legacyHintsFrom
                              : LegacyHintMaterial::BeyondLastLevel(c.Resolve<LevelModels>());
-  const LegacyHintMaterial::LegacyHints legacy = LegacyHintMaterial::Build(root, layout, legacyFrom);
+  const LegacyHintMaterial::LegacyHints legacy =
+      LegacyHintMaterial::Build(root, layout, legacyFrom);
   c.BindInstance(*legacy.manager);
   if (hooks.legacyHintsBuilt) hooks.legacyHintsBuilt(legacy);
   auto area = RowsMaterial::BuildAnswerArea(root, layout);

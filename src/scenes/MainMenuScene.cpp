@@ -1,13 +1,13 @@
 #include <memory>
 #include <string>
 
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
-#include "content/LevelMapData.h"
-#include "map/MapInstaller.h"
 #include "map/LevelSetterOnMainMenu.h"
+#include "map/MapInstaller.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"

@@ -1,7 +1,5 @@
 #include <cmath>
 
-#include "scenes/Initilazer.h"
-#include "settings/PausePanel.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -10,10 +8,12 @@
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/Composition.h"
+#include "scenes/Initilazer.h"
 #include "scenes/MapMaterial.h"
 #include "scenes/Spinner.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "settings/PausePanel.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "scenes/Composition.h"
 #include "services/http/Http.h"
 #include "shell/CustomLifeCycle.h"
-#include "unit/TestFolder.h"
 #include "support/RecordingNotifications.h"
+#include "unit/TestFolder.h"
 
 namespace {
 

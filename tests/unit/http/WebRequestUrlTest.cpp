@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "events/SceneNames.h"
-#include "services/ServicesInstaller.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/di/Container.h"
@@ -20,6 +19,7 @@
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/store/PlayerStore.h"
 #include "scenes/Composition.h"
+#include "services/ServicesInstaller.h"
 #include "services/http/Http.h"
 #include "services/http/WebRequestUrl.h"
 #include "support/LoopbackServer.h"

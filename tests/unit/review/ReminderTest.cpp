@@ -23,12 +23,12 @@
 #include "review/ReviewDay.h"
 #include "review/ReviewReminder.h"
 #include "review/ReviewText.h"
-#include "scenes/MenuMaterial.h"
 #include "scenes/Composition.h"
+#include "scenes/MenuMaterial.h"
 #include "services/notifications/ApplicationLifeCycle.h"
 #include "services/notifications/NotificationManager.h"
-#include "unit/TestFolder.h"
 #include "support/RecordingNotifications.h"
+#include "unit/TestFolder.h"
 
 namespace {
 

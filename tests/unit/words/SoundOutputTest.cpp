@@ -14,12 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include "words/WordsInstaller.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdl/EspeakSpeech.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlContext.h"
 #include "unit/TestFolder.h"
+#include "words/WordsInstaller.h"
 
 namespace {
 

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
 #include "events/EventsInstaller.h"
-#include "words/WordsInstaller.h"
+#include "events/GameEvents.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/HeadlessAudio.h"
@@ -23,6 +22,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "unit/TestFolder.h"
 #include "words/SoundManager.h"
+#include "words/WordsInstaller.h"
 
 namespace {
 
