@@ -4,7 +4,6 @@
 #include "board/BoardInstaller.h"
 #include "board/BoardState.h"
 #include "board/SymbolPositionChanger.h"
-#include "coins/CoinsInstaller.h"
 #include "coins/ResourceManager.h"
 #include "content/ContentInstaller.h"
 #include "content/ILevelDataHandler.h"
