@@ -99,9 +99,9 @@ inline constexpr const char* kDictionary = R"({"data":[
   {"english":"toads","persian":"وزغ‌ها"}
 ]})";
 
-// A whole project over a data folder that survives Close()/Open(), and a level scene with the
-// real board, rows, win handler, progress store and level manager around a level model of the
-// test's choosing (tiles C A T D O G). The seasons of the fixture resources hold 6 levels.
+// A whole project over a data folder that survives Close()/Open(), and the game's level scene
+// around a level model of the test's choosing (tiles C A T D O G). The seasons of the fixture
+// resources hold 6 levels.
 class PlayFixture : public ::testing::Test {
  protected:
   void SetUp() override {
