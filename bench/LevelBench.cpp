@@ -15,7 +15,7 @@
 #include "board/SymbolSpawner.h"
 #include "content/DictionaryData.h"
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
 #include "events/SceneNames.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"

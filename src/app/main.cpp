@@ -15,6 +15,7 @@
 #include "app/Options.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/SceneNames.h"
+#include "events/Texts.h"
 #include "platform/app/CommandRunner.h"
 #include "platform/app/DataFolderLock.h"
 #include "platform/app/DesktopApplication.h"
@@ -112,19 +113,19 @@ std::string IconFile(const std::filesystem::path& resources, const std::string& 
 // A second start on a folder that a running game holds: it says so and leaves, the running
 // game coming to the front where the desktop lets it.
 constexpr int kAlreadyRunningStatus = 3;
-constexpr const char* kAlreadyOpenText = "بازی همین حالا باز است.";
 
 int AlreadyOpen(const Options& options, const platform::DesktopApplication& app,
                 const platform::DataFolderLock& lock) {
   using namespace platform;
-  log::Error(kAlreadyOpenText, " (", app.PersistentDataPath().string(), " is held by process ",
-             lock.Holder(), ")");
+  const char* const text = Texts::Get(Texts::Key::AlreadyOpen);
+  log::Error(text, " (", app.PersistentDataPath().string(), " is held by process ", lock.Holder(),
+             ")");
   if (options.headless) return kAlreadyRunningStatus;
   if (lock.Holder() > 0) ::kill(lock.Holder(), SIGUSR2);
   dbus::DbusNotifications desktop;
   std::string error;
-  if (!desktop.Notify({"Quorvel Words", "", "", "Quorvel Words", kAlreadyOpenText, 0}, error))
-    sdl::ShowMessage("Quorvel Words", kAlreadyOpenText);
+  if (!desktop.Notify({"Quorvel Words", "", "", "Quorvel Words", text, 0}, error))
+    sdl::ShowMessage("Quorvel Words", text);
   return kAlreadyRunningStatus;
 }
 

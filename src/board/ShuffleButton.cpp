@@ -1,6 +1,6 @@
 #include "board/ShuffleButton.h"
 
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/input/Input.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/di/Factory.h"

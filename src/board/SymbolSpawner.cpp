@@ -8,6 +8,7 @@
 #include "content/ILevelDataHandler.h"
 #include "content/ISpriteManager.h"
 #include "content/LevelRules.h"
+#include "events/BoardEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/signals/SignalBus.h"

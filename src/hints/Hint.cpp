@@ -6,9 +6,11 @@
 #include "coins/ResourceManager.h"
 #include "content/DictionaryData.h"
 #include "content/LevelModels.h"
+#include "events/Texts.h"
 #include "hints/WordSearch.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -72,7 +74,7 @@ void Hint::OnClick() {
 bool Hint::CanBuy() {
   if (GetFreeCount() > 0) return true;
   if (resourceManager->GetCoinValue() < HintPrice) {
-    factory->Create(nullptr, "ادامه بازی");
+    factory->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
     return false;
   }
   resourceManager->ChangeCoin(-HintPrice, false, HintName);

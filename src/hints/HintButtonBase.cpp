@@ -3,8 +3,9 @@
 #include <string>
 
 #include "coins/ResourceManager.h"
-#include "events/GameEvents.h"
 #include "content/LevelMapData.h"
+#include "events/PlayEvents.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
@@ -88,7 +89,7 @@ void HintButtonBase::Click() {
   // No rewarded video can be shown, so a marked button waits.
   if (VideoIconShowing()) return;
   if (resourceManager->GetCoinValue() < GetPrice()) {
-    factory->Create(nullptr, kLowCoinCloseText);
+    factory->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
     return;
   }
   // A paid use with enough coins is not offered: nothing is used and nothing is charged.

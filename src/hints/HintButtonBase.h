@@ -27,8 +27,6 @@ class Text;
 // Button and answers its presses.
 class HintButtonBase : public platform::Component, public platform::di::IInjectable {
  public:
-  static constexpr const char* kLowCoinCloseText = "ادامه بازی";
-
   // Set by the scene.
   platform::Text* coin = nullptr;                  // the price
   platform::GameObject* coinIconParent = nullptr;  // coin icon and price

@@ -1,7 +1,7 @@
 #include "hints/HintManager.h"
 
 #include "coins/ResourceManager.h"
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "hints/HintButtonBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"

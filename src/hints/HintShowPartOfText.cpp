@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/LevelMapDataHandler.h"
+#include "events/BoardEvents.h"
 #include "hints/HintManager.h"
 #include "hints/HintPanel.h"
 #include "platform/core/GameObject.h"

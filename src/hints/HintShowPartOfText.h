@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
 #include "hints/HintButtonBase.h"
 #include "platform/core/Object.h"
 #include "platform/engine/Instantiate.h"

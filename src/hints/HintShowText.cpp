@@ -2,7 +2,8 @@
 
 #include "coins/ResourceManager.h"
 #include "content/ILevelDataHandler.h"
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
+#include "events/PlayEvents.h"
 #include "hints/HintManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"

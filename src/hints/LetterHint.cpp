@@ -3,7 +3,7 @@
 #include <map>
 
 #include "content/LevelModels.h"
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
 #include "platform/signals/SignalBus.h"
 #include "play/LevelManager.h"
 

@@ -4,8 +4,9 @@
 
 #include "coins/ResourceManager.h"
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
 #include "content/LevelMapData.h"
+#include "events/PlayEvents.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
@@ -76,7 +77,7 @@ void SkipPanel::ShowSkipPanel() {
   else if (offerVideo)
     Open(false);
   else
-    lowMoney->Create(nullptr, "ادامه بازی");
+    lowMoney->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
 }
 
 void SkipPanel::Open(bool withCoins) {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "content/LevelModels.h"
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/text/Ascii.h"
 #include "platform/ui/Button.h"

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "coins/ResourceManager.h"
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
+#include "events/ReviewEvents.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/PlayerStore.h"

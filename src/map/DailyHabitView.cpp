@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/Texts.h"
 #include "map/DailyHabit.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -13,7 +14,8 @@
 namespace {
 
 std::string DaysText(int days) {
-  return days == 0 ? "امروز یک مرحله را ببر" : Persian::Number(days) + " روز پیاپی";
+  return days == 0 ? Texts::Get(Texts::Key::StreakNone)
+                   : Texts::Fill(Texts::Key::StreakDays, {Persian::Number(days)});
 }
 
 }  // namespace
@@ -31,14 +33,11 @@ void DailyHabitView::Start() {
   Refresh();
   const int gift = habit->TakeGiftToShow();
   if (gift <= 0 || !giftCard) return;
-  if (giftAmount) giftAmount->SetText(Persian::Number(gift) + " سکه");
+  if (giftAmount) giftAmount->SetText(Texts::Fill(Texts::Key::GiftCoins, {Persian::Number(gift)}));
   const int days = habit->Streak(ReviewDay::Today());
   if (giftStreak)
-    giftStreak->SetText(days > 0 ? Persian::Number(days) +
-                                       " روز پیاپی!\nهر روز که بازی کنی، هدیه‌ی فردا بزرگ‌تر "
-                                       "می‌شود."
-                                 : "هر روز که بازی کنی، هدیه‌ی فردا بزرگ‌تر "
-                                   "می‌شود.");
+    giftStreak->SetText(days > 0 ? Texts::Fill(Texts::Key::GiftStreak, {Persian::Number(days)})
+                                 : Texts::Get(Texts::Key::GiftNoStreak));
   giftCard->SetActive(true);
   platform::Tween::DelayedCall(
       kGiftSeconds, [this] { CloseGift(); }, true)

@@ -7,6 +7,7 @@
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
 #include "content/LevelMapData.h"
+#include "events/Texts.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -16,9 +17,9 @@
 
 namespace {
 std::string NoticeText(int levelNumber) {
-  const std::string level = levelNumber > 0 ? "مرحله‌ی " + Persian::Number(levelNumber)
-                                            : std::string("این مرحله");
-  return level + " باز نشد. پیشرفتت محفوظ است.";
+  return levelNumber > 0
+             ? Texts::Fill(Texts::Key::LevelFailedNumbered, {Persian::Number(levelNumber)})
+             : std::string(Texts::Get(Texts::Key::LevelFailedUnnumbered));
 }
 }  // namespace
 

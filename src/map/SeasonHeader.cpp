@@ -1,11 +1,12 @@
 #include "map/SeasonHeader.h"
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
 
 std::string SeasonHeader::TitleFor(int seasonNumber) {
-  return "فصل " + Persian::Number(seasonNumber);
+  return Texts::Fill(Texts::Key::SeasonTitle, {Persian::Number(seasonNumber)});
 }
 
 platform::GameObject* SeasonHeader::Moved() const {

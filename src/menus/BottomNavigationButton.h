@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "events/GameEvents.h"
+#include "events/MenuEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/render/Sprite.h"

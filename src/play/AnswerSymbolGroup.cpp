@@ -4,7 +4,7 @@
 
 #include "content/DictionaryData.h"
 #include "content/ISpriteManager.h"
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"

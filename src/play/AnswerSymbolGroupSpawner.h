@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
+#include "events/PlayEvents.h"
 #include "events/SaveWordModel.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"

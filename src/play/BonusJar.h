@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/tween/Tween.h"

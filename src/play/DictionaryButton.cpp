@@ -1,6 +1,6 @@
 #include "play/DictionaryButton.h"
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Image.h"

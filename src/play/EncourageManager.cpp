@@ -1,6 +1,6 @@
 #include "play/EncourageManager.h"
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

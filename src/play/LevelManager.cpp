@@ -6,6 +6,7 @@
 #include "content/ILevelDataHandler.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/LevelMapData.h"
+#include "events/WordEvents.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/text/Ascii.h"
 #include "platform/tween/Tween.h"

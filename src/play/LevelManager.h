@@ -5,7 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/Object.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"

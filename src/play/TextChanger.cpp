@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/LevelMapDataHandler.h"
+#include "events/Texts.h"
 #include "platform/di/Container.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
@@ -14,7 +15,9 @@ void TextChanger::InjectDependencies(platform::di::Container& container) {
 }
 
 void TextChanger::Start() {
-  if (text && level) text->SetText("مرحله  " + Persian::Number(level->Data().LevelNumber));
+  if (text && level)
+    text->SetText(
+        Texts::Fill(Texts::Key::LevelTitle, {Persian::Number(level->Data().LevelNumber)}));
 }
 
 }  // namespace Category

@@ -5,8 +5,8 @@
 
 #include "coins/ResourceManager.h"
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
 #include "events/MenuLevelMapSceneSetting.h"
+#include "events/PlayEvents.h"
 #include "events/SceneNames.h"
 #include "content/LevelMapData.h"
 #include "platform/di/Container.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/DictionaryData.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
@@ -35,13 +36,15 @@ void WordNotice::OnDestroy() {
 void WordNotice::OnBonus(const GameEvents::BonusWordFound& found) {
   const std::string upper = Text(found.answer);
   const WordModel* entry = DictionaryData::Find(upper);
-  std::string heading = kBonusTitle;
-  if (found.coins > 0) heading += " " + Persian::Number(found.coins) + " سکه جایزه";
+  const std::string heading =
+      found.coins > 0 ? Texts::Fill(Texts::Key::BonusTitleWithCoins, {Persian::Number(found.coins)})
+                      : std::string(Texts::Get(Texts::Key::BonusTitle));
   Show(heading, upper, entry ? entry->persian : std::string());
 }
 
 void WordNotice::OnAgain(const GameEvents::WordAlreadyFound& again) {
-  Show(again.bonus ? kBonusAgainTitle : kAgainTitle, Text(again.answer), {});
+  Show(Texts::Get(again.bonus ? Texts::Key::BonusAgainTitle : Texts::Key::AgainTitle),
+       Text(again.answer), {});
 }
 
 // A new notice takes the place of the one showing.

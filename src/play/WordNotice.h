@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/tween/Tween.h"
@@ -18,11 +18,6 @@ class Text;
 class WordNotice : public platform::Component, public platform::di::IInjectable {
  public:
   static constexpr float kShowSeconds = 1.8f;
-  static constexpr const char* kBonusTitle = "کلمه‌ی اضافه!";
-  static constexpr const char* kAgainTitle =
-      "این کلمه را قبلاً پیدا کرده‌ای";
-  static constexpr const char* kBonusAgainTitle =
-      "این کلمه‌ی اضافه را قبلاً پیدا کرده‌ای";
 
   // Set by the scene.
   platform::GameObject* card = nullptr;

@@ -1,6 +1,7 @@
 #include "review/ReviewPanel.h"
 
 #include "events/SceneNames.h"
+#include "events/Texts.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -25,7 +26,9 @@ void ReviewPanel::Refresh() {
   const std::int64_t today = ReviewDay::Today();
   shownDay = today;
   const int due = schedule->DueCount(today);
-  if (dueText) dueText->SetText(due > 0 ? ReviewText::DueToday(due) : ReviewText::kNothingDue);
+  if (dueText)
+    dueText->SetText(due > 0 ? ReviewText::DueToday(due)
+                             : Texts::Get(Texts::Key::ReviewNothingDue));
   if (start) start->SetInteractable(due > 0);
   const ReviewSchedule::Progress progress = schedule->ProgressOn(today);
   if (progressText) progressText->SetText(ReviewText::Progress(progress.found, progress.learned));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "events/Texts.h"
 #include "platform/di/Container.h"
 #include "review/ReviewDay.h"
 #include "review/ReviewSchedule.h"
@@ -46,6 +47,6 @@ void ReviewReminder::Schedule() {
     Cancel();
     return;
   }
-  NotificationManager::ReviewNotification(ReviewText::kReminderTitle, ReviewText::Reminder(count),
-                                          ReviewDay::At(day, kHour));
+  NotificationManager::ReviewNotification(Texts::Get(Texts::Key::ReviewReminderTitle),
+                                          ReviewText::Reminder(count), ReviewDay::At(day, kHour));
 }

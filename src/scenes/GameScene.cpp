@@ -39,6 +39,7 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/PauseMaterial.h"
 #include "scenes/RowsMaterial.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/SkipMaterial.h"
 #include "scenes/TutorialMaterial.h"
 #include "scenes/Widgets.h"
@@ -97,7 +98,8 @@ void Composition::LevelScene(platform::SceneContext& context, const LevelHooks& 
   Widgets::MakeBackground(root);
   RowsMaterial::BuildLevelHeader(root,
                                  PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"));
-  CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, {-120, -72}, {200, 72});
+  CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, SharedLayout::kCoinCounterAt,
+                                                              SharedLayout::kCoinCounterSize);
   SkipMaterial::Build(root, context);
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
   HintMaterial::BuildWordHints(root, layout);

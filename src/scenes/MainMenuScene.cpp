@@ -6,6 +6,7 @@
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
+#include "events/Texts.h"
 #include "map/LevelSetterOnMainMenu.h"
 #include "map/MapInstaller.h"
 #include "platform/core/GameObject.h"
@@ -53,14 +54,15 @@ void BuildDeveloperPanel(platform::GameObject& root) {
   auto& fieldText = Widgets::MakeLabel(field.gameObject(), "Text", "", 36, Theme::kInk);
   fieldText.rectTransform()->Stretch(16, 0, 16, 0);
   auto& input = field.gameObject().AddComponent<platform::InputField>();
-  input.placeholder = "شماره‌ی مرحله";
+  input.placeholder = Texts::Get(Texts::Key::DevLevelNumber);
   input.characterLimit = 10;
   input.SetTextComponent(&fieldText);
   setter.levelNumber = &input;
 
   auto* setterPtr = &setter;
-  auto& unlock = Widgets::MakeButton(panel.gameObject(), "UnlockButton", "باز کن", Theme::kGold,
-                                     [setterPtr] { setterPtr->OnUnlockButton(); });
+  auto& unlock =
+      Widgets::MakeButton(panel.gameObject(), "UnlockButton", Texts::Get(Texts::Key::DevUnlock),
+                          Theme::kGold, [setterPtr] { setterPtr->OnUnlockButton(); });
   unlock.gameObject().rectTransform()->Place({1, 0.5f}, {-120, 0}, {200, 80});
   toggle.onClick.AddListener([setterPtr, &panel] {
     if (panel.gameObject().activeSelf())

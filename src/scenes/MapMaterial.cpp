@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/SeasonList.h"
+#include "events/Texts.h"
 #include "map/ContinueButton.h"
 #include "map/LevelButton.h"
 #include "content/LevelMapData.h"
@@ -219,15 +220,13 @@ void BuildSeasonBlock(platform::GameObject& root, const std::shared_ptr<MapArt>&
   // Past the shipped seasons: a card saying more are coming, over the locked road.
   auto& panel = MakeImage(root, "DownloadPanel", art->downloadPanel, true);
   panel.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {560, 300});
-  auto& note =
-      Widgets::MakeLabel(panel.gameObject(), "DownloadText",
-                         "فصل‌های تازه به‌زودی از راه می‌رسند", 34,
-                         Theme::kInk, platform::FontWeight::Bold);
+  auto& note = Widgets::MakeLabel(panel.gameObject(), "DownloadText",
+                                  Texts::Get(Texts::Key::MoreSeasonsSoon), 34, Theme::kInk,
+                                  platform::FontWeight::Bold);
   note.rectTransform()->Stretch(30, 40, 30, 150);
-  auto& more = Widgets::MakeLabel(
-      panel.gameObject(), "DownloadHint",
-      "تا آن وقت، کلمه‌های فصل‌های قبل را مرور کن", 26,
-      Theme::kInk.WithAlpha(0.75f));
+  auto& more = Widgets::MakeLabel(panel.gameObject(), "DownloadHint",
+                                  Texts::Get(Texts::Key::MoreSeasonsMeanwhile), 26,
+                                  Theme::kInk.WithAlpha(0.75f));
   more.rectTransform()->Stretch(30, 20, 30, 200);
   season.downloadPanel = &panel.gameObject();
   auto& icon = MakeImage(root, "DownloadIcon", art->downloadIcon);
@@ -271,11 +270,12 @@ void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData
   // replays the last level).
   const bool allWon =
       static_cast<std::int64_t>(mapData.SelectedLevelNumber()) > seasons.GetLevelCount();
-  auto& play = Widgets::MakeButton(
-      page, "ContinueButton",
-      allWon ? std::string("همه را بردی")
-             : "ادامه · مرحله‌ی " + Persian::Number(mapData.SelectedLevelNumber()),
-      Theme::kTeal, {});
+  auto& play =
+      Widgets::MakeButton(page, "ContinueButton",
+                          allWon ? std::string(Texts::Get(Texts::Key::AllWon))
+                                 : Texts::Fill(Texts::Key::ContinueLevel,
+                                               {Persian::Number(mapData.SelectedLevelNumber())}),
+                          Theme::kTeal, {});
   play.gameObject().rectTransform()->Place({1, 1}, {-138, -80}, {236, 72});
   play.gameObject().GetComponentInChildren<platform::Text>(true)->SetFontSize(28);
   auto& continueButton = play.gameObject().AddComponent<ContinueButton>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/DictionaryData.h"
+#include "events/Texts.h"
 #include "play/ExitLevelButton.h"
 #include "play/TextChanger.h"
 #include "platform/core/GameObject.h"
@@ -27,6 +28,7 @@
 #include "play/WinPanelActivator.h"
 #include "play/WinPanelWordSpawner.h"
 #include "scenes/LevelLayout.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
@@ -165,18 +167,21 @@ AnswerArea BuildAnswerArea(GameObject& parent, const LevelLayout& level) {
 }
 
 void BuildLevelHeader(GameObject& parent, const platform::SpritePtr& backIcon) {
-  // From the left: the way back (20-84), the pause button (100-164) that the scene adds, the
-  // title, then the skip control (426-494) and the coin counter (500-700).
+  // From the left: the way back, the pause button that the scene adds, the title; the skip
+  // control and the coin counter at the right.
   auto& title =
       Widgets::MakeLabel(parent, "LevelTitle", "", 44, Theme::kWhite, platform::FontWeight::Bold);
-  title.rectTransform()->Place({0.0f, 1.0f}, {296, -70}, {244, 80});
+  title.rectTransform()->Place({0.0f, 1.0f}, {SharedLayout::kTitleX, SharedLayout::kHeaderButtonY},
+                               SharedLayout::kTitleSize);
   title.SetAlign(platform::TextAlign::Center);
   title.gameObject().AddComponent<Category::TextChanger>().text = &title;
 
   auto& exit = Widgets::MakeIconButton(parent, "ExitLevelButton", backIcon, Theme::kTealDark,
-                                       kHeaderButton, {});
+                                       SharedLayout::kHeaderButton, {});
   GameObject* exitNode = &exit.gameObject();
-  exitNode->rectTransform()->Place({0.0f, 1.0f}, {52, -70}, {kHeaderButton, kHeaderButton});
+  exitNode->rectTransform()->Place({0.0f, 1.0f},
+                                   {SharedLayout::kBackX, SharedLayout::kHeaderButtonY},
+                                   {SharedLayout::kHeaderButton, SharedLayout::kHeaderButton});
   auto& onExit = exitNode->AddComponent<ExitLevelButton>();
   exit.onClick.AddListener([&onExit] { onExit.OnClick(); });
 }
@@ -210,11 +215,11 @@ WinPanelActivator& BuildWinPanel(platform::Scene& scene) {
   panel.card = &card.gameObject();
   GameObject& body = card.gameObject();
 
-  auto& title =
-      Widgets::MakeLabel(body, "Title", "آفرین!", 72, Theme::kInk, platform::FontWeight::Bold);
+  auto& title = Widgets::MakeLabel(body, "Title", Texts::Get(Texts::Key::WinTitle), 72, Theme::kInk,
+                                   platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {0, -80}, {640, 100});
-  auto& subtitle = Widgets::MakeLabel(
-      body, "Subtitle", "همه‌ی کلمه‌ها را پیدا کردی", 34, Theme::kTealDark);
+  auto& subtitle = Widgets::MakeLabel(body, "Subtitle", Texts::Get(Texts::Key::WinSubtitle), 34,
+                                      Theme::kTealDark);
   subtitle.rectTransform()->Place({0.5f, 1}, {0, -150}, {640, 56});
 
   auto& reward = body.AddComponent<FirstTimeWinPanel>();
@@ -241,17 +246,18 @@ WinPanelActivator& BuildWinPanel(platform::Scene& scene) {
   panel.words = &words;
 
   WinPanel* p = &panel;
-  auto& next = Widgets::MakeButton(body, "NextButton", "مرحله‌ی بعد", Theme::kTeal,
-                                   [p] { p->SkipLevel(); });
+  auto& next = Widgets::MakeButton(body, "NextButton", Texts::Get(Texts::Key::NextLevel),
+                                   Theme::kTeal, [p] { p->SkipLevel(); });
   next.gameObject().rectTransform()->Place({0.5f, 0}, {0, 210}, {560, 100});
-  auto& retry =
-      Widgets::MakeButton(body, "RetryButton", "دوباره", Theme::kGold, [p] { p->Retry(); });
+  auto& retry = Widgets::MakeButton(body, "RetryButton", Texts::Get(Texts::Key::Retry),
+                                    Theme::kGold, [p] { p->Retry(); });
   retry.gameObject().rectTransform()->Place({0.5f, 0}, {-140, 90}, {270, 90});
-  auto& back =
-      Widgets::MakeButton(body, "BackButton", "نقشه", Theme::kTealDark, [p] { p->BackToMap(); });
+  auto& back = Widgets::MakeButton(body, "BackButton", Texts::Get(Texts::Key::BackToMap),
+                                   Theme::kTealDark, [p] { p->BackToMap(); });
   back.gameObject().rectTransform()->Place({0.5f, 0}, {140, 90}, {270, 90});
-  auto& dictionary = Widgets::MakeButton(body, "DictionaryButton", "دیکشنری", Theme::kInk,
-                                         [p] { p->OpenDictionary(); });
+  auto& dictionary =
+      Widgets::MakeButton(body, "DictionaryButton", Texts::Get(Texts::Key::Dictionary), Theme::kInk,
+                          [p] { p->OpenDictionary(); });
   dictionary.gameObject().rectTransform()->Place({1, 1}, {-110, -80}, {180, 76});
 
   panelNode->SetActive(false);

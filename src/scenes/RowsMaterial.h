@@ -28,9 +28,6 @@ struct AnswerArea {
 // as the layout fitted them to the level's word lengths.
 AnswerArea BuildAnswerArea(platform::GameObject& parent, const LevelLayout& layout);
 
-// The side of the header's round buttons.
-inline constexpr float kHeaderButton = 64;
-
 // Level title ("LevelTitle", Category::TextChanger) and the way back ("ExitLevelButton", a
 // round button showing `backIcon`).
 void BuildLevelHeader(platform::GameObject& parent, const platform::SpritePtr& backIcon = nullptr);

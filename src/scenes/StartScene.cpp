@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "events/Texts.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -48,7 +49,8 @@ void Composition::StartScene(platform::SceneContext& context) {
   auto& title = Widgets::MakeLabel(root, "Title", "Quorvel Words", 64, Theme::kWhite,
                                    platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 0.47f}, {0, 0}, {680, 90});
-  auto& loading = Widgets::MakeLabel(root, "Loading", "در حال بارگذاری…", 34, Theme::kSoftWhite);
+  auto& loading =
+      Widgets::MakeLabel(root, "Loading", Texts::Get(Texts::Key::Loading), 34, Theme::kSoftWhite);
   loading.rectTransform()->Place({0.5f, 0.22f}, {0, 0}, {680, 60});
   BuildSpinner(root);
 

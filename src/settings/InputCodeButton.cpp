@@ -1,7 +1,7 @@
 #include "settings/InputCodeButton.h"
 
-#include "events/GameEvents.h"
 #include "content/LevelMapData.h"
+#include "events/MenuEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Prefs.h"

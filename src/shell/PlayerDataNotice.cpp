@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
@@ -21,8 +22,8 @@ void PlayerDataNotice::Update() {
   if (store) {
     for (const auto& problem : store->TakeProblems()) {
       const char* text = problem.kind == platform::PlayerStore::Problem::Kind::Recovered
-                             ? kRecovered
-                             : kCannotWrite;
+                             ? Texts::Get(Texts::Key::DataRecovered)
+                             : Texts::Get(Texts::Key::DataCannotWrite);
       // One of each kind is enough, however many files took part.
       if (std::find(shown.begin(), shown.end(), text) == shown.end() &&
           std::find(waiting.begin(), waiting.end(), text) == waiting.end())

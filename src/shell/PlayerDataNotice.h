@@ -20,13 +20,6 @@ class Text;
 // lives in the persistent scene, so a notice raised during start-up outlasts the scene change.
 class PlayerDataNotice : public platform::Component, public platform::di::IInjectable {
  public:
-  // The formatter measures lines in bytes, and a Persian letter takes two.
-  // clang-format off
-  static constexpr const char* kRecovered =
-      "فایل ذخیره‌ی بازی آسیب دیده بود؛ هرچه سالم بود بازیابی شد.";
-  static constexpr const char* kCannotWrite =
-      "پیشرفتت ذخیره نمی‌شود؛ حافظه پر است یا اجازه‌ی نوشتن نیست.";
-  // clang-format on
   static constexpr float kShowSeconds = 4.5f;
 
   // Set by the template.

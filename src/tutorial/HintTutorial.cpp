@@ -1,7 +1,7 @@
 #include "tutorial/HintTutorial.h"
 
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"

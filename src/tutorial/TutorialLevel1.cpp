@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board/SymbolPlace.h"
+#include "events/TutorialEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"

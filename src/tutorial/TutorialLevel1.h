@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/di/Lifecycle.h"

@@ -4,6 +4,7 @@
 
 #include "content/ILevelDataHandler.h"
 #include "content/LevelMapDataHandler.h"
+#include "events/TutorialEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/di/Container.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 

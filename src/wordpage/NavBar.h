@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/GameEvents.h"
+#include "events/MenuEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/tween/Tween.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
@@ -28,7 +29,7 @@ void Level::Start() {
 void Level::Show(int levelIndex) {
   index = levelIndex;
   shown = true;
-  if (text) text->SetText("مرحله " + Persian::Number(index));
+  if (text) text->SetText(Texts::Fill(Texts::Key::WordListLevel, {Persian::Number(index)}));
   CreateWords();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "events/Texts.h"
 #include "menus/GraphicFade.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -24,7 +25,7 @@ void WordPage::OnEnablePanel() {
 void WordPage::DisableSetting() {
   std::vector<platform::Tween> fades;
   if (setting) fades = Menus::FadeGraphics(*setting, 0, Duration / 2);
-  if (titleText) titleText->SetText(Title);
+  if (titleText) titleText->SetText(Texts::Get(Texts::Key::WordsPageTitle));
   if (fades.empty())
     EnableWordPageObjectInTopPage();
   else

@@ -18,7 +18,6 @@ class WordPage : public platform::Component,
                  public IButtonNavigationPanel,
                  public platform::di::IInjectable {
  public:
-  static constexpr const char* Title = "لیست کلمات";
   static constexpr float Duration = 0.5f;
 
   // Set by the scene.

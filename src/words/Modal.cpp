@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/di/Container.h"
@@ -52,9 +53,10 @@ void Modal::CreateWebView(const std::string& word) {
   presentation_ = webView_->view()->presentation();
   if (notice) {
     using platform::web::Presentation;
-    notice->SetText(presentation_ == Presentation::SystemBrowser ? InBrowserNotice
-                    : presentation_ == Presentation::None        ? NoViewNotice
-                                                                 : "");
+    notice->SetText(presentation_ == Presentation::SystemBrowser
+                        ? Texts::Get(Texts::Key::PageInBrowser)
+                    : presentation_ == Presentation::None ? Texts::Get(Texts::Key::PageNoView)
+                                                          : "");
     notice->gameObject().SetActive(presentation_ != Presentation::Embedded);
     // Over the page's picture, which stays blank where the page is not drawn in the game.
     notice->gameObject().SetAsLastSibling();
@@ -67,7 +69,7 @@ void Modal::LoadPage(const std::string& url) {
   currentUrl_ = url;
   const bool browser = presentation_ == platform::web::Presentation::SystemBrowser;
   if (browser && handedToBrowser_) {
-    if (notice) notice->SetText(OpenInBrowserNotice);
+    if (notice) notice->SetText(Texts::Get(Texts::Key::PageOpenInBrowser));
     return;
   }
   webView_->Load(url);
@@ -78,7 +80,7 @@ void Modal::LoadPage(const std::string& url) {
 void Modal::OpenInBrowser() {
   if (!webView_ || presentation_ != platform::web::Presentation::SystemBrowser) return;
   webView_->Load(currentUrl_);
-  if (notice) notice->SetText(InBrowserNotice);
+  if (notice) notice->SetText(Texts::Get(Texts::Key::PageInBrowser));
 }
 
 void Modal::OnCloseClick() {

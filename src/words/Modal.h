@@ -26,12 +26,6 @@ namespace Brisola::Dictionary {
 class Modal : public platform::Component, public platform::di::IInjectable {
  public:
   static constexpr float Transition = 0.4f;
-  static constexpr const char* InBrowserNotice =
-      "صفحه‌ی این کلمه در مرورگر باز شد.";
-  static constexpr const char* NoViewNotice =
-      "اینجا نمی‌توان صفحه‌ی کلمه را نشان داد.";
-  static constexpr const char* OpenInBrowserNotice =
-      "برای دیدن صفحه‌ی این کلمه در مرورگر اینجا را بزن.";
 
   // Set by the scene.
   platform::GameObject* webViewReference = nullptr;

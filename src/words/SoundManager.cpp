@@ -3,7 +3,8 @@
 #include <cctype>
 #include <system_error>
 
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/app/Application.h"
 #include "platform/audio/Speech.h"
 #include "platform/core/Random.h"

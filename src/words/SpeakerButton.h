@@ -27,8 +27,6 @@ class SpeakerButton : public platform::Component, public platform::di::IInjectab
   // A line that says no sound can be heard here, shown at the first press without an audio
   // device (optional).
   platform::GameObject* silentNotice = nullptr;
-  static constexpr const char* SilentText =
-      "صدایی پخش نمی‌شود: دستگاه صوتی پیدا نشد.";
 
   void InjectDependencies(platform::di::Container& container) override;
   void Construct(SoundManager* soundManager, EventTracker* eventTracker);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/GameEvents.h"
 #include "events/Word.h"
+#include "events/WordEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Lifecycle.h"
 #include "words/ButtonSpriteSetting.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "events/GameEvents.h"
 #include "events/Word.h"
+#include "events/WordEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Factory.h"
 #include "words/IWord.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
 #include "events/SceneNames.h"
+#include "events/Texts.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -329,8 +329,8 @@ TEST_F(DictionaryPages, WithoutAnEmbeddedViewThePageGoesToTheBrowserAndTheCardSa
     const char* notice;
     std::size_t opened;
   };
-  for (const Case& c :
-       {Case{&browser, Modal::InBrowserNotice, 1}, Case{&nowhere, Modal::NoViewNotice, 0}}) {
+  for (const Case& c : {Case{&browser, Texts::Get(Texts::Key::PageInBrowser), 1},
+                        Case{&nowhere, Texts::Get(Texts::Key::PageNoView), 0}}) {
     CloseGame();
     Open(c.views);
     launcher.opened.clear();
@@ -357,7 +357,7 @@ TEST_F(DictionaryPages, WithoutAnEmbeddedViewThePageGoesToTheBrowserAndTheCardSa
     EXPECT_EQ(launcher.opened.size(), c.opened) << "only the first word went to the browser";
     if (!c.opened) continue;
     auto& line = In<platform::Text>(pages.gameObject(), "WebViewNotice");
-    EXPECT_EQ(line.text(), Modal::OpenInBrowserNotice);
+    EXPECT_EQ(line.text(), Texts::Get(Texts::Key::PageOpenInBrowser));
     Press(pages, "WebViewNotice");
     ASSERT_EQ(launcher.opened.size(), 2u);
     EXPECT_EQ(launcher.opened[1], pages.GetUrl("hi"));

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "content/DictionaryData.h"
-#include "events/GameEvents.h"
 #include "events/SceneNames.h"
 #include "map/ContinueButton.h"
 #include "map/LevelButton.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
 #include "events/SceneNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
+#include "events/MenuEvents.h"
 #include "events/SceneNames.h"
 #include "settings/ExitAppPanel.h"
 #include "settings/PausePanel.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
 #include "events/SceneNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "events/GameEvents.h"
 #include "events/MenuLevelMapSceneSetting.h"
+#include "events/PlayEvents.h"
 #include "events/SceneNames.h"
+#include "events/ServiceEvents.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/Time.h"

@@ -16,6 +16,7 @@
 
 #include "events/GameEvents.h"
 #include "content/LevelMapData.h"
+#include "events/WordEvents.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"

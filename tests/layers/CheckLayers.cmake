@@ -38,11 +38,11 @@ foreach(layer IN LISTS QW_LAYER_ORDER)
 endforeach()
 
 # And the plain case, as a developer would meet it: the board includes a scene builder.
-file(WRITE ${work}/bad.cpp "#include \"scenes/Scenes.h\"\n")
+file(WRITE ${work}/bad.cpp "#include \"scenes/Composition.h\"\n")
 execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I${BINARY_DIR}/layers/board ${work}/bad.cpp
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-if(rc EQUAL 0 OR NOT err MATCHES "scenes/Scenes.h(: No such file|' file not found)")
-  string(APPEND failures "board could include scenes/Scenes.h (${rc}): ${err}\n")
+if(rc EQUAL 0 OR NOT err MATCHES "scenes/Composition.h(: No such file|' file not found)")
+  string(APPEND failures "board could include scenes/Composition.h (${rc}): ${err}\n")
 endif()
 
 if(failures)

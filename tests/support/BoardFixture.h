@@ -18,6 +18,7 @@
 #include "board/ZoomSymbol.h"
 #include "content/DictionaryData.h"
 #include "content/LevelDataHandler.h"
+#include "events/BoardEvents.h"
 #include "events/GameEvents.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"

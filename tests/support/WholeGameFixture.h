@@ -8,7 +8,7 @@
 #include <string>
 
 #include "content/DictionaryData.h"
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/di/Container.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "events/GameEvents.h"
+#include "events/ServiceEvents.h"
 #include "platform/core/Object.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "events/Texts.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -130,7 +131,9 @@ void UpdateChecker::CheckTimeForShow(const UpdateModel& updateModel) {
   // Stored before it shows: a run killed now still shows it next time, offline or not.
   if (data.is_force) {
     // An empty text would read as no pending update at the next start.
-    const std::string text = data.description.empty() ? kForcedWithoutText : data.description;
+    const std::string text = data.description.empty()
+                                 ? Texts::Get(Texts::Key::UpdateForcedWithoutText)
+                                 : data.description;
     store.SetString(ForceUpdateKey, text);
     store.Save();
     ShowPanel(true, text);

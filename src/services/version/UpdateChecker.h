@@ -33,10 +33,6 @@ class UpdateChecker : public platform::Component, public platform::di::IInjectab
   // A version document is a few lines; anything far larger or deeper is refused unparsed.
   static constexpr std::size_t kMaxDocumentBytes = 64 * 1024;
   static constexpr int kMaxDocumentDepth = 16;
-  // What a forced update without a description says, so it is still remembered offline.
-  static constexpr const char* kForcedWithoutText =
-      "نسخه‌ی تازه‌ی بازی آمده است؛ برای ادامه آن را نصب "
-      "کن.";
 
   // Set by the scene material: the prompt, made as a root of this scene when it shows.
   platform::Template updatePanel;

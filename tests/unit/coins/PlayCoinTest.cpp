@@ -5,6 +5,7 @@
 
 #include "coins/PopupLowMoney.h"
 #include "coins/ResourceManager.h"
+#include "events/CoinEvents.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
 #include "scenes/CoinMaterial.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "coins/ResourceManager.h"
+#include "events/CoinEvents.h"
 #include "hints/SkipPanel.h"
 #include "content/LevelMapData.h"
 #include "platform/core/Scene.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "events/MenuEvents.h"
 #include "events/SceneNames.h"
 #include "menus/BottomNavigationButton.h"
 #include "menus/ButtomNavigationBar.h"

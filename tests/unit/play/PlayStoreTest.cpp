@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/LevelMapDataHandler.h"
+#include "events/Texts.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/StateDump.h"
 #include "platform/scene/SceneManager.h"
@@ -189,7 +190,7 @@ TEST_F(PlayFixture, ADamagedPlayerDatabaseStartsTheGameOnWhatCouldBeRead) {
     EXPECT_EQ(Found(), c.recordKept ? std::vector<std::string>{"CAT"} : std::vector<std::string>{});
     Frames(2);
     const auto notice = platform::StateDump::Capture(*engine)["state"]["notice"];
-    EXPECT_EQ(notice["shown"], nlohmann::json::array({PlayerDataNotice::kRecovered}));
+    EXPECT_EQ(notice["shown"], nlohmann::json::array({Texts::Get(Texts::Key::DataRecovered)}));
     EXPECT_TRUE(playerStore->recovery().has_value());
 
     Submit("ACT");

@@ -6,9 +6,8 @@
 #include <memory>
 #include <set>
 
-#include "events/GameEvents.h"
-
 #include "content/LevelMapData.h"
+#include "events/WordEvents.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/DesktopNotifications.h"
 #include "platform/app/JsonLinesAnalytics.h"

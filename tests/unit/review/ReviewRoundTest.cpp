@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
+#include "events/PlayEvents.h"
 #include "events/SceneNames.h"
+#include "events/Texts.h"
+#include "events/WordEvents.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -128,7 +131,7 @@ TEST_F(ReviewRoundTest, ARoundTakesOnlyItsWordAndStoresEachAnswer) {
   EXPECT_TRUE(Round().Listening()) << "the second word is heard, not read";
   EXPECT_EQ(Played(), (std::vector<std::string>{"audio/hi", "audio/him"}));
   EXPECT_FALSE(Scene().FindDeep("MeaningText")->activeSelf()) << "the meaning waits";
-  EXPECT_EQ(Find<platform::Text>("AskText").text(), ReviewText::kListen);
+  EXPECT_EQ(Find<platform::Text>("AskText").text(), Texts::Get(Texts::Key::ReviewListen));
   // A word of the dictionary made of these letters, but not this round's word: no try lost.
   Spell("HI");
   EXPECT_FALSE(Round().Answered());
@@ -196,7 +199,7 @@ TEST_F(ReviewRoundTest, TheBadgeAndTheStripFollowTheDayWhileTheMenuIsOpen) {
   now -= 24h;
   Menu();
   EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 0);
-  EXPECT_EQ(Find<platform::Text>("DueText").text(), ReviewText::kNothingDue);
+  EXPECT_EQ(Find<platform::Text>("DueText").text(), Texts::Get(Texts::Key::ReviewNothingDue));
   now += 24h;
   Frames(1);
   EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 2);

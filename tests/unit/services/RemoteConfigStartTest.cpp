@@ -8,6 +8,7 @@
 
 #include "events/EventsInstaller.h"
 #include "events/GameEvents.h"
+#include "events/ServiceEvents.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

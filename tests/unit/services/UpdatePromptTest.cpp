@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "events/Texts.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
@@ -237,7 +238,7 @@ TEST_F(UpdatePrompt, OutsizedDocumentsAreRefusedUnparsedAndAnEmptyForcedTextHold
   now += 30h;
   const nlohmann::json offline = Start(std::nullopt);
   EXPECT_EQ(offline["forced"], true);
-  EXPECT_EQ(offline["text"], UpdateChecker::kForcedWithoutText);
+  EXPECT_EQ(offline["text"], Texts::Get(Texts::Key::UpdateForcedWithoutText));
 }
 
 TEST_F(UpdatePrompt, TheStoreButtonOpensTheGamesPageOrSaysThereIsNoStore) {

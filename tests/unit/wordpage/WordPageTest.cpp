@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
 #include "events/SceneNames.h"
+#include "events/WordEvents.h"
 #include "wordpage/ButtonTab.h"
 #include "wordpage/FavoriteListTab.h"
 #include "menus/ListWindow.h"

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "events/EventsInstaller.h"
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/HeadlessAudio.h"
