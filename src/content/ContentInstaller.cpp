@@ -18,8 +18,9 @@
 
 void ContentInstaller::BindProject(platform::di::Container& container) {
   auto& resources = container.Resolve<platform::Resources>();
-  container.BindInstance<SeasonList>(std::make_shared<SeasonList>(
-      SeasonList::Load(resources, container.Resolve<platform::IKeyValueStore>())));
+  if (!container.HasBinding<SeasonList>())
+    container.BindInstance<SeasonList>(std::make_shared<SeasonList>(
+        SeasonList::Load(resources, container.Resolve<platform::IKeyValueStore>())));
   container.Bind<LevelMap::LevelDataHandler>().AsSingle();
   const auto path = resources.Locate("dictionary");
   DictionaryData::SetSource([&resources] { return resources.LoadText("dictionary"); },

@@ -12,8 +12,8 @@ struct LevelModel;
 // The content's bindings: seasons, levels, the dictionary, pictures.
 namespace ContentInstaller {
 
-// Project scope: the season list, the handler of the current level number, and the dictionary
-// as the source read on first use and kept for the run.
+// Project scope: the season list (unless one is bound already), the handler of the current
+// level number, and the dictionary as the source read on first use and kept for the run.
 void BindProject(platform::di::Container& container);
 
 // Level scene, first: the level list and the model of the level being played (the handed-over

@@ -49,6 +49,7 @@
 #include "play/PlayInstaller.h"
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
+#include "scenes/Composition.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Widgets.h"
@@ -86,15 +87,16 @@ class RowsLevel : public ::testing::Test {
     playerStore = std::make_unique<platform::PlayerStore>(dir / "player.db");
     store = &playerStore->Values();
     platform::Prefs::Install(store);
-    SaveSystem::SetPersistentDataPath(dir);
-    DictionaryData::SetSource([] { return std::string(kDictionary); }, "rows test dictionary");
-
     app = std::make_unique<platform::DesktopApplication>(dir);
-    engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, dir);
-    engine->project().BindInstance<platform::PlayerStore>(*playerStore);
-    engine->project().BindInstance<platform::IKeyValueStore>(*store);
-    engine->project().BindInstance<platform::IAnalyticsService>(analytics);
-    engine->InstallProject([this](platform::di::Container& c) { InstallProject(c); });
+    engine = std::make_unique<platform::Engine>(
+        platform::EngineServices{app.get()},
+        std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
+    Composition::StartUp startUp;
+    startUp.playerStore = playerStore.get();
+    startUp.analytics = &analytics;
+    startUp.bindFirst = [this](platform::di::Container& c) { BindSeasons(c); };
+    Composition::Project(*engine, startUp);
+    DictionaryData::SetSource([] { return std::string(kDictionary); }, "rows test dictionary");
     engine->scenes().Register(SceneNames::kGame,
                               [this](platform::SceneContext& s) { BuildLevel(s); });
     engine->scenes().Register(SceneNames::kMainMenu, [this](platform::SceneContext& s) {
@@ -113,18 +115,14 @@ class RowsLevel : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  void InstallProject(platform::di::Container& c) {
-    EventsInstaller::BindProject(c);
-    c.Bind<EventTracker>().AsSingle();
+  // One season of kLevelCount levels.
+  void BindSeasons(platform::di::Container& c) {
     SeasonList::SeasonData seasons;
     seasons.seasonTemplate.levelButtonCount = kLevelCount;
     seasons.seasonReversTemplate.levelButtonCount = kLevelCount;
     seasons.seasonCount = 1;
     seasons.levelInSeasonCount = kLevelCount;
     c.BindInstance<SeasonList>(std::make_shared<SeasonList>(seasons, *store));
-    c.Bind<LevelMap::LevelDataHandler>().AsSingle();
-    c.Bind<ResourceManager>().AsSingle();
-    c.BindInterfacesAndSelfTo<FoundWordManager>().AsSingle();
   }
 
   void BuildLevel(platform::SceneContext& scene) {
