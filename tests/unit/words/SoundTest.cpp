@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "events/EventsInstaller.h"
 #include "events/BoardEvents.h"
+#include "events/EventsInstaller.h"
 #include "events/PlayEvents.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/audio/Haptics.h"
