@@ -10,7 +10,6 @@
 #include <random>
 #include <string>
 
-#include "board/PhraseValidator.h"
 #include "board/SymbolPlace.h"
 #include "board/SymbolSpawner.h"
 #include "content/DictionaryData.h"
@@ -31,6 +30,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
+#include "play/PhraseValidator.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 

@@ -1,8 +1,10 @@
 #include "board/SymbolPlace.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "board/Symbol.h"
+#include "events/PlayEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/di/Injected.h"
@@ -11,7 +13,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "play/AnswerSymbolGroupSpawner.h"
 
 void SymbolPlace::Construct(platform::Image& image, platform::Graphic* disableImage,
                             const Arguments& args, Symbol& letter, platform::SignalBus& bus) {
@@ -120,10 +121,7 @@ void SymbolPlace::ShowPartOfText(const GameEvents::ShowPartOfText& e) {
     return;
   }
   hintClicked = true;
-  int picked = 0;
-  if (e.symbolGroup)
-    for (const ShowPartOfTextModel& model : e.symbolGroup->HintPartOfTextList)
-      if (model.symbol == GetImageId()) ++picked;
+  const auto picked = std::count(e.symbolsOffered.begin(), e.symbolsOffered.end(), GetImageId());
   if (!symbol || picked >= symbol->GetFirstCountInScene()) {
     SetInteractable(false);
     return;

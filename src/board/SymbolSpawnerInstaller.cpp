@@ -39,5 +39,5 @@ void SymbolSpawnerInstaller::InstallBindings(platform::di::Container& container)
         return &scope.Resolve<SymbolPlace>();
       });
 
-  container.BindInterfacesAndSelfTo<SymbolSpawner>().AsSingle();
+  container.BindInterfacesAndSelfTo<SymbolSpawner, IBoardTiles>().AsSingle();
 }

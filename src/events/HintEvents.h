@@ -5,8 +5,6 @@
 
 #include "events/SaveWordModel.h"
 
-class AnswerSymbolGroupSpawner;
-class ResourceManager;
 
 // What the hints announce when one is used.
 namespace GameEvents {
@@ -22,11 +20,10 @@ struct ShowPartOfText {
   bool symbol = false;
   std::string symbolId;
   std::vector<std::string> symbolCompleted;
-  AnswerSymbolGroupSpawner* symbolGroup = nullptr;
+  std::vector<std::string> symbolsOffered;  // letters the hint has offered already, one a use
 };
 struct CancelPartOfText {};
 struct ShowText {
-  ResourceManager* resourceManager = nullptr;
   int coin = 0;
 };
 struct ShowAnswerComplete {};

@@ -5,6 +5,8 @@
 
 #include "coins/ResourceManager.h"
 #include "content/DictionaryData.h"
+#include "content/ILevelRecord.h"
+#include "content/ILevelWords.h"
 #include "content/LevelModels.h"
 #include "events/Texts.h"
 #include "hints/WordSearch.h"
@@ -14,15 +16,13 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "play/LevelManager.h"
-#include "play/LevelSave.h"
 #include "shell/PersianNumbers.h"
 
 namespace Brisola::Hint {
 
-void Hint::Construct(LevelManager& manager, const LevelModel& model, platform::SignalBus& bus,
+void Hint::Construct(ILevelWords& manager, const LevelModel& model, platform::SignalBus& bus,
                      ResourceManager& coins, PopupLowMoney::Factory& lowMoney,
-                     platform::IKeyValueStore& prefs, LevelSave& save, const WordSearch& search) {
+                     platform::IKeyValueStore& prefs, ILevelRecord& save, const WordSearch& search) {
   levelManager = &manager;
   levelModel = &model;
   signalBus = &bus;

@@ -11,8 +11,8 @@
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 
-class LevelManager;
-class LevelSave;
+class ILevelWords;
+class ILevelRecord;
 class ResourceManager;
 namespace platform {
 class Button;
@@ -45,12 +45,12 @@ class Hint : public platform::Component, public platform::di::Injected<Hint> {
   platform::GameObject* priceContainer = nullptr;
   platform::GameObject* badgeContainer = nullptr;
 
-  using Inject = platform::di::Args<LevelManager&, const LevelModel&, platform::SignalBus&,
+  using Inject = platform::di::Args<ILevelWords&, const LevelModel&, platform::SignalBus&,
                                     ResourceManager&, PopupLowMoney::Factory&,
-                                    platform::IKeyValueStore&, LevelSave&, const WordSearch&>;
-  void Construct(LevelManager& manager, const LevelModel& model, platform::SignalBus& bus,
+                                    platform::IKeyValueStore&, ILevelRecord&, const WordSearch&>;
+  void Construct(ILevelWords& manager, const LevelModel& model, platform::SignalBus& bus,
                  ResourceManager& coins, PopupLowMoney::Factory& lowMoney,
-                 platform::IKeyValueStore& prefs, LevelSave& save, const WordSearch& search);
+                 platform::IKeyValueStore& prefs, ILevelRecord& save, const WordSearch& search);
 
   // Wired to the button.
   void OnClick();
@@ -88,13 +88,13 @@ class Hint : public platform::Component, public platform::di::Injected<Hint> {
   std::int32_t FreeHint = 0;
   std::vector<char> letters;
 
-  LevelManager* levelManager = nullptr;
+  ILevelWords* levelManager = nullptr;
   const LevelModel* levelModel = nullptr;
   platform::SignalBus* signalBus = nullptr;
   ResourceManager* resourceManager = nullptr;
   PopupLowMoney::Factory* factory = nullptr;
   platform::IKeyValueStore* store = nullptr;
-  LevelSave* levelSave = nullptr;
+  ILevelRecord* levelSave = nullptr;
   const WordSearch* wordSearch = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/IAnswerRows.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/BoardEvents.h"
 #include "hints/HintManager.h"
@@ -10,9 +11,8 @@
 #include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
-#include "play/AnswerSymbolGroupSpawner.h"
 
-void HintShowPartOfText::Construct(platform::Instantiator scope, AnswerSymbolGroupSpawner& rows,
+void HintShowPartOfText::Construct(platform::Instantiator scope, IAnswerRows& rows,
                                    LevelMap::LevelDataHandler* level) {
   panels = scope;
   spawner = &rows;
@@ -42,8 +42,8 @@ void HintShowPartOfText::HintUse(std::function<void()>) {
 
   platform::Tween::DelayedCall(
       kPickDelay,
-      [bus = signalBus, group = spawner, completed = std::move(completed)] {
-        bus->Fire(GameEvents::ShowPartOfText{true, "", completed, group});
+      [bus = signalBus, rows = spawner, completed = std::move(completed)] {
+        bus->Fire(GameEvents::ShowPartOfText{true, "", completed, rows->PartOfTextOffered()});
       },
       true)
       .SetTarget(this);

@@ -5,7 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/engine/Instantiate.h"
 
-class AnswerSymbolGroupSpawner;
+class IAnswerRows;
 class HintPanel;
 namespace LevelMap {
 class LevelDataHandler;
@@ -20,9 +20,9 @@ class HintShowPartOfText : public platform::di::Injected<HintShowPartOfText, Hin
   platform::Template hintPanel;
   platform::GameObject* canvas = nullptr;  // where the panel is made
 
-  using Inject = platform::di::Args<platform::Instantiator, AnswerSymbolGroupSpawner&,
+  using Inject = platform::di::Args<platform::Instantiator, IAnswerRows&,
                                     LevelMap::LevelDataHandler*>;
-  void Construct(platform::Instantiator scope, AnswerSymbolGroupSpawner& rows,
+  void Construct(platform::Instantiator scope, IAnswerRows& rows,
                  LevelMap::LevelDataHandler* level);
 
   std::string GetHintName() const override { return "hint_dictionary"; }
@@ -38,7 +38,7 @@ class HintShowPartOfText : public platform::di::Injected<HintShowPartOfText, Hin
   void CountPickedTile(const GameEvents::ShowPartOfText& s);
 
   platform::Instantiator panels;
-  AnswerSymbolGroupSpawner* spawner = nullptr;
+  IAnswerRows* spawner = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
   platform::WeakRef<HintPanel> instanceOfPanel;
 };

@@ -1,7 +1,10 @@
 #include "hints/HintShowText.h"
 
 #include "coins/ResourceManager.h"
+#include "content/IAnswerRows.h"
 #include "content/ILevelDataHandler.h"
+#include "content/ILevelRecord.h"
+#include "events/GameEvents.h"
 #include "events/HintEvents.h"
 #include "events/PlayEvents.h"
 #include "hints/HintManager.h"
@@ -11,12 +14,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "play/AnswerSymbolGroupSpawner.h"
-#include "play/LevelSave.h"
 #include "words/SoundManager.h"
 
-void HintShowText::Construct(const ILevelDataHandler& level, AnswerSymbolGroupSpawner& rows,
-                             LevelSave& save) {
+void HintShowText::Construct(const ILevelDataHandler& level, IAnswerRows& rows,
+                             ILevelRecord& save) {
   gameDataHandler = &level;
   spawner = &rows;
   levelSave = &save;
@@ -30,13 +31,13 @@ void HintShowText::Start() {
 }
 
 bool HintShowText::Condition() {
-  return !spawner->AnswerNotCompleteForShowText().empty();
+  return spawner->AnyRowForShowText();
 }
 
 void HintShowText::HintUse(std::function<void()>) {
   if (soundManager) soundManager->PlayHint();
   if (hintManager) hintManager->AddShowOnlyTextCount();
-  signalBus->Fire(GameEvents::ShowText{resourceManager, GetPrice()});
+  signalBus->Fire(GameEvents::ShowText{GetPrice()});
   CheckHintStatus();
 }
 

@@ -3,9 +3,9 @@
 #include "hints/HintButtonBase.h"
 #include "platform/math/Vec.h"
 
-class AnswerSymbolGroupSpawner;
+class IAnswerRows;
 class ILevelDataHandler;
-class LevelSave;
+class ILevelRecord;
 namespace platform {
 class Button;
 }
@@ -26,8 +26,8 @@ class HintShowText : public platform::di::Injected<HintShowText, HintButtonBase>
   platform::Color disabledCoinColor;  // coin icon
 
   using Inject =
-      platform::di::Args<const ILevelDataHandler&, AnswerSymbolGroupSpawner&, LevelSave&>;
-  void Construct(const ILevelDataHandler& level, AnswerSymbolGroupSpawner& rows, LevelSave& save);
+      platform::di::Args<const ILevelDataHandler&, IAnswerRows&, ILevelRecord&>;
+  void Construct(const ILevelDataHandler& level, IAnswerRows& rows, ILevelRecord& save);
 
   std::string GetHintName() const override { return "hint_segments"; }
   bool Condition() override;
@@ -42,8 +42,8 @@ class HintShowText : public platform::di::Injected<HintShowText, HintButtonBase>
 
  private:
   const ILevelDataHandler* gameDataHandler = nullptr;
-  AnswerSymbolGroupSpawner* spawner = nullptr;
-  LevelSave* levelSave = nullptr;
+  IAnswerRows* spawner = nullptr;
+  ILevelRecord* levelSave = nullptr;
   bool disabled = false;
 };
 

@@ -3,8 +3,11 @@
 #include <cstdint>
 
 #include "coins/ResourceManager.h"
+#include "content/ILevelRecord.h"
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/LevelMapData.h"
+#include "events/GameEvents.h"
 #include "events/PlayEvents.h"
 #include "events/Texts.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +17,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RoundedRect.h"
-#include "play/LevelSave.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ void SetInteractable(platform::GameObject* node, bool interactable) {
 }  // namespace
 
 void SkipPanel::Construct(platform::SignalBus& bus, ResourceManager& coins,
-                          LevelMap::LevelDataHandler& level, LevelMapData& map, LevelSave& save,
+                          LevelMap::LevelDataHandler& level, LevelMapData& map, ILevelRecord& save,
                           PopupLowMoney::Factory& popup) {
   signalBus = &bus;
   resourceManager = &coins;

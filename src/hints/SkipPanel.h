@@ -11,7 +11,7 @@
 #include "shell/PanelAnimation.h"
 
 class LevelMapData;
-class LevelSave;
+class ILevelRecord;
 class ResourceManager;
 namespace LevelMap {
 class LevelDataHandler;
@@ -47,9 +47,9 @@ class SkipPanel : public platform::Component, public platform::di::Injected<Skip
 
   using Inject =
       platform::di::Args<platform::SignalBus&, ResourceManager&, LevelMap::LevelDataHandler&,
-                         LevelMapData&, LevelSave&, PopupLowMoney::Factory&>;
+                         LevelMapData&, ILevelRecord&, PopupLowMoney::Factory&>;
   void Construct(platform::SignalBus& bus, ResourceManager& coins,
-                 LevelMap::LevelDataHandler& level, LevelMapData& map, LevelSave& save,
+                 LevelMap::LevelDataHandler& level, LevelMapData& map, ILevelRecord& save,
                  PopupLowMoney::Factory& popup);
 
   bool CoinEnough(std::int32_t coin) const;
@@ -79,7 +79,7 @@ class SkipPanel : public platform::Component, public platform::di::Injected<Skip
   ResourceManager* resourceManager = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
   LevelMapData* levelMapData = nullptr;
-  LevelSave* levelSave = nullptr;
+  ILevelRecord* levelSave = nullptr;
   PopupLowMoney::Factory* lowMoney = nullptr;
 
   std::unique_ptr<PanelAnimation> panelAnimation;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "board/ISymbolManager.h"
-#include "board/PhraseValidator.h"
 #include "board/SubmitInvoker.h"
 #include "coins/ResourceManager.h"
 #include "content/ILevelDataHandler.h"
@@ -21,6 +20,7 @@
 #include "play/LevelManager.h"
 #include "play/LevelSave.h"
 #include "play/LevelTimer.h"
+#include "play/PhraseValidator.h"
 #include "play/WinHandler.h"
 #include "services/analytics/EventTracker.h"
 #include "shell/CustomBinder.h"
@@ -58,7 +58,7 @@ void BindPhraseValidator(Container& container) {
 }
 
 void BindLevelManager(Container& container) {
-  container.BindInterfacesAndSelfTo<LevelManager>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<LevelManager, ILevelWords>().AsSingle().NonLazy();
   container.Bind<BonusWordKeeper>().AsSingle();
 }
 

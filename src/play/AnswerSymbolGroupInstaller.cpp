@@ -34,6 +34,8 @@ void AnswerSymbolGroupInstaller::InstallBindings(platform::di::Container& contai
       });
   container.BindInstance<AnswerSymbolGroupInstallerData>(
       std::make_shared<AnswerSymbolGroupInstallerData>(answerSymbolGroupInstallerData));
-  container.BindInterfacesAndSelfTo<AnswerSymbolGroupSpawner, platform::di::IInitializable>()
+  container
+      .BindInterfacesAndSelfTo<AnswerSymbolGroupSpawner, platform::di::IInitializable,
+                               IAnswerRows>()
       .AsSingle();
 }

@@ -1,5 +1,7 @@
 #include "play/BonusJar.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/DictionaryData.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Injected.h"
@@ -100,3 +102,11 @@ bool BonusJar::ListOpen() const {
 }
 
 template class platform::di::Injected<BonusJar>;
+
+nlohmann::json BonusJar::State() const {
+  return {{"count", Count()},
+          {"pulses", Pulses()},
+          {"listOpen", ListOpen()},
+          {"listed", Listed()},
+          {"shown", gameObject().activeInHierarchy()}};
+}

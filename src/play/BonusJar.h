@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "events/GameEvents.h"
 #include "events/PlayEvents.h"
+#include <nlohmann/json_fwd.hpp>
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
@@ -47,6 +49,9 @@ class BonusJar : public platform::Component, public platform::di::Injected<Bonus
   std::vector<std::string> Listed() const;
   bool ListOpen() const;
   int Pulses() const { return pulses; }
+  // For scripts: "count", "pulses", "listOpen", "listed" and "shown" (false while bonus words
+  // are switched off).
+  nlohmann::json State() const;
 
  protected:
   void Start() override;

@@ -18,5 +18,5 @@ void LevelSaveInstaller::InstallBindings(platform::di::Container& container) {
             c.Resolve<platform::IApplication>().PersistentDataPath(),
             c.TryResolve<Brisola::LevelModel>());
       });
-  container.BindInterfacesAndSelfTo<LevelSave>().AsSingle();
+  container.BindInterfacesAndSelfTo<LevelSave, ILevelRecord>().AsSingle();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/TutorialKeys.h"
 #include "platform/core/Component.h"
 #include "platform/di/Factory.h"
 #include "platform/di/Inject.h"
@@ -26,7 +27,7 @@ using MultiWordModalFactory = platform::di::Factory<void(std::vector<std::string
 // inactive; the activator turns it on and calls Init.
 class WinPanel : public platform::Component, public platform::di::Injected<WinPanel> {
  public:
-  static constexpr const char* ShowMainMenuTutorialKey = "ShowMainMenuTutorial";
+  static constexpr const char* ShowMainMenuTutorialKey = TutorialKeys::kMainMenu;
 
   // Set by the scene.
   FirstTimeWinPanel* firstTimeWinPanel = nullptr;

@@ -1,12 +1,17 @@
 #include "review/ReviewPanel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "events/SceneNames.h"
 #include "events/Texts.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
 #include "platform/di/Injected.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "review/ProgressChart.h"
+#include "review/ReviewBadge.h"
 #include "review/ReviewDay.h"
 #include "review/ReviewSchedule.h"
 #include "review/ReviewSession.h"
@@ -51,3 +56,13 @@ void ReviewPanel::StartReview() {
 }
 
 template class platform::di::Injected<ReviewPanel>;
+
+nlohmann::json ReviewPanel::State(const ReviewBadge& badge) const {
+  return {{"due", dueText ? dueText->text() : ""},
+          {"progress", progressText ? progressText->text() : ""},
+          {"canStart", start && start->interactable()},
+          {"chart", chart ? chart->Values() : std::vector<int>{}},
+          {"dueWords", DueWords()},
+          {"badge", badge.Count()},
+          {"badgeShown", badge.bubble && badge.bubble->activeSelf()}};
+}

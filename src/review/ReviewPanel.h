@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 
 class ProgressChart;
+class ReviewBadge;
 class ReviewSchedule;
 class ReviewSession;
 namespace platform {
@@ -34,6 +37,8 @@ class ReviewPanel : public platform::Component, public platform::di::Injected<Re
   std::vector<std::string> DueWords() const;
   // Starts a sitting with today's words and opens the review; nothing when none is due.
   void StartReview();
+  // What scripts read of the strip and of the words button's count.
+  nlohmann::json State(const ReviewBadge& badge) const;
 
  protected:
   void Start() override { Refresh(); }

@@ -162,13 +162,7 @@ nlohmann::json Describe(const platform::Scene& scene) {
                         {"listOpen", false}, {"listed", nlohmann::json::array()},
                         {"notice", nullptr}, {"shown", false}};
   if (const GameObject* node = scene.FindDeep(kJarName))
-    if (const auto* jar = node->GetComponent<BonusJar>()) {
-      out["count"] = jar->Count();
-      out["pulses"] = jar->Pulses();
-      out["listOpen"] = jar->ListOpen();
-      out["listed"] = jar->Listed();
-      out["shown"] = node->activeInHierarchy();
-    }
+    if (const auto* jar = node->GetComponent<BonusJar>()) out.update(jar->State());
   if (const GameObject* node = scene.FindDeep(kNoticeName))
     if (const auto* notice = node->GetComponent<WordNotice>()) out["notice"] = notice->State();
   return out;

@@ -7,13 +7,13 @@
 #include "content/ILevelDataHandler.h"
 #include "content/LevelDataHandler.h"
 #include "content/LevelDeserializerInstaller.h"
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "hints/HintByWrongAnswer.h"
 #include "hints/HintManager.h"
 #include "installers/BoardBindings.h"
 #include "installers/PlayInstallers.h"
 #include "installers/SoundInstallers.h"
-#include "content/LevelMapData.h"
 #include "platform/app/Analytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -37,6 +37,7 @@
 #include "scenes/EncourageMaterial.h"
 #include "scenes/HintMaterial.h"
 #include "scenes/LegacyHintMaterial.h"
+#include "scenes/LevelHeaderMaterial.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/PauseMaterial.h"
 #include "scenes/RowsMaterial.h"
@@ -45,8 +46,10 @@
 #include "scenes/SkipMaterial.h"
 #include "scenes/TutorialMaterial.h"
 #include "scenes/Widgets.h"
+#include "scenes/WinPanelMaterial.h"
 #include "scenes/WordPageMaterial.h"
 #include "services/analytics/EventTracker.h"
+#include "settings/PausePanel.h"
 
 namespace {
 
@@ -95,8 +98,7 @@ void BuildGameScene(platform::SceneContext& context) {
   const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
   platform::GameObject& root = canvas.gameObject();
   Widgets::MakeBackground(root);
-  RowsMaterial::BuildLevelHeader(root,
-                                 PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"));
+  LevelHeaderMaterial::Build(root, PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"));
   CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, SharedLayout::kCoinCounterAt,
                                                               SharedLayout::kCoinCounterSize);
   SkipMaterial::Build(root, context);
@@ -111,7 +113,7 @@ void BuildGameScene(platform::SceneContext& context) {
   root.AddComponent<LevelSaver>();
   EncourageMaterial::Build(root);
   TutorialMaterial::BuildLevel(root, context, board);
-  WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());
+  WinPanelActivator& winPanel = WinPanelMaterial::Build(context.scene());
 
   InstallLevelScene(context, board, winPanel);
   PauseMaterial::InstallLevel(root, context);
@@ -131,7 +133,7 @@ void BuildGameScene(platform::SceneContext& context) {
     state["number"] = levelNumber;
     state["coins"] = c.Resolve<ResourceManager>().GetCoinValue();
     state["openPanel"] = win && win->activeInHierarchy() ? "win" : "none";
-    state["rows"] = RowsMaterial::Describe(c.Resolve<AnswerSymbolGroupSpawner>());
+    state["rows"] = c.Resolve<AnswerSymbolGroupSpawner>().State();
     state["praise"] = EncourageMaterial::Describe(context.scene());
     state["bonus"] = BonusMaterial::Describe(context.scene());
     return state;
@@ -142,5 +144,5 @@ void BuildGameScene(platform::SceneContext& context) {
                                       context.container().TryResolve<platform::ScreenHitTest>());
   });
   root.AddComponent<platform::StateSection>(
-      "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
+      "settings", [&context] { return PausePanel::State(context.scene()); });
 }

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/MenuNotice.h"
@@ -9,6 +10,7 @@
 #include "events/Texts.h"
 #include "map/LevelMapInstaller.h"
 #include "map/LevelSetterOnMainMenu.h"
+#include "map/MapState.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/ScreenHitTest.h"
 #include "platform/ui/Text.h"
 #include "review/ReviewBadge.h"
+#include "review/ReviewPanel.h"
 #include "scenes/DictionaryMaterial.h"
 #include "scenes/HabitMaterial.h"
 #include "scenes/MapMaterial.h"
@@ -34,6 +37,7 @@
 #include "scenes/UpdateMaterial.h"
 #include "scenes/Widgets.h"
 #include "scenes/WordPageMaterial.h"
+#include "settings/PausePanel.h"
 
 namespace {
 
@@ -105,9 +109,8 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   MapMaterial::BuildMapPage(*pages.map, context);
   const WordPageMaterial::Parts words = WordPageMaterial::Build(*pages.words, context);
   ReviewBadge& reviewBadge = ReviewMaterial::BuildBadge(*pages.buttons[MenuMaterial::kWordsPage]);
-  root.AddComponent<platform::StateSection>("review", [review = words.review, &reviewBadge] {
-    return ReviewMaterial::Describe(*review, reviewBadge);
-  });
+  root.AddComponent<platform::StateSection>(
+      "review", [review = words.review, &reviewBadge] { return review->State(reviewBadge); });
   PauseMaterial::InstallMenu(root, *pages.row, *pages.buttons[MenuMaterial::kSettingsPage],
                              context);
   root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice, pages, &c] {
@@ -116,10 +119,10 @@ void BuildMainMenuScene(platform::SceneContext& context) {
                           {"selectedLevel", mapData->SelectedLevelNumber()},
                           {"notice", notice},
                           {"navigation", MenuMaterial::Describe(pages)},
-                          {"map", MapMaterial::Describe(c)}};
+                          {"map", MapState(c)}};
   });
   root.AddComponent<platform::StateSection>(
-      "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
+      "settings", [&context] { return PausePanel::State(context.scene()); });
   if (!notice.empty()) BuildNotice(root, notice);
   HabitMaterial::Build(*pages.map, root);
   root.AddComponent<platform::StateSection>(

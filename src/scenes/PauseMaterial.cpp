@@ -36,6 +36,15 @@
 #include "scenes/SkipMaterial.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "settings/ExitAppInstaller.h"
+#include "settings/ExitAppPanel.h"
+#include "settings/ExitAppPanelSpawner.h"
+#include "settings/InputCodeButton.h"
+#include "settings/NativeAds.h"
+#include "settings/PausePanel.h"
+#include "settings/PausePanelButton.h"
+#include "settings/PausePanelInstaller.h"
+#include "settings/SettingInstaller.h"
 #include "shell/PersianNumbers.h"
 
 namespace PauseMaterial {
@@ -497,20 +506,6 @@ void InstallMenu(GameObject& root, GameObject& pages, BottomNavigationButton& se
   exit.InstallBindings(c);
   GameObject* watch = root.CreateChild("ExitAppPanelSpawner");
   watch->AddComponent<ExitApp::ExitAppPanelSpawner>().canvas = &root;
-}
-
-nlohmann::json Describe(const platform::Scene& scene) {
-  nlohmann::json out = {{"panel", nullptr}, {"exitPanel", false}};
-  scene.ForEach([&out](GameObject& node) {
-    if (node.IsDestroyRequested() || !node.activeInHierarchy()) return;
-    if (auto* panel = node.GetComponent<PausePanel::Panel>(); panel && !panel->Closing())
-      out["panel"] = {{"sound", panel->SoundShownOn()},
-                      {"music", panel->MusicShownOn()},
-                      {"hintHelp", panel->hintPanel && panel->hintPanel->activeSelf()}};
-    if (auto* exit = node.GetComponent<ExitApp::ExitAppPanel>(); exit && !exit->Closing())
-      out["exitPanel"] = true;
-  });
-  return out;
 }
 
 }  // namespace PauseMaterial

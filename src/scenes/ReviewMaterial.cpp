@@ -74,14 +74,4 @@ ReviewBadge& BuildBadge(BottomNavigationButton& button) {
   return badge;
 }
 
-nlohmann::json Describe(const ReviewPanel& panel, const ReviewBadge& badge) {
-  return {{"due", panel.dueText ? panel.dueText->text() : ""},
-          {"progress", panel.progressText ? panel.progressText->text() : ""},
-          {"canStart", panel.start && panel.start->interactable()},
-          {"chart", panel.chart ? panel.chart->Values() : std::vector<int>{}},
-          {"dueWords", panel.DueWords()},
-          {"badge", badge.Count()},
-          {"badgeShown", badge.bubble && badge.bubble->activeSelf()}};
-}
-
 }  // namespace ReviewMaterial

@@ -9,7 +9,6 @@
 #include "menus/BottomNavigationButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Screen.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -201,7 +200,6 @@ TutorialLevel1& AddLevel1Part(Overlay& o, const BoardMaterial::BoardNodes& board
       part1 ? Texts::Fill(Texts::Key::LessonDrawAgain, {Latin("H"), Latin("I")})
             : Texts::Fill(Texts::Key::LessonJoinAgain, {Latin("H"), Latin("I"), Latin("M")});
   lesson.spotlight = o.spotlight;
-  lesson.symbolParent = board.board;  // the line is drawn by the board itself
   lesson.zoomParent = board.zoomRow;
   lesson.tutMessage = card.text;
   lesson.message = card.node;
@@ -321,31 +319,7 @@ nlohmann::json Describe(const platform::Scene& scene, const platform::ScreenHitT
     state["hand"] = hand && hand->activeInHierarchy();
     const auto* spotlight = node->GetComponentInChildren<TutorialSpotlight>();
     if (!spotlight) return state;
-    // In the points scripts press: reference units from the top-left corner.
-    const float unit = platform::Screen::Size().x / platform::Canvas::kReferenceResolution.x;
-    auto rect = [unit](const TutorialSpotlight::ScreenRect& r) {
-      return nlohmann::json::array({std::round(r.left / unit), std::round(r.top / unit),
-                                    std::round(r.Width() / unit), std::round(r.Height() / unit)});
-    };
-    const GameObject* target = spotlight->Target();
-    if (target) {
-      state["target"] = target->name();
-      if (const auto r = TutorialSpotlight::OnScreen(*target)) state["targetRect"] = rect(*r);
-    }
-    if (const auto tip = spotlight->Fingertip()) {
-      state["handAt"] = {std::round(tip->x / unit), std::round(tip->y / unit)};
-      // Whether a press where the hand points lands on the target (or something inside it).
-      const GameObject* hit = hitTest ? hitTest->TopmostAt(*tip) : nullptr;
-      bool reaches = false;
-      for (const GameObject* n = hit; n && target && !reaches; n = n->parent())
-        reaches = n == target;
-      state["handReaches"] = reaches;
-    }
-    if (const auto card = spotlight->CardOnScreen()) state["card"] = rect(*card);
-    nlohmann::json holes = nlohmann::json::array();
-    for (const GameObject* hole : spotlight->HoleNodes())
-      if (const auto r = TutorialSpotlight::OnScreen(*hole)) holes.push_back(rect(*r));
-    state["holes"] = holes;
+    state.update(spotlight->State(hitTest));
     // The letters the dimming layer keeps out of reach.
     nlohmann::json behind = nlohmann::json::array();
     if (hitTest && spotlight->Showing())

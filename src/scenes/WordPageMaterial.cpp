@@ -9,12 +9,6 @@
 #include "wordpage/ButtonTab.h"
 #include "wordpage/FavoriteListTab.h"
 #include "menus/ListWindow.h"
-#include "wordpage/NavBar.h"
-#include "wordpage/WordListLevel.h"
-#include "wordpage/WordListTab.h"
-#include "words/WordListWord.h"
-#include "wordpage/WordPage.h"
-#include "wordpage/WordPageInstaller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/di/Container.h"
@@ -31,8 +25,17 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "shell/PersianNumbers.h"
+#include "wordpage/ButtonTab.h"
+#include "wordpage/FavoriteListTab.h"
+#include "wordpage/NavBar.h"
+#include "wordpage/WordListLevel.h"
+#include "wordpage/WordListTab.h"
+#include "wordpage/WordPage.h"
+#include "wordpage/WordPageInstaller.h"
+#include "wordpage/WordPageState.h"
 #include "words/FoundWordManager.h"
 #include "words/StarButton.h"
+#include "words/WordListWord.h"
 
 namespace WordPageMaterial {
 namespace {
@@ -268,36 +271,9 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   favorites.notFoundText = starred.notFound;
   favorites.list = starred.window;
   parts.favorites = &favorites;
-  page.AddComponent<platform::StateSection>("words", [parts] { return Describe(parts); });
+  page.AddComponent<platform::StateSection>(
+      "words", [parts] { return WordPageState(parts.words, parts.favorites, parts.store); });
   return parts;
-}
-
-nlohmann::json Describe(const Parts& parts) {
-  nlohmann::json levels = nlohmann::json::array();
-  nlohmann::json favorites = nlohmann::json::array();
-  std::size_t madeItems = 0;
-  if (parts.words && parts.store) {
-    // Every group with its words, whether or not the list has made their nodes yet.
-    std::map<int, std::size_t> at;
-    for (const WordListTab::Group& g : parts.words->Levels()) {
-      at[g.level] = levels.size();
-      levels.push_back({{"level", g.level}, {"words", nlohmann::json::array()}});
-    }
-    for (const Word& w : parts.store->GetFromFile())
-      if (auto it = at.find(w.level); it != at.end()) levels[it->second]["words"].push_back(w.name);
-  }
-  if (parts.favorites) {
-    for (const Word& w : parts.favorites->Favorites()) favorites.push_back(w.name);
-    madeItems = parts.favorites->Items().size();
-  }
-  const auto* words = parts.words;
-  return {{"counter", words && words->text ? words->text->text() : ""},
-          {"levels", levels},
-          {"groupsMade", words ? words->GroupsMade() : 0},
-          {"favorites", favorites},
-          {"favoriteCounter",
-           parts.favorites && parts.favorites->text ? parts.favorites->text->text() : ""},
-          {"favoriteItemsMade", madeItems}};
 }
 
 }  // namespace WordPageMaterial

@@ -1,5 +1,7 @@
 #include "settings/PausePanel.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <stdexcept>
 
@@ -7,12 +9,14 @@
 #include "platform/app/Application.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Injected.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Graphic.h"
 #include "services/analytics/EventTracker.h"
+#include "settings/ExitAppPanel.h"
 #include "words/SoundManager.h"
 
 namespace PausePanel {
@@ -197,6 +201,20 @@ void Panel::CloseHintPanel() {
 
 void Panel::ExitGame() {
   if (application) application->Quit();
+}
+
+nlohmann::json State(const platform::Scene& scene) {
+  nlohmann::json out = {{"panel", nullptr}, {"exitPanel", false}};
+  scene.ForEach([&out](platform::GameObject& node) {
+    if (node.IsDestroyRequested() || !node.activeInHierarchy()) return;
+    if (auto* panel = node.GetComponent<Panel>(); panel && !panel->Closing())
+      out["panel"] = {{"sound", panel->SoundShownOn()},
+                      {"music", panel->MusicShownOn()},
+                      {"hintHelp", panel->hintPanel && panel->hintPanel->activeSelf()}};
+    if (auto* exit = node.GetComponent<ExitApp::ExitAppPanel>(); exit && !exit->Closing())
+      out["exitPanel"] = true;
+  });
+  return out;
 }
 
 }  // namespace PausePanel

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "menus/IButtonNavigationPanel.h"
 #include "platform/core/Component.h"
 #include "platform/di/Factory.h"
@@ -20,6 +22,7 @@ namespace platform {
 class Graphic;
 class IApplication;
 class IStoreLink;
+class Scene;
 class SceneManager;
 }  // namespace platform
 
@@ -117,6 +120,9 @@ class Panel : public platform::Component,
   bool pressed = false;
   bool closing = false;
 };
+
+// The open pause or settings panel (what its switches show) and the exit question, for scripts.
+nlohmann::json State(const platform::Scene& scene);
 
 }  // namespace PausePanel
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "events/TutorialKeys.h"
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
-#include "play/WinPanel.h"
+#include "platform/di/Lifecycle.h"
 #include "tutorial/TutorialFlags.h"
 
 class TutorialStages;
@@ -13,7 +14,7 @@ class MainMenuTutorial : public platform::Component,
  public:
   static constexpr int LevelToShow = 7;
   // The win flow reads it too: the level-7 player is sent to the map until it is stored.
-  static constexpr const char* kKey = WinPanel::ShowMainMenuTutorialKey;
+  static constexpr const char* kKey = TutorialKeys::kMainMenu;
 
   // Set by the scene.
   TutorialStages* tutorial = nullptr;

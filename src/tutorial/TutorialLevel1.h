@@ -13,8 +13,8 @@ namespace platform {
 class SignalBus;
 class Text;
 }  // namespace platform
-class LevelManager;
-class SymbolPlace;
+class IBoardTiles;
+class ILevelWords;
 class TutorialSpotlight;
 
 // The first level's lesson, in two parts: the letters of the word to make show through a dimming
@@ -29,7 +29,6 @@ class TutorialLevel1 : public platform::Component, public platform::di::Injected
 
   // Set by the scene.
   TutorialSpotlight* spotlight = nullptr;
-  platform::GameObject* symbolParent = nullptr;
   platform::GameObject* zoomParent = nullptr;
   platform::Text* tutMessage = nullptr;
   std::string answerToComplete;
@@ -43,12 +42,13 @@ class TutorialLevel1 : public platform::Component, public platform::di::Injected
   // The part is over: the word was made.
   platform::UiEvent<> onFinished;
 
-  using Inject = platform::di::Args<platform::SignalBus&, LevelManager*>;
-  void Construct(platform::SignalBus& bus, LevelManager* manager) {
+  using Inject = platform::di::Args<platform::SignalBus&, ILevelWords*, IBoardTiles*>;
+  void Construct(platform::SignalBus& bus, ILevelWords* words, IBoardTiles* board) {
     signalBus = &bus;
-    levelManager = manager;
+    levelManager = words;
+    tiles = board;
   }
-  SymbolPlace* FindSymbol(char character) const;
+  platform::GameObject* FindSymbol(char character) const;
   // The part's letters and the enlarged row show through the layer.
   void MoveObjectToHolder();
   void SetHandToFirstPosition();
@@ -66,8 +66,9 @@ class TutorialLevel1 : public platform::Component, public platform::di::Injected
   void PopMessage();
 
   platform::SignalBus* signalBus = nullptr;
-  LevelManager* levelManager = nullptr;
-  platform::WeakRef<SymbolPlace> symbolH, symbolI, symbolM;
+  ILevelWords* levelManager = nullptr;
+  const IBoardTiles* tiles = nullptr;
+  platform::WeakRef<platform::GameObject> symbolH, symbolI, symbolM;
   bool gliding = false;
   bool messageShown = false;
   bool finished = false;

@@ -15,6 +15,7 @@ class ILevelDataHandler;
 namespace LevelMap {
 class LevelDataHandler;
 }
+class IAnswerRows;
 class TutorialStages;
 
 // Picks the level's tutorial by level number and shows each one once per installation:
@@ -37,9 +38,9 @@ class TutorialManager : public platform::Component, public platform::di::Injecte
   platform::GameObject* bgStar = nullptr;
 
   using Inject = platform::di::Args<platform::SignalBus&, LevelMap::LevelDataHandler&,
-                                    ILevelDataHandler*, TutorialFlags::AllSeenFlag>;
+                                    ILevelDataHandler*, IAnswerRows*, TutorialFlags::AllSeenFlag>;
   void Construct(platform::SignalBus& bus, LevelMap::LevelDataHandler& map,
-                 ILevelDataHandler* level, const bool* seen);
+                 ILevelDataHandler* level, IAnswerRows* answerRows, const bool* seen);
   void CheckForShow();
   // Shows `tut` unless `key` is stored; the key is stored when `tut` has run to its end.
   void ShowTutorial(const std::string& key, TutorialStages* tut);
@@ -55,6 +56,7 @@ class TutorialManager : public platform::Component, public platform::di::Injecte
  private:
   platform::SignalBus* signalBus = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
+  const IAnswerRows* rows = nullptr;
   // The level's tiles, to tell whether the first lesson's words can be spelled on them.
   std::vector<std::string> letters;
   bool allSeen = false;

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "board/PhraseValidator.h"
 #include "coins/ResourceManager.h"
 #include "content/DictionaryData.h"
 #include "content/ILevelDataHandler.h"
 #include "content/ISpriteManager.h"
 #include "content/LevelDataHandler.h"
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/LevelModels.h"
 #include "content/SeasonList.h"
@@ -23,7 +23,6 @@
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/PlayEvents.h"
 #include "events/SceneNames.h"
-#include "content/LevelMapData.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/core/GameObject.h"
@@ -44,11 +43,14 @@
 #include "play/LevelSave.h"
 #include "play/LevelSaveLoader.h"
 #include "play/LevelTimer.h"
+#include "play/PhraseValidator.h"
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
+#include "scenes/LevelHeaderMaterial.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Widgets.h"
+#include "scenes/WinPanelMaterial.h"
 #include "scenes/WordPageMaterial.h"
 #include "services/analytics/EventTracker.h"
 #include "shell/SaveSystem.h"
@@ -139,22 +141,22 @@ class RowsLevel : public ::testing::Test {
       return std::make_unique<LevelSaveLoader>(c.Resolve<LevelMap::LevelDataHandler>(),
                                                *playerStore, dir);
     });
-    c.BindInterfacesAndSelfTo<LevelSave>().AsSingle();
+    c.BindInterfacesAndSelfTo<LevelSave, ILevelRecord>().AsSingle();
     c.BindInterfacesAndSelfTo<LevelTimer>().AsSingle().OnInstantiated(
         [number](Container&, LevelTimer& timer) { timer.Init(number, "main"); });
     c.BindFactory<void(std::string)>(
         [this](Container&, std::string word) { openedWords.push_back(std::move(word)); });
 
     auto& canvas = Widgets::MakeCanvas(scene.scene(), "Canvas");
-    RowsMaterial::BuildLevelHeader(canvas.gameObject());
+    LevelHeaderMaterial::Build(canvas.gameObject());
     RowsMaterial::AnswerArea area = RowsMaterial::BuildAnswerArea(
         canvas.gameObject(),
         LevelLayout::For(platform::Canvas::kReferenceResolution,
                          static_cast<int>(model->letters.size()), 150, model->phrases));
-    c.BindInstance<WinPanelActivator>(RowsMaterial::BuildWinPanel(scene.scene()));
+    c.BindInstance<WinPanelActivator>(WinPanelMaterial::Build(scene.scene()));
     WordPageMaterial::BindWordFactory(c, scene.scene(), nullptr);
     WinHandler::Bind(c);
-    c.BindInterfacesAndSelfTo<LevelManager>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<LevelManager, ILevelWords>().AsSingle().NonLazy();
     c.Bind<PhraseValidator>().AsSingle().NonLazy();
     area.installer.InstallBindings(c);
     c.Resolve<platform::SignalBus>().Subscribe<GameEvents::WinLevel>(

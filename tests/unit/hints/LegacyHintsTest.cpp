@@ -315,10 +315,10 @@ TEST_F(LegacyHints, PartOfTextPanelClosesOnAPickedTile) {
   Wait(0.1f);
   ASSERT_EQ(partOfText.size(), 1u);
   EXPECT_TRUE(partOfText[0].symbol);
-  EXPECT_EQ(partOfText[0].symbolGroup, &scene().Resolve<AnswerSymbolGroupSpawner>());
+  EXPECT_TRUE(partOfText[0].symbolsOffered.empty()) << "no letter was offered before";
   EXPECT_TRUE(TilesPicking());
 
-  scene().Resolve<platform::SignalBus>().Fire(GameEvents::ShowPartOfText{false, "C", {}, nullptr});
+  scene().Resolve<platform::SignalBus>().Fire(GameEvents::ShowPartOfText{false, "C", {}, {}});
   EXPECT_FALSE(panel->panel->gameObject().activeSelf()) << "closed at once";
   EXPECT_TRUE(NoTilePicking()) << "the panel leaving the delivery stops nobody else";
   EXPECT_EQ(hints.manager->GetPartOfTextHintUseCount(), 1);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelSaveData.h"
 #include "platform/json/Json.h"
 #include "platform/store/Files.h"
 #include "platform/store/NamedStore.h"
-#include "play/LevelSaveData.h"
 #include "play/LevelSaveLoader.h"
 #include "support/PlayFixture.h"
 

@@ -1,4 +1,4 @@
-#include "play/LevelSaveData.h"
+#include "content/LevelSaveData.h"
 
 #include <cstdint>
 #include <map>

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "play/SubmittedModel.h"
+#include "content/SubmittedModel.h"
 
 namespace Brisola {
 struct LevelModel;

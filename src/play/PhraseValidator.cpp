@@ -1,4 +1,4 @@
-#include "board/PhraseValidator.h"
+#include "play/PhraseValidator.h"
 
 #include <algorithm>
 #include <string>
