@@ -8,24 +8,6 @@
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
 
-void PopupLowMoney::BindFactory(platform::di::Container& container,
-                                platform::Template popupTemplate) {
-  container.BindFactory<PopupLowMoney*(platform::GameObject*, std::string)>(
-      [popupTemplate = std::move(popupTemplate)](platform::di::Container& c, platform::GameObject*,
-                                                 std::string closeText) {
-        auto& scenes = c.Resolve<platform::SceneManager>();
-        platform::SceneContext* active = scenes.active();
-        if (!active)
-          throw std::logic_error("PopupLowMoney: there is no active scene to open it in");
-        platform::GameObject& root = platform::InstantiateRoot(
-            popupTemplate, "PopupLowMoney", active->scene(), active->container());
-        auto* popup = root.GetComponentInChildren<PopupLowMoney>(true);
-        if (!popup) throw std::logic_error("PopupLowMoney: the template has no PopupLowMoney");
-        popup->buttonCloseText = std::move(closeText);
-        return popup;
-      });
-}
-
 void PopupLowMoney::Start() {
   if (basePanel && background) {
     panelAnimation = std::make_unique<PanelAnimation>(*basePanel, *background);

@@ -22,10 +22,6 @@ class PopupLowMoney : public platform::Component, public platform::di::Injected<
   // (the bottom-navigation button the request came from, the close button's label)
   using Factory = platform::di::Factory<PopupLowMoney*(platform::GameObject*, std::string)>;
 
-  // Binds the factory: each popup is a new root of the active scene built from `popupTemplate`,
-  // injected from that scene's scope.
-  static void BindFactory(platform::di::Container& container, platform::Template popupTemplate);
-
   // Set by the scene template.
   platform::Text* closeButtonText = nullptr;
   platform::Graphic* background = nullptr;

@@ -28,10 +28,6 @@ LevelMapData::LevelMapData(platform::IKeyValueStore& store, platform::SceneManag
   Load();
 }
 
-void LevelMapData::Bind(platform::di::Container& container) {
-  container.BindInterfacesAndSelfTo<LevelMapData>();
-}
-
 void LevelMapData::Load() {
   lastUnlockedLevelNumber = ReadUnsigned(store, LastUnlockedLevelNumberKey);
   selectedLevelNumber = ReadUnsigned(store, SelectedLevelNumberKey);

@@ -26,8 +26,6 @@ class LevelMapData : public platform::di::IDisposable {
 
   LevelMapData(platform::IKeyValueStore& store, platform::SceneManager& scenes);
   using Inject = platform::di::Args<platform::IKeyValueStore&, platform::SceneManager&>;
-  // A scene's own instance, disposed (and so saved) with the scene.
-  static void Bind(platform::di::Container& container);
 
   void Load();
   void Save();

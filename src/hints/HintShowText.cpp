@@ -4,7 +4,6 @@
 #include "content/IAnswerRows.h"
 #include "content/ILevelDataHandler.h"
 #include "content/ILevelRecord.h"
-#include "events/GameEvents.h"
 #include "events/HintEvents.h"
 #include "events/PlayEvents.h"
 #include "hints/HintManager.h"

@@ -7,7 +7,6 @@
 #include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/LevelMapData.h"
-#include "events/GameEvents.h"
 #include "events/PlayEvents.h"
 #include "events/Texts.h"
 #include "platform/core/GameObject.h"

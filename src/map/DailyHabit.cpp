@@ -19,10 +19,6 @@ DailyHabit::DailyHabit(platform::SignalBus& signalBus, platform::PlayerStore& pl
       store(playerStore.Named(kStoreName)),
       resourceManager(resourceManager) {}
 
-void DailyHabit::Bind(platform::di::Container& container) {
-  container.BindInterfacesAndSelfTo<DailyHabit>().AsSingle();
-}
-
 void DailyHabit::Initialize() {
   signalBus.Subscribe<GameEvents::WinLevel>(this, [this] { MarkActive(ReviewDay::Today()); });
   signalBus.Subscribe<GameEvents::ReviewFinished>(this, [this] { MarkActive(ReviewDay::Today()); });

@@ -37,9 +37,6 @@ class DailyHabit : public platform::di::IInitializable {
              ResourceManager& resourceManager);
   using Inject = platform::di::Args<platform::SignalBus&, platform::PlayerStore&, ResourceManager&>;
 
-  // One for the whole run, in the project scope.
-  static void Bind(platform::di::Container& container);
-
   // Listens for wins and finished sittings, then pays today's gift if it is due.
   void Initialize() override;
 

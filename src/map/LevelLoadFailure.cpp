@@ -41,10 +41,6 @@ LevelLoadFailure::~LevelLoadFailure() {
   sceneLoader.SetLoadFailed({});
 }
 
-void LevelLoadFailure::Bind(platform::di::Container& container) {
-  container.Bind<LevelLoadFailure>().AsSingle().NonLazy();
-}
-
 bool LevelLoadFailure::OnLoadFailed(const std::string& sceneName, const std::exception& error) {
   // Without a menu there is nowhere to go back to.
   if (sceneName != SceneNames::kGame) return false;

@@ -33,9 +33,6 @@ class LevelLoadFailure {
   LevelLoadFailure(const LevelLoadFailure&) = delete;
   LevelLoadFailure& operator=(const LevelLoadFailure&) = delete;
 
-  // Made with the project scope, so it watches the first level load too.
-  static void Bind(platform::di::Container& container);
-
   // The scene loader's load-failed handler: takes only the level scene.
   bool OnLoadFailed(const std::string& sceneName, const std::exception& error);
 

@@ -1,7 +1,7 @@
 #include "map/LevelMapInstaller.h"
 
+#include "content/ContentInstaller.h"
 #include "events/MenuLevelMapSceneSetting.h"
-#include "content/LevelMapData.h"
 #include "platform/di/Container.h"
 #include "services/analytics/EventTracker.h"
 #include "words/SoundManager.h"
@@ -9,7 +9,7 @@
 void LevelMapInstaller::InstallBindings(platform::di::Container& c) {
   eventTracker = &c.Resolve<EventTracker>();
   eventTracker->ScreenView("main_menu", "main_menu");
-  LevelMapData::Bind(c);
+  ContentInstaller::BindLevelMapData(c);
   soundManager = &c.Resolve<SoundManager>();
   soundManager->PlayMusic();
   menuLevelMapSceneSetting = c.TryResolve<MenuLevelMapSceneSetting>();

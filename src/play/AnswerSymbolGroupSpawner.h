@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "content/IAnswerRows.h"
-#include "events/GameEvents.h"
 #include "events/HintEvents.h"
 #include "events/PlayEvents.h"
 #include <nlohmann/json_fwd.hpp>

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
 #include "events/PlayEvents.h"
 #include <nlohmann/json_fwd.hpp>
 #include "platform/core/Component.h"

@@ -7,7 +7,6 @@
 
 #include "content/ILevelWords.h"
 #include "content/SubmittedModel.h"
-#include "events/GameEvents.h"
 #include "events/HintEvents.h"
 #include "events/PlayEvents.h"
 #include "platform/core/Object.h"

@@ -16,10 +16,6 @@
 #include "play/WinPanelActivator.h"
 #include "services/analytics/EventTracker.h"
 
-void WinHandler::Bind(platform::di::Container& container) {
-  container.BindInterfacesAndSelfTo<WinHandler>().AsSingle();
-}
-
 WinHandler::WinHandler(LevelMapData& mapData, LevelMap::LevelDataHandler& handler,
                        platform::SignalBus& bus, WinPanelActivator& activator,
                        platform::SceneManager& scenes, EventTracker& tracker,

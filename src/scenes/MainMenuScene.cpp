@@ -6,10 +6,9 @@
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
-#include "content/LevelMapData.h"
 #include "events/Texts.h"
-#include "map/LevelMapInstaller.h"
 #include "map/LevelSetterOnMainMenu.h"
+#include "map/MapInstaller.h"
 #include "map/MapState.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -25,13 +24,13 @@
 #include "platform/ui/Text.h"
 #include "review/ReviewBadge.h"
 #include "review/ReviewPanel.h"
+#include "scenes/Composition.h"
 #include "scenes/DictionaryMaterial.h"
 #include "scenes/HabitMaterial.h"
 #include "scenes/MapMaterial.h"
 #include "scenes/MenuMaterial.h"
 #include "scenes/PauseMaterial.h"
 #include "scenes/ReviewMaterial.h"
-#include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/TutorialMaterial.h"
 #include "scenes/UpdateMaterial.h"
@@ -88,11 +87,9 @@ void BuildNotice(platform::GameObject& root, const std::string& text) {
 }  // namespace
 
 // The menu: its pages and bottom bar, the season map on the map page.
-void BuildMainMenuScene(platform::SceneContext& context) {
+void Composition::MenuScene(platform::SceneContext& context) {
   auto& c = context.container();
-  auto levelMap = std::make_shared<LevelMapInstaller>();
-  c.BindInstance<LevelMapInstaller>(levelMap);
-  levelMap->InstallBindings(c);
+  MapInstaller::BindMenu(c);
   DictionaryMaterial::Install(context);
   const auto* setting = c.TryResolve<MenuLevelMapSceneSetting>();
   const bool openSeasonList = setting && setting->OpenSeasonList;

@@ -1,18 +1,14 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardState.h"
 #include "board/ClearSymbolButton.h"
 #include "board/ShuffleButton.h"
 #include "board/SymbolPositionChanger.h"
-#include "board/SymbolSpawnerInstaller.h"
 #include "content/LevelModels.h"
 #include "events/ReviewEvents.h"
 #include "events/SceneNames.h"
 #include "events/Texts.h"
-#include "installers/BoardBindings.h"
-#include "installers/PlayInstallers.h"
-#include "installers/SoundInstallers.h"
-#include "play/ExitLevelButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Container.h"
@@ -26,17 +22,19 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "play/ExitLevelButton.h"
 #include "review/ReviewInstaller.h"
 #include "review/ReviewRound.h"
 #include "review/ReviewSession.h"
 #include "review/ReviewText.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/Composition.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/PauseMaterial.h"
-#include "scenes/Scenes.h"
 #include "scenes/SharedLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "words/WordsInstaller.h"
 
 namespace {
 
@@ -173,9 +171,9 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
 
 }  // namespace
 
-void BuildReviewScene(platform::SceneContext& context) {
+void Composition::ReviewScene(platform::SceneContext& context) {
   auto& c = context.container();
-  ReviewInstaller::SceneInstaller().InstallBindings(c);
+  ReviewInstaller::BindScene(c);
   auto& session = c.Resolve<ReviewSession>();
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
@@ -216,13 +214,8 @@ void BuildReviewScene(platform::SceneContext& context) {
   RoundNodes nodes = BuildMeaning(root, layout, item.meaning);
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
 
-  PlayInstallers::BindSubmitInvoker(c);
-  BoardBindings::BindSceneObjects(c, *board.line, *board.zoomRow, board.zoomTemplate);
-  BoardBindings::BindSelection(c);
-  SoundInstallers::InstallVibrationManager(c);
-  BoardBindings::BindSpriteManager(c);
-  SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
-  BoardBindings::BindKeyboard(c);
+  Composition::BindBoard(c, board);
+  WordsInstaller::BindVibration(c);
   auto& round = c.Resolve<ReviewRound>();
 
   // At the foot of the card: give up while asking, go on once answered.
@@ -281,5 +274,5 @@ void BuildReviewScene(platform::SceneContext& context) {
   round.onWrongTry = [nodes] { nodes.result->SetText(Texts::Get(Texts::Key::ReviewTryAgain)); };
   round.onOtherWord = [nodes] { nodes.result->SetText(Texts::Get(Texts::Key::ReviewOtherWord)); };
 
-  root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });
+  root.AddComponent<platform::StateSection>("board", [&c] { return BoardState::Describe(c); });
 }

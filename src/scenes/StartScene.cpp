@@ -1,8 +1,6 @@
 #include <cmath>
 
 #include "events/Texts.h"
-#include "installers/Initilazer.h"
-#include "settings/PausePanel.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -10,11 +8,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/Composition.h"
+#include "scenes/Initilazer.h"
 #include "scenes/MapMaterial.h"
-#include "scenes/Scenes.h"
 #include "scenes/Spinner.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "settings/PausePanel.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void BuildSpinner(platform::GameObject& parent) {
 
 }  // namespace
 
-void BuildStartScene(platform::SceneContext& context) {
+void Composition::StartScene(platform::SceneContext& context) {
   platform::Scene& scene = context.scene();
   auto& canvas = Widgets::MakeCanvas(scene, "Canvas");
   platform::GameObject& root = canvas.gameObject();

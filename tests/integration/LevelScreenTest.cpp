@@ -47,8 +47,7 @@
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/AnswerText.h"
 #include "play/LevelManager.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
+#include "scenes/Composition.h"
 #include "shell/CustomLifeCycle.h"
 #include "tools/LevelCheck.h"
 #include "unit/sdl/SdlFixture.h"
@@ -134,13 +133,12 @@ class LevelScreen : public sdltest::SdlSuite<>,
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), renderer.get(), &text, &images}, resources);
     engine->rasterise = platform::Engine::Rasterise::OnCapture;
-    engine->project().BindInstance<platform::PlayerStore>(*store);
-    engine->project().BindInstance<platform::IKeyValueStore>(store->Values());
-    engine->project().BindInstance<platform::IAnalyticsService>(analytics);
-    engine->project().BindValue<bool>("DeveloperMode", false);
-    engine->project().BindValue<bool>("TutorialsSeen", true);
-    engine->InstallProject(ProjectContext::Install);
-    RegisterScenes(engine->scenes());
+    Composition::StartUp startUp;
+    startUp.playerStore = store.get();
+    startUp.analytics = &analytics;
+    startUp.allTutorialsSeen = true;
+    Composition::Project(*engine, startUp);
+    Composition::RegisterScenes(engine->scenes());
 
     levels = Brisola::LevelDeserializer(engine->resources()).Models();
     dictionary = tools::IndexDictionary(tools::ReadDictionary((resources / "dictionary.json")));

@@ -19,12 +19,11 @@
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/PlayerStore.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
+#include "scenes/Composition.h"
 #include "services/http/Http.h"
 #include "shell/CustomLifeCycle.h"
-#include "unit/TestFolder.h"
 #include "support/RecordingNotifications.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -40,12 +39,12 @@ class Startup : public ::testing::Test {
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), nullptr, nullptr, &images, &notifications},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
-    engine->project().BindInstance<platform::PlayerStore>(store);
-    engine->project().BindInstance<platform::IKeyValueStore>(store.Values());
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
-    engine->InstallProject(ProjectContext::Install);
-    RegisterScenes(engine->scenes());
+    Composition::StartUp startUp;
+    startUp.playerStore = &store;
+    startUp.analytics = analytics.get();
+    Composition::Project(*engine, startUp);
+    Composition::RegisterScenes(engine->scenes());
   }
   void TearDown() override {
     engine.reset();

@@ -51,7 +51,7 @@ endforeach()
 # And the plain cases, as a developer would meet them: a folder includes one it does not name,
 # above it (the board a scene builder), beside it (the board a hint) or one its own neighbour
 # names (the hints the level's referee).
-foreach(bad "board scenes/Scenes.h" "board hints/Hint.h" "hints play/LevelManager.h")
+foreach(bad "board scenes/Composition.h" "board hints/Hint.h" "hints play/LevelManager.h")
   separate_arguments(bad)
   list(GET bad 0 layer)
   list(GET bad 1 header)

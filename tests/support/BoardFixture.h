@@ -14,33 +14,35 @@
 #include "board/SymbolManager.h"
 #include "board/SymbolPositionChanger.h"
 #include "board/SymbolSpawner.h"
-#include "board/SymbolSpawnerInstaller.h"
 #include "board/WCSymbolPlace.h"
 #include "board/ZoomSymbol.h"
+#include "content/DictionaryData.h"
 #include "content/LevelDataHandler.h"
 #include "events/BoardEvents.h"
 #include "events/GameEvents.h"
-#include "installers/BoardBindings.h"
-#include "installers/PlayInstallers.h"
 #include "platform/app/DesktopApplication.h"
+#include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Prefs.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/Composition.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/Widgets.h"
 #include "unit/TestFolder.h"
 
-// A level scene holding only the board, composed the way the game composes it, over an engine
-// without renderer. Letter pictures are registered in code.
+// The game's project and a scene holding only the board, bound the way the game binds it, over
+// an engine without renderer. Letter pictures are registered in code.
 class BoardFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,36 +51,37 @@ class BoardFixture : public ::testing::Test {
     platform::Random::Seed(1);
     dir = FreshTestFolder("qw-board");
     app = std::make_unique<platform::DesktopApplication>(dir);
-    engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, dir);
+    playerStore = std::make_unique<platform::PlayerStore>(dir / "player.db");
+    platform::Prefs::Install(&playerStore->Values());
+    analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
+    engine = std::make_unique<platform::Engine>(
+        platform::EngineServices{app.get()},
+        std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       auto sprite = std::make_shared<platform::Sprite>();
       sprite->name = std::string("Image/") + letter;
       engine->resources().AddSprite(sprite->name, sprite);
     }
-    engine->InstallProject([](platform::di::Container& c) {
-      auto root = std::make_shared<platform::SignalBus>();
-      DeclareGameEvents(*root);
-      c.BindInstance<platform::SignalBus>(root);
-      BoardBindings::InstallProject(c);
-    });
+    Composition::StartUp startUp;
+    startUp.playerStore = playerStore.get();
+    startUp.analytics = analytics.get();
+    Composition::Project(*engine, startUp);
     engine->scenes().Register("Board", [this](platform::SceneContext& context) {
       auto& c = context.container();
       auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
       nodes = BoardMaterial::Build(
           canvas.gameObject(), LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>()));
       c.BindInstance<ILevelDataHandler>(std::make_shared<Brisola::LevelDataHandler>(model));
-      BoardBindings::BindSceneObjects(c, *nodes.line, *nodes.zoomRow, nodes.zoomTemplate);
-      BoardBindings::BindSelection(c);
-      PlayInstallers::BindSubmitInvoker(c);
-      BoardBindings::BindSpriteManager(c);
-      SymbolSpawnerInstaller({nodes.tileTemplate, nodes.board, nodes.gridLayout})
-          .InstallBindings(c);
-      BoardBindings::BindKeyboard(c);
+      Composition::BindBoard(c, nodes);
     });
   }
   void TearDown() override {
     engine.reset();
+    analytics.reset();
     app.reset();
+    DictionaryData::Reset();
+    platform::Prefs::Install(nullptr);
+    playerStore.reset();
     std::filesystem::remove_all(dir);
   }
 
@@ -148,6 +151,8 @@ class BoardFixture : public ::testing::Test {
   BoardMaterial::BoardNodes nodes;
   std::vector<std::string> submitted;
   std::filesystem::path dir;
+  std::unique_ptr<platform::PlayerStore> playerStore;
+  std::unique_ptr<platform::JsonLinesAnalytics> analytics;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<platform::Engine> engine;
 };

@@ -12,16 +12,13 @@
 #include "board/SymbolPlace.h"
 #include "board/SymbolPositionChanger.h"
 #include "board/SymbolSpawner.h"
-#include "board/SymbolSpawnerInstaller.h"
 #include "content/DictionaryData.h"
 #include "content/ILevelDataHandler.h"
 #include "content/LevelDataHandler.h"
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/LevelModels.h"
 #include "events/SceneNames.h"
-#include "installers/BoardBindings.h"
-#include "installers/PlayInstallers.h"
-#include "content/LevelMapData.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/core/GameObject.h"
@@ -32,19 +29,20 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
 #include "play/LevelManager.h"
-#include "play/LevelSaveInstaller.h"
 #include "play/LevelSaver.h"
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/Composition.h"
 #include "scenes/HintMaterial.h"
 #include "scenes/LevelLayout.h"
-#include "scenes/ProjectContext.h"
 #include "scenes/RowsMaterial.h"
 #include "scenes/Widgets.h"
 #include "services/analytics/EventTracker.h"
@@ -101,9 +99,9 @@ inline constexpr const char* kDictionary = R"({"data":[
   {"english":"toads","persian":"وزغ‌ها"}
 ]})";
 
-// A whole project over a data folder that survives Close()/Open(), and a level scene with the
-// real board, rows, win handler, progress store and level manager around a level model of the
-// test's choosing (tiles C A T D O G). The seasons of the fixture resources hold 6 levels.
+// A whole project over a data folder that survives Close()/Open(), and the game's level scene
+// around a level model of the test's choosing (tiles C A T D O G). The seasons of the fixture
+// resources hold 6 levels.
 class PlayFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -125,7 +123,7 @@ class PlayFixture : public ::testing::Test {
     platform::Prefs::Install(store);
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(
-        platform::EngineServices{app.get()},
+        platform::EngineServices{app.get(), nullptr, nullptr, &images},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       auto sprite = std::make_shared<platform::Sprite>();
@@ -133,12 +131,11 @@ class PlayFixture : public ::testing::Test {
       engine->resources().AddSprite(sprite->name, sprite);
     }
     analytics = std::make_unique<RecordingAnalytics>();
-    engine->project().BindInstance<platform::PlayerStore>(*playerStore);
-    engine->project().BindInstance<platform::IKeyValueStore>(*store);
-    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
-    engine->project().BindValue<bool>("DeveloperMode", false);
-    engine->project().BindValue<bool>("TutorialsSeen", true);
-    engine->InstallProject(ProjectContext::Install);
+    Composition::StartUp startUp;
+    startUp.playerStore = playerStore.get();
+    startUp.analytics = analytics.get();
+    startUp.allTutorialsSeen = true;
+    Composition::Project(*engine, startUp);
     DictionaryData::SetSource([] { return std::string(kDictionary); }, "test dictionary");
     engine->scenes().Register(LevelMap::LevelDataHandler::NewModelSceneName,
                               [this](platform::SceneContext& context) { BuildLevel(context); });
@@ -213,44 +210,22 @@ class PlayFixture : public ::testing::Test {
     return canvas->WorldToScreen(Tile(letter)->transform().Position().xy());
   }
 
-  // In the order the level scene composes itself.
+  // The game's level scene, over the fixture's model.
   void BuildLevel(platform::SceneContext& context) {
-    auto& c = context.container();
-    const int n = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
-    c.BindValue<int>("LevelNumber", n);
-    PlayInstallers::BindLevelTimer(c, n, context.name());
-    PlayInstallers::BindSubmission(c);
-
-    auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
-    const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
-    const BoardMaterial::BoardNodes board = BoardMaterial::Build(canvas.gameObject(), layout);
-    HintMaterial::BuildWordHints(canvas.gameObject(), layout);
-    auto area = RowsMaterial::BuildAnswerArea(canvas.gameObject(), layout);
-    auto& activator = canvas.gameObject().CreateChild("Win")->AddComponent<WinPanelActivator>();
-    canvas.gameObject().AddComponent<LevelSaver>();
-    c.BindInstance<WinPanelActivator>(activator);
-    BoardBindings::BindSceneObjects(c, *board.line, *board.zoomRow, board.zoomTemplate);
-    BoardBindings::BindSelection(c);
-
-    PlayInstallers::BindLevelManager(c);
-    BoardBindings::BindSpriteManager(c);
-    LevelMapData::Bind(c);
-    WinHandler::Bind(c);
-    c.BindInstance<Brisola::LevelModel>(std::make_shared<Brisola::LevelModel>(model));
-    c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>();
-
-    LevelSaveInstaller().InstallBindings(c);
-    SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
-    area.installer.InstallBindings(c);
+    levelHooks.level = [this](int) { return std::make_shared<Brisola::LevelModel>(model); };
+    Composition::LevelScene(context, levelHooks);
   }
 
   std::filesystem::path dir;
+  platform::sdl::SdlContext sdl;
+  platform::sdl::SdlImageDecoder images;
   std::unique_ptr<platform::PlayerStore> playerStore;
   platform::IKeyValueStore* store = nullptr;
   std::unique_ptr<platform::DesktopApplication> app;
   std::unique_ptr<RecordingAnalytics> analytics;
   std::unique_ptr<platform::Engine> engine;
   Brisola::LevelModel model;
+  Composition::LevelHooks levelHooks;
 };
 
 }  // namespace play_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "coins/ResourceManager.h"
+#include "content/ContentInstaller.h"
 #include "content/DictionaryData.h"
 #include "content/ILevelDataHandler.h"
 #include "content/ISpriteManager.h"
@@ -19,7 +20,7 @@
 #include "content/LevelModels.h"
 #include "content/SeasonList.h"
 #include "events/BoardEvents.h"
-#include "events/GameEvents.h"
+#include "events/EventsInstaller.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/PlayEvents.h"
 #include "events/SceneNames.h"
@@ -32,6 +33,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerStore.h"
@@ -44,8 +47,10 @@
 #include "play/LevelSaveLoader.h"
 #include "play/LevelTimer.h"
 #include "play/PhraseValidator.h"
+#include "play/PlayInstaller.h"
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
+#include "scenes/Composition.h"
 #include "scenes/LevelHeaderMaterial.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/RowsMaterial.h"
@@ -57,20 +62,12 @@
 #include "unit/TestFolder.h"
 #include "words/FoundWordManager.h"
 
-// A level scene put together the way the game does it, over a throwaway store: the real level
-// manager, validator, level store and win flow, with the answer rows and win panel of the scene
-// material. Letter pictures are named sprites without pixels.
+// The game's project and level scene over a throwaway store, one season of kLevelCount levels
+// and level models of the test's choosing. Letter pictures are named sprites without pixels.
 class RowsLevel : public ::testing::Test {
  protected:
   static constexpr int kLevelCount = 20;
 
-  struct Sprites : ISpriteManager {
-    platform::SpritePtr GetDataFromResource(const std::string& name) override {
-      auto sprite = std::make_shared<platform::Sprite>();
-      sprite->name = name;
-      return sprite;
-    }
-  };
   struct Analytics : platform::IAnalyticsService {
     void LogEvent(std::string name, std::vector<platform::AnalyticsParameter>) override {
       events.push_back(std::move(name));
@@ -85,15 +82,27 @@ class RowsLevel : public ::testing::Test {
     playerStore = std::make_unique<platform::PlayerStore>(dir / "player.db");
     store = &playerStore->Values();
     platform::Prefs::Install(store);
-    SaveSystem::SetPersistentDataPath(dir);
-    DictionaryData::SetSource([] { return std::string(kDictionary); }, "rows test dictionary");
-
     app = std::make_unique<platform::DesktopApplication>(dir);
-    engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, dir);
-    engine->project().BindInstance<platform::PlayerStore>(*playerStore);
-    engine->project().BindInstance<platform::IKeyValueStore>(*store);
-    engine->project().BindInstance<platform::IAnalyticsService>(analytics);
-    engine->InstallProject([this](platform::di::Container& c) { InstallProject(c); });
+    engine = std::make_unique<platform::Engine>(
+        platform::EngineServices{app.get(), nullptr, nullptr, &images},
+        std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      auto sprite = std::make_shared<platform::Sprite>();
+      sprite->name = std::string("Image/") + letter;
+      engine->resources().AddSprite(sprite->name, sprite);
+    }
+    Composition::StartUp startUp;
+    startUp.playerStore = playerStore.get();
+    startUp.analytics = &analytics;
+    startUp.allTutorialsSeen = true;
+    startUp.bindFirst = [this](platform::di::Container& c) {
+      BindSeasons(c);
+      // What a word's page would open.
+      c.BindFactory<void(std::string)>(
+          [this](platform::di::Container&, std::string word) { openedWords.push_back(word); });
+    };
+    Composition::Project(*engine, startUp);
+    DictionaryData::SetSource([] { return std::string(kDictionary); }, "rows test dictionary");
     engine->scenes().Register(SceneNames::kGame,
                               [this](platform::SceneContext& s) { BuildLevel(s); });
     engine->scenes().Register(SceneNames::kMainMenu, [this](platform::SceneContext& s) {
@@ -112,54 +121,25 @@ class RowsLevel : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  void InstallProject(platform::di::Container& c) {
-    auto bus = std::make_shared<platform::SignalBus>();
-    DeclareGameEvents(*bus);
-    c.BindInstance<platform::SignalBus>(bus);
-    c.Bind<EventTracker>().AsSingle();
+  // One season of kLevelCount levels.
+  void BindSeasons(platform::di::Container& c) {
     SeasonList::SeasonData seasons;
     seasons.seasonTemplate.levelButtonCount = kLevelCount;
     seasons.seasonReversTemplate.levelButtonCount = kLevelCount;
     seasons.seasonCount = 1;
     seasons.levelInSeasonCount = kLevelCount;
     c.BindInstance<SeasonList>(std::make_shared<SeasonList>(seasons, *store));
-    c.Bind<LevelMap::LevelDataHandler>().AsSingle();
-    c.Bind<ResourceManager>().AsSingle();
-    c.BindInterfacesAndSelfTo<FoundWordManager>().AsSingle();
   }
 
+  // The game's level scene over the test's models; the legacy hint buttons beyond the season.
   void BuildLevel(platform::SceneContext& scene) {
-    using platform::di::Container;
-    Container& c = scene.container();
-    const int number = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
-    auto model = std::make_shared<Brisola::LevelModel>(Model(number));
-    c.BindInstance<Brisola::LevelModel>(model);
-    c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>();
-    c.Bind<ISpriteManager>().To<Sprites>().AsSingle();
-    LevelMapData::Bind(c);
-    c.Bind<LevelSaveLoader>().AsTransient().FromFactory([this](Container& c) {
-      return std::make_unique<LevelSaveLoader>(c.Resolve<LevelMap::LevelDataHandler>(),
-                                               *playerStore, dir);
-    });
-    c.BindInterfacesAndSelfTo<LevelSave, ILevelRecord>().AsSingle();
-    c.BindInterfacesAndSelfTo<LevelTimer>().AsSingle().OnInstantiated(
-        [number](Container&, LevelTimer& timer) { timer.Init(number, "main"); });
-    c.BindFactory<void(std::string)>(
-        [this](Container&, std::string word) { openedWords.push_back(std::move(word)); });
-
-    auto& canvas = Widgets::MakeCanvas(scene.scene(), "Canvas");
-    LevelHeaderMaterial::Build(canvas.gameObject());
-    RowsMaterial::AnswerArea area = RowsMaterial::BuildAnswerArea(
-        canvas.gameObject(),
-        LevelLayout::For(platform::Canvas::kReferenceResolution,
-                         static_cast<int>(model->letters.size()), 150, model->phrases));
-    c.BindInstance<WinPanelActivator>(WinPanelMaterial::Build(scene.scene()));
-    WordPageMaterial::BindWordFactory(c, scene.scene(), nullptr);
-    WinHandler::Bind(c);
-    c.BindInterfacesAndSelfTo<LevelManager, ILevelWords>().AsSingle().NonLazy();
-    c.Bind<PhraseValidator>().AsSingle().NonLazy();
-    area.installer.InstallBindings(c);
-    c.Resolve<platform::SignalBus>().Subscribe<GameEvents::WinLevel>(
+    Composition::LevelHooks hooks;
+    hooks.level = [this](int number) {
+      return std::make_shared<Brisola::LevelModel>(Model(number));
+    };
+    hooks.legacyHintsFrom = kLevelCount + 2;
+    Composition::LevelScene(scene, hooks);
+    scene.container().Resolve<platform::SignalBus>().Subscribe<GameEvents::WinLevel>(
         this, std::function<void()>([this] { ++winLevels; }));
   }
 
@@ -215,6 +195,8 @@ class RowsLevel : public ::testing::Test {
     {"english":"hello","persian":"سلام"}]})";
 
   std::filesystem::path dir;
+  platform::sdl::SdlContext sdl;
+  platform::sdl::SdlImageDecoder images;
   std::unique_ptr<platform::PlayerStore> playerStore;
   platform::IKeyValueStore* store = nullptr;
   Analytics analytics;

@@ -20,8 +20,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerStore.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
+#include "scenes/Composition.h"
 
 // The whole game as main() composes it (real scenes, pictures, analytics log), without renderer
 // or fonts, over a player store file in `dir`, so a test can quit and start again.
@@ -41,15 +40,15 @@ class WholeGameFixture : public ::testing::Test {
     app = std::make_unique<platform::DesktopApplication>(dir);
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), renderer, text, &images}, resources);
-    engine->project().BindInstance<platform::PlayerStore>(*playerStore);
-    engine->project().BindInstance<platform::IKeyValueStore>(*store);
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
-    engine->project().BindValue<bool>("DeveloperMode", developer);
-    engine->project().BindValue<bool>("TutorialsSeen", !tutorials);
-    if (bindFirst) bindFirst(engine->project());
-    engine->InstallProject(ProjectContext::Install);
-    RegisterScenes(engine->scenes());
+    Composition::StartUp startUp;
+    startUp.playerStore = playerStore.get();
+    startUp.analytics = analytics.get();
+    startUp.developerMode = developer;
+    startUp.allTutorialsSeen = !tutorials;
+    startUp.bindFirst = bindFirst;
+    Composition::Project(*engine, startUp);
+    Composition::RegisterScenes(engine->scenes());
   }
   void CloseGame() {
     engine.reset();

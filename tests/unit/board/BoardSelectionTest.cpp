@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "events/PlayEvents.h"
 #include "support/BoardFixture.h"
 #include "board/LineUI.h"
 #include "board/SymbolZoomManager.h"

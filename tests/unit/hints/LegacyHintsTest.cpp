@@ -37,20 +37,18 @@
 
 namespace {
 
-// The level scene of the play fixture (tiles C A T D O G) with the legacy buttons of the game's
-// material, made to exist from level 5, the hint manager bound as the game binds it, and a count
-// of every hint announcement.
+// The level scene of the play fixture (tiles C A T D O G) with its legacy buttons made to exist
+// from level 5, and a count of every hint announcement.
 class LegacyHints : public play_test::PlayFixture {
  protected:
   static constexpr int kStartLevel = 5;
 
   void SetUp() override {
     PlayFixture::SetUp();
-    engine->scenes().Register(LevelMap::LevelDataHandler::NewModelSceneName,
-                              [this](platform::SceneContext& context) {
-                                BuildLevel(context);
-                                AddLegacyHints(context);
-                              });
+    levelHooks.legacyHintsFrom = kStartLevel;
+    levelHooks.legacyHintsBuilt = [this](const LegacyHintMaterial::LegacyHints& built) {
+      hints = built;
+    };
     Count<GameEvents::ShowText>();
     Count<GameEvents::ShowAnswerComplete>();
     Count<GameEvents::ShowAdIconInAnswer>();
@@ -62,15 +60,6 @@ class LegacyHints : public play_test::PlayFixture {
     bus().Subscribe<GameEvents::ShowText>(
         this, std::function<void(const GameEvents::ShowText&)>(
                   [this](const GameEvents::ShowText& e) { shownPrices.push_back(e.coin); }));
-  }
-
-  void AddLegacyHints(platform::SceneContext& context) {
-    auto& c = context.container();
-    auto& canvas = *context.scene().FindRoot("Canvas")->GetComponent<platform::Canvas>();
-    const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
-    hints = LegacyHintMaterial::Build(canvas.gameObject(), layout, kStartLevel);
-    c.BindInstance(*hints.manager);
-    c.BindInterfacesAndSelfTo<HintByWrongAnswer>().AsSingle();
   }
 
   template <class S>

@@ -22,12 +22,12 @@
 #include "review/ReviewDay.h"
 #include "review/ReviewReminder.h"
 #include "review/ReviewText.h"
+#include "scenes/Composition.h"
 #include "scenes/MenuMaterial.h"
-#include "scenes/ProjectContext.h"
 #include "services/notifications/ApplicationLifeCycle.h"
 #include "services/notifications/NotificationManager.h"
-#include "unit/TestFolder.h"
 #include "support/RecordingNotifications.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -48,11 +48,11 @@ class Reminders : public ::testing::Test {
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), nullptr, nullptr, nullptr, &notifications},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
-    engine->project().BindInstance<platform::PlayerStore>(store);
-    engine->project().BindInstance<platform::IKeyValueStore>(store.Values());
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
-    engine->InstallProject(ProjectContext::Install);
+    Composition::StartUp startUp;
+    startUp.playerStore = &store;
+    startUp.analytics = analytics.get();
+    Composition::Project(*engine, startUp);
   }
   void TearDown() override {
     engine.reset();
@@ -187,11 +187,11 @@ TEST(RemindersOnTheDesktop, LeavingTwiceKeepsSevenEntriesInTheStore) {
     platform::Engine engine({&app, nullptr, nullptr, nullptr, &desktop},
                             QW_SOURCE_DIR "/resources");
     platform::JsonLinesAnalytics analytics(dir / "analytics.jsonl");
-    engine.project().BindInstance<platform::PlayerStore>(store);
-    engine.project().BindInstance<platform::IKeyValueStore>(store.Values());
-    engine.project().BindInstance<platform::IAnalyticsService>(analytics);
     platform::Prefs::Install(&store.Values());
-    engine.InstallProject(ProjectContext::Install);
+    Composition::StartUp startUp;
+    startUp.playerStore = &store;
+    startUp.analytics = &analytics;
+    Composition::Project(engine, startUp);
     engine.NotifyFocus(false);
     now += 1h;
     engine.NotifyFocus(false);

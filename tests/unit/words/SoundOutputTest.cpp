@@ -14,12 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include "installers/SoundInstallers.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdl/EspeakSpeech.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlContext.h"
 #include "unit/TestFolder.h"
+#include "words/WordsInstaller.h"
 
 namespace {
 
@@ -180,9 +180,9 @@ TEST_F(SoundOutputTest, TheShippedEffectsAndMusicDecode) {
   platform::Resources shipped(fs::path(QW_SOURCE_DIR) / "resources", nullptr);
   platform::sdl::SdlAudio audio(shipped);
   ASSERT_TRUE(audio.Open());
-  for (const Sound& sound : SoundInstallers::DefaultSounds())
+  for (const Sound& sound : WordsInstaller::DefaultSounds())
     for (const PlayableClip& clip : sound.source) EXPECT_TRUE(audio.Load(clip.clip)) << clip.clip;
-  audio.PlayMusic(SoundInstallers::DefaultMusic().clip, true);
+  audio.PlayMusic(WordsInstaller::DefaultMusic().clip, true);
   EXPECT_TRUE(audio.MusicPlaying());
 }
 

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "events/BoardEvents.h"
+#include "events/EventsInstaller.h"
 #include "events/PlayEvents.h"
-#include "installers/SignalInstaller.h"
-#include "installers/SoundInstallers.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/HeadlessAudio.h"
@@ -24,6 +23,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "unit/TestFolder.h"
 #include "words/SoundManager.h"
+#include "words/WordsInstaller.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ class SoundTest : public ::testing::Test {
   void SetUp() override {
     dir = FreshTestFolder("qw-sound");
     std::filesystem::remove_all(dir);
-    for (const Sound& sound : SoundInstallers::DefaultSounds()) AddClip(sound.source[0].clip);
-    AddClip(SoundInstallers::DefaultMusic().clip);
+    for (const Sound& sound : WordsInstaller::DefaultSounds()) AddClip(sound.source[0].clip);
+    AddClip(WordsInstaller::DefaultMusic().clip);
     AddClip("audio/cat");
     AddClip("audio/con_1");
     store = std::make_unique<platform::SqliteKeyValueStore>(dir / "player.db");
@@ -96,15 +96,15 @@ class SoundTest : public ::testing::Test {
     haptics = std::make_shared<CountingHaptics>();
     speech = std::make_shared<FakeSpeech>();
     engine->InstallProject([&](platform::di::Container& c) {
-      SignalInstaller().InstallBindings(c);
+      EventsInstaller::BindProject(c);
       c.Bind<platform::IAudio>().FromInstance(audio);
       c.Bind<platform::IHaptics>().FromInstance(haptics);
       if (withSpeech) c.Bind<platform::ISpeech>().FromInstance(speech);
-      SoundInstallers::InstallProject(c);
+      WordsInstaller::BindSound(c);
     });
     engine->scenes().Register("Level", [](platform::SceneContext& context) {
-      SoundInstallers::InstallWordSoundPlayer(context.container());
-      SoundInstallers::InstallVibrationManager(context.container());
+      WordsInstaller::BindWordSoundPlayer(context.container());
+      WordsInstaller::BindVibration(context.container());
     });
     Frames(1);
   }
@@ -189,7 +189,7 @@ TEST_F(SoundTest, MusicStartsOnceAndLoops) {
   sound().PlayMusic();
   EXPECT_EQ(audio->musicStarts, 1);
   EXPECT_TRUE(audio->musicLoops);
-  EXPECT_EQ(audio->music, SoundInstallers::DefaultMusic().clip);
+  EXPECT_EQ(audio->music, WordsInstaller::DefaultMusic().clip);
 }
 
 TEST_F(SoundTest, LevelEventsPlayTheirEffectsAndVibrate) {

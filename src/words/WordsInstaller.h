@@ -8,8 +8,8 @@ namespace platform::di {
 class Container;
 }
 
-// What the project scope and the level scene bind for sound.
-namespace SoundInstallers {
+// The words' bindings: sound, vibration, the found words.
+namespace WordsInstaller {
 
 // The game's own effects live in this resources folder, one file per effect name.
 inline constexpr const char* kEffectFolder = "sounds/";
@@ -20,11 +20,13 @@ PlayableClip DefaultMusic();
 
 // Project scope, after the bus: the SoundManager node in the persistent scene, bound as a
 // single. Binds a silent recording audio service and no-op haptics when main() bound none.
-void InstallProject(platform::di::Container& container);
+void BindSound(platform::di::Container& container);
+// Project scope: FoundWordManager, which loads the found words when the scope is built.
+void BindFoundWords(platform::di::Container& container);
 
 // Level scene: WordSoundPlayer single (initialised with the scene).
-void InstallWordSoundPlayer(platform::di::Container& container);
-// Level scene: VibrationManager single, created at start.
-void InstallVibrationManager(platform::di::Container& container);
+void BindWordSoundPlayer(platform::di::Container& container);
+// Level and review scenes: VibrationManager single, created at start.
+void BindVibration(platform::di::Container& container);
 
-}  // namespace SoundInstallers
+}  // namespace WordsInstaller

@@ -1,4 +1,4 @@
-#include "installers/Initilazer.h"
+#include "scenes/Initilazer.h"
 
 #include "events/SceneNames.h"
 #include "platform/app/Application.h"

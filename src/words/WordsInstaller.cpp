@@ -1,4 +1,4 @@
-#include "installers/SoundInstallers.h"
+#include "words/WordsInstaller.h"
 
 #include <memory>
 #include <string>
@@ -9,10 +9,14 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerStore.h"
+#include "words/FoundWordManager.h"
 #include "words/VibrationManager.h"
 #include "words/WordSoundPlayer.h"
 
-std::vector<Sound> SoundInstallers::DefaultSounds() {
+std::vector<Sound> WordsInstaller::DefaultSounds() {
   std::vector<Sound> out;
   for (const char* name :
        {"select", "menuSelect", "win", "hint", "coin", "clearButton", "submitFail", "bonusWord"})
@@ -20,14 +24,14 @@ std::vector<Sound> SoundInstallers::DefaultSounds() {
   return out;
 }
 
-PlayableClip SoundInstallers::DefaultMusic() {
+PlayableClip WordsInstaller::DefaultMusic() {
   PlayableClip clip{std::string(kEffectFolder) + "music"};
   clip.group = platform::AudioGroup::Music;
   clip.loop = true;
   return clip;
 }
 
-void SoundInstallers::InstallProject(platform::di::Container& container) {
+void WordsInstaller::BindSound(platform::di::Container& container) {
   if (!container.HasBinding<platform::IAudio>())
     container.BindInstance<platform::IAudio>(std::shared_ptr<platform::IAudio>(
         std::make_shared<platform::HeadlessAudio>(container.TryResolve<platform::Resources>())));
@@ -47,10 +51,14 @@ void SoundInstallers::InstallProject(platform::di::Container& container) {
   container.BindInstance<SoundManager>(*made);
 }
 
-void SoundInstallers::InstallWordSoundPlayer(platform::di::Container& container) {
+void WordsInstaller::BindFoundWords(platform::di::Container& container) {
+  container.BindInterfacesAndSelfTo<FoundWordManager>().AsSingle();
+}
+
+void WordsInstaller::BindWordSoundPlayer(platform::di::Container& container) {
   container.BindInterfacesAndSelfTo<WordSoundPlayer>().AsSingle();
 }
 
-void SoundInstallers::InstallVibrationManager(platform::di::Container& container) {
+void WordsInstaller::BindVibration(platform::di::Container& container) {
   container.BindInterfacesAndSelfTo<VibrationManager>().AsSingle().NonLazy();
 }

@@ -1,11 +1,11 @@
-#include "installers/GameInstaller.h"
+#include "services/ServicesInstaller.h"
 
 #include <memory>
+#include <string>
 
-#include "content/LevelMapData.h"
-#include "platform/app/Analytics.h"
 #include "platform/app/Application.h"
 #include "platform/app/Notifications.h"
+#include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Instantiate.h"
@@ -20,6 +20,7 @@
 #include "services/notifications/ApplicationLifeCycle.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/PlatformNotification.h"
+#include "services/remoteconfig/Initializer.h"
 #include "services/version/VersionManager.h"
 #include "shell/CustomLifeCycleInvoker.h"
 
@@ -33,11 +34,21 @@ class NotificationManagerReset : public platform::di::IDisposable {
 
 }  // namespace
 
-void GameInstaller::InstallBindings(platform::di::Container& container) {
+void ServicesInstaller::BindRemoteConfig(platform::di::Container& container) {
+  auto& scenes = container.Resolve<platform::SceneManager>();
+  RemoteConfig::Initializer* initializer = nullptr;
+  platform::InstantiateRoot(
+      [&initializer](platform::GameObject& root) {
+        initializer = &root.AddComponent<RemoteConfig::Initializer>();
+      },
+      "RemoteConfigInitializer", scenes.persistent(), container);
+  container.BindInstance<RemoteConfig::Initializer>(*initializer);
+}
+
+void ServicesInstaller::BindProject(platform::di::Container& container,
+                                    LastUnlockedLevel lastLevel) {
   container.Bind<EventTracker>().AsSingle();
-  // The version records are brought up to date as the scope is built, before any scene asks.
-  container.BindInstance(std::make_shared<LastUnlockedLevel>(
-      LastUnlockedLevel{[] { return LevelMapData::GetLastLevel(); }}));
+  container.BindInstance(std::make_shared<LastUnlockedLevel>(std::move(lastLevel)));
   container.BindInterfacesAndSelfTo<VersionManager>().AsSingle();
 
   auto& scenes = container.Resolve<platform::SceneManager>();
@@ -70,4 +81,8 @@ void GameInstaller::InstallBindings(platform::di::Container& container) {
   platform::InstantiateRoot(
       [](platform::GameObject& root) { root.AddComponent<CustomLifeCycleInvoker>(); },
       "CustomLifeCycleInvoker", scenes.persistent(), container);
+}
+
+void ServicesInstaller::BindLevelTracker(platform::di::Container& container) {
+  container.Bind<EventTracker>().NonLazy();
 }

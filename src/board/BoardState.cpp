@@ -1,49 +1,17 @@
-#include "installers/BoardBindings.h"
+#include "board/BoardState.h"
 
-#include "board/KeyboardSpelling.h"
-#include "board/LineConnector.h"
-#include "board/SubmitInvoker.h"
 #include "board/Symbol.h"
 #include "board/SymbolManager.h"
-#include "board/SymbolPositionChanger.h"
+#include "board/SymbolPlace.h"
 #include "board/SymbolSpawner.h"
 #include "board/SymbolZoomManager.h"
-#include "board/WCSymbolPlace.h"
 #include "board/ZoomSymbol.h"
-#include "content/ISpriteManager.h"
 #include "content/SpriteResourceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
-#include "platform/resources/Resources.h"
-#include "platform/signals/SignalBus.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ScreenHitTest.h"
 
-namespace BoardBindings {
-
-void InstallProject(platform::di::Container& c) {
-  c.Bind<SymbolPositionChanger>().AsSingle().NonLazy();
-}
-
-void BindSceneObjects(platform::di::Container& c, LineConnector& line,
-                      platform::GameObject& zoomParent, platform::Template zoomTemplate) {
-  c.BindInstance(line);
-  c.BindInstance(zoomParent).WithId(SymbolZoomManager::kParentId);
-  c.BindValue<platform::Template>(SymbolZoomManager::kTemplateId, std::move(zoomTemplate));
-}
-
-void BindSelection(platform::di::Container& c) {
-  c.BindInterfacesAndSelfTo<SymbolZoomManager>().AsSingle();
-  c.BindInterfacesAndSelfTo<SymbolManager, ISymbolManager>().AsSingle();
-}
-
-void BindKeyboard(platform::di::Container& c) {
-  c.BindInterfacesAndSelfTo<KeyboardSpelling>().AsSingle();
-}
-
-void BindSpriteManager(platform::di::Container& c) {
-  c.Bind<ISpriteManager>().To<SpriteResourceManager>().AsSingle().NonLazy();
-}
+namespace BoardState {
 
 nlohmann::json Describe(platform::di::Container& c) {
   nlohmann::json out = nlohmann::json::object();
@@ -74,4 +42,4 @@ nlohmann::json Describe(platform::di::Container& c) {
   return out;
 }
 
-}  // namespace BoardBindings
+}  // namespace BoardState
