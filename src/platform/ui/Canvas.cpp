@@ -224,6 +224,8 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::BuildDrawList(DrawList& list, RenderContext& context) {
+  for (const SpritePtr& sprite : uploading_) context.TextureFor(*sprite);
+  uploading_.clear();
   PrepareSome(context);
   DrawWalker walker{*this, list, context};
   GameObject& root = gameObject();
@@ -235,6 +237,11 @@ void Canvas::BuildDrawList(DrawList& list, RenderContext& context) {
   const Placement parent = ParentPlacement(*this, root, &clip);
   if (clip && (clip->width <= 0 || clip->height <= 0)) return;
   walker.Walk(root, parent, false, clip);
+}
+
+void Canvas::UploadWithNextDraw(std::vector<SpritePtr> sprites) {
+  for (SpritePtr& sprite : sprites)
+    if (sprite) uploading_.push_back(std::move(sprite));
 }
 
 void Canvas::PrepareHidden(GameObject& node) {

@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/math/Vec.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Sprite.h"
 
 namespace platform {
 
@@ -43,6 +44,9 @@ class Canvas : public Component {
   // frame that shows it has them made. A label changed after that is made again when shown.
   void PrepareHidden(GameObject& node);
   static constexpr int kLabelsPreparedPerFrame = 2;
+  // Makes the textures of these pictures with the next draw: a large one takes milliseconds,
+  // which a frame that later shows it for the first time (a fast scroll) would otherwise spend.
+  void UploadWithNextDraw(std::vector<SpritePtr> sprites);
 
   struct Hit {
     Graphic* graphic = nullptr;
@@ -65,6 +69,7 @@ class Canvas : public Component {
   float scale_ = 1;
   Vec2 viewport_{kReferenceResolution};
   std::vector<WeakRef<GameObject>> preparing_;
+  std::vector<SpritePtr> uploading_;
 };
 
 }  // namespace platform
