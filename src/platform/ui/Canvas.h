@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -37,7 +39,8 @@ class Canvas : public Component {
 
   // Runs every active layout controller of the subtree, parents first.
   void UpdateLayout();
-  // Also makes a few labels of the subtrees given to PrepareHidden.
+  // Labels lying off the screen are left for later and made a few a frame (with those of the
+  // subtrees given to PrepareHidden), so a page beside the one shown costs the frame nothing.
   void BuildDrawList(DrawList& list, RenderContext& context);
 
   // Lays out and rasterises the labels under `node` while it is hidden, a few each frame, so the
@@ -69,6 +72,9 @@ class Canvas : public Component {
   float scale_ = 1;
   Vec2 viewport_{kReferenceResolution};
   std::vector<WeakRef<GameObject>> preparing_;
+  // Labels a draw left for later because they lie off the screen.
+  std::vector<std::pair<WeakRef<GameObject>, const GameObject*>> later_;
+  std::unordered_set<const GameObject*> laterQueued_;
   std::vector<SpritePtr> uploading_;
 };
 
