@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/log/Log.h"
 
@@ -209,6 +212,15 @@ Vec2 SdlRenderer::ViewportSize() const {
   return {static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
 }
 
+namespace {
+// Stops at the first pixel that is not: text and most pictures fail at once.
+bool Opaque(const Bitmap& bitmap) {
+  for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4)
+    if (bitmap.pixels[i] != 255) return false;
+  return true;
+}
+}  // namespace
+
 TextureId SdlRenderer::CreateTexture(const Bitmap& original) {
   if (original.empty() ||
       original.pixels.size() != static_cast<std::size_t>(original.width) * original.height * 4)
@@ -221,12 +233,21 @@ TextureId SdlRenderer::CreateTexture(const Bitmap& original) {
     shrunk = ShrinkToFit(original, maxTexture_);
   }
   const Bitmap& bitmap = shrunk.empty() ? original : shrunk;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  // A large opaque picture (the map's backdrops) keeps three bytes a pixel instead of four.
+  std::vector<std::uint8_t> opaque;
+  if (bitmap.pixels.size() >= kOpaqueCheckBytes && Opaque(bitmap)) {
+    opaque.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height * 3);
+    for (std::size_t from = 0, to = 0; from < bitmap.pixels.size(); from += 4, to += 3)
+      std::memcpy(&opaque[to], &bitmap.pixels[from], 3);
+  }
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, opaque.empty() ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24,
+                        SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (!texture)
     Fail("cannot create " + std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) +
          " texture");
-  if (SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0) {
+  if (SDL_UpdateTexture(texture, nullptr, opaque.empty() ? bitmap.pixels.data() : opaque.data(),
+                        bitmap.width * (opaque.empty() ? 4 : 3)) != 0) {
     SDL_DestroyTexture(texture);
     Fail("cannot upload texture");
   }
