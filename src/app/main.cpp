@@ -1,4 +1,8 @@
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -393,6 +397,12 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures and textures are large and come and go with scenes: a fixed threshold keeps every
+  // one of them in pages of its own, given back when freed, where the moving default would put
+  // later ones in the heap, which keeps what it grew to.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   Options options;
   try {
     options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc));
