@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "content/DictionaryData.h"
 #include "installers/Initilazer.h"
 #include "menus/PausePanel.h"
 #include "platform/app/StoreLink.h"
@@ -56,6 +57,8 @@ void BuildStartScene(platform::SceneContext& context) {
   // The menu loads behind this screen; its pictures decode meanwhile on another thread.
   if (auto* resources = context.container().TryResolve<platform::Resources>())
     MapMaterial::Prefetch(*resources);
+  // The words page's first row looks up meanings.
+  DictionaryData::ReadAhead();
   // The menu's settings panel asks whether anything rates the game on its first frame.
   if (auto* link = context.container().TryResolve<platform::IStoreLink>())
     link->Prepare(PausePanel::Panel::kRatePrefix);
