@@ -237,6 +237,7 @@ int Run(const Options& options) {
   // find the shipped fonts in the same folder.
   const std::vector<std::filesystem::path> fonts = {resources / Resources::kFontFolder};
   sdl::SdlTextRasterizer text(fonts);
+  text.ReadFaces();
   if (!getenv("FONTCONFIG_FILE")) {
     // Absolute: the page's web process may start in another folder (a relative --data-dir).
     const std::filesystem::path fontConfig =
