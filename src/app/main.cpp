@@ -370,7 +370,9 @@ int Run(const Options& options) {
       const auto start = Clock::now();
       engine.Frame(dt);
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      frameStats->Record(engine.scenes().ActiveSceneName(), frames, ms, scenesBuilt != builtBefore);
+      // The first frame draws the scene built before the loop: that scene's opening too.
+      frameStats->Record(engine.scenes().ActiveSceneName(), frames, ms,
+                         scenesBuilt != builtBefore || frames == 0);
     } else {
       engine.Frame(dt);
     }
