@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -213,11 +213,21 @@ Vec2 SdlRenderer::ViewportSize() const {
 }
 
 namespace {
-// Stops at the first pixel that is not: text and most pictures fail at once.
-bool Opaque(const Bitmap& bitmap) {
-  for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4)
-    if (bitmap.pixels[i] != 255) return false;
-  return true;
+// The pixels without their alpha, or nothing at the first pixel not wholly opaque (text and
+// most pictures stop at once).
+std::unique_ptr<std::uint8_t[]> WithoutAlpha(const Bitmap& bitmap) {
+  const std::size_t count = bitmap.pixels.size() / 4;
+  if (count == 0 || bitmap.pixels[3] != 255) return nullptr;
+  auto out = std::make_unique_for_overwrite<std::uint8_t[]>(count * 3);
+  const std::uint8_t* from = bitmap.pixels.data();
+  std::uint8_t* to = out.get();
+  for (std::size_t i = 0; i < count; ++i, from += 4, to += 3) {
+    if (from[3] != 255) return nullptr;
+    to[0] = from[0];
+    to[1] = from[1];
+    to[2] = from[2];
+  }
+  return out;
 }
 }  // namespace
 
@@ -234,20 +244,16 @@ TextureId SdlRenderer::CreateTexture(const Bitmap& original) {
   }
   const Bitmap& bitmap = shrunk.empty() ? original : shrunk;
   // A large opaque picture (the map's backdrops) keeps three bytes a pixel instead of four.
-  std::vector<std::uint8_t> opaque;
-  if (bitmap.pixels.size() >= kOpaqueCheckBytes && Opaque(bitmap)) {
-    opaque.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height * 3);
-    for (std::size_t from = 0, to = 0; from < bitmap.pixels.size(); from += 4, to += 3)
-      std::memcpy(&opaque[to], &bitmap.pixels[from], 3);
-  }
+  const std::unique_ptr<std::uint8_t[]> opaque =
+      bitmap.pixels.size() >= kOpaqueCheckBytes ? WithoutAlpha(bitmap) : nullptr;
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, opaque.empty() ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24,
+      SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32,
                         SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (!texture)
     Fail("cannot create " + std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) +
          " texture");
-  if (SDL_UpdateTexture(texture, nullptr, opaque.empty() ? bitmap.pixels.data() : opaque.data(),
-                        bitmap.width * (opaque.empty() ? 4 : 3)) != 0) {
+  if (SDL_UpdateTexture(texture, nullptr, opaque ? opaque.get() : bitmap.pixels.data(),
+                        bitmap.width * (opaque ? 3 : 4)) != 0) {
     SDL_DestroyTexture(texture);
     Fail("cannot upload texture");
   }
