@@ -43,6 +43,8 @@ void FoundWordManager::LoadFile() {
   try {
     foundWords = platform::json::Parse<FoundWords>(SaveSystem::Base64Decode(stored), file);
     known = stamp;
+    // The text the next write extends is made with the list, not by the first word found.
+    Encoded();
   } catch (const std::exception& error) {
     KeepReadablePart(stored, error.what());
   }
@@ -148,33 +150,36 @@ void FoundWordManager::AppendRecord(const Word& word) {
   written += '}';
 }
 
+std::string FoundWordManager::Encoded() {
+  const auto& words = foundWords.words;
+  // Only a word added since the last write: the rest of the text, and its encoding, stand.
+  if (writtenRecords != kNoneWritten && writtenRecords + 1 == words.size()) {
+    if (writtenRecords > 0) written += ',';
+    AppendRecord(words.back());
+  } else {
+    written = "{\"words\":[";
+    written.reserve(64 * words.size() + 16);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (i) written += ',';
+      AppendRecord(words[i]);
+    }
+    encoded.clear();
+    encodedBytes = 0;
+  }
+  writtenRecords = words.size();
+  const std::size_t whole = written.size() / 3 * 3;
+  encoded += SaveSystem::Base64Encode(
+      std::string_view(written).substr(encodedBytes, whole - encodedBytes));
+  encodedBytes = whole;
+  std::string tail(written, whole);
+  tail += "]}";
+  return encoded + SaveSystem::Base64Encode(tail);
+}
+
 void FoundWordManager::Save() {
   if (held) return;
   try {
-    const auto& words = foundWords.words;
-    // Only a word added since the last write: the rest of the text, and its encoding, stand.
-    if (writtenRecords != kNoneWritten && writtenRecords + 1 == words.size()) {
-      if (writtenRecords > 0) written += ',';
-      AppendRecord(words.back());
-    } else {
-      written = "{\"words\":[";
-      written.reserve(64 * words.size() + 16);
-      for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i) written += ',';
-        AppendRecord(words[i]);
-      }
-      encoded.clear();
-      encodedBytes = 0;
-    }
-    writtenRecords = words.size();
-    const std::size_t whole = written.size() / 3 * 3;
-    encoded += SaveSystem::Base64Encode(
-        std::string_view(written).substr(encodedBytes, whole - encodedBytes));
-    encodedBytes = whole;
-    std::string tail(written, whole);
-    tail += "]}";
-    known = SaveSystem::SaveEncodedToFile(encoded + SaveSystem::Base64Encode(tail), FolderName,
-                                          FileName);
+    known = SaveSystem::SaveEncodedToFile(Encoded(), FolderName, FileName);
   } catch (const std::exception& error) {
     // Runs inside the delivery of a found word: the level goes on, the list stays in memory.
     playerStore.ReportWriteFailure(std::string("found words: ") + error.what());

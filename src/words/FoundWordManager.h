@@ -58,6 +58,8 @@ class FoundWordManager : public platform::di::IInitializable {
   // written here.
   void CatchUpWithFile();
   void AppendRecord(const Word& word);
+  // The file's text for the list as it is, made from the last one where it can be.
+  std::string Encoded();
 
   FoundWords foundWords;
   // The text last written, without its closing "]}", for the first `writtenRecords` words, and
