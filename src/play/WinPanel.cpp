@@ -27,6 +27,11 @@ void WinPanel::InjectDependencies(platform::di::Container& container) {
 void WinPanel::Prepare() {
   if (gameObject().activeSelf()) return;
   if (words) words->Prepare();
+  PrepareLabels();
+}
+
+void WinPanel::PrepareLabels() {
+  if (gameObject().activeSelf()) return;
   if (auto* canvas = gameObject().GetComponentInParent<platform::Canvas>())
     canvas->PrepareHidden(gameObject());
 }
