@@ -32,9 +32,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/web/SystemBrowserView.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
-#include "tutorial/TutorialFlags.h"
+#include "scenes/Composition.h"
 
 namespace {
 
@@ -76,22 +74,18 @@ void Compose(Game& game) {
   using namespace platform;
   Prefs::Install(&game.playerStore.Values());
   remoteconfig::Service::Install(&game.remoteConfig);
-  auto& project = game.engine.project();
-  project.BindInstance<PlayerStore>(game.playerStore);
-  project.BindInstance<IKeyValueStore>(game.playerStore.Values());
-  project.BindInstance<IAnalyticsService>(game.analytics);
-  project.BindInstance<IAudio>(
-      std::shared_ptr<IAudio>(std::make_shared<sdl::SdlAudio>(game.engine.resources())));
-  project.BindInstance<ISpeech>(std::shared_ptr<ISpeech>(std::make_shared<browser::NoSpeech>()));
-  project.BindInstance<IHaptics>(std::shared_ptr<IHaptics>(std::make_shared<sdl::SdlHaptics>()));
-  project.BindValue<bool>("DeveloperMode", false);
-  project.BindValue<bool>(TutorialFlags::kAllSeenBinding, false);
-  project.BindInstance<http::IHttpClient>(game.http);
-  project.BindInstance<IImageEncoder>(game.pngEncoder);
-  project.BindInstance<IStoreLink>(game.storeLink);
-  project.BindInstance<web::IWebViewFactory>(game.webViews);
-  game.engine.InstallProject(ProjectContext::Install);
-  RegisterScenes(game.engine.scenes());
+  Composition::StartUp startUp;
+  startUp.playerStore = &game.playerStore;
+  startUp.analytics = &game.analytics;
+  startUp.audio = std::make_shared<sdl::SdlAudio>(game.engine.resources());
+  startUp.speech = std::make_shared<browser::NoSpeech>();
+  startUp.haptics = std::make_shared<sdl::SdlHaptics>();
+  startUp.http = &game.http;
+  startUp.imageEncoder = &game.pngEncoder;
+  startUp.storeLink = &game.storeLink;
+  startUp.webViews = &game.webViews;
+  Composition::Project(game.engine, startUp);
+  Composition::RegisterScenes(game.engine.scenes());
   game.engine.scenes().LoadNow(SceneNames::kStart);
 }
 

@@ -33,6 +33,7 @@ class GameObject;
 //   expect state /json/pointer VALUE      (VALUE is JSON, e.g. 160 or "hi")
 //   echo TEXT                    TEXT as a line on standard output, flushed
 //   quit
+// A point may also be one the active scene names itself (IScriptTargets, e.g. "tile:H").
 // Blank lines and lines starting with # are skipped. A failed expectation ends the run with an
 // error naming the file and line.
 class ScriptDriver {
@@ -44,9 +45,6 @@ class ScriptDriver {
   // Reads the script; a malformed line is reported with the file and line number.
   void Load(const std::filesystem::path& file);
   void LoadText(const std::string& text, const std::string& source);
-  // Lets the game name points of its own (e.g. "tile:H"); returns screen pixels or nothing.
-  using TargetResolver = std::function<std::optional<Vec2>(const std::string& name)>;
-  void SetTargetResolver(TargetResolver resolver) { resolver_ = std::move(resolver); }
 
   // Runs commands until one needs time to pass. Call once before every frame.
   void BeforeFrame();
@@ -70,7 +68,6 @@ class ScriptDriver {
 
   Engine& engine_;
   Screenshot screenshot_;
-  TargetResolver resolver_;
   std::string source_;
   std::vector<Command> commands_;
   std::size_t next_ = 0;
