@@ -32,8 +32,6 @@
 #include "platform/ui/Canvas.h"
 #include "play/PhraseValidator.h"
 #include "scenes/Composition.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
 
 namespace {
 

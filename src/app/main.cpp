@@ -1,4 +1,8 @@
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -228,6 +232,7 @@ int Run(const Options& options) {
   // find the shipped fonts in the same folder.
   const std::vector<std::filesystem::path> fonts = {resources / Resources::kFontFolder};
   sdl::SdlTextRasterizer text(fonts);
+  text.ReadFaces();
   if (!getenv("FONTCONFIG_FILE")) {
     // Absolute: the page's web process may start in another folder (a relative --data-dir).
     const std::filesystem::path fontConfig =
@@ -340,7 +345,9 @@ int Run(const Options& options) {
       const auto start = Clock::now();
       engine.Frame(dt);
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      frameStats->Record(engine.scenes().ActiveSceneName(), frames, ms, scenesBuilt != builtBefore);
+      // The first frame draws the scene built before the loop: that scene's opening too.
+      frameStats->Record(engine.scenes().ActiveSceneName(), frames, ms,
+                         scenesBuilt != builtBefore || frames == 0);
     } else {
       engine.Frame(dt);
     }
@@ -368,6 +375,12 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures and textures are large and come and go with scenes: a fixed threshold keeps every
+  // one of them in pages of its own, given back when freed, where the moving default would put
+  // later ones in the heap, which keeps what it grew to.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   Options options;
   try {
     options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc));

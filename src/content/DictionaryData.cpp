@@ -1,9 +1,11 @@
 #include "content/DictionaryData.h"
 
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include <simdjson.h>
 
@@ -19,11 +21,17 @@ bool KeyIs(std::string_view key, std::string_view name) {
   return true;
 }
 
+struct Read {
+  std::vector<WordModel> words;
+  bool hadData = false;
+};
+
 struct State {
   DictionaryData::Loader loader;
   std::string source = "dictionary";
   std::optional<std::vector<WordModel>> words;
   DictionaryIndex index;
+  std::future<Read> ahead;
 };
 
 State& state() {
@@ -165,10 +173,27 @@ std::vector<WordModel> DictionaryData::Parse(std::string_view text, std::string_
 
 void DictionaryData::SetSource(Loader loader, std::string sourceName) {
   State& s = state();
+  // A read ahead of the old source ends before the source it reads goes.
+  if (s.ahead.valid()) s.ahead.wait();
+  s.ahead = {};
   s.loader = std::move(loader);
   s.source = std::move(sourceName);
   s.words.reset();
   s.index = {};
+}
+
+void DictionaryData::ReadAhead() {
+  State& s = state();
+  if (s.words || s.ahead.valid() || !s.loader) return;
+  try {
+    s.ahead = std::async(std::launch::async, [loader = s.loader, source = s.source] {
+      Read read;
+      read.words = Parse(loader(), source, &read.hadData);
+      return read;
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the first use reads it.
+  }
 }
 
 const std::vector<WordModel>& DictionaryData::GetWordModels() {
@@ -176,7 +201,16 @@ const std::vector<WordModel>& DictionaryData::GetWordModels() {
   if (!s.words) {
     if (!s.loader) throw std::logic_error("the dictionary has no source");
     bool hadData = false;
-    std::vector<WordModel> words = Parse(s.loader(), s.source, &hadData);
+    std::vector<WordModel> words;
+    if (s.ahead.valid()) {
+      // Taken whatever it holds: a bad file is reported here, and the next use reads again.
+      std::future<Read> ahead = std::move(s.ahead);
+      Read read = ahead.get();
+      words = std::move(read.words);
+      hadData = read.hadData;
+    } else {
+      words = Parse(s.loader(), s.source, &hadData);
+    }
     // A file without a data list is read again on the next use.
     if (!hadData) {
       static const std::vector<WordModel> none;

@@ -50,6 +50,9 @@ class DictionaryData {
 
   // Where the text comes from (the "dictionary" resource in the game); forgets what was read.
   static void SetSource(Loader loader, std::string sourceName);
+  // Reads and parses the source on a thread of its own (the loader must allow it); the first
+  // use waits for what is left and reports a bad file as it would have. For the loading screen.
+  static void ReadAhead();
   static const std::vector<WordModel>& GetWordModels();
   // The entry whose English text, upper-cased, is exactly `upperWord` (first in file order).
   static const WordModel* Find(std::string_view upperWord);

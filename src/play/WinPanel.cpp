@@ -22,6 +22,11 @@ void WinPanel::Construct(LevelManager& manager, SoundManager* sound,
 void WinPanel::Prepare() {
   if (gameObject().activeSelf()) return;
   if (words) words->Prepare();
+  PrepareLabels();
+}
+
+void WinPanel::PrepareLabels() {
+  if (gameObject().activeSelf()) return;
   if (auto* canvas = gameObject().GetComponentInParent<platform::Canvas>())
     canvas->PrepareHidden(gameObject());
 }

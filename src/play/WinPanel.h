@@ -42,6 +42,9 @@ class WinPanel : public platform::Component, public platform::di::Injected<WinPa
   // While the panel is still hidden: makes its words and draws its labels ahead, a few each
   // frame, so the frame that opens it has little left to draw.
   void Prepare();
+  // The same for its labels alone, from the level's start: those the win does not change are
+  // made long before the frame of the last word.
+  void PrepareLabels();
   void Init(WinPanelType winPanelType);
   void SkipLevel();
   void Skip();

@@ -5,6 +5,10 @@
 #include "platform/tween/Tween.h"
 #include "play/WinPanel.h"
 
+void WinPanelActivator::Start() {
+  if (_winPanel) _winPanel->PrepareLabels();
+}
+
 void WinPanelActivator::ActiveWinPanel(WinPanelType type, float delay) {
   if (_winPanel) _winPanel->Prepare();
   platform::WeakRef<WinPanel> panel(_winPanel);

@@ -11,4 +11,7 @@ class WinPanelActivator : public platform::Component {
   WinPanel* _winPanel = nullptr;
 
   void ActiveWinPanel(WinPanelType type, float delay);
+
+ protected:
+  void Start() override;
 };

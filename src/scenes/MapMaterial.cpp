@@ -81,8 +81,11 @@ struct MapArt {
   // Decoded when a block first shows one: the menu opens with the few its blocks need.
   platform::SpritePtr Backdrop(int seasonNumber) {
     const auto i = static_cast<std::size_t>(seasonNumber - 1) % backdrops.size();
-    if (!backdrops[i]) backdrops[i] = Picture(resources, "Map/season-" + std::to_string(i + 1));
+    if (!backdrops[i]) backdrops[i] = Picture(resources, BackdropName(seasonNumber));
     return backdrops[i];
+  }
+  static std::string BackdropName(int seasonNumber) {
+    return "Map/season-" + std::to_string((seasonNumber - 1) % kBackdrops + 1);
   }
 
   platform::Resources& resources;
@@ -292,9 +295,17 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   auto& c = context.container();
   auto& resources = c.Resolve<platform::Resources>();
   // The first snap measures the view before the first frame has fitted the canvas.
-  if (auto* canvas = page.GetComponentInParent<platform::Canvas>())
-    canvas->Fit(platform::Screen::Size());
+  auto* canvas = page.GetComponentInParent<platform::Canvas>();
+  if (canvas) canvas->Fit(platform::Screen::Size());
   const auto art = std::make_shared<MapArt>(resources);
+  // Backdrops decoded ahead get their textures with the page's first draw, not in the frame of
+  // a snap that passes them.
+  if (canvas) {
+    std::vector<platform::SpritePtr> ready;
+    for (int season = 1; season <= kBackdrops; ++season)
+      if (resources.Decoded(art->BackdropName(season))) ready.push_back(art->Backdrop(season));
+    canvas->UploadWithNextDraw(std::move(ready));
+  }
 
   // Between the page's title row and the bottom bar, so no level button passes under either.
   platform::GameObject* view = page.CreateChild("MapView");

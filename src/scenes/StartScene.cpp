@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "content/DictionaryData.h"
 #include "events/Texts.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
@@ -58,6 +59,8 @@ void Composition::StartScene(platform::SceneContext& context) {
   // The menu loads behind this screen; its pictures decode meanwhile on another thread.
   if (auto* resources = context.container().TryResolve<platform::Resources>())
     MapMaterial::Prefetch(*resources);
+  // The words page's first row looks up meanings.
+  DictionaryData::ReadAhead();
   // The menu's settings panel asks whether anything rates the game on its first frame.
   if (auto* link = context.container().TryResolve<platform::IStoreLink>())
     link->Prepare(PausePanel::Panel::kRatePrefix);

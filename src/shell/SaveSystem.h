@@ -38,6 +38,11 @@ class SaveSystem {
                                             const std::string& fileName) {
     return WriteText(Base64Encode(json), path, fileName);
   }
+  // The same for a record already encoded.
+  static platform::FileStamp SaveEncodedToFile(const std::string& base64, const std::string& path,
+                                               const std::string& fileName) {
+    return WriteText(base64, path, fileName);
+  }
 
   static void RemoveFile(const std::filesystem::path& path);
 

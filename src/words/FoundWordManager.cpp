@@ -23,6 +23,7 @@ void FoundWordManager::Initialize() {
 
 void FoundWordManager::LoadFile() {
   foundWords = {};
+  writtenRecords = kNoneWritten;
   held = false;
   known.reset();
   const std::string file = SaveSystem::FullPath(std::string(FolderName) + FileName);
@@ -42,6 +43,8 @@ void FoundWordManager::LoadFile() {
   try {
     foundWords = platform::json::Parse<FoundWords>(SaveSystem::Base64Decode(stored), file);
     known = stamp;
+    // The text the next write extends is made with the list, not by the first word found.
+    Encoded();
   } catch (const std::exception& error) {
     KeepReadablePart(stored, error.what());
   }
@@ -96,6 +99,7 @@ void FoundWordManager::CatchUpWithFile() {
     return;
   }
   std::swap(onDisk, foundWords);
+  writtenRecords = kNoneWritten;
   // Views of the kept names: no reallocation moves them while they are looked up.
   auto& words = foundWords.words;
   words.reserve(words.size() + onDisk.words.size());
@@ -136,24 +140,46 @@ void FoundWordManager::AddToFavorite(const GameEvents::ClickOnStar& data) {
 
 // A word found in a row writes no "bonus" member, so the file of a player without bonus words
 // reads the same to an older build.
+void FoundWordManager::AppendRecord(const Word& word) {
+  written += "{\"name\":";
+  written += platform::json::Write(word.name);
+  written += ",\"level\":";
+  written += std::to_string(word.level);
+  written += word.isFavorite ? ",\"isFavorite\":true" : ",\"isFavorite\":false";
+  if (word.bonus) written += ",\"bonus\":true";
+  written += '}';
+}
+
+std::string FoundWordManager::Encoded() {
+  const auto& words = foundWords.words;
+  // Only a word added since the last write: the rest of the text, and its encoding, stand.
+  if (writtenRecords != kNoneWritten && writtenRecords + 1 == words.size()) {
+    if (writtenRecords > 0) written += ',';
+    AppendRecord(words.back());
+  } else {
+    written = "{\"words\":[";
+    written.reserve(64 * words.size() + 16);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (i) written += ',';
+      AppendRecord(words[i]);
+    }
+    encoded.clear();
+    encodedBytes = 0;
+  }
+  writtenRecords = words.size();
+  const std::size_t whole = written.size() / 3 * 3;
+  encoded += SaveSystem::Base64Encode(
+      std::string_view(written).substr(encodedBytes, whole - encodedBytes));
+  encodedBytes = whole;
+  std::string tail(written, whole);
+  tail += "]}";
+  return encoded + SaveSystem::Base64Encode(tail);
+}
+
 void FoundWordManager::Save() {
   if (held) return;
   try {
-    std::string text = "{\"words\":[";
-    text.reserve(64 * foundWords.words.size() + 16);
-    for (std::size_t i = 0; i < foundWords.words.size(); ++i) {
-      const Word& word = foundWords.words[i];
-      if (i) text += ',';
-      text += "{\"name\":";
-      text += platform::json::Write(word.name);
-      text += ",\"level\":";
-      text += std::to_string(word.level);
-      text += word.isFavorite ? ",\"isFavorite\":true" : ",\"isFavorite\":false";
-      if (word.bonus) text += ",\"bonus\":true";
-      text += '}';
-    }
-    text += "]}";
-    known = SaveSystem::SaveJsonToFile(text, FolderName, FileName);
+    known = SaveSystem::SaveEncodedToFile(Encoded(), FolderName, FileName);
   } catch (const std::exception& error) {
     // Runs inside the delivery of a found word: the level goes on, the list stays in memory.
     playerStore.ReportWriteFailure(std::string("found words: ") + error.what());

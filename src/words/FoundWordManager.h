@@ -57,8 +57,19 @@ class FoundWordManager : public platform::di::IInitializable {
   // file does not read. Read only when the file is another version than the one last read or
   // written here.
   void CatchUpWithFile();
+  void AppendRecord(const Word& word);
+  // The file's text for the list as it is, made from the last one where it can be.
+  std::string Encoded();
 
   FoundWords foundWords;
+  // The text last written, without its closing "]}", for the first `writtenRecords` words, and
+  // the Base64 of its first `encodedBytes` bytes (a multiple of three, so it starts the
+  // encoding of any text that starts with them): a found word encodes only its own record.
+  std::string written;
+  std::string encoded;
+  std::size_t encodedBytes = 0;
+  std::size_t writtenRecords = kNoneWritten;
+  static constexpr std::size_t kNoneWritten = static_cast<std::size_t>(-1);
   std::optional<platform::FileStamp> known;  // a version of the file the list holds all of
   platform::SignalBus& signalBus;
   platform::PlayerStore& playerStore;

@@ -1,5 +1,7 @@
 #include "platform/resources/Resources.h"
 
+#include <chrono>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -144,6 +146,13 @@ void Resources::Prefetch(const std::vector<std::string>& names) {
     malloc_trim(0);
 #endif
   });
+}
+
+bool Resources::Decoded(std::string_view name) const {
+  if (sprites_.find(name) != sprites_.end()) return true;
+  const auto it = prefetched_.find(name);
+  return it != prefetched_.end() &&
+         it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 SpritePtr Resources::LoadSprite(std::string_view name) {

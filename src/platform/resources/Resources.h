@@ -71,6 +71,8 @@ class Resources {
   // LoadSprite of one only waits for what is left of its decoding. A picture that fails is
   // reported by that LoadSprite, as without the head start.
   void Prefetch(const std::vector<std::string>& names);
+  // Whether LoadSprite(name) returns without decoding: loaded before, or decoded ahead already.
+  bool Decoded(std::string_view name) const;
   // Registers a sprite made in code (generated art) under a name.
   void AddSprite(std::string name, SpritePtr sprite);
   void SetImageDecoder(IImageDecoder* decoder) { decoder_ = decoder; }

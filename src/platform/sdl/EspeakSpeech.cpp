@@ -37,11 +37,9 @@ EspeakSpeech::~EspeakSpeech() {
 
 void EspeakSpeech::Render(std::string text, std::filesystem::path file,
                           std::function<void(bool ok)> done) {
-  {
-    std::lock_guard lock(mutex_);
-    queue_.push_back({std::move(text), std::move(file), std::move(done)});
-  }
-  wake_.notify_one();
+  // Handed over at the next Poll: on a single core the thread would otherwise synthesise
+  // inside the frame that asked, which is already the busy one (a word was found).
+  asked_.push_back({std::move(text), std::move(file), std::move(done)});
 }
 
 void EspeakSpeech::Poll() {
@@ -49,17 +47,39 @@ void EspeakSpeech::Poll() {
   {
     std::lock_guard lock(mutex_);
     ready.swap(finished_);
+    for (Job& job : asked_) queue_.push_back(std::move(job));
   }
+  if (!asked_.empty()) wake_.notify_one();
+  asked_.clear();
   for (Job& job : ready)
     if (job.done) job.done(job.ok);
 }
 
 bool EspeakSpeech::Busy() const {
   std::lock_guard lock(mutex_);
-  return !queue_.empty() || running_ > 0 || !finished_.empty();
+  return !asked_.empty() || !queue_.empty() || running_ > 0 || !finished_.empty();
 }
 
+namespace {
+// The library is one global state: started once per process and never terminated (its
+// terminate waits forever on its own idle threads in synchronous mode).
+std::mutex library;
+int rate = 0;
+}  // namespace
+
 void EspeakSpeech::Run() {
+  {
+    // The library starts a moment after the game does (its start-up takes a few milliseconds
+    // of CPU, which the first frames need more), or at once for an early word.
+    std::unique_lock lock(mutex_);
+    wake_.wait_for(lock, kStartDelay, [this] { return stop_ || !queue_.empty(); });
+    if (stop_) return;
+  }
+  // Ready before the first word, so no found word waits for the library's start.
+  {
+    std::lock_guard lock(library);
+    StartLibrary();
+  }
   for (;;) {
     Job job;
     {
@@ -77,12 +97,7 @@ void EspeakSpeech::Run() {
   }
 }
 
-bool EspeakSpeech::Synthesise(const Job& job) {
-  // The library is one global state: started once per process and never terminated (its
-  // terminate waits forever on its own idle threads in synchronous mode).
-  static std::mutex library;
-  static int rate = 0;
-  std::lock_guard lock(library);
+bool EspeakSpeech::StartLibrary() {
   if (rate == 0) {
     rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0) {
@@ -97,6 +112,12 @@ bool EspeakSpeech::Synthesise(const Job& job) {
     log::Warning("espeak-ng has no voice \"", voice_, "\"");
     return false;
   }
+  return true;
+}
+
+bool EspeakSpeech::Synthesise(const Job& job) {
+  std::lock_guard lock(library);
+  if (!StartLibrary()) return false;
   std::vector<std::int16_t> samples;
   const espeak_ERROR result = espeak_Synth(job.text.c_str(), job.text.size() + 1, 0, POS_CHARACTER,
                                            0, espeakCHARS_UTF8, nullptr, &samples);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -15,6 +16,7 @@ namespace platform::sdl {
 
 // libespeak-ng with an English voice, on its own thread: the library is not reentrant, so
 // every synthesis happens there, one at a time, and the finished files come back through Poll().
+// The thread starts the library shortly after construction, before any word is asked for.
 class EspeakSpeech final : public ISpeech {
  public:
   explicit EspeakSpeech(std::string voice = "en-us");
@@ -35,12 +37,17 @@ class EspeakSpeech final : public ISpeech {
     bool ok = false;
   };
 
+  static constexpr std::chrono::milliseconds kStartDelay{100};
+
   void Run();
+  // With the library's lock held; false when it cannot speak.
+  bool StartLibrary();
   bool Synthesise(const Job& job);
 
   std::string voice_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
+  std::vector<Job> asked_;  // main thread only: handed over at the next Poll
   std::deque<Job> queue_;
   std::vector<Job> finished_;
   int running_ = 0;

@@ -35,7 +35,7 @@ class SdlAudio final : public IAudio {
   bool HasDevice() const override { return open_; }
   // Clips from outside the resources (pronunciations) come and go with the words played, so
   // only the most recently played few stay decoded; the others decode again from their file.
-  static constexpr std::size_t kDecodedOutsideClips = 24;
+  static constexpr std::size_t kDecodedOutsideClips = 4;
   std::size_t DecodedClips() const;
 
   bool Load(const std::string& name) override;

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/log/Log.h"
 
@@ -209,6 +212,25 @@ Vec2 SdlRenderer::ViewportSize() const {
   return {static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
 }
 
+namespace {
+// The pixels without their alpha, or nothing at the first pixel not wholly opaque (text and
+// most pictures stop at once).
+std::unique_ptr<std::uint8_t[]> WithoutAlpha(const Bitmap& bitmap) {
+  const std::size_t count = bitmap.pixels.size() / 4;
+  if (count == 0 || bitmap.pixels[3] != 255) return nullptr;
+  auto out = std::make_unique_for_overwrite<std::uint8_t[]>(count * 3);
+  const std::uint8_t* from = bitmap.pixels.data();
+  std::uint8_t* to = out.get();
+  for (std::size_t i = 0; i < count; ++i, from += 4, to += 3) {
+    if (from[3] != 255) return nullptr;
+    to[0] = from[0];
+    to[1] = from[1];
+    to[2] = from[2];
+  }
+  return out;
+}
+}  // namespace
+
 TextureId SdlRenderer::CreateTexture(const Bitmap& original) {
   if (original.empty() ||
       original.pixels.size() != static_cast<std::size_t>(original.width) * original.height * 4)
@@ -221,12 +243,17 @@ TextureId SdlRenderer::CreateTexture(const Bitmap& original) {
     shrunk = ShrinkToFit(original, maxTexture_);
   }
   const Bitmap& bitmap = shrunk.empty() ? original : shrunk;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  // A large opaque picture (the map's backdrops) keeps three bytes a pixel instead of four.
+  const std::unique_ptr<std::uint8_t[]> opaque =
+      bitmap.pixels.size() >= kOpaqueCheckBytes ? WithoutAlpha(bitmap) : nullptr;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32,
+                        SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (!texture)
     Fail("cannot create " + std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) +
          " texture");
-  if (SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0) {
+  if (SDL_UpdateTexture(texture, nullptr, opaque ? opaque.get() : bitmap.pixels.data(),
+                        bitmap.width * (opaque ? 3 : 4)) != 0) {
     SDL_DestroyTexture(texture);
     Fail("cannot upload texture");
   }

@@ -29,6 +29,8 @@ class SdlRenderer : public IRenderer {
   Vec2 ViewportSize() const override;
   int MaxTextureSize() const override { return maxTexture_; }
   bool TexturesKeepTheirPixels() const override { return true; }
+  // Bitmaps this large or larger are looked at for a fully opaque picture.
+  static constexpr std::size_t kOpaqueCheckBytes = 256 * 1024;
   TextureId CreateTexture(const Bitmap& bitmap) override;
   void DestroyTexture(TextureId texture) override;
   void Render(const DrawList& list, Color clear) override;

@@ -129,6 +129,17 @@ const std::string& SdlTextRasterizer::PersianFamily() {
   return persianFamily_;
 }
 
+void SdlTextRasterizer::ReadFaces() {
+  try {
+    const std::string persian = PersianFamily();
+    for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold})
+      for (const char* family : {kLatinFamily, persian.c_str()})
+        FileBytes(Locate(family, weight).path);
+  } catch (const std::runtime_error& e) {
+    log::Debug("fonts are read with the first label: ", e.what());
+  }
+}
+
 SdlTextRasterizer::~SdlTextRasterizer() {
   fonts_.clear();
 }

@@ -70,6 +70,9 @@ class SdlTextRasterizer : public ITextRasterizer {
   // The family Persian text is drawn in: kPersianFamily when fontconfig has it, else
   // kArabicFamily.
   const std::string& PersianFamily();
+  // Finds and reads the files of both faces in both weights now, so the first label drawn does
+  // not; a face missing is left for that label to report.
+  void ReadFaces();
 
   static constexpr const char* kPersianFamily = "Vazirmatn";
   static constexpr const char* kArabicFamily = "Noto Sans Arabic";
@@ -122,7 +125,7 @@ class SdlTextRasterizer : public ITextRasterizer {
   std::map<std::string, std::string> fileBytes_;  // outlives the fonts opened from it
   std::map<FontKey, OpenFont> fonts_;
   std::uint64_t uses_ = 0;
-  LayoutList layouts_;  // newest first
+  LayoutList layouts_;   // newest first
   TextLayout uncached_;  // the last layout of a text too long to keep
   std::unordered_map<LayoutKey, LayoutList::iterator, LayoutKeyHash> layoutIndex_;
 };

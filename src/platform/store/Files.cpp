@@ -36,7 +36,8 @@ class Descriptor {
   int fd_;
 };
 
-// Flushes replaced files, oldest first, and their folders; drained before the process ends.
+// Flushes replaced files, oldest first, and their folders, then lets go of the versions they
+// replaced; drained before the process ends.
 class Flusher {
  public:
   ~Flusher() {
@@ -47,10 +48,10 @@ class Flusher {
     wake_.notify_one();
     if (thread_.joinable()) thread_.join();
   }
-  void Add(int fd, std::filesystem::path folder) {
+  void Add(int fd, std::filesystem::path folder, int replaced) {
     {
       std::lock_guard lock(mutex_);
-      queue_.emplace_back(fd, std::move(folder));
+      queue_.push_back({fd, std::move(folder), replaced});
       if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
     wake_.notify_one();
@@ -62,20 +63,27 @@ class Flusher {
     for (;;) {
       wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
       if (queue_.empty()) return;
-      auto [fd, folder] = std::move(queue_.front());
+      Job job = std::move(queue_.front());
       queue_.pop_front();
       lock.unlock();
-      ::fsync(fd);
-      ::close(fd);
-      Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      ::fsync(job.fd);
+      ::close(job.fd);
+      Descriptor dir(::open(job.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
       if (dir.Get() >= 0) ::fsync(dir.Get());
+      // The last reference to the old version: the file system frees its blocks here.
+      if (job.replaced >= 0) ::close(job.replaced);
       lock.lock();
     }
   }
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::pair<int, std::filesystem::path>> queue_;
+  struct Job {
+    int fd;
+    std::filesystem::path folder;
+    int replaced;
+  };
+  std::deque<Job> queue_;
   bool stop_ = false;
   std::thread thread_;
 };
@@ -135,6 +143,7 @@ FileStamp WriteFileAtomically(const std::filesystem::path& file, std::string_vie
   Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (fd.Get() < 0) Fail("create a temporary file for", file, errno);
   FileStamp written;
+  int replaced = -1;
   try {
     // mkstemp makes the file private; saves should look like any other file.
     ::fchmod(fd.Get(), 0644);
@@ -151,17 +160,22 @@ FileStamp WriteFileAtomically(const std::filesystem::path& file, std::string_vie
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) Fail("look at", temp, errno);
     written = StampFrom(info);
+    // Held open across the rename, the version replaced is freed (its blocks given back, which
+    // waits on the file system's journal) when the flusher closes it, not inside this call.
+    if (sync == FileSync::AfterRename)
+      replaced = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (sync == FileSync::BeforeRename) {
       if (::fsync(fd.Get()) != 0) Fail("flush", temp, errno);
       if (::close(fd.Release()) != 0) Fail("close", temp, errno);
     }
     if (::rename(temp.c_str(), file.c_str()) != 0) Fail("replace", file, errno);
   } catch (...) {
+    if (replaced >= 0) ::close(replaced);
     ::unlink(temp.c_str());
     throw;
   }
   if (sync == FileSync::AfterRename) {
-    Background().Add(fd.Release(), folder);
+    Background().Add(fd.Release(), folder, replaced);
     return written;
   }
   // Make the rename itself durable; failing here loses nothing already written.

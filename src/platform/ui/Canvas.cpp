@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
@@ -136,10 +137,31 @@ Placement Place(const GameObject& node, const Placement& parent, bool isRoot) {
   return out;
 }
 
+// A label not yet made whose rect, widened by its font size, lies wholly off the screen or
+// outside its mask: a page beside the one shown, rows scrolled away. Labels that may run past
+// their rect are always made.
+bool MadeLater(const Text& text, const Canvas& canvas, const Placement& here,
+               const std::optional<ClipRect>& clip) {
+  if (text.overflow != Text::Overflow::Ellipsis || !text.MeshOutdated() || !here.hasRect)
+    return false;
+  const float margin = text.style().size;
+  const Rect wide{here.rect.x - margin, here.rect.y - margin, here.rect.width + 2 * margin,
+                  here.rect.height + 2 * margin};
+  const ClipRect bounds = ScreenBounds(canvas, here.matrix, wide);
+  const Vec2 viewport = canvas.viewport();
+  ClipRect seen{0, 0, static_cast<int>(std::ceil(viewport.x)),
+                static_cast<int>(std::ceil(viewport.y))};
+  if (clip) seen = *Intersect(seen, *clip);
+  return bounds.x >= seen.x + seen.width || bounds.x + bounds.width <= seen.x ||
+         bounds.y >= seen.y + seen.height || bounds.y + bounds.height <= seen.y;
+}
+
 struct DrawWalker {
   const Canvas& canvas;
   DrawList& list;
   RenderContext& context;
+  std::vector<std::pair<WeakRef<GameObject>, const GameObject*>>& later;
+  std::unordered_set<const GameObject*>& queued;
 
   void Walk(GameObject& node, const Placement& parent, bool isRoot, std::optional<ClipRect> clip) {
     if (!node.activeSelf() || (&node != &canvas.gameObject() && OwnCanvas(node))) return;
@@ -156,6 +178,11 @@ struct DrawWalker {
       if (!g || !g->Enabled()) continue;
       const Color tint = g->color();
       if (tint.a <= 0) continue;
+      if (const auto* text = dynamic_cast<const Text*>(g);
+          text && MadeLater(*text, canvas, here, clip)) {
+        if (queued.insert(&node).second) later.emplace_back(&node, &node);
+        continue;
+      }
       const Mesh& mesh = g->GetMesh(context, here.rect);
       if (mesh.indices.empty()) continue;
       Vertex* out = list.AppendMesh(g->Texture(context), clip, mesh.vertices.size(), mesh.indices);
@@ -224,8 +251,10 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::BuildDrawList(DrawList& list, RenderContext& context) {
+  for (const SpritePtr& sprite : uploading_) context.TextureFor(*sprite);
+  uploading_.clear();
   PrepareSome(context);
-  DrawWalker walker{*this, list, context};
+  DrawWalker walker{*this, list, context, later_, laterQueued_};
   GameObject& root = gameObject();
   if (!Nested()) {
     walker.Walk(root, RootParent(root), true, std::nullopt);
@@ -235,6 +264,11 @@ void Canvas::BuildDrawList(DrawList& list, RenderContext& context) {
   const Placement parent = ParentPlacement(*this, root, &clip);
   if (clip && (clip->width <= 0 || clip->height <= 0)) return;
   walker.Walk(root, parent, false, clip);
+}
+
+void Canvas::UploadWithNextDraw(std::vector<SpritePtr> sprites) {
+  for (SpritePtr& sprite : sprites)
+    if (sprite) uploading_.push_back(std::move(sprite));
 }
 
 void Canvas::PrepareHidden(GameObject& node) {
@@ -261,6 +295,20 @@ void Canvas::PrepareSome(RenderContext& context) {
       --left;
     }
     if (!outdated) preparing_.erase(preparing_.begin());
+  }
+  // Labels left off the screen, in the order they were met.
+  while (!later_.empty() && left > 0) {
+    GameObject* node = later_.front().first.get();
+    laterQueued_.erase(later_.front().second);
+    later_.erase(later_.begin());
+    if (!node || !node->activeInHierarchy()) continue;
+    for (const auto& c : node->components()) {
+      auto* text = dynamic_cast<Text*>(c.get());
+      if (text && text->Enabled() && text->MeshOutdated()) {
+        text->GetMesh(context);
+        --left;
+      }
+    }
   }
 }
 

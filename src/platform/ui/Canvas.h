@@ -1,12 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/math/Vec.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Sprite.h"
 
 namespace platform {
 
@@ -36,13 +39,17 @@ class Canvas : public Component {
 
   // Runs every active layout controller of the subtree, parents first.
   void UpdateLayout();
-  // Also makes a few labels of the subtrees given to PrepareHidden.
+  // Labels lying off the screen are left for later and made a few a frame (with those of the
+  // subtrees given to PrepareHidden), so a page beside the one shown costs the frame nothing.
   void BuildDrawList(DrawList& list, RenderContext& context);
 
   // Lays out and rasterises the labels under `node` while it is hidden, a few each frame, so the
   // frame that shows it has them made. A label changed after that is made again when shown.
   void PrepareHidden(GameObject& node);
   static constexpr int kLabelsPreparedPerFrame = 2;
+  // Makes the textures of these pictures with the next draw: a large one takes milliseconds,
+  // which a frame that later shows it for the first time (a fast scroll) would otherwise spend.
+  void UploadWithNextDraw(std::vector<SpritePtr> sprites);
 
   struct Hit {
     Graphic* graphic = nullptr;
@@ -65,6 +72,10 @@ class Canvas : public Component {
   float scale_ = 1;
   Vec2 viewport_{kReferenceResolution};
   std::vector<WeakRef<GameObject>> preparing_;
+  // Labels a draw left for later because they lie off the screen.
+  std::vector<std::pair<WeakRef<GameObject>, const GameObject*>> later_;
+  std::unordered_set<const GameObject*> laterQueued_;
+  std::vector<SpritePtr> uploading_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextRasterizer.h"
+#include "platform/ui/DigitStrips.h"
 
 namespace platform {
 
@@ -47,6 +48,7 @@ class RenderContext {
   }
   bool HasText() const { return text_ != nullptr; }
   IRenderer* renderer() const { return renderer_; }
+  DigitStrips& digitStrips() { return digitStrips_; }
 
  private:
   // No label asks for a texture the renderer can't make.
@@ -60,6 +62,7 @@ class RenderContext {
 
   IRenderer* renderer_;
   ITextRasterizer* text_;
+  DigitStrips digitStrips_;
 };
 
 }  // namespace platform

@@ -18,6 +18,15 @@ float CanvasScale(const GameObject& node) {
   const float s = root->transform().LocalScale().x;
   return s > 0 ? s : 1.0f;
 }
+
+// The zero of the one digit set the text is written in (Latin or Persian), or 0.
+char32_t DigitZero(const std::u32string& text) {
+  if (text.empty()) return 0;
+  const char32_t zero = text[0] >= U'0' && text[0] <= U'9' ? U'0' : U'\u06F0';
+  for (char32_t c : text)
+    if (c < zero || c > zero + 9) return 0;
+  return zero;
+}
 }  // namespace
 
 void Text::SetText(std::string text) {
@@ -30,7 +39,7 @@ void Text::SetText(std::string text) {
 void Text::SetGraphemeAlphas(std::vector<float> alphas) {
   if (graphemeAlphas_ == alphas) return;
   graphemeAlphas_ = std::move(alphas);
-  alphasOnly_ = texture_ != 0;
+  alphasOnly_ = texture_ != 0 && !sharedTexture_;
   SetVerticesDirty();
 }
 
@@ -101,10 +110,9 @@ void Text::PopulateMesh(Mesh& mesh, RenderContext& context) {
     return;
   }
   alphasOnly_ = false;
-  if (texture_) {
-    context.DestroyTexture(texture_);
-    texture_ = 0;
-  }
+  if (texture_ && !sharedTexture_) context.DestroyTexture(texture_);
+  texture_ = 0;
+  sharedTexture_ = false;
   renderedSize_ = {};
   const RectTransform* rt = rectTransform();
   if (!rt || text_.empty()) return;
@@ -120,6 +128,7 @@ void Text::PopulateMesh(Mesh& mesh, RenderContext& context) {
     style.maxWidth = side(r.width);
     style.maxHeight = side(r.height);
   }
+  if (graphemeAlphas_.empty() && DrawDigits(mesh, context, r, scale, style)) return;
   auto tooBig = [&r](const TextExtent& e) {
     return e.cut || e.size.x > r.width || e.size.y > r.height;
   };
@@ -175,20 +184,10 @@ void Text::PopulateMesh(Mesh& mesh, RenderContext& context) {
     size = {pixels.width / scale, pixels.height / scale};
   }
   renderedSize_ = size;
-
-  float x = r.x;
-  if (style.align == TextAlign::Center) x = r.x + (r.width - size.x) / 2;
-  if (style.align == TextAlign::Right) x = r.xMax() - size.x;
-  float y = r.y + (r.height - size.y) / 2;
-  if (verticalAlign == VerticalAlign::Top) y = r.yMax() - size.y;
-  if (verticalAlign == VerticalAlign::Bottom) y = r.y;
-  // Snap to whole screen pixels so glyphs stay sharp.
-  x = std::round(x * scale) / scale;
-  y = std::round(y * scale) / scale;
-
+  const Vec2 at = Place(size, r, scale, style.align);
   texture_ = context.CreateTexture(pixels);
   textureOwner_ = &context;
-  drawn_.rect = {x, y, size.x, size.y};
+  drawn_.rect = {at.x, at.y, size.x, size.y};
   drawn_.pixels = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
   drawn_.scale = scale;
   drawn_.localRect = r;
@@ -198,8 +197,56 @@ void Text::PopulateMesh(Mesh& mesh, RenderContext& context) {
   AddQuads(mesh);
 }
 
+Vec2 Text::Place(Vec2 size, const Rect& r, float scale, TextAlign align) const {
+  float x = r.x;
+  if (align == TextAlign::Center) x = r.x + (r.width - size.x) / 2;
+  if (align == TextAlign::Right) x = r.xMax() - size.x;
+  float y = r.y + (r.height - size.y) / 2;
+  if (verticalAlign == VerticalAlign::Top) y = r.yMax() - size.y;
+  if (verticalAlign == VerticalAlign::Bottom) y = r.y;
+  // Snap to whole screen pixels so glyphs stay sharp.
+  return {std::round(x * scale) / scale, std::round(y * scale) / scale};
+}
+
+bool Text::DrawDigits(Mesh& mesh, RenderContext& context, const Rect& r, float scale,
+                      const TextStyle& style) {
+  if (text_.size() > 64) return false;
+  const std::u32string digits = Utf8Decode(text_);
+  const char32_t zero = DigitZero(digits);
+  if (!zero) return false;
+  TextStyle screenStyle = style;
+  screenStyle.size = style.size * scale;
+  const DigitStrip* strip = context.digitStrips().Get(context, zero, screenStyle);
+  if (!strip) return false;
+  int width = 0;
+  for (char32_t c : digits) width += strip->advance[c - zero];
+  const Vec2 size{static_cast<float>(width) / scale, static_cast<float>(strip->height) / scale};
+  if (overflow == Overflow::Ellipsis && size.x > r.width) return false;
+  if (bestFit && style.size > minFontSize && (size.x > r.width || size.y > r.height)) return false;
+  renderedSize_ = size;
+  const Vec2 at = Place(size, r, scale, style.align);
+  texture_ = strip->texture;
+  sharedTexture_ = true;
+  drawn_ = {};
+  drawn_.rect = {at.x, at.y, size.x, size.y};
+  drawn_.pixels = {static_cast<float>(width), static_cast<float>(strip->height)};
+  drawn_.scale = scale;
+  drawn_.localRect = r;
+  drawn_.fontSize = style.size;
+  const auto stripWidth = static_cast<float>(strip->width);
+  float x = at.x;
+  for (char32_t c : digits) {
+    const int d = static_cast<int>(c - zero);
+    const float w = static_cast<float>(strip->advance[d]) / scale;
+    mesh.AddRect({x, at.y, w, size.y}, Color{}, {static_cast<float>(strip->x[d]) / stripWidth, 0},
+                 {static_cast<float>(strip->x[d] + strip->advance[d]) / stripWidth, 1});
+    x += w;
+  }
+  return true;
+}
+
 void Text::OnDestroy() {
-  if (texture_ && textureOwner_) textureOwner_->DestroyTexture(texture_);
+  if (texture_ && textureOwner_ && !sharedTexture_) textureOwner_->DestroyTexture(texture_);
   texture_ = 0;
 }
 

@@ -65,11 +65,18 @@ class Text : public Graphic {
     std::vector<std::size_t> graphemeStarts;
   };
   void AddQuads(Mesh& mesh) const;
+  // A label of digits alone drawn from its set's shared strip; false when it takes the usual
+  // way (other text, a reveal, or a size that needs best fit or "…").
+  bool DrawDigits(Mesh& mesh, RenderContext& context, const Rect& r, float scale,
+                  const TextStyle& style);
+  // Where a text of `size` sits in `r`, snapped to whole screen pixels.
+  Vec2 Place(Vec2 size, const Rect& r, float scale, TextAlign align) const;
 
   std::string text_;
   TextStyle style_;
   Vec2 renderedSize_{};
   TextureId texture_ = 0;
+  bool sharedTexture_ = false;  // a digit strip's, not this label's to destroy
   RenderContext* textureOwner_ = nullptr;
   std::vector<float> graphemeAlphas_;
   Drawn drawn_;

@@ -155,6 +155,32 @@ TEST_F(Dictionary, MalformedFilesNameTheFileAndTheProblem) {
   }
 }
 
+// Read ahead on a thread (the loading screen), the dictionary gives the first use what a read
+// then would, errors included, and a source set meanwhile is the one read next.
+TEST_F(Dictionary, AReadAheadGivesWhatTheFirstUseWouldHaveRead) {
+  const auto outcome = [](bool ahead) {
+    if (ahead) DictionaryData::ReadAhead();
+    try {
+      const auto& words = DictionaryData::GetWordModels();
+      return std::to_string(words.size()) + (words.empty() ? "" : " " + words.back().persian);
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+  };
+  for (const char* text :
+       {R"({"data":[{"english":"cat","persian":"گربه"},{"english":"at","persian":"در"}]})",
+        R"({"data":[{"english":"cat"},{"persian":"b"}]})", "{}"}) {
+    Use(text);
+    const std::string read = outcome(false);
+    Use(text);
+    EXPECT_EQ(outcome(true), read) << text;
+  }
+  Use(R"({"data":[{"english":"cat","persian":"گربه"}]})");
+  DictionaryData::ReadAhead();
+  Use(R"({"data":[{"english":"dog","persian":"سگ"}]})");
+  EXPECT_NE(DictionaryData::Find("DOG"), nullptr);
+}
+
 TEST(LevelList, ReadsLevelsAndRefusesNumbersOutsideTheList) {
   platform::Resources resources(kFixtures, nullptr);
   const Brisola::LevelDeserializer levels(resources);

@@ -132,6 +132,37 @@ TEST_F(Fixture, AHiddenPanelsLabelsAreDrawnAheadAFewAFrame) {
   EXPECT_EQ(text.rendered, std::vector<std::string>{"B"});
 }
 
+// Labels beside the screen (a page next to the one shown) are left out of the frame that first
+// draws them and made a few a frame after; one that may run past its rect is made at once.
+TEST_F(Fixture, LabelsOffTheScreenAreMadeAFewAFrameLater) {
+  auto label = [&](const char* name, Vec2 at) -> Text& {
+    GameObject* node = canvas->gameObject().CreateChild(name);
+    node->EnsureRectTransform().Place({0.5f, 0.5f}, at, {300, 60});
+    auto& text = node->AddComponent<Text>();
+    text.SetText(name);
+    return text;
+  };
+  label("on", {0, 0});
+  for (const char* name : {"a", "b", "c"}) label(name, {1440, 0});
+  label("runs", {1440, 200}).overflow = Text::Overflow::Visible;
+  CountingText text;
+  RenderContext context(nullptr, &text);
+  DrawList list;
+  std::vector<std::vector<std::string>> perFrame;
+  for (int frame = 0; frame < 3; ++frame) {
+    text.rendered.clear();
+    canvas->BuildDrawList(list, context);
+    perFrame.push_back(text.rendered);
+  }
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(perFrame, (std::vector<Names>{{"on", "runs"}, {"a", "b"}, {"c"}}));
+  // Brought into view, none is made again.
+  canvas->gameObject().Child(1)->rectTransform()->SetAnchoredPosition({0, 100});
+  text.rendered.clear();
+  canvas->BuildDrawList(list, context);
+  EXPECT_TRUE(text.rendered.empty());
+}
+
 TEST_F(Fixture, ClickNeedsPressAndReleaseOnTheSameHandler) {
   auto& a = Box(canvas->gameObject(), "a", {0.25f, 0.5f}, {200, 200});
   auto& b = Box(canvas->gameObject(), "b", {0.75f, 0.5f}, {200, 200});

@@ -43,6 +43,39 @@ TEST_F(PlayWords, TheFirstWordCreatesTheFileAndAWordKeepsItsFirstLevel) {
   EXPECT_TRUE(words().GetFromFile()[2].bonus);
 }
 
+// Word after word, with a star and another run's write between them, the file is always the
+// encoding of the whole list as one text.
+TEST_F(PlayWords, EveryWriteIsTheWholeListEncodedAsOneText) {
+  std::string expected;
+  auto record = [](const std::string& name, int level, bool star) {
+    return R"({"name":")" + name + R"(","level":)" + std::to_string(level) +
+           (star ? R"(,"isFavorite":true})" : R"(,"isFavorite":false})");
+  };
+  auto check = [&](const char* when) {
+    const std::string text = R"({"words":[)" + expected + "]}";
+    EXPECT_EQ(platform::ReadFile(File()), SaveSystem::Base64Encode(text)) << when;
+  };
+  for (int i = 0; i < 7; ++i) {
+    const std::string name = std::string(static_cast<std::size_t>(1 + i), 'a');
+    Find(name, i);
+    expected += (i ? "," : "") + record(name, i, false);
+    check(name.c_str());
+  }
+  Star("aaa", true);
+  expected.replace(expected.find(record("aaa", 2, false)), record("aaa", 2, false).size(),
+                   record("aaa", 2, true));
+  check("a star");
+  Find("owl", 9);
+  expected += "," + record("owl", 9, false);
+  check("after the star");
+  // Another run adds a word of its own: the next find merges it in.
+  const std::string other = R"({"words":[)" + expected + "," + record("emu", 4, false) + "]}";
+  platform::WriteFileAtomically(File(), SaveSystem::Base64Encode(other));
+  Find("yak", 5);
+  expected += "," + record("emu", 4, false) + "," + record("yak", 5, false);
+  check("after another run's word");
+}
+
 TEST_F(PlayWords, AStarSurvivesARestartAndUnstarringKeepsTheRecord) {
   Find("cat", 3);
   Star("CAT", true);  // the pages match names ignoring case

@@ -179,6 +179,33 @@ TEST_F(RendererTest, BigTexturedQuadsDrawWholeOnTheSoftwareRenderer) {
   }
 }
 
+// Large opaque pictures are kept in three bytes a pixel; a large one with any see-through pixel
+// keeps its alpha.
+TEST_F(RendererTest, LargePicturesKeepWhatTheyShowWithOrWithoutAlpha) {
+  auto renderer = SdlRenderer::Offscreen(512, 512);
+  for (const bool seeThrough : {false, true}) {
+    SCOPED_TRACE(seeThrough ? "a see-through corner" : "opaque");
+    Bitmap picture{512, 512, std::vector<std::uint8_t>(512 * 512 * 4, 255)};
+    ASSERT_GE(picture.pixels.size(), SdlRenderer::kOpaqueCheckBytes);
+    for (int y = 0; y < 512; ++y)
+      for (int x = 0; x < 512; ++x) {
+        std::uint8_t* p = picture.Pixel(x, y);
+        p[0] = static_cast<std::uint8_t>(x / 2);
+        p[1] = static_cast<std::uint8_t>(y / 2);
+        if (seeThrough && x >= 256 && y >= 256) p[3] = 0;
+      }
+    const platform::TextureId texture = renderer->CreateTexture(picture);
+    DrawList list;
+    AddQuad(list, texture, 0, 0, 512, 512, Color{1, 1, 1, 1});
+    renderer->Render(list, Color::Hex(0x0000FF));
+    const Bitmap frame = renderer->ReadPixels();
+    EXPECT_EQ(At(frame, 100, 300), (std::vector<int>{50, 150, 255, 255}));
+    EXPECT_EQ(At(frame, 400, 400), seeThrough ? (std::vector<int>{0, 0, 255, 255})
+                                              : (std::vector<int>{200, 200, 255, 255}));
+    renderer->DestroyTexture(texture);
+  }
+}
+
 TEST_F(RendererTest, BitmapsOverTheTextureLimitAreScaledDown) {
   auto renderer = SdlRenderer::Offscreen(64, 64);
   const int limit = renderer->MaxTextureSize();

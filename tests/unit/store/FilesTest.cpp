@@ -2,7 +2,12 @@
 
 #include "TempFolder.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -41,6 +46,28 @@ TEST_F(FilesTest, EveryVersionWrittenHasItsOwnStamp) {
       platform::WriteFileAtomically(file, "same", platform::FileSync::AfterRename);
   EXPECT_NE(second, first);
   EXPECT_EQ(platform::StampOf(file), second);
+}
+
+std::size_t OpenDescriptors() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    ++n;
+  return n;
+}
+
+// Replaced versions are held open only until the flusher has written the new one, and a pipe
+// standing where the file goes is replaced without waiting for a writer.
+TEST_F(FilesTest, ReplacedVersionsAreLetGoAfterTheFlush) {
+  const auto file = Path("words.txt");
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+  const std::size_t before = OpenDescriptors();
+  for (int i = 0; i < 20; ++i)
+    platform::WriteFileAtomically(file, std::string(1000 + i, 'w'),
+                                  platform::FileSync::AfterRename);
+  EXPECT_EQ(platform::ReadFile(file), std::string(1019, 'w'));
+  for (int wait = 0; wait < 500 && OpenDescriptors() > before; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_LE(OpenDescriptors(), before);
 }
 
 TEST_F(FilesTest, ErrorsNameTheFileAndReason) {
