@@ -39,22 +39,29 @@ target_link_options(quorvel-words PRIVATE
   --pre-js ${web_pre} -lidbfs.js
   # What SDL2's browser audio calls: the audio context resumed at the first touch or key.
   --js-library ${web_library} -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=qw_sdl_audio_helpers
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources"
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/resources/fonts"
+  # The dictionary page is served beside the game instead (web/StageSite.cmake).
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/resources/dist"
   "SHELL:--preload-file ${web_files}/fonts@/fonts"
   "SHELL:--preload-file ${web_files}/icu@/icu")
 # The page's own files are staged after the link: a change to one links again.
 set_property(TARGET quorvel-words APPEND PROPERTY LINK_DEPENDS ${web_pre} ${web_library}
              ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
-             ${CMAKE_SOURCE_DIR}/web/service-worker.js ${CMAKE_SOURCE_DIR}/web/StageSite.cmake)
+             ${CMAKE_SOURCE_DIR}/web/service-worker.js ${CMAKE_SOURCE_DIR}/web/StageSite.cmake
+             ${CMAKE_SOURCE_DIR}/resources/dist/index.html ${CMAKE_SOURCE_DIR}/resources/dist/page.js
+             ${CMAKE_SOURCE_DIR}/resources/dist/style.css ${CMAKE_SOURCE_DIR}/resources/dist/words.js)
 
 # The page (written by hand: this emscripten's HTML minifier fails), and the installable app
 # around it: manifest, icon, the service worker that keeps it offline.
 add_custom_command(TARGET quorvel-words POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/web -DBUILD_DIR=${CMAKE_BINARY_DIR}
-          -DICON=${CMAKE_SOURCE_DIR}/data/icon/com.quorvel.word.svg -P ${CMAKE_SOURCE_DIR}/web/StageSite.cmake
+          -DICON=${CMAKE_SOURCE_DIR}/data/icon/com.quorvel.word.svg
+          -DPAGES=${CMAKE_SOURCE_DIR}/resources/dist -P ${CMAKE_SOURCE_DIR}/web/StageSite.cmake
   # Precompressed beside the originals, for servers that hand out .gz to browsers that accept it.
   COMMAND gzip -9 -k -f -n quorvel-words.wasm quorvel-words.data quorvel-words.js index.html
+          dist/index.html dist/page.js dist/style.css dist/words.js
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   VERBATIM)

@@ -26,3 +26,17 @@ Module.syncPlayerFolder = function () {
     if (state.again) { state.again = false; Module.syncPlayerFolder(); }
   });
 };
+
+// What the page may read of the game (platform/browser/PageAutomation.h): its browser test asks
+// where a tile or a button is, in page pixels, and reads the state dump.
+Module.automation = {
+  state: function () {
+    return JSON.parse(UTF8ToString(Module._qw_automation_state()));
+  },
+  point: function (target) {
+    var answer = JSON.parse(ccall("qw_automation_point", "string", ["string"], [target]));
+    if (answer.error) throw new Error(answer.error);
+    var canvas = Module.canvas.getBoundingClientRect();
+    return [canvas.left + answer.point[0], canvas.top + answer.point[1]];
+  },
+};

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "board/SymbolPlace.h"
-#include "board/SymbolSpawner.h"
+#include "board/TileTarget.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/SceneNames.h"
 #include "installers/GameInstaller.h"
@@ -304,22 +303,8 @@ int Run(const Options& options) {
           sdl::SavePng(frame, path);
           log::Info("screenshot ", path.string());
         });
-    // "tile:H" is the centre of the first tile that shows H, "tile:L2" of the second L.
-    driver->SetTargetResolver([&engine](const std::string& name) -> std::optional<Vec2> {
-      if (name.rfind("tile:", 0) != 0 || name.size() < 6 || !engine.scenes().active())
-        return std::nullopt;
-      const std::string letter = name.substr(5, 1), ordinal = name.substr(6);
-      if (ordinal.size() > 1 || (ordinal.size() == 1 && (ordinal[0] < '1' || ordinal[0] > '9')))
-        return std::nullopt;
-      int skip = ordinal.empty() ? 0 : ordinal[0] - '1';
-      auto* spawner = engine.scenes().active()->container().TryResolve<SymbolSpawner>();
-      auto* root = engine.scenes().ActiveScene()->FindRoot("Canvas");
-      if (!spawner || !root || !root->GetComponent<Canvas>()) return std::nullopt;
-      for (SymbolPlace* tile : spawner->SymbolPlaces())
-        if (tile->GetImageId() == letter && skip-- == 0)
-          return root->GetComponent<Canvas>()->WorldToScreen(tile->transform().Position().xy());
-      return std::nullopt;
-    });
+    driver->SetTargetResolver(
+        [&engine](const std::string& name) { return TileTarget(engine, name); });
     driver->Load(options.script);
   }
 

@@ -10,17 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "board/TileTarget.h"
 #include "events/SceneNames.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/browser/BrowserHost.h"
 #include "platform/browser/BrowserTab.h"
 #include "platform/browser/FolderFonts.h"
+#include "platform/browser/IframeViews.h"
+#include "platform/browser/PageAutomation.h"
 #include "platform/browser/PlayerFolderSync.h"
 #include "platform/browser/Unavailable.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
+#include "platform/engine/ScriptDriver.h"
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/DesktopRemoteConfig.h"
 #include "platform/scene/SceneManager.h"
@@ -31,7 +35,6 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/PlayerStore.h"
-#include "platform/web/SystemBrowserView.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 #include "tutorial/TutorialFlags.h"
@@ -64,9 +67,17 @@ struct Game {
   platform::browser::NoNotifications notifications;
   platform::browser::BrowserTabLauncher tabs;
   platform::browser::BrowserStoreLink storeLink{tabs};
-  // The dictionary page cannot be shown over the canvas yet: pages open nowhere.
-  platform::web::SystemBrowserViews webViews{nullptr};
+  // The dictionary page's files are served beside the game, under dist/.
+  platform::browser::IframeViews webViews{
+      std::filesystem::path(kResources) / "dist", "dist/", [this](platform::Vec2 p) {
+        return platform::browser::ViewportToCanvas(window.renderer(), p);
+      }};
   platform::Engine engine{{&app, &window.renderer(), &text, &images, &notifications}, kResources};
+  // Names points as scripts do, for the page's automation; it runs no script.
+  platform::ScriptDriver points{engine,
+                                [](const platform::Bitmap&, const std::filesystem::path&) {}};
+  platform::browser::PageAutomation automation{
+      engine, window, [this](const std::string& target) { return points.ScreenPoint(target); }};
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
   std::vector<platform::sdl::AppEvent> events;
   bool firstFrame = true;
@@ -93,6 +104,8 @@ void Compose(Game& game) {
   game.engine.InstallProject(ProjectContext::Install);
   RegisterScenes(game.engine.scenes());
   game.engine.scenes().LoadNow(SceneNames::kStart);
+  game.points.SetTargetResolver(
+      [&game](const std::string& name) { return TileTarget(game.engine, name); });
 }
 
 void Frame(Game& game) {

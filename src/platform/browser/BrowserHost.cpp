@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/sdl/SdlRenderer.h"
+
 namespace platform::browser {
 
 namespace {
@@ -29,6 +31,13 @@ void UseIcuData(const std::filesystem::path& folder) {
 
 ViewportSize PageViewport() {
   return {qw_viewport_width(), qw_viewport_height()};
+}
+
+Vec2 ViewportToCanvas(const sdl::SdlRenderer& renderer, Vec2 point) {
+  const Vec2 scale = renderer.PixelScale();
+  const ClipRect vp = renderer.Viewport();
+  return {(point.x + static_cast<float>(vp.x)) / scale.x,
+          (point.y + static_cast<float>(vp.y)) / scale.y};
 }
 
 CanvasFit::CanvasFit(SDL_Window* window) : window_(window) {

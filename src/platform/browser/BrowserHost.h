@@ -3,7 +3,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/math/Vec.h"
+
 struct SDL_Window;
+
+namespace platform::sdl {
+class SdlRenderer;
+}
 
 namespace platform::browser {
 
@@ -15,6 +21,10 @@ struct ViewportSize {
   int width = 0, height = 0;
 };
 ViewportSize PageViewport();
+
+// A point of the game's viewport (output pixels inside the letterbox) in the canvas's CSS
+// pixels, which is where the page sees it.
+Vec2 ViewportToCanvas(const sdl::SdlRenderer& renderer, Vec2 point);
 
 // Keeps the window (the canvas) the size of the page's viewport; SDL backs it with
 // devicePixelRatio times as many pixels, and the renderer letterboxes 9:16 inside.

@@ -47,6 +47,9 @@ class ScriptDriver {
   // Lets the game name points of its own (e.g. "tile:H"); returns screen pixels or nothing.
   using TargetResolver = std::function<std::optional<Vec2>(const std::string& name)>;
   void SetTargetResolver(TargetResolver resolver) { resolver_ = std::move(resolver); }
+  // A point as a command names it ("X,Y", a node, "state:/json/pointer" or the game's own), in
+  // screen pixels; throws when nothing is there.
+  Vec2 ScreenPoint(const std::string& target);
 
   // Runs commands until one needs time to pass. Call once before every frame.
   void BeforeFrame();

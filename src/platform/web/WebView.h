@@ -29,6 +29,9 @@ class IWebView {
   virtual void Load(const std::string& url) = 0;
   virtual std::string Url() const = 0;
   virtual void Resize(int width, int height) = 0;
+  // Where the view's top-left corner is on the screen, in viewport pixels: for a view the
+  // platform lays over the game rather than drawing into it.
+  virtual void MoveTo(Vec2 /*topLeft*/) {}
   // How much larger than its own pixels the page draws (text and boxes alike), so it matches
   // the game's scale on the screen.
   virtual void SetZoom(double /*zoom*/) {}
