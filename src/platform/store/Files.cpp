@@ -50,13 +50,29 @@ class Flusher {
   void Add(int fd, std::filesystem::path folder) {
     {
       std::lock_guard lock(mutex_);
-      queue_.emplace_back(fd, std::move(folder));
-      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+      if (!thread_.joinable() && !inline_) {
+        try {
+          thread_ = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+          inline_ = true;  // no thread to be had (a browser build): flushed by the caller
+        }
+      }
+      if (!inline_) queue_.emplace_back(fd, folder);
     }
-    wake_.notify_one();
+    if (inline_)
+      Flush(fd, folder);
+    else
+      wake_.notify_one();
   }
 
  private:
+  static void Flush(int fd, const std::filesystem::path& folder) {
+    ::fsync(fd);
+    ::close(fd);
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0) ::fsync(dir.Get());
+  }
+
   void Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -65,10 +81,7 @@ class Flusher {
       auto [fd, folder] = std::move(queue_.front());
       queue_.pop_front();
       lock.unlock();
-      ::fsync(fd);
-      ::close(fd);
-      Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      if (dir.Get() >= 0) ::fsync(dir.Get());
+      Flush(fd, folder);
       lock.lock();
     }
   }
@@ -77,6 +90,7 @@ class Flusher {
   std::condition_variable wake_;
   std::deque<std::pair<int, std::filesystem::path>> queue_;
   bool stop_ = false;
+  bool inline_ = false;
   std::thread thread_;
 };
 
