@@ -1,6 +1,21 @@
 // The player's folder lives in IndexedDB: loaded before the game starts, written back each time
 // the game changed a file in it (platform/browser/PlayerFolderSync.h asks for that).
 Module.preRun = Module.preRun || [];
+// One game per player's folder, as on the desktop: a second tab would write its own copy of the
+// folder over the first's. The lock is held for the page's life; a tab that cannot have it
+// says so and does not start.
+Module.preRun.push(function () {
+  if (!navigator.locks) return;
+  addRunDependency("single-game");
+  navigator.locks.request("quorvel-words-player", { ifAvailable: true }, function (lock) {
+    if (!lock) {
+      if (Module.onOtherTab) Module.onOtherTab();
+      return;
+    }
+    removeRunDependency("single-game");
+    return new Promise(function () {});
+  });
+});
 Module.preRun.push(function () {
   FS.mkdir("/player");
   FS.mount(IDBFS, {}, "/player");

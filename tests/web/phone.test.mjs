@@ -1,7 +1,8 @@
 // The web build on a phone: headless Chromium at 390 x 844 CSS pixels, 3 device pixels each,
 // touch only. A new player plays level 1 through its lesson with finger drags, the page is
-// reloaded right at the win, the dictionary page opens over the canvas and closes, and the page
-// starts offline from the service worker. Each step leaves a screenshot.
+// reloaded right at the win, the dictionary page opens over the canvas and closes, the page
+// starts offline from the service worker, and a second tab does not start. Each step leaves a
+// screenshot.
 //   QW_WEB_BUILD=build/web QW_WEB_SHOTS=docs/screenshots node --test tests/web/phone.test.mjs
 // Where tiles and buttons are comes from the game (Module.automation, docs/web.md), never from
 // guessed pixels.
@@ -30,6 +31,9 @@ async function until(page, log, what, check, timeout = 20000) {
   const shown = state ? JSON.stringify({ scene: state.scene, state: state.state }).slice(0, 4000) : "none";
   throw new Error(`${what}: not within ${timeout} ms\nstate: ${shown}\nlog:\n${log.join("\n")}`);
 }
+
+// What a phone may download on its first visit, the service worker's offline copy included.
+const kFirstVisitBudget = 8_000_000;
 
 const point = (page, target) => page.evaluate((t) => Module.automation.point(t), target);
 
@@ -90,7 +94,7 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
   assert.ok(existsSync(path.join(folder, "index.html")), `no web build in ${folder}: run scripts/build-web`);
   mkdirSync(shots, { recursive: true });
   const shot = (page, name) => page.screenshot({ path: path.join(shots, `web-${name}.png`) });
-  const { server, url } = await serve(folder);
+  const { server, url, sent } = await serve(folder);
   const browser = await launchChromium();
   try {
     const context = await browser.newContext({
@@ -109,6 +113,9 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
     const first = await firstFrame(page, log);
     await until(page, log, "the map opens", (s) => s.scene === "MainMenu" && s.state.menu);
     await shot(page, "1-map");
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const firstVisit = sent();
+    assert.ok(firstVisit <= kFirstVisitBudget, `the first visit downloaded ${firstVisit} bytes`);
 
     await tap(page, cdp, "ContinueButton");
     await until(page, log, "level 1 opens with its lesson", (s) =>
@@ -173,8 +180,15 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
     assert.equal(menu.state.menu.lastUnlockedLevel, 2);
     await shot(page, "8-offline");
     await context.setOffline(false);
+
+    // A second tab of the same player would write its own copy of the folder over this one's.
+    const second = await context.newPage();
+    await second.goto(url);
+    await second.waitForFunction(() => document.getElementById("error").textContent !== "");
+    assert.equal(await second.evaluate(() => document.documentElement.dataset.firstFrame), undefined);
+    await shot(second, "9-second-tab");
     assert.deepEqual(errors, []);
-    console.log(`first frame ${first} ms after navigation, ${offline} ms offline`);
+    console.log(`first frame ${first} ms after navigation, ${offline} ms offline; first visit ${firstVisit} bytes`);
   } finally {
     await browser.close();
     server.close();
