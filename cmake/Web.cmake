@@ -39,7 +39,8 @@ target_link_options(quorvel-words PRIVATE
   --pre-js ${web_pre} -lidbfs.js
   # What SDL2's browser audio calls: the audio context resumed at the first touch or key.
   --js-library ${web_library} -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=qw_sdl_audio_helpers
-  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources"
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/resources/fonts"

@@ -194,3 +194,34 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
     server.close();
   }
 });
+
+// The game asks the site beside it what is new, through the browser's fetch: a forced update
+// shows its prompt over the map.
+test("the site's version.json reaches the game through fetch", async () => {
+  const { server, url } = await serve(folder);
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+    const page = await context.newPage();
+    const log = [];
+    page.on("console", (m) => log.push(m.text()));
+    const text = "این نسخه دیگر کار نمی‌کند؛ نسخه‌ی تازه را نصب کن.";
+    let asked = 0;
+    await context.route(`${url}version.json`, (route) => {
+      ++asked;
+      route.fulfill({
+        contentType: "application/json",
+        body: JSON.stringify({ data: { version: "99.0", is_force: true, description: text } }),
+      });
+    });
+    await page.goto(url);
+    await firstFrame(page, log);
+    const prompt = await until(page, log, "the update prompt shows", (s) => s.state.update?.shown);
+    assert.equal(prompt.state.update.forced, true);
+    assert.equal(prompt.state.update.text, text);
+    assert.equal(asked, 1);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});

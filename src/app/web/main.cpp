@@ -12,10 +12,12 @@
 
 #include "board/TileTarget.h"
 #include "events/SceneNames.h"
+#include "installers/GameInstaller.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/browser/BrowserHost.h"
 #include "platform/browser/BrowserTab.h"
+#include "platform/browser/FetchHttpClient.h"
 #include "platform/browser/FolderFonts.h"
 #include "platform/browser/IframeViews.h"
 #include "platform/browser/PageAutomation.h"
@@ -53,7 +55,7 @@ struct Game {
   platform::DesktopApplication app{kPlayer};
   platform::PlayerStore playerStore{app.PersistentDataPath() / "player.db"};
   platform::browser::PlayerFolderSync playerSync{app.PersistentDataPath()};
-  platform::browser::NoHttpClient http;
+  platform::browser::FetchHttpClient http;
   platform::remoteconfig::DesktopRemoteConfig remoteConfig{
       &http, playerStore.Values(), []() -> std::optional<std::string> { return std::nullopt; }};
   platform::sdl::SdlContext sdl{platform::sdl::SdlContext::kVideo};
@@ -99,6 +101,8 @@ void Compose(Game& game) {
   project.BindValue<bool>(TutorialFlags::kAllSeenBinding, false);
   project.BindInstance<http::IHttpClient>(game.http);
   project.BindInstance<IImageEncoder>(game.pngEncoder);
+  // The site that serves the game says what is new (version.json beside the page).
+  project.BindValue<std::string>(GameInstaller::kDownloadServer, browser::PageFolderAddress());
   project.BindInstance<IStoreLink>(game.storeLink);
   project.BindInstance<web::IWebViewFactory>(game.webViews);
   game.engine.InstallProject(ProjectContext::Install);

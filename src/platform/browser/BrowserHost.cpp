@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <unicode/putil.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +16,13 @@ namespace {
 
 EM_JS(int, qw_viewport_width, (), { return window.innerWidth | 0; });
 EM_JS(int, qw_viewport_height, (), { return window.innerHeight | 0; });
+EM_JS(char*, qw_page_folder, (), {
+  const folder = new URL(".", location.href).href;
+  const size = lengthBytesUTF8(folder) + 1;
+  const out = _malloc(size);
+  stringToUTF8(folder, out, size);
+  return out;
+});
 
 void RunOneFrame(void* frame) {
   (*static_cast<std::function<void()>*>(frame))();
@@ -38,6 +46,13 @@ Vec2 ViewportToCanvas(const sdl::SdlRenderer& renderer, Vec2 point) {
   const ClipRect vp = renderer.Viewport();
   return {(point.x + static_cast<float>(vp.x)) / scale.x,
           (point.y + static_cast<float>(vp.y)) / scale.y};
+}
+
+std::string PageFolderAddress() {
+  char* folder = qw_page_folder();
+  std::string out = folder;
+  std::free(folder);
+  return out;
 }
 
 CanvasFit::CanvasFit(SDL_Window* window) : window_(window) {

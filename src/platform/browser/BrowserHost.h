@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "platform/math/Vec.h"
 
@@ -21,6 +22,9 @@ struct ViewportSize {
   int width = 0, height = 0;
 };
 ViewportSize PageViewport();
+
+// The address of the folder the page was loaded from ("https://host/game/"), no query.
+std::string PageFolderAddress();
 
 // A point of the game's viewport (output pixels inside the letterbox) in the canvas's CSS
 // pixels, which is where the page sees it.

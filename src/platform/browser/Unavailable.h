@@ -6,23 +6,10 @@
 
 #include "platform/app/Notifications.h"
 #include "platform/audio/Speech.h"
-#include "platform/http/HttpClient.h"
 
 // Services the browser build does not have yet. Each refuses plainly, through the same path a
 // real failure takes, and says so once in the log: nothing pretends to have worked.
 namespace platform::browser {
-
-// Every request fails, its answer handed back in a later Poll() as a real one would be.
-class NoHttpClient final : public http::IHttpClient {
- public:
-  void Send(http::Request request, std::function<void(http::Response)> done) override;
-  void Poll() override;
-  int Pending() const override { return static_cast<int>(waiting_.size()); }
-
- private:
-  std::deque<std::function<void(http::Response)>> waiting_;
-  bool told_ = false;
-};
 
 // No clip is ever rendered; the game plays the clips it ships.
 class NoSpeech final : public ISpeech {
