@@ -117,6 +117,7 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
     const firstVisit = sent();
     assert.ok(firstVisit <= kFirstVisitBudget, `the first visit downloaded ${firstVisit} bytes`);
 
+    await page.evaluate(() => (Module.frameMs.length = 0));
     await tap(page, cdp, "ContinueButton");
     await until(page, log, "level 1 opens with its lesson", (s) =>
       s.state.level?.number === 1 && s.state.tutorial?.name === "TutorialLevel1Part1");
@@ -133,6 +134,7 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
     await drag(page, cdp, ["tile:H", "tile:I", "tile:M"]);
     const won = await until(page, log, "HIM wins the level", (s) => s.state.level?.openPanel === "win");
     assert.deepEqual(won.state.level.submittedWords, ["HI", "HIM"]);
+    const frameMs = await page.evaluate(() => Module.frameMs.slice());
     await shot(page, "4-win");
 
     // Closed as the win panel opens, before its counter has paid the reward into the balance:
@@ -188,7 +190,11 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
     assert.equal(await second.evaluate(() => document.documentElement.dataset.firstFrame), undefined);
     await shot(second, "9-second-tab");
     assert.deepEqual(errors, []);
-    console.log(`first frame ${first} ms after navigation, ${offline} ms offline; first visit ${firstVisit} bytes`);
+    const sorted = frameMs.slice().sort((a, b) => a - b);
+    console.log(`first frame ${first} ms after navigation, ${offline} ms offline; first visit ` +
+                `${firstVisit} bytes; level 1, ${frameMs.length} frames from the tap on Continue ` +
+                `to the win: busiest ${sorted.at(-1).toFixed(1)} ms, median ` +
+                `${sorted[sorted.length >> 1].toFixed(1)} ms`);
   } finally {
     await browser.close();
     server.close();

@@ -24,8 +24,17 @@ EM_JS(char*, qw_page_folder, (), {
   return out;
 });
 
+// The last minute of frames' durations in milliseconds (Module.frameMs), for measuring.
+EM_JS(void, qw_frame_took, (double ms), {
+  const times = Module.frameMs || (Module.frameMs = []);
+  times.push(ms);
+  if (times.length > 3600) times.shift();
+});
+
 void RunOneFrame(void* frame) {
+  const double start = emscripten_get_now();
   (*static_cast<std::function<void()>*>(frame))();
+  qw_frame_took(emscripten_get_now() - start);
 }
 
 }  // namespace

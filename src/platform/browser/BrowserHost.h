@@ -44,7 +44,8 @@ class CanvasFit {
 };
 
 // Runs `frame` at each of the browser's animation frames, for ever: this never returns, and
-// whatever the frames use must live on the heap.
+// whatever the frames use must live on the heap. The page keeps the last 3,600 frames' durations
+// in Module.frameMs (milliseconds).
 [[noreturn]] void RunFrames(std::function<void()> frame);
 
 }  // namespace platform::browser
