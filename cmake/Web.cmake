@@ -33,6 +33,22 @@ file(REMOVE_RECURSE ${web_files}/icu)
 file(MAKE_DIRECTORY ${web_files}/icu)
 file(COPY ${icu_data} DESTINATION ${web_files}/icu)
 
+# espeak-ng's English voice: Debian's espeak-ng-data, only what "en-us" reads.
+set(espeak_data /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/espeak-ng-data)
+if(NOT EXISTS ${espeak_data}/phondata)
+  file(GLOB espeak_data /usr/lib/*/espeak-ng-data)
+endif()
+if(NOT EXISTS "${espeak_data}/phondata")
+  message(FATAL_ERROR "no espeak-ng-data under /usr/lib (scripts/install-deps installs it)")
+endif()
+file(REMOVE_RECURSE ${web_files}/espeak)
+file(MAKE_DIRECTORY ${web_files}/espeak/espeak-ng-data/lang/gmw)
+file(COPY ${espeak_data}/phondata ${espeak_data}/phonindex ${espeak_data}/phontab
+          ${espeak_data}/intonations ${espeak_data}/en_dict
+     DESTINATION ${web_files}/espeak/espeak-ng-data)
+file(COPY ${espeak_data}/lang/gmw/en ${espeak_data}/lang/gmw/en-US
+     DESTINATION ${web_files}/espeak/espeak-ng-data/lang/gmw)
+
 set(web_pre ${CMAKE_SOURCE_DIR}/web/pre.js)
 set(web_library ${CMAKE_SOURCE_DIR}/web/library.js)
 target_link_options(quorvel-words PRIVATE
@@ -47,7 +63,8 @@ target_link_options(quorvel-words PRIVATE
   # The dictionary page is served beside the game instead (web/StageSite.cmake).
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/resources/dist"
   "SHELL:--preload-file ${web_files}/fonts@/fonts"
-  "SHELL:--preload-file ${web_files}/icu@/icu")
+  "SHELL:--preload-file ${web_files}/icu@/icu"
+  "SHELL:--preload-file ${web_files}/espeak@/espeak")
 # The page's own files are staged after the link: a change to one links again.
 set_property(TARGET quorvel-words APPEND PROPERTY LINK_DEPENDS ${web_pre} ${web_library}
              ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest

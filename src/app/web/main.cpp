@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/DesktopRemoteConfig.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/EspeakSpeech.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlHaptics.h"
@@ -48,6 +50,8 @@ constexpr const char* kResources = "/resources";
 constexpr const char* kFonts = "/fonts";
 constexpr const char* kIcuData = "/icu";
 constexpr const char* kPlayer = "/player";
+// espeak-ng finds its data in the folder's espeak-ng-data.
+constexpr const char* kEspeakData = "/espeak";
 
 // Everything a frame uses. The browser keeps calling frames after main() has gone, so this
 // lives on the heap for the page's lifetime.
@@ -95,7 +99,9 @@ void Compose(Game& game) {
   project.BindInstance<IAnalyticsService>(game.analytics);
   project.BindInstance<IAudio>(
       std::shared_ptr<IAudio>(std::make_shared<sdl::SdlAudio>(game.engine.resources())));
-  project.BindInstance<ISpeech>(std::shared_ptr<ISpeech>(std::make_shared<browser::NoSpeech>()));
+  // Words without a shipped clip are spoken by espeak-ng, each between two frames.
+  project.BindInstance<ISpeech>(std::shared_ptr<ISpeech>(
+      std::make_shared<sdl::EspeakSpeech>("en-us", browser::BetweenFrames)));
   project.BindInstance<IHaptics>(std::shared_ptr<IHaptics>(std::make_shared<sdl::SdlHaptics>()));
   project.BindValue<bool>("DeveloperMode", false);
   project.BindValue<bool>(TutorialFlags::kAllSeenBinding, false);
@@ -141,6 +147,7 @@ void Frame(Game& game) {
 int main() {
   try {
     platform::browser::UseIcuData(kIcuData);
+    setenv("ESPEAK_DATA_PATH", kEspeakData, 1);
     Game* game = new Game();
     Compose(*game);
     platform::browser::RunFrames([game] {

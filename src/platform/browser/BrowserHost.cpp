@@ -5,6 +5,7 @@
 #include <unicode/putil.h>
 
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -75,6 +76,16 @@ void CanvasFit::Update() {
   if (now.width == applied_.width && now.height == applied_.height) return;
   applied_ = now;
   SDL_SetWindowSize(window_, now.width, now.height);
+}
+
+void BetweenFrames(std::function<void()> work) {
+  auto* kept = new std::function<void()>(std::move(work));
+  emscripten_async_call(
+      [](void* arg) {
+        std::unique_ptr<std::function<void()>> job(static_cast<std::function<void()>*>(arg));
+        (*job)();
+      },
+      kept, 0);
 }
 
 void RunFrames(std::function<void()> frame) {

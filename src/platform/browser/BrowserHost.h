@@ -43,6 +43,10 @@ class CanvasFit {
   ViewportSize applied_;
 };
 
+// Runs `work` as a task of its own after the current one (the frame) has ended, before the next
+// frame where the browser has time.
+void BetweenFrames(std::function<void()> work);
+
 // Runs `frame` at each of the browser's animation frames, for ever: this never returns, and
 // whatever the frames use must live on the heap. The page keeps the last 3,600 frames' durations
 // in Module.frameMs (milliseconds).

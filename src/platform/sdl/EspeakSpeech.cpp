@@ -22,7 +22,12 @@ int Collect(short* samples, int count, espeak_EVENT* events) {
 
 }  // namespace
 
-EspeakSpeech::EspeakSpeech(std::string voice) : voice_(std::move(voice)) {
+EspeakSpeech::EspeakSpeech(std::string voice, Later later)
+    : voice_(std::move(voice)), later_(std::move(later)) {
+  if (later_) {
+    self_ = std::make_shared<EspeakSpeech*>(this);
+    return;
+  }
   worker_ = std::thread([this] { Run(); });
 }
 
@@ -32,7 +37,7 @@ EspeakSpeech::~EspeakSpeech() {
     stop_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 void EspeakSpeech::Render(std::string text, std::filesystem::path file,
@@ -41,7 +46,26 @@ void EspeakSpeech::Render(std::string text, std::filesystem::path file,
     std::lock_guard lock(mutex_);
     queue_.push_back({std::move(text), std::move(file), std::move(done)});
   }
+  if (later_) {
+    later_([self = std::weak_ptr<EspeakSpeech*>(self_)] {
+      if (const auto me = self.lock()) (*me)->RunOne();  // nobody once the speech is gone
+    });
+    return;
+  }
   wake_.notify_one();
+}
+
+void EspeakSpeech::RunOne() {
+  Job job;
+  {
+    std::lock_guard lock(mutex_);
+    if (queue_.empty()) return;
+    job = std::move(queue_.front());
+    queue_.pop_front();
+  }
+  job.ok = Synthesise(job);
+  std::lock_guard lock(mutex_);
+  finished_.push_back(std::move(job));
 }
 
 void EspeakSpeech::Poll() {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,9 +16,12 @@ namespace platform::sdl {
 
 // libespeak-ng with an English voice, on its own thread: the library is not reentrant, so
 // every synthesis happens there, one at a time, and the finished files come back through Poll().
+// Where no thread can be had (a page), `later` runs each synthesis instead: it must call its
+// argument outside the frame (between two of the browser's frames), after Render() returned.
 class EspeakSpeech final : public ISpeech {
  public:
-  explicit EspeakSpeech(std::string voice = "en-us");
+  using Later = std::function<void(std::function<void()>)>;
+  explicit EspeakSpeech(std::string voice = "en-us", Later later = {});
   ~EspeakSpeech() override;
   EspeakSpeech(const EspeakSpeech&) = delete;
   EspeakSpeech& operator=(const EspeakSpeech&) = delete;
@@ -36,9 +40,13 @@ class EspeakSpeech final : public ISpeech {
   };
 
   void Run();
+  // One queued job, on the caller's thread.
+  void RunOne();
   bool Synthesise(const Job& job);
 
   std::string voice_;
+  Later later_;
+  std::shared_ptr<EspeakSpeech*> self_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> queue_;
