@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cmath>
 #include <utility>
 
 #include "platform/log/Log.h"
@@ -103,15 +102,8 @@ std::unique_ptr<web::IWebView> IframeViews::Create(const web::WebViewSettings& s
 
 std::string IframeViews::SiteAddress(const std::string& url,
                                      const std::filesystem::path& allowed) const {
-  if (allowed.empty() || !web::IsFileInside(url, allowed) || !web::IsFileInside(url, folder_))
-    return "";
-  const std::filesystem::path file = web::PathOfFileUrl(url);
-  // The path as FileUrl encodes it, less the folder's part; the query and fragment as given.
-  const std::string encoded = web::FileUrl(file), base = web::FileUrl(folder_);
-  if (encoded.size() <= base.size() + 1 || encoded.compare(0, base.size(), base) != 0) return "";
-  const std::size_t tail = url.find_first_of("?#");
-  return site_ + encoded.substr(base.size() + 1) +
-         (tail == std::string::npos ? "" : url.substr(tail));
+  if (allowed.empty() || !web::IsFileInside(url, allowed)) return "";
+  return web::SiteAddress(url, folder_, site_);
 }
 
 }  // namespace platform::browser

@@ -12,9 +12,10 @@ namespace platform::browser {
 // Pages in an iframe laid over the canvas where the game's view stands. The page's files are
 // served beside the game: a file of `folder` in the page's file system is `site` + its path
 // there (e.g. /resources/dist/index.html as dist/index.html). As on the desktop, only files of
-// the view's allowed folder load; the frame is sandboxed (scripts, no pop-ups, forms or
-// navigation of the game's page) and sends no referrer, and the page's own content policy
-// limits what it loads to its own files. The frame takes its own touches.
+// the view's allowed folder load. The frame is sandboxed to scripts and its own origin (the
+// game's: the service worker serves it offline; it is the game's own page, whose content policy
+// runs and loads only its own files): no pop-ups, forms or downloads, and no referrer is sent.
+// The frame takes its own touches.
 class IframeViews final : public web::IWebViewFactory {
  public:
   // `toPage` turns a point of the game's viewport into the canvas's CSS pixels.

@@ -61,5 +61,10 @@ std::filesystem::path PathOfFileUrl(std::string_view url);
 std::string EncodeQueryValue(std::string_view value);
 // Whether `url` names a file inside `folder` (after resolving "..", query and fragment cut).
 bool IsFileInside(std::string_view url, const std::filesystem::path& folder);
+// Where a site that serves `folder` under `site` (e.g. "dist/") has the file `url` names:
+// `site` + its path below the folder as FileUrl writes it, the query and fragment as given;
+// empty unless the file is inside the folder.
+std::string SiteAddress(std::string_view url, const std::filesystem::path& folder,
+                        std::string_view site);
 
 }  // namespace platform::web
