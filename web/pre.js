@@ -23,12 +23,6 @@ Module.preRun.push(function () {
   FS.syncfs(true, function (err) {
     // Without IndexedDB (some private windows) the game still runs; nothing outlives the page.
     if (err) console.warn("the player's folder could not be read from IndexedDB:", err);
-    // SQLite's WAL index is shared memory, which this file system never writes back to its file:
-    // a saved copy is stale, and SQLite would trust it and miss the commits after it. Without
-    // one, SQLite rebuilds the index from the WAL itself.
-    FS.readdir("/player").forEach(function (name) {
-      if (/-shm$/.test(name)) FS.unlink("/player/" + name);
-    });
     removeRunDependency("player-folder");
   });
 });
