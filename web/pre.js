@@ -1,5 +1,3 @@
-// The player's folder lives in IndexedDB: loaded before the game starts, written back each time
-// the game changed a file in it (platform/browser/PlayerFolderSync.h asks for that).
 Module.preRun = Module.preRun || [];
 // One game per player's folder, as on the desktop: a second tab would write its own copy of the
 // folder over the first's. The lock is held for the page's life; a tab that cannot have it
@@ -16,6 +14,8 @@ Module.preRun.push(function () {
     return new Promise(function () {});
   });
 });
+// The player's folder lives in IndexedDB: loaded before the game starts, written back each time
+// the game changed a file in it (platform/browser/PlayerFolderSync.h asks for that).
 Module.preRun.push(function () {
   FS.mkdir("/player");
   FS.mount(IDBFS, {}, "/player");
