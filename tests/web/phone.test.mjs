@@ -4,6 +4,7 @@
 // starts offline from the service worker, and a second tab does not start. Each step leaves a
 // screenshot.
 //   QW_WEB_BUILD=build/web QW_WEB_SHOTS=docs/screenshots node --test tests/web/phone.test.mjs
+// (QW_WEB_VIEWPORT=WxH plays on another screen, e.g. 1000x700: letterboxed at the sides.)
 // Where tiles and buttons are comes from the game (Module.automation, docs/web.md), never from
 // guessed pixels.
 import assert from "node:assert/strict";
@@ -17,6 +18,7 @@ import { serve } from "../../web/serve.mjs";
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const folder = path.resolve(root, process.env.QW_WEB_BUILD || "build/web");
 const shots = path.resolve(root, process.env.QW_WEB_SHOTS || path.join(folder, "screenshots"));
+const [width, height] = (process.env.QW_WEB_VIEWPORT || "390x844").split("x").map(Number);
 
 // Waits until `check(state)` holds for the game's state dump; fails with the last dump's
 // relevant part and the page's log.
@@ -98,7 +100,7 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
   const browser = await launchChromium();
   try {
     const context = await browser.newContext({
-      viewport: { width: 390, height: 844 },
+      viewport: { width, height },
       deviceScaleFactor: 3,
       hasTouch: true,
       isMobile: true,
@@ -169,7 +171,9 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
     assert.equal(await content.locator("#word").innerText(), "hi");
     assert.notEqual(await content.locator("#meaning").innerText(), "");
     const box = await frame.boundingBox();
-    assert.ok(box.width > 200 && box.height > 200 && box.y >= 0 && box.y + box.height <= 844,
+    const canvas = await page.locator("#canvas").boundingBox();
+    assert.ok(box.width > 200 && box.height > 200 && box.x > canvas.x && box.y > canvas.y &&
+              box.x + box.width < canvas.x + canvas.width && box.y + box.height < canvas.y + canvas.height,
               `the page lies over the canvas: ${JSON.stringify(box)}`);
     await shot(page, "6-dictionary");
     await tap(page, cdp, "CloseButton");
