@@ -142,8 +142,9 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
     const frameMs = await page.evaluate(() => Module.frameMs.slice());
     await shot(page, "4-win");
 
-    // Closed as the win panel opens, before its counter has paid the reward into the balance:
-    // the win and its reward were stored with the last word and must come back from IndexedDB.
+    // Reloaded as soon as the win panel is up, mostly before its counter moves the reward into
+    // the balance (a second after it opens): the win and its reward were stored with the last
+    // word and must come back from IndexedDB either way.
     await page.reload();
     await firstFrame(page, log);
     const back = await until(page, log, "the map opens after the reload", (s) =>
