@@ -8,6 +8,7 @@
 #include <string>
 
 #include "events/GameEvents.h"
+#include "events/WordEvents.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/PlayerStore.h"
 #include "shell/SaveSystem.h"

@@ -10,12 +10,11 @@
 #include <random>
 #include <string>
 
-#include "board/PhraseValidator.h"
 #include "board/SymbolPlace.h"
 #include "board/SymbolSpawner.h"
 #include "content/DictionaryData.h"
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
 #include "events/SceneNames.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
@@ -31,6 +30,8 @@
 #include "platform/store/Files.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
+#include "play/PhraseValidator.h"
+#include "scenes/Composition.h"
 #include "scenes/ProjectContext.h"
 #include "scenes/Scenes.h"
 
@@ -71,13 +72,13 @@ struct Level {
 
   explicit Level(int number) {
     platform::Prefs::Install(&store.Values());
-    engine.project().BindInstance<platform::PlayerStore>(store);
-    engine.project().BindInstance<platform::IKeyValueStore>(store.Values());
-    engine.project().BindInstance<platform::IAnalyticsService>(analytics);
-    engine.InstallProject(ProjectContext::Install);
+    Composition::StartUp startUp;
+    startUp.playerStore = &store;
+    startUp.analytics = &analytics;
+    Composition::Project(engine, startUp);
     static const std::string dictionary = BigDictionary();
     DictionaryData::SetSource([] { return dictionary; }, "bench dictionary");
-    RegisterScenes(engine.scenes());
+    Composition::RegisterScenes(engine.scenes());
     auto& handler = engine.project().Resolve<LevelMap::LevelDataHandler>();
     handler.SetLevelNumber(number);
     engine.scenes().LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {

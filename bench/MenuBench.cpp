@@ -14,9 +14,9 @@
 #include "content/DictionaryData.h"
 #include "content/SeasonList.h"
 #include "events/SceneNames.h"
-#include "menus/PageSwiperInstaller.h"
-#include "menus/Season.h"
-#include "menus/SeasonSpawner.h"
+#include "map/PageSwiperInstaller.h"
+#include "map/Season.h"
+#include "map/SeasonSpawner.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/GameObject.h"
@@ -29,8 +29,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/ScrollRect.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
+#include "scenes/Composition.h"
 
 namespace {
 
@@ -57,13 +56,12 @@ struct Game {
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), nullptr, nullptr, &images},
         fs::path(QW_SOURCE_DIR) / "resources");
-    engine->project().BindInstance<platform::PlayerStore>(*store);
-    engine->project().BindInstance<platform::IKeyValueStore>(store->Values());
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
-    engine->project().BindValue<bool>("DeveloperMode", false);
-    engine->InstallProject(ProjectContext::Install);
-    RegisterScenes(engine->scenes());
+    Composition::StartUp startUp;
+    startUp.playerStore = store.get();
+    startUp.analytics = analytics.get();
+    Composition::Project(*engine, startUp);
+    Composition::RegisterScenes(engine->scenes());
   }
   ~Game() {
     engine.reset();

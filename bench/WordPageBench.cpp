@@ -15,7 +15,6 @@
 
 #include "content/DictionaryData.h"
 #include "menus/ListWindow.h"
-#include "menus/WordListTab.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/core/GameObject.h"
@@ -32,11 +31,11 @@
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
+#include "scenes/Composition.h"
 #include "scenes/Widgets.h"
 #include "scenes/WordPageMaterial.h"
 #include "shell/SaveSystem.h"
+#include "wordpage/WordListTab.h"
 #include "words/FoundWordManager.h"
 
 namespace {
@@ -80,12 +79,11 @@ struct World {
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), nullptr, &text, &images},
         std::filesystem::path(QW_SOURCE_DIR) / "resources");
-    engine->project().BindInstance<platform::PlayerStore>(*store);
-    engine->project().BindInstance<platform::IKeyValueStore>(store->Values());
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
-    engine->project().BindValue<bool>("DeveloperMode", false);
-    engine->InstallProject(ProjectContext::Install);
+    Composition::StartUp startUp;
+    startUp.playerStore = store.get();
+    startUp.analytics = analytics.get();
+    Composition::Project(*engine, startUp);
     platform::Screen::SetSize({720, 1280});
     engine->scenes().Register("Words", [this](platform::SceneContext& context) {
       auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");

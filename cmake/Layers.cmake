@@ -1,6 +1,6 @@
-# Layers of the source tree, enforced by the compiler: every library compiles against an include
-# root of its own that links in only the folders of src/ it may use. An include of a folder above
-# it finds no such file.
+# The folders of the source tree as a graph, enforced by the compiler: every library compiles
+# against an include root of its own that links in only the folders of src/ it names. An include
+# of any other folder finds no such file.
 
 set(QW_LAYERS_DIR ${CMAKE_BINARY_DIR}/layers)
 set(QW_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
@@ -44,21 +44,20 @@ function(qw_link target root)
   target_link_libraries(${target} ${scope} ${ARGN})
 endfunction()
 
-# qw_layer(name [DEPS lower game folders] [LIBS other libraries]): src/<name> as qw_<name>.
-# It sees the engine, itself, and the folders its DEPS see.
+# qw_layer(name [DEPS game folders] [LIBS other libraries]): src/<name> as qw_<name>.
+# It sees the engine, itself and the folders its DEPS name, and nothing else: not what those
+# see in turn. A header it includes that includes another folder needs that folder named too.
 function(qw_layer name)
   cmake_parse_arguments(L "" "" "DEPS;LIBS" ${ARGN})
-  set(sees ${name})
   set(dep_targets)
   foreach(dep IN LISTS L_DEPS)
     get_property(known GLOBAL PROPERTY QW_LAYER_${dep} SET)
     if(NOT known)
-      message(FATAL_ERROR "layer ${name}: ${dep} must be declared before it (layers go bottom up)")
+      message(FATAL_ERROR "layer ${name}: ${dep} must be declared before it (no cycles)")
     endif()
-    get_property(dep_sees GLOBAL PROPERTY QW_LAYER_${dep})
-    list(APPEND sees ${dep_sees})
     list(APPEND dep_targets qw_${dep})
   endforeach()
+  set(sees ${name} ${L_DEPS})
   list(REMOVE_DUPLICATES sees)
   set_property(GLOBAL PROPERTY QW_LAYER_${name} ${sees})
   set_property(GLOBAL APPEND PROPERTY QW_LAYER_ORDER ${name})
@@ -66,7 +65,14 @@ function(qw_layer name)
   qw_include_root(${name} platform ${sees})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${QW_SRC_DIR}/${name}/*.cpp)
   qw_add_library(qw_${name} "${srcs}")
-  qw_link(qw_${name} ${QW_LAYERS_DIR}/${name} qw_engine ${dep_targets} ${L_LIBS})
+  # The root stays private: a layer that links this one compiles against its own root, so
+  # sight does not pass from one layer to the next.
+  if(srcs)
+    target_include_directories(qw_${name} PRIVATE ${QW_LAYERS_DIR}/${name})
+    target_link_libraries(qw_${name} PUBLIC qw_engine ${dep_targets} ${L_LIBS})
+  else()
+    target_link_libraries(qw_${name} INTERFACE qw_engine ${dep_targets} ${L_LIBS})
+  endif()
 endfunction()
 
 # Every folder of src/ is the engine, main(), or a declared layer; relative includes would step
@@ -92,6 +98,14 @@ function(qw_layers_done)
   foreach(name IN LISTS order)
     get_property(sees GLOBAL PROPERTY QW_LAYER_${name})
     string(APPEND text "set(QW_LAYER_${name} ${sees})\n")
+    # The include folders the layer's sources really compile with, usage requirements of what
+    # it links included; a folder without sources compiles only inside its users.
+    get_target_property(srcs qw_${name} QW_HAS_SOURCES)
+    set(dirs ${QW_LAYERS_DIR}/${name})
+    if(srcs)
+      set(dirs "$<TARGET_PROPERTY:qw_${name},INCLUDE_DIRECTORIES>")
+    endif()
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layer-includes/${name}.txt CONTENT "${dirs}")
   endforeach()
   file(WRITE ${CMAKE_BINARY_DIR}/layers.cmake "${text}")
 endfunction()

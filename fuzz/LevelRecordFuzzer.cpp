@@ -1,8 +1,8 @@
 // A level's stored progress (an entry of the "LevelProgress" store): the strict reader, and for
 // a record it refuses, what the game still reads from it.
 #include "FuzzCheck.h"
+#include "content/LevelSaveData.h"
 #include "platform/json/Json.h"
-#include "play/LevelSaveData.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "FuzzCheck.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/LevelModels.h"
+#include "content/LevelSaveData.h"
 #include "events/SceneNames.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/DesktopApplication.h"
@@ -28,10 +29,8 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/NamedStore.h"
 #include "platform/store/PlayerStore.h"
-#include "play/LevelSaveData.h"
 #include "play/LevelSaveLoader.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
+#include "scenes/Composition.h"
 
 namespace {
 
@@ -77,12 +76,11 @@ struct Game {
       sprite->name = std::string("Image/") + letter;
       engine->resources().AddSprite(sprite->name, sprite);
     }
-    engine->project().BindInstance<platform::PlayerStore>(*store);
-    engine->project().BindInstance<platform::IKeyValueStore>(store->Values());
-    engine->project().BindInstance<platform::IAnalyticsService>(analytics);
-    engine->project().BindValue<bool>("DeveloperMode", false);
-    engine->InstallProject(ProjectContext::Install);
-    RegisterScenes(engine->scenes());
+    Composition::StartUp startUp;
+    startUp.playerStore = store.get();
+    startUp.analytics = &analytics;
+    Composition::Project(*engine, startUp);
+    Composition::RegisterScenes(engine->scenes());
   }
 };
 

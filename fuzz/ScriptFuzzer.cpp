@@ -1,6 +1,7 @@
 // Automation scripts (--script FILE): the reader, then the commands run against a small
 // two-screen scene on an engine without renderer.
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptDriver.h"
+#include "platform/engine/ScriptTargets.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
@@ -39,6 +41,20 @@ void BuildScreen(platform::SceneContext& context, const char* title, const char*
       [&scenes, next] { scenes.LoadScene(next); });
 }
 
+// A scene's own points, as a level names its tiles: every "tile:X" is one place.
+struct OneTile : platform::IScriptTargets {
+  std::optional<platform::Vec2> Resolve(const std::string& name) override {
+    if (name.rfind("tile:", 0) == 0 && name.size() == 6) return platform::Vec2{360, 900};
+    return std::nullopt;
+  }
+};
+
+void BuildTileScreen(platform::SceneContext& context, const char* title, const char* next,
+                     platform::SceneManager& scenes) {
+  BuildScreen(context, title, next, scenes);
+  context.container().BindInterfacesTo<OneTile, platform::IScriptTargets>().AsSingle();
+}
+
 struct World {
   std::filesystem::path dir = fuzz::Scratch("script");
   platform::DesktopApplication app{dir};
@@ -52,10 +68,10 @@ struct World {
     });
     auto& scenes = engine.scenes();
     scenes.Register("Menu", [&scenes](platform::SceneContext& c) {
-      BuildScreen(c, "Quorvel", "Level 1", scenes);
+      BuildTileScreen(c, "Quorvel", "Level 1", scenes);
     });
     scenes.Register("Level 1", [&scenes](platform::SceneContext& c) {
-      BuildScreen(c, "سطح ۱", "Menu", scenes);
+      BuildTileScreen(c, "سطح ۱", "Menu", scenes);
     });
   }
 };
@@ -85,10 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::Time::Reset();
   world.engine.scenes().LoadNow("Menu");
   platform::ScriptDriver driver(world.engine, {});
-  driver.SetTargetResolver([](const std::string& name) -> std::optional<platform::Vec2> {
-    if (name.rfind("tile:", 0) == 0 && name.size() == 6) return platform::Vec2{360, 900};
-    return std::nullopt;
-  });
   try {
     driver.LoadText(script, std::string(kSource));
   } catch (const std::runtime_error& error) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "events/Texts.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/core/Scene.h"
@@ -110,8 +111,9 @@ void Document(World& world, std::string_view body) {
   if (order >= 0) {
     QW_FUZZ_CHECK(!panel && after.forceUpdate.empty() && after.showCount == before.showCount);
   } else if (model.data.is_force) {
-    const std::string text = model.data.description.empty() ? UpdateChecker::kForcedWithoutText
-                                                            : model.data.description;
+    const std::string text = model.data.description.empty()
+                                 ? Texts::Get(Texts::Key::UpdateForcedWithoutText)
+                                 : model.data.description;
     QW_FUZZ_CHECK(panel && panel->IsForce() && panel->Description() == text);
     QW_FUZZ_CHECK(after.forceUpdate == text);
   } else {

@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "board/TileTarget.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/SceneNames.h"
-#include "installers/GameInstaller.h"
+#include "events/Texts.h"
 #include "platform/app/CommandRunner.h"
 #include "platform/app/DataFolderLock.h"
 #include "platform/app/DesktopApplication.h"
@@ -48,13 +47,10 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/Files.h"
 #include "platform/store/PlayerStore.h"
-#include "platform/ui/Canvas.h"
 #include "platform/web/ModuleWebViews.h"
 #include "platform/web/SystemBrowserView.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
+#include "scenes/Composition.h"
 #include "services/http/WebRequestUrl.h"
-#include "tutorial/TutorialFlags.h"
 
 namespace {
 
@@ -117,19 +113,19 @@ std::string IconFile(const std::filesystem::path& resources, const std::string& 
 // A second start on a folder that a running game holds: it says so and leaves, the running
 // game coming to the front where the desktop lets it.
 constexpr int kAlreadyRunningStatus = 3;
-constexpr const char* kAlreadyOpenText = "بازی همین حالا باز است.";
 
 int AlreadyOpen(const Options& options, const platform::DesktopApplication& app,
                 const platform::DataFolderLock& lock) {
   using namespace platform;
-  log::Error(kAlreadyOpenText, " (", app.PersistentDataPath().string(), " is held by process ",
-             lock.Holder(), ")");
+  const char* const text = Texts::Get(Texts::Key::AlreadyOpen);
+  log::Error(text, " (", app.PersistentDataPath().string(), " is held by process ", lock.Holder(),
+             ")");
   if (options.headless) return kAlreadyRunningStatus;
   if (lock.Holder() > 0) ::kill(lock.Holder(), SIGUSR2);
   dbus::DbusNotifications desktop;
   std::string error;
-  if (!desktop.Notify({"Quorvel Words", "", "", "Quorvel Words", kAlreadyOpenText, 0}, error))
-    sdl::ShowMessage("Quorvel Words", kAlreadyOpenText);
+  if (!desktop.Notify({"Quorvel Words", "", "", "Quorvel Words", text, 0}, error))
+    sdl::ShowMessage("Quorvel Words", text);
   return kAlreadyRunningStatus;
 }
 
@@ -262,29 +258,25 @@ int Run(const Options& options) {
   }
   // Nobody sees a headless frame until a screenshot asks for it.
   if (options.headless) engine.rasterise = Engine::Rasterise::OnCapture;
-  engine.project().BindInstance<PlayerStore>(playerStore);
-  engine.project().BindInstance<IKeyValueStore>(playerStore.Values());
-  engine.project().BindInstance<IAnalyticsService>(analytics);
-  engine.project().BindInstance<IAudio>(
-      std::shared_ptr<IAudio>(std::make_shared<sdl::SdlAudio>(engine.resources())));
-  engine.project().BindInstance<ISpeech>(
-      std::shared_ptr<ISpeech>(std::make_shared<sdl::EspeakSpeech>()));
-  engine.project().BindInstance<IHaptics>(
-      std::shared_ptr<IHaptics>(std::make_shared<sdl::SdlHaptics>()));
-  engine.project().BindValue<bool>("DeveloperMode", options.developer);
-  engine.project().BindValue<bool>(TutorialFlags::kAllSeenBinding, options.noTutorials);
-  engine.project().BindInstance<http::IHttpClient>(httpClient);
-  engine.project().BindInstance<IImageEncoder>(pngEncoder);
-  if (!server.empty())
-    engine.project().BindValue<std::string>(GameInstaller::kDownloadServer, server);
   XdgOpenLauncher browser;
   DesktopStoreLink storeLink(browser);
-  engine.project().BindInstance<IStoreLink>(storeLink);
   const std::unique_ptr<web::IWebViewFactory> webViews = WebViews(options, browser);
-  engine.project().BindInstance<web::IWebViewFactory>(*webViews);
-  engine.InstallProject(ProjectContext::Install);
+  Composition::StartUp startUp;
+  startUp.playerStore = &playerStore;
+  startUp.analytics = &analytics;
+  startUp.developerMode = options.developer;
+  startUp.allTutorialsSeen = options.noTutorials;
+  startUp.audio = std::make_shared<sdl::SdlAudio>(engine.resources());
+  startUp.speech = std::make_shared<sdl::EspeakSpeech>();
+  startUp.haptics = std::make_shared<sdl::SdlHaptics>();
+  startUp.http = &httpClient;
+  startUp.imageEncoder = &pngEncoder;
+  startUp.downloadServer = server;
+  startUp.storeLink = &storeLink;
+  startUp.webViews = webViews.get();
+  Composition::Project(engine, startUp);
   backend = engine.project().TryResolve<WebRequestUrl>();
-  RegisterScenes(engine.scenes());
+  Composition::RegisterScenes(engine.scenes());
   if (options.level) {
     // Straight to a level, as the map would open it.
     auto& handler = engine.project().Resolve<LevelMap::LevelDataHandler>();
@@ -303,8 +295,6 @@ int Run(const Options& options) {
           sdl::SavePng(frame, path);
           log::Info("screenshot ", path.string());
         });
-    driver->SetTargetResolver(
-        [&engine](const std::string& name) { return TileTarget(engine, name); });
     driver->Load(options.script);
   }
 

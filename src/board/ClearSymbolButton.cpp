@@ -1,14 +1,10 @@
 #include "board/ClearSymbolButton.h"
 
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
-
-void ClearSymbolButton::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<platform::SignalBus>());
-}
 
 void ClearSymbolButton::Awake() {
   if (auto* button = gameObject().GetComponent<platform::Button>())
@@ -20,3 +16,5 @@ void ClearSymbolButton::Awake() {
 void ClearSymbolButton::ClearSymbols() {
   if (signalBus) signalBus->Fire<GameEvents::ClearButtonClick>();
 }
+
+template class platform::di::Injected<ClearSymbolButton>;

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 namespace platform {
 class SignalBus;
 }
 
 // The clear button of the level screen: it announces the press; its sound is its only effect.
-class ClearSymbolButton : public platform::Component, public platform::di::IInjectable {
+class ClearSymbolButton : public platform::Component,
+                          public platform::di::Injected<ClearSymbolButton> {
  public:
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&>;
   void Construct(platform::SignalBus& bus) { signalBus = &bus; }
   void ClearSymbols();
 
@@ -21,3 +22,5 @@ class ClearSymbolButton : public platform::Component, public platform::di::IInje
  private:
   platform::SignalBus* signalBus = nullptr;
 };
+
+extern template class platform::di::Injected<ClearSymbolButton>;

@@ -2,13 +2,9 @@
 
 #include "board/LineUI.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
-
-void LineConnector::InjectDependencies(platform::di::Container& container) {
-  input = container.TryResolve<platform::Input>();
-}
 
 platform::Vec2 LineConnector::GetMousePosition() const {
   const platform::Vec2 screen = input ? input->PointerPosition() : platform::Vec2{};
@@ -53,3 +49,5 @@ void LineConnector::UpdateLine() {
 void LineConnector::Hand() {
   if (drawLine) drawLine->SetLine(vertex);
 }
+
+template class platform::di::Injected<LineConnector>;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/math/Vec.h"
 
 namespace platform {
@@ -20,14 +20,15 @@ class LineUI;
 // The line through the selected tiles that runs on to the pressed pointer; a word spelt on the
 // keyboard ends on its last tile, as under a finger resting there. Its points are in the local
 // space of `parent`, which the board shares. The last point is always the trailing one.
-class LineConnector : public platform::Component, public platform::di::IInjectable {
+class LineConnector : public platform::Component, public platform::di::Injected<LineConnector> {
  public:
   // Set by the scene.
   LineUI::LineUI* drawLine = nullptr;
   platform::RectTransform* parent = nullptr;
   platform::Canvas* canvas = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::Input*>;
+  void Construct(platform::Input* source) { input = source; }
 
   void SetVertex(platform::Vec2 position);
   void RemoveLastVertex();
@@ -52,3 +53,5 @@ class LineConnector : public platform::Component, public platform::di::IInjectab
       std::make_shared<std::vector<platform::Vec2>>();
   platform::Input* input = nullptr;
 };
+
+extern template class platform::di::Injected<LineConnector>;

@@ -1,18 +1,19 @@
 #include "board/ShuffleButton.h"
 
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/input/Input.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScreenHitTest.h"
 
-void ShuffleButton::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<platform::SignalBus>());
-  input = container.TryResolve<platform::Input>();
-  hitTest = container.TryResolve<platform::ScreenHitTest>();
+void ShuffleButton::Construct(platform::SignalBus& bus, platform::Input* source,
+                              platform::ScreenHitTest* hits) {
+  signalBus = &bus;
+  input = source;
+  hitTest = hits;
 }
 
 void ShuffleButton::Update() {
@@ -49,3 +50,5 @@ void ShuffleButton::Click() {
       .SetTarget(this);
   if (signalBus) signalBus->Fire<GameEvents::Shuffle>();
 }
+
+template class platform::di::Injected<ShuffleButton>;

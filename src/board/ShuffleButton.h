@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 namespace platform {
 class Input;
@@ -11,14 +11,15 @@ class SignalBus;
 
 // Asks the board to shuffle, at most once per cool-down, so presses during the letters'
 // flight are ignored. Space presses it too, where a press could reach it.
-class ShuffleButton : public platform::Component, public platform::di::IInjectable {
+class ShuffleButton : public platform::Component, public platform::di::Injected<ShuffleButton> {
  public:
   static constexpr float kCoolDown = 1.3f;
 
   bool timerEnded = true;
 
-  void InjectDependencies(platform::di::Container& container) override;
-  void Construct(platform::SignalBus& bus) { signalBus = &bus; }
+  using Inject =
+      platform::di::Args<platform::SignalBus&, platform::Input*, platform::ScreenHitTest*>;
+  void Construct(platform::SignalBus& bus, platform::Input* source, platform::ScreenHitTest* hits);
   void Click();
 
  protected:
@@ -31,3 +32,5 @@ class ShuffleButton : public platform::Component, public platform::di::IInjectab
   platform::Input* input = nullptr;
   platform::ScreenHitTest* hitTest = nullptr;
 };
+
+extern template class platform::di::Injected<ShuffleButton>;

@@ -6,7 +6,7 @@
 
 #include "board/SymbolManager.h"
 #include "board/WCSymbolPlace.h"
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/signals/SignalBus.h"

@@ -3,7 +3,9 @@
 #include "board/LineConnector.h"
 #include "board/Symbol.h"
 #include "board/WCSymbolPlace.h"
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
+#include "events/PlayEvents.h"
+#include "events/ReviewEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/signals/SignalBus.h"
 

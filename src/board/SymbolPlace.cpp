@@ -1,32 +1,25 @@
 #include "board/SymbolPlace.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "board/Symbol.h"
+#include "events/PlayEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "play/AnswerSymbolGroupSpawner.h"
-
-void SymbolPlace::InjectDependencies(platform::di::Container& c) {
-  const Arguments& args = c.Resolve<Arguments>();
-  Construct(c.ResolveId<platform::Image>("BaseImage"),
-            c.TryResolveId<platform::Graphic>("DisableImage"), args.sprite, c.Resolve<Symbol>(),
-            c.Resolve<platform::SignalBus>(), nullptr, args.count, args.index);
-}
 
 void SymbolPlace::Construct(platform::Image& image, platform::Graphic* disableImage,
-                            platform::SpritePtr sprite, Symbol& letter, platform::SignalBus& bus,
-                            SoundManager* sound, int count, std::int16_t index) {
-  soundManager = sound;
+                            const Arguments& args, Symbol& letter, platform::SignalBus& bus) {
   symbol = &letter;
   signalBus = &bus;
   button = gameObject().GetComponent<platform::Button>();
-  letter.Init(image, std::move(sprite), count, disableImage, index);
+  letter.Init(image, args.sprite, args.count, disableImage, args.index);
   bus.Subscribe<GameEvents::ShowPartOfText, &SymbolPlace::ShowPartOfText>(this);
   bus.Subscribe<GameEvents::CancelPartOfText, &SymbolPlace::DisablePanel>(this);
   bus.Subscribe<GameEvents::WinLevel, &SymbolPlace::WinLevel>(this);
@@ -128,10 +121,7 @@ void SymbolPlace::ShowPartOfText(const GameEvents::ShowPartOfText& e) {
     return;
   }
   hintClicked = true;
-  int picked = 0;
-  if (e.symbolGroup)
-    for (const ShowPartOfTextModel& model : e.symbolGroup->HintPartOfTextList)
-      if (model.symbol == GetImageId()) ++picked;
+  const auto picked = std::count(e.symbolsOffered.begin(), e.symbolsOffered.end(), GetImageId());
   if (!symbol || picked >= symbol->GetFirstCountInScene()) {
     SetInteractable(false);
     return;
@@ -176,3 +166,5 @@ void SymbolPlace::OnDestroy() {
   DestroyCopy();
   if (signalBus) signalBus->UnsubscribeOwner(this);
 }
+
+template class platform::di::Injected<SymbolPlace>;

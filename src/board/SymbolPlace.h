@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/di/Factory.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/math/Vec.h"
 #include "platform/render/Sprite.h"
 
@@ -24,7 +24,7 @@ class Symbol;
 
 // One tile of the board: the pointer target that owns a letter object. Built from the tile
 // template in a scope of its own (SymbolPlaceInstaller).
-class SymbolPlace : public platform::Component, public platform::di::IInjectable {
+class SymbolPlace : public platform::Component, public platform::di::Injected<SymbolPlace> {
  public:
   // (picture, number of tiles with that letter, creation index)
   using Factory = platform::di::Factory<SymbolPlace*(platform::SpritePtr, int, std::int16_t)>;
@@ -60,10 +60,11 @@ class SymbolPlace : public platform::Component, public platform::di::IInjectable
   void SetCanClick(bool value) { canClick = value; }
   bool IsEmpty() const { return isEmpty; }
 
-  void InjectDependencies(platform::di::Container& container) override;
-  void Construct(platform::Image& image, platform::Graphic* disableImage,
-                 platform::SpritePtr sprite, Symbol& symbol, platform::SignalBus& signalBus,
-                 SoundManager* soundManager, int count, std::int16_t index);
+  using Inject = platform::di::Args<platform::di::Id<"BaseImage", platform::Image&>,
+                                    platform::di::Id<"DisableImage", platform::Graphic*>,
+                                    const Arguments&, Symbol&, platform::SignalBus&>;
+  void Construct(platform::Image& image, platform::Graphic* disableImage, const Arguments& args,
+                 Symbol& symbol, platform::SignalBus& signalBus);
 
   const std::string& GetImageId() const;
   Symbol* GetSymbol() const { return symbol; }
@@ -91,3 +92,5 @@ class SymbolPlace : public platform::Component, public platform::di::IInjectable
   bool isEmpty = false;
   platform::Button* button = nullptr;
 };
+
+extern template class platform::di::Injected<SymbolPlace>;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
 #include "platform/di/Inject.h"
 
 namespace platform {

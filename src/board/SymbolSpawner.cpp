@@ -1,6 +1,7 @@
 #include "board/SymbolSpawner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 #include "content/ILevelDataHandler.h"
 #include "content/ISpriteManager.h"
 #include "content/LevelRules.h"
+#include "events/BoardEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/signals/SignalBus.h"
@@ -88,4 +90,13 @@ void SymbolSpawner::Shuffle() {
   for (SymbolPlace* tile : symbolPlaces) owned.push_back(tile->GetSymbol());
   for (std::size_t i = 0; i < k; ++i)
     if (owned[p[i]]) symbolPlaces[i]->ChangeSymbol(*owned[p[i]]);
+}
+
+platform::GameObject* SymbolSpawner::TileOf(char letter) const {
+  const auto upper = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
+  for (SymbolPlace* tile : symbolPlaces) {
+    const std::string& id = tile->GetImageId();
+    if (id.size() == 1 && upper(id[0]) == upper(letter)) return &tile->gameObject();
+  }
+  return nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "board/SymbolPlace.h"
 #include "board/SymbolSpawnerInstallerData.h"
+#include "content/IBoardTiles.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
@@ -16,7 +17,7 @@ class ILevelDataHandler;
 class ISpriteManager;
 
 // Builds the tiles of the level in a random order and shuffles their letters on request.
-class SymbolSpawner : public platform::di::IInitializable {
+class SymbolSpawner : public platform::di::IInitializable, public IBoardTiles {
  public:
   static constexpr int kOrderKeys = 30;    // letter order at creation
   static constexpr int kShuffleKeys = 20;  // shuffle permutation
@@ -37,6 +38,7 @@ class SymbolSpawner : public platform::di::IInitializable {
   void Shuffle();
 
   const std::vector<SymbolPlace*>& SymbolPlaces() const { return symbolPlaces; }
+  platform::GameObject* TileOf(char letter) const override;
 
   // Positions sorted by key, ties keeping their order: the permutation of a shuffle.
   static std::vector<int> StableOrder(const std::vector<int>& keys);

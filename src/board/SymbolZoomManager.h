@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Instantiate.h"

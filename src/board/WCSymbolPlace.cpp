@@ -1,13 +1,12 @@
 #include "board/WCSymbolPlace.h"
 
 #include "board/ISymbolManager.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/input/Input.h"
 
-void WCSymbolPlace::InjectDependencies(platform::di::Container& container) {
-  SymbolPlace::InjectDependencies(container);
-  Construct(container.Resolve<ISymbolManager>());
-  input = container.TryResolve<platform::Input>();
+void WCSymbolPlace::Construct(ISymbolManager& manager, platform::Input* source) {
+  symbolManager = &manager;
+  input = source;
 }
 
 void WCSymbolPlace::OnPointerEnter(const platform::PointerEventData&) {
@@ -20,3 +19,5 @@ void WCSymbolPlace::OnPointerEnter(const platform::PointerEventData&) {
 void WCSymbolPlace::OnPointerDown(const platform::PointerEventData&) {
   if (symbolManager) symbolManager->SetSymbolToList(this);
 }
+
+template class platform::di::Injected<WCSymbolPlace, SymbolPlace>;

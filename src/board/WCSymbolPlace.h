@@ -10,14 +10,14 @@ class Input;
 class ISymbolManager;
 
 // The tile the game uses: the pointer entering it hands it to the selection.
-class WCSymbolPlace : public SymbolPlace,
+class WCSymbolPlace : public platform::di::Injected<WCSymbolPlace, SymbolPlace>,
                       public platform::IPointerEnterHandler,
                       public platform::IPointerDownHandler {
  public:
   ISymbolManager* symbolManager = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
-  void Construct(ISymbolManager& manager) { symbolManager = &manager; }
+  using Inject = platform::di::Args<ISymbolManager&, platform::Input*>;
+  void Construct(ISymbolManager& manager, platform::Input* source);
 
   void OnPointerEnter(const platform::PointerEventData& e) override;
   // A mouse already resting on the tile enters it by pressing, as a finger does by landing.
@@ -27,3 +27,5 @@ class WCSymbolPlace : public SymbolPlace,
   // Without input (tests) every enter counts, as on a touch screen.
   platform::Input* input = nullptr;
 };
+
+extern template class platform::di::Injected<WCSymbolPlace, SymbolPlace>;

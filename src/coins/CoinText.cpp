@@ -5,14 +5,10 @@
 #include <string>
 
 #include "coins/ResourceManager.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
-
-void CoinText::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<platform::SignalBus>(), container.Resolve<ResourceManager>());
-}
 
 void CoinText::Construct(platform::SignalBus& bus, ResourceManager& resourceManager) {
   signalBus = &bus;
@@ -53,3 +49,5 @@ void CoinText::OnDestroy() {
   if (signalBus) signalBus->UnsubscribeOwner(this);
   signalBus = nullptr;
 }
+
+template class platform::di::Injected<CoinText>;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/GameEvents.h"
+#include "events/CoinEvents.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -12,12 +12,12 @@ class Text;
 class ResourceManager;
 
 // Shows the coin balance and follows every change of it, counting when asked to.
-class CoinText : public platform::Component, public platform::di::IInjectable {
+class CoinText : public platform::Component, public platform::di::Injected<CoinText> {
  public:
   // Set by the scene.
   platform::Text* text = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&, ResourceManager&>;
   void Construct(platform::SignalBus& signalBus, ResourceManager& resourceManager);
 
   void OnCoinChange(const GameEvents::UpdateCoin& arg);
@@ -33,3 +33,5 @@ class CoinText : public platform::Component, public platform::di::IInjectable {
   platform::SignalBus* signalBus = nullptr;
   platform::Tween counter;
 };
+
+extern template class platform::di::Injected<CoinText>;

@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/di/Factory.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/engine/Instantiate.h"
 #include "shell/PanelAnimation.h"
 
@@ -17,14 +17,10 @@ class Text;
 }  // namespace platform
 
 // Tells the player the balance is too small for what they asked for.
-class PopupLowMoney : public platform::Component, public platform::di::IInjectable {
+class PopupLowMoney : public platform::Component, public platform::di::Injected<PopupLowMoney> {
  public:
   // (the bottom-navigation button the request came from, the close button's label)
   using Factory = platform::di::Factory<PopupLowMoney*(platform::GameObject*, std::string)>;
-
-  // Binds the factory: each popup is a new root of the active scene built from `popupTemplate`,
-  // injected from that scene's scope.
-  static void BindFactory(platform::di::Container& container, platform::Template popupTemplate);
 
   // Set by the scene template.
   platform::Text* closeButtonText = nullptr;
@@ -33,7 +29,8 @@ class PopupLowMoney : public platform::Component, public platform::di::IInjectab
 
   std::string buttonCloseText;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<EventTracker&>;
+  void Construct(EventTracker& tracker) { eventTracker = &tracker; }
   // Wired to the close button.
   void ClosePopup();
   bool Closing() const { return closing; }
@@ -46,3 +43,5 @@ class PopupLowMoney : public platform::Component, public platform::di::IInjectab
   std::unique_ptr<PanelAnimation> panelAnimation;
   bool closing = false;
 };
+
+extern template class platform::di::Injected<PopupLowMoney>;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <variant>
 
-#include "events/GameEvents.h"
+#include "events/CoinEvents.h"
 #include "platform/log/Log.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"

@@ -5,28 +5,32 @@
 
 #include "coins/ResourceManager.h"
 #include "content/DictionaryData.h"
+#include "content/ILevelRecord.h"
+#include "content/ILevelWords.h"
 #include "content/LevelModels.h"
+#include "events/Texts.h"
 #include "hints/WordSearch.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "play/LevelManager.h"
-#include "play/LevelSave.h"
 #include "shell/PersianNumbers.h"
 
 namespace Brisola::Hint {
 
-void Hint::InjectDependencies(platform::di::Container& container) {
-  levelManager = &container.Resolve<LevelManager>();
-  levelModel = &container.Resolve<LevelModel>();
-  signalBus = &container.Resolve<platform::SignalBus>();
-  resourceManager = &container.Resolve<ResourceManager>();
-  factory = &container.Resolve<PopupLowMoney::Factory>();
-  store = &container.Resolve<platform::IKeyValueStore>();
-  levelSave = &container.Resolve<LevelSave>();
-  wordSearch = &container.Resolve<WordSearch>();
+void Hint::Construct(ILevelWords& manager, const LevelModel& model, platform::SignalBus& bus,
+                     ResourceManager& coins, PopupLowMoney::Factory& lowMoney,
+                     platform::IKeyValueStore& prefs, ILevelRecord& save, const WordSearch& search) {
+  levelManager = &manager;
+  levelModel = &model;
+  signalBus = &bus;
+  resourceManager = &coins;
+  factory = &lowMoney;
+  store = &prefs;
+  levelSave = &save;
+  wordSearch = &search;
 }
 
 void Hint::StartStep() {
@@ -72,7 +76,7 @@ void Hint::OnClick() {
 bool Hint::CanBuy() {
   if (GetFreeCount() > 0) return true;
   if (resourceManager->GetCoinValue() < HintPrice) {
-    factory->Create(nullptr, "ادامه بازی");
+    factory->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
     return false;
   }
   resourceManager->ChangeCoin(-HintPrice, false, HintName);
@@ -111,3 +115,5 @@ bool Hint::IsCombinationValid(const std::string& combination) {
 }
 
 }  // namespace Brisola::Hint
+
+template class platform::di::Injected<Brisola::Hint::Hint>;

@@ -9,10 +9,10 @@
 #include "coins/PopupLowMoney.h"
 #include "hints/LevelButtonSetting.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
-class LevelManager;
-class LevelSave;
+class ILevelWords;
+class ILevelRecord;
 class ResourceManager;
 namespace platform {
 class Button;
@@ -34,7 +34,7 @@ class WordSearch;
 // A hint bought with coins, or free for its first uses, that finds a word of the level for the
 // level manager and the answer rows to reveal. Subclasses fix the name, price and free uses, which
 // words qualify and what a use announces.
-class Hint : public platform::Component, public platform::di::IInjectable {
+class Hint : public platform::Component, public platform::di::Injected<Hint> {
  public:
   // Set by the scene material.
   LevelButtonSetting hintButtonSetting;
@@ -45,7 +45,12 @@ class Hint : public platform::Component, public platform::di::IInjectable {
   platform::GameObject* priceContainer = nullptr;
   platform::GameObject* badgeContainer = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<ILevelWords&, const LevelModel&, platform::SignalBus&,
+                                    ResourceManager&, PopupLowMoney::Factory&,
+                                    platform::IKeyValueStore&, ILevelRecord&, const WordSearch&>;
+  void Construct(ILevelWords& manager, const LevelModel& model, platform::SignalBus& bus,
+                 ResourceManager& coins, PopupLowMoney::Factory& lowMoney,
+                 platform::IKeyValueStore& prefs, ILevelRecord& save, const WordSearch& search);
 
   // Wired to the button.
   void OnClick();
@@ -83,14 +88,16 @@ class Hint : public platform::Component, public platform::di::IInjectable {
   std::int32_t FreeHint = 0;
   std::vector<char> letters;
 
-  LevelManager* levelManager = nullptr;
+  ILevelWords* levelManager = nullptr;
   const LevelModel* levelModel = nullptr;
   platform::SignalBus* signalBus = nullptr;
   ResourceManager* resourceManager = nullptr;
   PopupLowMoney::Factory* factory = nullptr;
   platform::IKeyValueStore* store = nullptr;
-  LevelSave* levelSave = nullptr;
+  ILevelRecord* levelSave = nullptr;
   const WordSearch* wordSearch = nullptr;
 };
 
 }  // namespace Brisola::Hint
+
+extern template class platform::di::Injected<Brisola::Hint::Hint>;

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "coins/ResourceManager.h"
-#include "events/GameEvents.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
+#include "events/PlayEvents.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
@@ -15,12 +16,6 @@
 #include "services/analytics/EventTracker.h"
 #include "shell/PersianNumbers.h"
 #include "words/SoundManager.h"
-
-void HintButtonBase::InjectDependencies(platform::di::Container& c) {
-  Construct(c.Resolve<platform::SignalBus>(), c.Resolve<ResourceManager>(),
-            c.Resolve<PopupLowMoney::Factory>(), c.Resolve<EventTracker>(),
-            c.TryResolve<SoundManager>(), c.Resolve<platform::IKeyValueStore>());
-}
 
 void HintButtonBase::Construct(platform::SignalBus& bus, ResourceManager& coins,
                                PopupLowMoney::Factory& popups, EventTracker& tracker,
@@ -88,8 +83,10 @@ void HintButtonBase::Click() {
   // No rewarded video can be shown, so a marked button waits.
   if (VideoIconShowing()) return;
   if (resourceManager->GetCoinValue() < GetPrice()) {
-    factory->Create(nullptr, kLowCoinCloseText);
+    factory->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
     return;
   }
   // A paid use with enough coins is not offered: nothing is used and nothing is charged.
 }
+
+template class platform::di::Injected<HintButtonBase>;

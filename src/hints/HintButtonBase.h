@@ -6,7 +6,7 @@
 
 #include "coins/PopupLowMoney.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 class EventTracker;
 class ResourceManager;
@@ -25,10 +25,8 @@ class Text;
 // A legacy hint button: free once while the player's newest level is the one it starts at,
 // paid afterwards, and video-marked when the hint manager says so. It sits on the node of its
 // Button and answers its presses.
-class HintButtonBase : public platform::Component, public platform::di::IInjectable {
+class HintButtonBase : public platform::Component, public platform::di::Injected<HintButtonBase> {
  public:
-  static constexpr const char* kLowCoinCloseText = "ادامه بازی";
-
   // Set by the scene.
   platform::Text* coin = nullptr;                  // the price
   platform::GameObject* coinIconParent = nullptr;  // coin icon and price
@@ -37,7 +35,8 @@ class HintButtonBase : public platform::Component, public platform::di::IInjecta
   std::string adName;               // store key: the first use is still free
   std::int32_t levelToActiveTestA = 0;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&, ResourceManager&, PopupLowMoney::Factory&,
+                                    EventTracker&, SoundManager*, platform::IKeyValueStore&>;
   void Construct(platform::SignalBus& signalBus, ResourceManager& resourceManager,
                  PopupLowMoney::Factory& factory, EventTracker& eventTracker,
                  SoundManager* soundManager, platform::IKeyValueStore& store);
@@ -78,3 +77,5 @@ class HintButtonBase : public platform::Component, public platform::di::IInjecta
   bool isWin = false;
   bool firstTime = false;
 };
+
+extern template class platform::di::Injected<HintButtonBase>;

@@ -1,5 +1,6 @@
 #include "hints/HintByWrongAnswer.h"
 
+#include "events/HintEvents.h"
 #include "platform/signals/SignalBus.h"
 
 void HintByWrongAnswer::Initialize() {

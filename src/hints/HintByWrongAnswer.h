@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 

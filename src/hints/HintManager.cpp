@@ -1,20 +1,16 @@
 #include "hints/HintManager.h"
 
 #include "coins/ResourceManager.h"
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "hints/HintButtonBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 
 namespace Hint {
-
-void HintManager::InjectDependencies(platform::di::Container& c) {
-  Construct(c.Resolve<platform::SignalBus>(), c.Resolve<ResourceManager>());
-}
 
 void HintManager::Construct(platform::SignalBus& bus, ResourceManager& coins) {
   signalBus = &bus;
@@ -62,3 +58,5 @@ void HintManager::PlayRandomHintAnimation() {
 }
 
 }  // namespace Hint
+
+template class platform::di::Injected<Hint::HintManager>;

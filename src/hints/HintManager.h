@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 class HintButtonBase;
 class ResourceManager;
@@ -17,7 +17,7 @@ namespace Hint {
 
 // Coordinates the legacy hint buttons of a level: decides once, as the level starts, whether one
 // of them is video-marked, can make a random one pulse, and counts their uses.
-class HintManager : public platform::Component, public platform::di::IInjectable {
+class HintManager : public platform::Component, public platform::di::Injected<HintManager> {
  public:
   static constexpr float kPulseScale = 1.1f;
   static constexpr float kPulseStep = 0.4f;  // each way
@@ -27,7 +27,7 @@ class HintManager : public platform::Component, public platform::di::IInjectable
   std::vector<platform::WeakRef<HintButtonBase>> hintButtonBases;
   std::int32_t minCoinShowAd = 70;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&, ResourceManager&>;
   void Construct(platform::SignalBus& signalBus, ResourceManager& resourceManager);
 
   void InitWithAd();
@@ -57,3 +57,5 @@ class HintManager : public platform::Component, public platform::di::IInjectable
 };
 
 }  // namespace Hint
+
+extern template class platform::di::Injected<Hint::HintManager>;

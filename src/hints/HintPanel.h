@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
 #include "platform/core/Component.h"
 #include "shell/PanelAnimation.h"
 

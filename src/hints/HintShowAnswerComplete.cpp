@@ -1,6 +1,6 @@
 #include "hints/HintShowAnswerComplete.h"
 
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
 #include "hints/HintManager.h"
 #include "platform/signals/SignalBus.h"
 #include "words/SoundManager.h"

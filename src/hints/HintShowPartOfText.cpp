@@ -2,20 +2,21 @@
 
 #include <utility>
 
+#include "content/IAnswerRows.h"
 #include "content/LevelMapDataHandler.h"
+#include "events/BoardEvents.h"
 #include "hints/HintManager.h"
 #include "hints/HintPanel.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
-#include "play/AnswerSymbolGroupSpawner.h"
 
-void HintShowPartOfText::InjectDependencies(platform::di::Container& c) {
-  HintButtonBase::InjectDependencies(c);
-  container = &c;
-  spawner = &c.Resolve<AnswerSymbolGroupSpawner>();
-  levelDataHandler = c.TryResolve<LevelMap::LevelDataHandler>();
+void HintShowPartOfText::Construct(platform::Instantiator scope, IAnswerRows& rows,
+                                   LevelMap::LevelDataHandler* level) {
+  panels = scope;
+  spawner = &rows;
+  levelDataHandler = level;
 }
 
 void HintShowPartOfText::Start() {
@@ -33,7 +34,7 @@ void HintShowPartOfText::HintUse(std::function<void()>) {
   // One panel at a time: a use while one is open replaces it.
   if (HintPanel* previous = instanceOfPanel.get()) previous->gameObject().Destroy();
   platform::GameObject& parent = canvas ? *canvas : gameObject();
-  platform::GameObject& made = platform::Instantiate(hintPanel, "HintPanel", parent, *container);
+  platform::GameObject& made = panels.Instantiate(hintPanel, "HintPanel", parent);
   HintPanel* panel = made.GetComponentInChildren<HintPanel>(true);
   instanceOfPanel = panel;
   if (panel) panel->Init(*signalBus, *resourceManager, GetPrice(), eventTracker, levelDataHandler);
@@ -41,9 +42,11 @@ void HintShowPartOfText::HintUse(std::function<void()>) {
 
   platform::Tween::DelayedCall(
       kPickDelay,
-      [bus = signalBus, group = spawner, completed = std::move(completed)] {
-        bus->Fire(GameEvents::ShowPartOfText{true, "", completed, group});
+      [bus = signalBus, rows = spawner, completed = std::move(completed)] {
+        bus->Fire(GameEvents::ShowPartOfText{true, "", completed, rows->PartOfTextOffered()});
       },
       true)
       .SetTarget(this);
 }
+
+template class platform::di::Injected<HintShowPartOfText, HintButtonBase>;

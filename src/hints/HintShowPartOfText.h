@@ -1,18 +1,18 @@
 #pragma once
 
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
 #include "hints/HintButtonBase.h"
 #include "platform/core/Object.h"
 #include "platform/engine/Instantiate.h"
 
-class AnswerSymbolGroupSpawner;
+class IAnswerRows;
 class HintPanel;
 namespace LevelMap {
 class LevelDataHandler;
 }
 
 // The show-part-of-text hint: opens its panel and lets the player pick one letter tile.
-class HintShowPartOfText : public HintButtonBase {
+class HintShowPartOfText : public platform::di::Injected<HintShowPartOfText, HintButtonBase> {
  public:
   static constexpr float kPickDelay = 0.4f;
 
@@ -20,7 +20,10 @@ class HintShowPartOfText : public HintButtonBase {
   platform::Template hintPanel;
   platform::GameObject* canvas = nullptr;  // where the panel is made
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::Instantiator, IAnswerRows&,
+                                    LevelMap::LevelDataHandler*>;
+  void Construct(platform::Instantiator scope, IAnswerRows& rows,
+                 LevelMap::LevelDataHandler* level);
 
   std::string GetHintName() const override { return "hint_dictionary"; }
   bool Condition() override { return true; }
@@ -34,8 +37,10 @@ class HintShowPartOfText : public HintButtonBase {
  private:
   void CountPickedTile(const GameEvents::ShowPartOfText& s);
 
-  platform::di::Container* container = nullptr;
-  AnswerSymbolGroupSpawner* spawner = nullptr;
+  platform::Instantiator panels;
+  IAnswerRows* spawner = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
   platform::WeakRef<HintPanel> instanceOfPanel;
 };
+
+extern template class platform::di::Injected<HintShowPartOfText, HintButtonBase>;

@@ -1,24 +1,25 @@
 #include "hints/HintShowText.h"
 
 #include "coins/ResourceManager.h"
+#include "content/IAnswerRows.h"
 #include "content/ILevelDataHandler.h"
-#include "events/GameEvents.h"
+#include "content/ILevelRecord.h"
+#include "events/HintEvents.h"
+#include "events/PlayEvents.h"
 #include "hints/HintManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "play/AnswerSymbolGroupSpawner.h"
-#include "play/LevelSave.h"
 #include "words/SoundManager.h"
 
-void HintShowText::InjectDependencies(platform::di::Container& c) {
-  HintButtonBase::InjectDependencies(c);
-  gameDataHandler = &c.Resolve<ILevelDataHandler>();
-  spawner = &c.Resolve<AnswerSymbolGroupSpawner>();
-  levelSave = &c.Resolve<LevelSave>();
+void HintShowText::Construct(const ILevelDataHandler& level, IAnswerRows& rows,
+                             ILevelRecord& save) {
+  gameDataHandler = &level;
+  spawner = &rows;
+  levelSave = &save;
 }
 
 void HintShowText::Start() {
@@ -29,13 +30,13 @@ void HintShowText::Start() {
 }
 
 bool HintShowText::Condition() {
-  return !spawner->AnswerNotCompleteForShowText().empty();
+  return spawner->AnyRowForShowText();
 }
 
 void HintShowText::HintUse(std::function<void()>) {
   if (soundManager) soundManager->PlayHint();
   if (hintManager) hintManager->AddShowOnlyTextCount();
-  signalBus->Fire(GameEvents::ShowText{resourceManager, GetPrice()});
+  signalBus->Fire(GameEvents::ShowText{GetPrice()});
   CheckHintStatus();
 }
 
@@ -64,3 +65,5 @@ void HintShowText::DisableButton() {
       g->SetColor(disabledCoinColor.WithAlpha(disabledCoinColor.a * g->alpha()));
   if (hintButton) hintButton->SetInteractable(false);
 }
+
+template class platform::di::Injected<HintShowText, HintButtonBase>;

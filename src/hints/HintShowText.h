@@ -3,16 +3,16 @@
 #include "hints/HintButtonBase.h"
 #include "platform/math/Vec.h"
 
-class AnswerSymbolGroupSpawner;
+class IAnswerRows;
 class ILevelDataHandler;
-class LevelSave;
+class ILevelRecord;
 namespace platform {
 class Button;
 }
 
 // The show-text hint: announces itself with a sound and ShowText, and turns itself off for the
 // rest of the level once every answer row is found or shows its text.
-class HintShowText : public HintButtonBase {
+class HintShowText : public platform::di::Injected<HintShowText, HintButtonBase> {
  public:
   // Set by the scene. The buttons are drawn, not pictures, so the locked looks of the background
   // and of the coin icon are colours.
@@ -25,7 +25,9 @@ class HintShowText : public HintButtonBase {
   platform::Color disabledColor;      // bulb and text
   platform::Color disabledCoinColor;  // coin icon
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject =
+      platform::di::Args<const ILevelDataHandler&, IAnswerRows&, ILevelRecord&>;
+  void Construct(const ILevelDataHandler& level, IAnswerRows& rows, ILevelRecord& save);
 
   std::string GetHintName() const override { return "hint_segments"; }
   bool Condition() override;
@@ -40,7 +42,9 @@ class HintShowText : public HintButtonBase {
 
  private:
   const ILevelDataHandler* gameDataHandler = nullptr;
-  AnswerSymbolGroupSpawner* spawner = nullptr;
-  LevelSave* levelSave = nullptr;
+  IAnswerRows* spawner = nullptr;
+  ILevelRecord* levelSave = nullptr;
   bool disabled = false;
 };
+
+extern template class platform::di::Injected<HintShowText, HintButtonBase>;

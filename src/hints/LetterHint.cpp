@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "content/ILevelWords.h"
 #include "content/LevelModels.h"
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
 #include "platform/signals/SignalBus.h"
-#include "play/LevelManager.h"
 
 namespace Brisola::Hint {
 

@@ -3,17 +3,19 @@
 #include <cstdint>
 
 #include "coins/ResourceManager.h"
+#include "content/ILevelRecord.h"
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
+#include "events/PlayEvents.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RoundedRect.h"
-#include "play/LevelSave.h"
 
 namespace {
 
@@ -29,13 +31,15 @@ void SetInteractable(platform::GameObject* node, bool interactable) {
 
 }  // namespace
 
-void SkipPanel::InjectDependencies(platform::di::Container& container) {
-  signalBus = &container.Resolve<platform::SignalBus>();
-  resourceManager = &container.Resolve<ResourceManager>();
-  levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
-  levelMapData = &container.Resolve<LevelMapData>();
-  levelSave = &container.Resolve<LevelSave>();
-  lowMoney = &container.Resolve<PopupLowMoney::Factory>();
+void SkipPanel::Construct(platform::SignalBus& bus, ResourceManager& coins,
+                          LevelMap::LevelDataHandler& level, LevelMapData& map, ILevelRecord& save,
+                          PopupLowMoney::Factory& popup) {
+  signalBus = &bus;
+  resourceManager = &coins;
+  levelDataHandler = &level;
+  levelMapData = &map;
+  levelSave = &save;
+  lowMoney = &popup;
 }
 
 void SkipPanel::Start() {
@@ -76,7 +80,7 @@ void SkipPanel::ShowSkipPanel() {
   else if (offerVideo)
     Open(false);
   else
-    lowMoney->Create(nullptr, "ادامه بازی");
+    lowMoney->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
 }
 
 void SkipPanel::Open(bool withCoins) {
@@ -133,3 +137,5 @@ void SkipPanel::PassLevel() {
   else
     levelMapData->Save();
 }
+
+template class platform::di::Injected<SkipPanel>;

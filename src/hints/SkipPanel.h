@@ -6,12 +6,12 @@
 #include "coins/PopupLowMoney.h"
 #include "hints/LevelButtonSetting.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/math/Vec.h"
 #include "shell/PanelAnimation.h"
 
 class LevelMapData;
-class LevelSave;
+class ILevelRecord;
 class ResourceManager;
 namespace LevelMap {
 class LevelDataHandler;
@@ -27,7 +27,7 @@ class SignalBus;
 // level opens as a win of the newest level would open it, but the skip pays no reward and finds
 // no words. The charge, the unlock and the wiped record are stored in one step. There is nothing
 // to skip to from the last level, so the control is not offered there.
-class SkipPanel : public platform::Component, public platform::di::IInjectable {
+class SkipPanel : public platform::Component, public platform::di::Injected<SkipPanel> {
  public:
   static constexpr std::int32_t kPrice = 120;
   static constexpr const char* kSpendName = "skip_level";
@@ -45,7 +45,12 @@ class SkipPanel : public platform::Component, public platform::di::IInjectable {
   // offered a video.
   bool offerVideo = false;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject =
+      platform::di::Args<platform::SignalBus&, ResourceManager&, LevelMap::LevelDataHandler&,
+                         LevelMapData&, ILevelRecord&, PopupLowMoney::Factory&>;
+  void Construct(platform::SignalBus& bus, ResourceManager& coins,
+                 LevelMap::LevelDataHandler& level, LevelMapData& map, ILevelRecord& save,
+                 PopupLowMoney::Factory& popup);
 
   bool CoinEnough(std::int32_t coin) const;
   // Wired to the skip control.
@@ -74,7 +79,7 @@ class SkipPanel : public platform::Component, public platform::di::IInjectable {
   ResourceManager* resourceManager = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
   LevelMapData* levelMapData = nullptr;
-  LevelSave* levelSave = nullptr;
+  ILevelRecord* levelSave = nullptr;
   PopupLowMoney::Factory* lowMoney = nullptr;
 
   std::unique_ptr<PanelAnimation> panelAnimation;
@@ -83,3 +88,5 @@ class SkipPanel : public platform::Component, public platform::di::IInjectable {
   bool closing = false;
   bool skipped = false;
 };
+
+extern template class platform::di::Injected<SkipPanel>;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "content/ILevelWords.h"
 #include "content/LevelModels.h"
-#include "events/GameEvents.h"
+#include "events/HintEvents.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/text/Ascii.h"
 #include "platform/ui/Button.h"
-#include "play/LevelManager.h"
 
 namespace Brisola::Hint {
 

@@ -1,17 +1,13 @@
 #include "menus/BottomNavigationButton.h"
 
 #include "menus/IButtonNavigationPanel.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Image.h"
-
-void BottomNavigationButton::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<platform::SignalBus>());
-}
 
 void BottomNavigationButton::Construct(platform::SignalBus& bus) {
   signalBus = &bus;
@@ -113,3 +109,5 @@ float BottomNavigationButton::PageWidth() const {
   const float scale = row ? row->transform().LossyScale().x : 1.0f;
   return static_cast<float>(platform::Screen::Width()) / (scale != 0 ? scale : 1.0f);
 }
+
+template class platform::di::Injected<BottomNavigationButton>;

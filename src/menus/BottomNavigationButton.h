@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "events/GameEvents.h"
+#include "events/MenuEvents.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
@@ -20,7 +20,8 @@ class SignalBus;
 // all pages move together and the pressed button's page ends on screen. A button stays locked
 // (its off picture, presses ignored) until the player reaches `firstOpenLevel`, and pulses on
 // the menu where it has just opened until it is first pressed.
-class BottomNavigationButton : public platform::Component, public platform::di::IInjectable {
+class BottomNavigationButton : public platform::Component,
+                               public platform::di::Injected<BottomNavigationButton> {
  public:
   // Set by the scene.
   platform::GameObject* panel = nullptr;
@@ -35,7 +36,7 @@ class BottomNavigationButton : public platform::Component, public platform::di::
 
   static constexpr float SlideDuration = 0.5f;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&>;
   void Construct(platform::SignalBus& signalBus);
 
   // Wired to the button's press.
@@ -72,3 +73,5 @@ class BottomNavigationButton : public platform::Component, public platform::di::
   float homeX = 0;
   std::int32_t slidingTo = -1;
 };
+
+extern template class platform::di::Injected<BottomNavigationButton>;

@@ -1,11 +1,11 @@
 #include "menus/ButtomNavigationBar.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 
-void ButtomNavigationBar::InjectDependencies(platform::di::Container& container) {
-  signalBus = &container.Resolve<platform::SignalBus>();
+void ButtomNavigationBar::Construct(platform::SignalBus& bus) {
+  signalBus = &bus;
   signalBus
       ->Subscribe<GameEvents::ClickOnNavigationButton, &ButtomNavigationBar::ChangeBarTransform>(
           this);
@@ -24,3 +24,5 @@ void ButtomNavigationBar::OnDestroy() {
   if (signalBus) signalBus->UnsubscribeOwner(this);
   signalBus = nullptr;
 }
+
+template class platform::di::Injected<ButtomNavigationBar>;

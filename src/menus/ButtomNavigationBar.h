@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/GameEvents.h"
+#include "events/MenuEvents.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -10,11 +10,13 @@ class SignalBus;
 }
 
 // The highlight under the bottom bar's buttons: follows the pressed one.
-class ButtomNavigationBar : public platform::Component, public platform::di::IInjectable {
+class ButtomNavigationBar : public platform::Component,
+                            public platform::di::Injected<ButtomNavigationBar> {
  public:
   static constexpr float SlideDuration = 0.5f;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&>;
+  void Construct(platform::SignalBus& bus);
   void ChangeBarTransform(const GameEvents::ClickOnNavigationButton& data);
 
  protected:
@@ -24,3 +26,5 @@ class ButtomNavigationBar : public platform::Component, public platform::di::IIn
   platform::SignalBus* signalBus = nullptr;
   platform::Tween slide;
 };
+
+extern template class platform::di::Injected<ButtomNavigationBar>;

@@ -1,5 +1,6 @@
 #include "menus/EmptyBottomNavigationPanel.h"
 
+#include "events/Texts.h"
 #include "menus/GraphicFade.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
@@ -11,7 +12,7 @@ void EmptyBottomNavigationPanel::OnEnablePanel() {
 
 void EmptyBottomNavigationPanel::ShowTitle() {
   if (!titleText) return;
-  titleText->SetText(Title);
+  titleText->SetText(Texts::Get(Texts::Key::MapPage));
   titleFade.Kill();
   titleFade = platform::Tween::Fade(*titleText, 1, Duration).SetUpdate(true);
 }

@@ -18,7 +18,6 @@ class EmptyBottomNavigationPanel : public platform::Component, public IButtonNav
   platform::GameObject* setting = nullptr;
 
   static constexpr float Duration = 0.5f;
-  static constexpr const char* Title = "مراحل";
 
   void OnEnablePanel() override;
   void OnDisablePanel() override {}

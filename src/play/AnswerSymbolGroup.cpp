@@ -4,7 +4,7 @@
 
 #include "content/DictionaryData.h"
 #include "content/ISpriteManager.h"
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
@@ -20,7 +20,7 @@ void AnswerSymbolGroup::Construct(platform::Template answerSymbolTemplate, ISpri
                                   platform::SignalBus& bus, platform::Template textPanelTemplate,
                                   AnswerSymbolGroupSpawner& groupSpawner,
                                   platform::GameObject* empty, AnswerData data,
-                                  platform::di::Container& scope, SingleWordModalFactory* wordModal,
+                                  platform::Instantiator scope, SingleWordModalFactory* wordModal,
                                   LevelManager* manager, LevelSave* save) {
   answerSymbol = std::move(answerSymbolTemplate);
   resourceManager = &sprites;
@@ -29,7 +29,7 @@ void AnswerSymbolGroup::Construct(platform::Template answerSymbolTemplate, ISpri
   spawner = &groupSpawner;
   emptyAnswer = empty;
   answerData = data;
-  container = &scope;
+  cells = scope;
   singleWordModal = wordModal;
   levelManager = manager;
   levelSave = save;
@@ -38,10 +38,10 @@ void AnswerSymbolGroup::Construct(platform::Template answerSymbolTemplate, ISpri
 // Cells are made here rather than at creation, so a restored level reveals its letters only once
 // the rows have started (the level manager waits 0.1 s for that).
 void AnswerSymbolGroup::Start() {
-  if (!symbolParent || !container || !answerSymbol) return;
+  if (!symbolParent || !cells || !answerSymbol) return;
   for (int i = 0; i < answerData.count; ++i) {
-    platform::GameObject& cell = platform::Instantiate(
-        answerSymbol, "AnswerSymbol" + std::to_string(i), *symbolParent, *container);
+    platform::GameObject& cell =
+        cells.Instantiate(answerSymbol, "AnswerSymbol" + std::to_string(i), *symbolParent);
     if (auto* symbol = cell.GetComponent<AnswerSymbol>()) images.push_back(symbol);
   }
   if (platform::GameObject* rows = gameObject().parent()) platform::ForceLayout(*rows);
@@ -90,8 +90,7 @@ void AnswerSymbolGroup::CreateAnswerText(const std::string& s) {
                            "\", so no translation is shown");
     return;
   }
-  platform::GameObject& node =
-      platform::Instantiate(textPanel, "AnswerText", *textParent, *container);
+  platform::GameObject& node = cells.Instantiate(textPanel, "AnswerText", *textParent);
   text = node.GetComponent<AnswerText>();
   if (!text) return;
   text->Init(entry->persian);

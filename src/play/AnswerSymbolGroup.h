@@ -15,9 +15,6 @@ namespace platform {
 class Button;
 class GameObject;
 class SignalBus;
-namespace di {
-class Container;
-}
 }  // namespace platform
 
 class AnswerSymbol;
@@ -51,7 +48,7 @@ class AnswerSymbolGroup : public platform::Component {
   void Construct(platform::Template answerSymbol, ISpriteManager& resourceManager,
                  platform::SignalBus& signalBus, platform::Template textPanel,
                  AnswerSymbolGroupSpawner& spawner, platform::GameObject* emptyAnswer,
-                 AnswerData answerData, platform::di::Container& container,
+                 AnswerData answerData, platform::Instantiator scope,
                  SingleWordModalFactory* singleWordModal, LevelManager* levelManager,
                  LevelSave* levelSave);
 
@@ -92,7 +89,7 @@ class AnswerSymbolGroup : public platform::Component {
   AnswerSymbolGroupSpawner* spawner = nullptr;
   platform::GameObject* emptyAnswer = nullptr;
   AnswerData answerData;
-  platform::di::Container* container = nullptr;
+  platform::Instantiator cells;
   SingleWordModalFactory* singleWordModal = nullptr;
   LevelManager* levelManager = nullptr;  // optional
   LevelSave* levelSave = nullptr;        // optional

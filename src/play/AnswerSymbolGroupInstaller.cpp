@@ -27,13 +27,15 @@ void AnswerSymbolGroupInstaller::InstallBindings(platform::di::Container& contai
         if (!row) throw std::logic_error("the answer row template has no AnswerSymbolGroup");
         row->Construct(std::move(cell), c.Resolve<ISpriteManager>(),
                        c.Resolve<platform::SignalBus>(), std::move(label),
-                       c.Resolve<AnswerSymbolGroupSpawner>(), emptyAnswer, data, c,
-                       c.TryResolve<SingleWordModalFactory>(), c.TryResolve<LevelManager>(),
-                       c.TryResolve<LevelSave>());
+                       c.Resolve<AnswerSymbolGroupSpawner>(), emptyAnswer, data,
+                       platform::Instantiator(c), c.TryResolve<SingleWordModalFactory>(),
+                       c.TryResolve<LevelManager>(), c.TryResolve<LevelSave>());
         return row;
       });
   container.BindInstance<AnswerSymbolGroupInstallerData>(
       std::make_shared<AnswerSymbolGroupInstallerData>(answerSymbolGroupInstallerData));
-  container.BindInterfacesAndSelfTo<AnswerSymbolGroupSpawner, platform::di::IInitializable>()
+  container
+      .BindInterfacesAndSelfTo<AnswerSymbolGroupSpawner, platform::di::IInitializable,
+                               IAnswerRows>()
       .AsSingle();
 }

@@ -1,8 +1,13 @@
 #include "play/AnswerSymbolGroupSpawner.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/ILevelDataHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/ui/Text.h"
+#include "play/AnswerSymbol.h"
+#include "play/AnswerText.h"
 
 namespace {
 int Length(const std::string& word) {
@@ -115,6 +120,18 @@ std::vector<SaveWordModel> AnswerSymbolGroupSpawner::GetShowText() const {
   return out;
 }
 
+std::vector<std::string> AnswerSymbolGroupSpawner::PartOfTextOffered() const {
+  std::vector<std::string> out;
+  for (const ShowPartOfTextModel& model : HintPartOfTextList) out.push_back(model.symbol);
+  return out;
+}
+
+platform::GameObject* AnswerSymbolGroupSpawner::FirstAnsweredRow() const {
+  for (AnswerSymbolGroup* row : symbolGroups)
+    if (row->IsAnswered() && row->gameObject().activeInHierarchy()) return &row->gameObject();
+  return nullptr;
+}
+
 std::vector<AnswerSymbolGroup*> AnswerSymbolGroupSpawner::TranslationNotComplete() const {
   std::vector<AnswerSymbolGroup*> out;
   for (AnswerSymbolGroup* row : symbolGroups)
@@ -154,4 +171,18 @@ AnswerSymbolGroup* AnswerSymbolGroupSpawner::LastWithHint(const std::string& hin
   for (auto it = symbolGroups.rbegin(); it != symbolGroups.rend(); ++it)
     if ((*it)->GetHint() == hint) return *it;
   return nullptr;
+}
+
+nlohmann::json AnswerSymbolGroupSpawner::State() const {
+  nlohmann::json rows = nlohmann::json::array();
+  for (const AnswerSymbolGroup* row : symbolGroups) {
+    std::string cells;
+    for (const AnswerSymbol* cell : row->Images())
+      cells += cell->HasPicture() && !cell->Letter().empty() ? cell->Letter() : ".";
+    const AnswerText* label = row->Label();
+    rows.push_back({{"cells", cells},
+                    {"translation", label && label->_text ? label->_text->text() : ""},
+                    {"flashes", row->FlashCount()}});
+  }
+  return rows;
 }

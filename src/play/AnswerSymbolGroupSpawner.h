@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "content/IAnswerRows.h"
+#include "events/HintEvents.h"
+#include "events/PlayEvents.h"
+#include <nlohmann/json_fwd.hpp>
 #include "events/SaveWordModel.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
@@ -33,7 +36,7 @@ struct ShowPartOfTextModel {
 
 // Builds one row per answer of the level and decides which row a word, a translation or a
 // letter hint goes to. Every search walks the rows in the order of the level's lengths.
-class AnswerSymbolGroupSpawner : public platform::di::IInitializable {
+class AnswerSymbolGroupSpawner : public platform::di::IInitializable, public IAnswerRows {
  public:
   AnswerSymbolGroupSpawner(AnswerSymbolGroupInstallerData data, AnswerSymbolGroup::Factory& factory,
                            platform::SignalBus& signalBus,
@@ -51,9 +54,12 @@ class AnswerSymbolGroupSpawner : public platform::di::IInitializable {
   void TranslationHintUsed(const GameEvents::SubmitTranslationHint& signal);
   void LetterHintUsed(const GameEvents::SubmitLetterHint& signal);
 
-  std::vector<std::string> GetAnswerComplete() const;
+  std::vector<std::string> GetAnswerComplete() const override;
   std::vector<AnswerSymbolGroup*> AnswerNotCompleteForShowText() const;
-  std::vector<SaveWordModel> GetShowText() const;
+  bool AnyRowForShowText() const override { return !AnswerNotCompleteForShowText().empty(); }
+  std::vector<SaveWordModel> GetShowText() const override;
+  std::vector<std::string> PartOfTextOffered() const override;
+  platform::GameObject* FirstAnsweredRow() const override;
 
   std::vector<AnswerSymbolGroup*> TranslationNotComplete() const;
   std::vector<AnswerSymbolGroup*> AnswersNotComplete(const std::string& answer) const;
@@ -61,6 +67,9 @@ class AnswerSymbolGroupSpawner : public platform::di::IInitializable {
   AnswerSymbolGroup* SearchForLetterHint(const std::string& hint, int length) const;
 
   const std::vector<AnswerSymbolGroup*>& Rows() const { return symbolGroups; }
+  // What each row shows, for the state dump: {"cells": letters, "." for a hidden one;
+  // "translation"; "flashes"}.
+  nlohmann::json State() const;
 
   std::vector<ShowPartOfTextModel> HintPartOfTextList;
 

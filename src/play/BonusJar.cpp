@@ -1,8 +1,10 @@
 #include "play/BonusJar.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/DictionaryData.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/text/Ascii.h"
 #include "platform/ui/Button.h"
@@ -10,12 +12,6 @@
 #include "play/BonusWordKeeper.h"
 #include "play/LevelManager.h"
 #include "shell/PersianNumbers.h"
-
-void BonusJar::InjectDependencies(platform::di::Container& container) {
-  manager = &container.Resolve<LevelManager>();
-  signalBus = &container.Resolve<platform::SignalBus>();
-  pages = container.TryResolve<SingleWordModalFactory>();
-}
 
 void BonusJar::Start() {
   if (list) list->SetActive(false);
@@ -103,4 +99,14 @@ std::vector<std::string> BonusJar::Listed() const {
 
 bool BonusJar::ListOpen() const {
   return list && list->activeSelf();
+}
+
+template class platform::di::Injected<BonusJar>;
+
+nlohmann::json BonusJar::State() const {
+  return {{"count", Count()},
+          {"pulses", Pulses()},
+          {"listOpen", ListOpen()},
+          {"listed", Listed()},
+          {"shown", gameObject().activeInHierarchy()}};
 }

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
+#include <nlohmann/json_fwd.hpp>
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 #include "words/SingleWordModalFactory.h"
 
@@ -19,7 +20,7 @@ class LevelManager;
 
 // The jar of the level's bonus words: its badge counts them, a press lists them (newest first)
 // and a word of the list opens its dictionary page. Hidden while bonus words are switched off.
-class BonusJar : public platform::Component, public platform::di::IInjectable {
+class BonusJar : public platform::Component, public platform::di::Injected<BonusJar> {
  public:
   // Set by the scene.
   platform::Text* count = nullptr;
@@ -32,7 +33,12 @@ class BonusJar : public platform::Component, public platform::di::IInjectable {
                      const std::string& meaning)>
       rowTemplate;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<LevelManager&, platform::SignalBus&, SingleWordModalFactory*>;
+  void Construct(LevelManager& levels, platform::SignalBus& bus, SingleWordModalFactory* page) {
+    manager = &levels;
+    signalBus = &bus;
+    pages = page;
+  }
 
   void OnClick();
   void CloseList();
@@ -42,6 +48,9 @@ class BonusJar : public platform::Component, public platform::di::IInjectable {
   std::vector<std::string> Listed() const;
   bool ListOpen() const;
   int Pulses() const { return pulses; }
+  // For scripts: "count", "pulses", "listOpen", "listed" and "shown" (false while bonus words
+  // are switched off).
+  nlohmann::json State() const;
 
  protected:
   void Start() override;
@@ -59,3 +68,5 @@ class BonusJar : public platform::Component, public platform::di::IInjectable {
   platform::Tween pulse;
   int pulses = 0;
 };
+
+extern template class platform::di::Injected<BonusJar>;

@@ -5,7 +5,8 @@
 
 #include "coins/ResourceManager.h"
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
+#include "events/WordEvents.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/text/Ascii.h"

@@ -1,15 +1,10 @@
 #include "play/DictionaryButton.h"
 
-#include "events/GameEvents.h"
-#include "platform/di/Container.h"
+#include "events/PlayEvents.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Image.h"
 #include "play/LevelManager.h"
-
-void DictionaryButton::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<LevelManager>(), container.Resolve<platform::SignalBus>(),
-            container.TryResolve<MultiWordModalFactory>());
-}
 
 void DictionaryButton::Construct(LevelManager& levelManager, platform::SignalBus& bus,
                                  MultiWordModalFactory* modals) {
@@ -54,3 +49,5 @@ std::vector<std::string> DictionaryButton::ExtractSubmittedWords() const {
   for (const SaveWordModel& found : manager->GetSubmittedWords()) words.push_back(found.word);
   return words;
 }
+
+template class platform::di::Injected<DictionaryButton>;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "play/WinPanel.h"
 #include "words/ButtonSpriteSetting.h"
 
@@ -17,14 +17,15 @@ class LevelManager;
 
 // The level screen's way to the pages of the words found so far. It looks unavailable until the
 // first word, and a press then does nothing.
-class DictionaryButton : public platform::Component, public platform::di::IInjectable {
+class DictionaryButton : public platform::Component,
+                         public platform::di::Injected<DictionaryButton> {
  public:
   // Set by the scene.
   ButtonSpriteSetting setting;
   platform::Button* button = nullptr;
   platform::Image* image = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<LevelManager&, platform::SignalBus&, MultiWordModalFactory*>;
   void Construct(LevelManager& manager, platform::SignalBus& signalBus,
                  MultiWordModalFactory* factory);
 
@@ -44,3 +45,5 @@ class DictionaryButton : public platform::Component, public platform::di::IInjec
   MultiWordModalFactory* factory = nullptr;
   bool subscribed = false;
 };
+
+extern template class platform::di::Injected<DictionaryButton>;

@@ -1,19 +1,15 @@
 #include "play/EncourageManager.h"
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 
-void EncourageManager::InjectDependencies(platform::di::Container& c) {
-  container = &c;
-  Construct(c.Resolve<platform::SignalBus>());
-}
-
-void EncourageManager::Construct(platform::SignalBus& bus) {
+void EncourageManager::Construct(platform::SignalBus& bus, platform::Instantiator scope) {
   signalBus = &bus;
+  ui = scope;
   timer = timerSize;
   bus.Subscribe<GameEvents::SubmitSuccess, &EncourageManager::PlayEncourageSound>(this);
 }
@@ -50,6 +46,8 @@ void EncourageManager::Spawn() {
     if (key < best) best = key, chosen = i;
   }
   const EncourageData& entry = encourage[chosen];
-  if (!entry.ui || !canvas || !container) return;
-  platform::Instantiate(entry.ui, "Encourage", *canvas, *container);
+  if (!entry.ui || !canvas || !ui) return;
+  ui.Instantiate(entry.ui, "Encourage", *canvas);
 }
+
+template class platform::di::Injected<EncourageManager>;

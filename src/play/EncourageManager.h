@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/engine/Instantiate.h"
 
 namespace platform {
@@ -18,7 +18,8 @@ struct EncourageData {
 // Praises words found briskly: a word within `timerSize` seconds of the previous one (or of the
 // level's start) gets a popup; slow words go without, except that after
 // `numberNotEncourageToEncourage` unpraised slow words every slow word is praised too.
-class EncourageManager : public platform::Component, public platform::di::IInjectable {
+class EncourageManager : public platform::Component,
+                         public platform::di::Injected<EncourageManager> {
  public:
   static constexpr int kEntryKeys = 20;
 
@@ -28,8 +29,8 @@ class EncourageManager : public platform::Component, public platform::di::IInjec
   int numberNotEncourageToEncourage = 1;
   platform::GameObject* canvas = nullptr;  // parent of the popups
 
-  void InjectDependencies(platform::di::Container& container) override;
-  void Construct(platform::SignalBus& signalBus);
+  using Inject = platform::di::Args<platform::SignalBus&, platform::Instantiator>;
+  void Construct(platform::SignalBus& signalBus, platform::Instantiator scope);
   void PlayEncourageSound();
   // The decision for one accepted word; it restarts the quick window.
   bool ShouldEncourage();
@@ -46,5 +47,7 @@ class EncourageManager : public platform::Component, public platform::di::IInjec
   void Spawn();
 
   platform::SignalBus* signalBus = nullptr;
-  platform::di::Container* container = nullptr;
+  platform::Instantiator ui;
 };
+
+extern template class platform::di::Injected<EncourageManager>;

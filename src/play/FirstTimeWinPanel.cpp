@@ -4,7 +4,7 @@
 
 #include "coins/ResourceManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
@@ -14,10 +14,6 @@
 void FirstTimeWinPanel::Construct(ResourceManager& resources, SoundManager* sound) {
   resourceManager = &resources;
   soundManager = sound;
-}
-
-void FirstTimeWinPanel::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<ResourceManager>(), container.TryResolve<SoundManager>());
 }
 
 void FirstTimeWinPanel::Init(bool levelPassed) {
@@ -68,3 +64,5 @@ std::string FirstTimeWinPanel::RewardText(int value) {
 void FirstTimeWinPanel::SetCoinText(int value) {
   if (coinText) coinText->SetText(RewardText(value));
 }
+
+template class platform::di::Injected<FirstTimeWinPanel>;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "play/WinTypePanel.h"
 
 namespace platform {
@@ -15,7 +15,7 @@ class SoundManager;
 
 // The coin reward of a first-time win: a label counting up to the reward, a pulsing coin and the
 // credit to the balance. A replay hides the whole reward group.
-class FirstTimeWinPanel : public WinTypePanel, public platform::di::IInjectable {
+class FirstTimeWinPanel : public WinTypePanel, public platform::di::Injected<FirstTimeWinPanel> {
  public:
   static constexpr int startCoin = 10;
   // "+N" in Persian digits.
@@ -26,7 +26,7 @@ class FirstTimeWinPanel : public WinTypePanel, public platform::di::IInjectable 
   platform::GameObject* coin = nullptr;
 
   void Construct(ResourceManager& resourceManager, SoundManager* soundManager);
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<ResourceManager&, SoundManager*>;
 
   void Init(bool levelPassed);
   void CoinTextAnimation(int endValue);
@@ -38,3 +38,5 @@ class FirstTimeWinPanel : public WinTypePanel, public platform::di::IInjectable 
   ResourceManager* resourceManager = nullptr;
   SoundManager* soundManager = nullptr;
 };
+
+extern template class platform::di::Injected<FirstTimeWinPanel>;

@@ -5,7 +5,8 @@
 
 #include "content/ILevelDataHandler.h"
 #include "content/LevelMapDataHandler.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
+#include "events/WordEvents.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/text/Ascii.h"
 #include "platform/tween/Tween.h"

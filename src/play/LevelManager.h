@@ -5,11 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "events/GameEvents.h"
+#include "content/ILevelWords.h"
+#include "content/SubmittedModel.h"
+#include "events/HintEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/Object.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
-#include "play/SubmittedModel.h"
 
 class AnswerSymbolGroupSpawner;
 class EventTracker;
@@ -27,7 +29,7 @@ class SignalBus;
 // The referee of one level: keeps the words found and the words reserved by hints, answers the
 // validator's questions, decides the win, restores a saved level, and stores the lists with
 // every accepted word and every hint.
-class LevelManager : public platform::di::IDisposable {
+class LevelManager : public platform::di::IDisposable, public ILevelWords {
  public:
   LevelManager(platform::SignalBus& signalBus, const ILevelDataHandler& iLevelDataHandler,
                LevelSave& levelSave, LevelMap::LevelDataHandler& levelDataHandler,
@@ -45,10 +47,10 @@ class LevelManager : public platform::di::IDisposable {
   // May a new word of this length still be placed? Words reserved by hints keep their slots.
   bool CheckWordSizeFound(std::string_view text) const;
   // Is the word (any case) reserved by a translation or letter hint?
-  bool CheckForHints(std::string_view answer) const;
+  bool CheckForHints(std::string_view answer) const override;
   // Exactly these letters among the found words (case-sensitive).
-  bool CheckForDuplicates(std::string_view submittedWord) const;
-  int GetPhraseCount(int wordLength) const;
+  bool CheckForDuplicates(std::string_view submittedWord) const override;
+  int GetPhraseCount(int wordLength) const override;
   // Among this level's bonus words (upper case, exact).
   bool CheckForBonus(std::string_view word) const;
   // Appends a bonus word to the level's list and stores the record.
@@ -62,7 +64,7 @@ class LevelManager : public platform::di::IDisposable {
   void RetryLevel();
   void BackToMenu();
 
-  SubmittedModel& GetSubmittedModel() { return submittedModel; }
+  SubmittedModel& GetSubmittedModel() override { return submittedModel; }
   const SaveWordList& GetSubmittedWords() const { return *submittedModel.submittedWords; }
   const SaveWordList& GetBonusWords() const { return *submittedModel.bonusWords; }
   // The highest unlocked level when the scene was built.

@@ -2,23 +2,24 @@
 
 #include <optional>
 
+#include "content/ILevelRecord.h"
+#include "content/LevelSaveData.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/store/PlayerStore.h"
-#include "play/LevelSaveData.h"
 
 class LevelSaveLoader;
 
 // The level's progress record while the level scene lives: read once, written on every change
 // of progress, wiped in the step of the win, and written (or wiped) once more when the scene
 // ends, after every dispose has run.
-class LevelSave : public platform::di::ILateDisposable {
+class LevelSave : public platform::di::ILateDisposable, public ILevelRecord {
  public:
   explicit LevelSave(LevelSaveLoader& levelSaveLoader);
   using Inject = platform::di::Args<LevelSaveLoader&>;
 
   // A stored record counts only when it is valid; otherwise a new one is cached.
-  LevelSaveData& GetSave();
+  LevelSaveData& GetSave() override;
   // `showText` is not kept.
   void SetSubmitted(const SaveWordList& showText, SharedWordList submittedWords,
                     SharedWordList letterHintWord, SharedWordList translationHint);
@@ -27,10 +28,10 @@ class LevelSave : public platform::di::ILateDisposable {
   // is to be cleared.
   void Store();
   // Wipes the stored record now and for good: the level was won.
-  void Wipe();
+  void Wipe() override;
   // Everything stored while the step lives, here and in the player's other stores, reaches
   // the disk together.
-  platform::PlayerStore::Step BeginStep();
+  platform::PlayerStore::Step BeginStep() override;
   void LateDispose() override;
 
   bool HaveSave() const { return haveSave; }

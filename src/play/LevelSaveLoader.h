@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/LevelModels.h"
-#include "play/LevelSaveData.h"
+#include "content/LevelSaveData.h"
 
 namespace LevelMap {
 class LevelDataHandler;

@@ -1,13 +1,7 @@
 #include "play/LevelSaver.h"
 
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "play/LevelManager.h"
-
-// Components are injected before the scene's objects are built, so the manager is looked up
-// on first use.
-void LevelSaver::InjectDependencies(platform::di::Container& c) {
-  container = &c;
-}
 
 void LevelSaver::OnApplicationPause(bool) {
   Keep();
@@ -22,6 +16,7 @@ void LevelSaver::OnApplicationQuit() {
 }
 
 void LevelSaver::Keep() {
-  if (!_levelManager && container) _levelManager = container->TryResolve<LevelManager>();
-  if (_levelManager) _levelManager->Dispose();
+  if (LevelManager* manager = levelManager.Get()) manager->Dispose();
 }
+
+template class platform::di::Injected<LevelSaver>;

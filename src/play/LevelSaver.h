@@ -1,15 +1,18 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 class LevelManager;
 
 // Keeps the cached progress record current when the application is paused, resumed, gains or
 // loses focus, or quits. Writing the store is left to the end of the scene.
-class LevelSaver : public platform::Component, public platform::di::IInjectable {
+class LevelSaver : public platform::Component, public platform::di::Injected<LevelSaver> {
  public:
-  void InjectDependencies(platform::di::Container& container) override;
+  // The scene's objects are built after its components are injected, so the manager is looked
+  // up on first use.
+  using Inject = platform::di::Args<platform::di::Lazy<LevelManager>>;
+  void Construct(platform::di::Lazy<LevelManager> manager) { levelManager = manager; }
 
   void OnApplicationPause(bool pause) override;
   void OnApplicationFocus(bool focus) override;
@@ -18,6 +21,7 @@ class LevelSaver : public platform::Component, public platform::di::IInjectable 
  private:
   void Keep();
 
-  platform::di::Container* container = nullptr;
-  LevelManager* _levelManager = nullptr;
+  platform::di::Lazy<LevelManager> levelManager;
 };
+
+extern template class platform::di::Injected<LevelSaver>;

@@ -1,6 +1,6 @@
 #include "play/LevelTimer.h"
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Prefs.h"
 #include "platform/signals/SignalBus.h"

@@ -5,20 +5,16 @@
 
 #include "coins/ResourceManager.h"
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
 #include "events/MenuLevelMapSceneSetting.h"
+#include "events/PlayEvents.h"
 #include "events/SceneNames.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "play/FirstTimeWinPanel.h"
 #include "play/WinPanelActivator.h"
 #include "services/analytics/EventTracker.h"
-
-void WinHandler::Bind(platform::di::Container& container) {
-  container.BindInterfacesAndSelfTo<WinHandler>().AsSingle();
-}
 
 WinHandler::WinHandler(LevelMapData& mapData, LevelMap::LevelDataHandler& handler,
                        platform::SignalBus& bus, WinPanelActivator& activator,

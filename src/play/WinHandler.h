@@ -25,10 +25,6 @@ class Container;
 // panel did not get to is credited when the scene ends.
 class WinHandler : public platform::di::IDisposable {
  public:
-  // The level scene's single, from the scene's map data, level handler, bus, panel, tracker
-  // and the project's coin balance.
-  static void Bind(platform::di::Container& container);
-
   static constexpr float kPanelDelay = 1.5f;
 
   WinHandler(LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler,

@@ -2,7 +2,7 @@
 
 #include "content/LevelMapDataHandler.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/engine/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
@@ -12,16 +12,11 @@
 #include "words/SoundManager.h"
 
 void WinPanel::Construct(LevelManager& manager, SoundManager* sound,
-                         MultiWordModalFactory* wordModal) {
+                         MultiWordModalFactory* wordModal, LevelMap::LevelDataHandler& level) {
   levelManager = &manager;
+  levelDataHandler = &level;
   soundManager = sound;
   multiWordModal = wordModal;
-}
-
-void WinPanel::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<LevelManager>(), container.TryResolve<SoundManager>(),
-            container.TryResolve<MultiWordModalFactory>());
-  levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
 }
 
 void WinPanel::Prepare() {
@@ -79,3 +74,5 @@ void WinPanel::OpenDictionary() {
 void WinPanel::PlaySelectMenu() {
   if (soundManager) soundManager->PlaySelectMenu();
 }
+
+template class platform::di::Injected<WinPanel>;

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "events/TutorialKeys.h"
 #include "platform/core/Component.h"
 #include "platform/di/Factory.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "play/WinTypePanel.h"
 
 namespace LevelMap {
@@ -24,9 +25,9 @@ using MultiWordModalFactory = platform::di::Factory<void(std::vector<std::string
 
 // The panel that closes a won level: reward, the level's words and the ways on. It starts
 // inactive; the activator turns it on and calls Init.
-class WinPanel : public platform::Component, public platform::di::IInjectable {
+class WinPanel : public platform::Component, public platform::di::Injected<WinPanel> {
  public:
-  static constexpr const char* ShowMainMenuTutorialKey = "ShowMainMenuTutorial";
+  static constexpr const char* ShowMainMenuTutorialKey = TutorialKeys::kMainMenu;
 
   // Set by the scene.
   FirstTimeWinPanel* firstTimeWinPanel = nullptr;
@@ -34,8 +35,9 @@ class WinPanel : public platform::Component, public platform::di::IInjectable {
   platform::GameObject* card = nullptr;  // pops in when the panel opens
 
   void Construct(LevelManager& levelManager, SoundManager* soundManager,
-                 MultiWordModalFactory* multiWordModal);
-  void InjectDependencies(platform::di::Container& container) override;
+                 MultiWordModalFactory* multiWordModal, LevelMap::LevelDataHandler& level);
+  using Inject = platform::di::Args<LevelManager&, SoundManager*, MultiWordModalFactory*,
+                                    LevelMap::LevelDataHandler&>;
 
   // While the panel is still hidden: makes its words and draws its labels ahead, a few each
   // frame, so the frame that opens it has little left to draw.
@@ -56,3 +58,5 @@ class WinPanel : public platform::Component, public platform::di::IInjectable {
   MultiWordModalFactory* multiWordModal = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
 };
+
+extern template class platform::di::Injected<WinPanel>;

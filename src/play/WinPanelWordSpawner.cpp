@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/log/Log.h"
 #include "platform/text/Ascii.h"
 #include "platform/ui/LayoutGroup.h"
@@ -12,12 +12,6 @@
 #include "words/FoundWordManager.h"
 
 namespace winPanel {
-
-void WordSpawner::InjectDependencies(platform::di::Container& container) {
-  levelManager = &container.Resolve<LevelManager>();
-  word = container.TryResolve<WordList::Word::Factory>();
-  foundWordManager = &container.Resolve<FoundWordManager>();
-}
 
 void WordSpawner::OnEnable() {
   Prepare();
@@ -60,3 +54,5 @@ void WordSpawner::ChangeGridLayout(const std::vector<SaveWordModel>& submittedWo
 }
 
 }  // namespace winPanel
+
+template class platform::di::Injected<winPanel::WordSpawner>;

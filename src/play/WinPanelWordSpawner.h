@@ -5,9 +5,9 @@
 
 #include "events/SaveWordModel.h"
 #include "events/Word.h"
-#include "menus/WordListWord.h"
+#include "words/WordListWord.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 namespace platform {
 class GameObject;
@@ -19,7 +19,7 @@ class LevelManager;
 namespace winPanel {
 
 // The words of the won level, listed on the win panel the first time it opens.
-class WordSpawner : public platform::Component, public platform::di::IInjectable {
+class WordSpawner : public platform::Component, public platform::di::Injected<WordSpawner> {
  public:
   static constexpr const char* kPlacement = WordList::Word::kWinPanel;
 
@@ -27,7 +27,12 @@ class WordSpawner : public platform::Component, public platform::di::IInjectable
   platform::GameObject* parentList = nullptr;
   platform::GridLayoutGroup* gridLayout = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<LevelManager&, WordList::Word::Factory*, FoundWordManager&>;
+  void Construct(LevelManager& manager, WordList::Word::Factory* words, FoundWordManager& found) {
+    levelManager = &manager;
+    word = words;
+    foundWordManager = &found;
+  }
 
   // Makes the level's words and lays them out (once), before the panel shows or as it shows.
   void Prepare();
@@ -47,3 +52,5 @@ class WordSpawner : public platform::Component, public platform::di::IInjectable
 };
 
 }  // namespace winPanel
+
+extern template class platform::di::Injected<winPanel::WordSpawner>;

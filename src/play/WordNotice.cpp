@@ -3,8 +3,9 @@
 #include <string>
 
 #include "content/DictionaryData.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
@@ -16,10 +17,6 @@ std::string Text(const std::vector<char>& chars) {
 }
 
 }  // namespace
-
-void WordNotice::InjectDependencies(platform::di::Container& container) {
-  signalBus = &container.Resolve<platform::SignalBus>();
-}
 
 void WordNotice::Start() {
   if (card) card->SetActive(false);
@@ -35,13 +32,15 @@ void WordNotice::OnDestroy() {
 void WordNotice::OnBonus(const GameEvents::BonusWordFound& found) {
   const std::string upper = Text(found.answer);
   const WordModel* entry = DictionaryData::Find(upper);
-  std::string heading = kBonusTitle;
-  if (found.coins > 0) heading += " " + Persian::Number(found.coins) + " سکه جایزه";
+  const std::string heading =
+      found.coins > 0 ? Texts::Fill(Texts::Key::BonusTitleWithCoins, {Persian::Number(found.coins)})
+                      : std::string(Texts::Get(Texts::Key::BonusTitle));
   Show(heading, upper, entry ? entry->persian : std::string());
 }
 
 void WordNotice::OnAgain(const GameEvents::WordAlreadyFound& again) {
-  Show(again.bonus ? kBonusAgainTitle : kAgainTitle, Text(again.answer), {});
+  Show(Texts::Get(again.bonus ? Texts::Key::BonusAgainTitle : Texts::Key::AgainTitle),
+       Text(again.answer), {});
 }
 
 // A new notice takes the place of the one showing.
@@ -72,3 +71,5 @@ nlohmann::json WordNotice::State() const {
           {"word", word ? word->text() : ""},
           {"meaning", meaning && meaning->gameObject().activeSelf() ? meaning->text() : ""}};
 }
+
+template class platform::di::Injected<WordNotice>;

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -15,14 +15,9 @@ class Text;
 
 // The card that shows for a moment over the board: a bonus word with its meaning (and the coins
 // its first finding paid), or the word that was already found.
-class WordNotice : public platform::Component, public platform::di::IInjectable {
+class WordNotice : public platform::Component, public platform::di::Injected<WordNotice> {
  public:
   static constexpr float kShowSeconds = 1.8f;
-  static constexpr const char* kBonusTitle = "کلمه‌ی اضافه!";
-  static constexpr const char* kAgainTitle =
-      "این کلمه را قبلاً پیدا کرده‌ای";
-  static constexpr const char* kBonusAgainTitle =
-      "این کلمه‌ی اضافه را قبلاً پیدا کرده‌ای";
 
   // Set by the scene.
   platform::GameObject* card = nullptr;
@@ -30,7 +25,8 @@ class WordNotice : public platform::Component, public platform::di::IInjectable 
   platform::Text* word = nullptr;
   platform::Text* meaning = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&>;
+  void Construct(platform::SignalBus& bus) { signalBus = &bus; }
 
   // What shows, for scripts: null, or title, word, meaning.
   nlohmann::json State() const;
@@ -49,3 +45,5 @@ class WordNotice : public platform::Component, public platform::di::IInjectable 
   platform::Tween hide;
   platform::Tween pop;
 };
+
+extern template class platform::di::Injected<WordNotice>;

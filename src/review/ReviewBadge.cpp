@@ -1,7 +1,7 @@
 #include "review/ReviewBadge.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Text.h"
 #include "review/ReviewDay.h"
@@ -9,9 +9,9 @@
 #include "review/ReviewText.h"
 #include "shell/PersianNumbers.h"
 
-void ReviewBadge::InjectDependencies(platform::di::Container& container) {
-  schedule = container.TryResolve<ReviewSchedule>();
-  signalBus = container.TryResolve<platform::SignalBus>();
+void ReviewBadge::Construct(ReviewSchedule* reviews, platform::SignalBus* bus) {
+  schedule = reviews;
+  signalBus = bus;
   if (signalBus)
     signalBus->Subscribe<GameEvents::ClickOnNavigationButton, &ReviewBadge::OnPageShown>(this);
 }
@@ -36,3 +36,5 @@ void ReviewBadge::Refresh() {
     count->SetText(shown > MostShown ? Persian::Number(MostShown) + "+" : Persian::Number(shown));
   if (bubble) bubble->SetActive(shown > 0 && !locked && !onOwnPage);
 }
+
+template class platform::di::Injected<ReviewBadge>;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "events/GameEvents.h"
+#include "events/MenuEvents.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 class ReviewSchedule;
 namespace platform {
@@ -16,7 +16,7 @@ class Text;
 // The number of words due today, on the button of the page where they are reviewed; counted when
 // the menu is built and again when the day changes, hidden when nothing is due, while the button
 // is still locked and while its own page is on screen. Past 99 it reads «۹۹+», as a bubble holds.
-class ReviewBadge : public platform::Component, public platform::di::IInjectable {
+class ReviewBadge : public platform::Component, public platform::di::Injected<ReviewBadge> {
  public:
   static constexpr int MostShown = 99;
 
@@ -27,7 +27,8 @@ class ReviewBadge : public platform::Component, public platform::di::IInjectable
   // The page of the button the badge sits on.
   int pageId = -1;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<ReviewSchedule*, platform::SignalBus*>;
+  void Construct(ReviewSchedule* reviews, platform::SignalBus* bus);
   void Refresh();
   int Count() const { return shown; }
 
@@ -46,3 +47,5 @@ class ReviewBadge : public platform::Component, public platform::di::IInjectable
   int shown = 0;
   bool onOwnPage = false;
 };
+
+extern template class platform::di::Injected<ReviewBadge>;

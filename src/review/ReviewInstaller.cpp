@@ -17,7 +17,7 @@
 
 namespace ReviewInstaller {
 
-void InstallProject(platform::di::Container& c, int opensAtLevel) {
+void BindProject(platform::di::Container& c, int opensAtLevel) {
   c.BindInterfacesAndSelfTo<ReviewSchedule>().AsSingle();
   c.Bind<ReviewSession>().AsSingle();
   if (auto* scenes = c.TryResolve<platform::SceneManager>())
@@ -28,7 +28,7 @@ void InstallProject(platform::di::Container& c, int opensAtLevel) {
         "ReviewReminder", scenes->persistent(), c);
 }
 
-void SceneInstaller::InstallBindings(platform::di::Container& c) {
+void BindScene(platform::di::Container& c) {
   auto& session = c.Resolve<ReviewSession>();
   if (session.Finished()) return;
   c.BindInterfacesAndSelfTo<ReviewRound>().AsSingle().NonLazy();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/di/Installer.h"
+namespace platform::di {
+class Container;
+}
 
 namespace platform {
 class GameObject;
@@ -13,13 +15,10 @@ namespace ReviewInstaller {
 // Project scope, after the found words: the schedule (listening for new words from the start),
 // the session and the reminder node in the persistent scene.
 // `opensAtLevel`: the level from which the player can reach the review (the words page's).
-void InstallProject(platform::di::Container& container, int opensAtLevel);
+void BindProject(platform::di::Container& container, int opensAtLevel);
 
 // The review scene, before the board: the round of the session's current word and the board's
 // letters. A finished session binds nothing.
-class SceneInstaller : public platform::di::Installer {
- public:
-  void InstallBindings(platform::di::Container& container) override;
-};
+void BindScene(platform::di::Container& container);
 
 }  // namespace ReviewInstaller

@@ -1,20 +1,27 @@
 #include "review/ReviewPanel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "events/SceneNames.h"
+#include "events/Texts.h"
+#include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "review/ProgressChart.h"
+#include "review/ReviewBadge.h"
 #include "review/ReviewDay.h"
 #include "review/ReviewSchedule.h"
 #include "review/ReviewSession.h"
 #include "review/ReviewText.h"
 
-void ReviewPanel::InjectDependencies(platform::di::Container& container) {
-  schedule = &container.Resolve<ReviewSchedule>();
-  session = &container.Resolve<ReviewSession>();
-  scenes = container.TryResolve<platform::SceneManager>();
+void ReviewPanel::Construct(ReviewSchedule& reviews, ReviewSession& run,
+                            platform::SceneManager* sceneManager) {
+  schedule = &reviews;
+  session = &run;
+  scenes = sceneManager;
 }
 
 void ReviewPanel::Update() {
@@ -25,7 +32,9 @@ void ReviewPanel::Refresh() {
   const std::int64_t today = ReviewDay::Today();
   shownDay = today;
   const int due = schedule->DueCount(today);
-  if (dueText) dueText->SetText(due > 0 ? ReviewText::DueToday(due) : ReviewText::kNothingDue);
+  if (dueText)
+    dueText->SetText(due > 0 ? ReviewText::DueToday(due)
+                             : Texts::Get(Texts::Key::ReviewNothingDue));
   if (start) start->SetInteractable(due > 0);
   const ReviewSchedule::Progress progress = schedule->ProgressOn(today);
   if (progressText) progressText->SetText(ReviewText::Progress(progress.found, progress.learned));
@@ -44,4 +53,16 @@ void ReviewPanel::StartReview() {
     return;
   }
   if (scenes) scenes->LoadScene(SceneNames::kReview);
+}
+
+template class platform::di::Injected<ReviewPanel>;
+
+nlohmann::json ReviewPanel::State(const ReviewBadge& badge) const {
+  return {{"due", dueText ? dueText->text() : ""},
+          {"progress", progressText ? progressText->text() : ""},
+          {"canStart", start && start->interactable()},
+          {"chart", chart ? chart->Values() : std::vector<int>{}},
+          {"dueWords", DueWords()},
+          {"badge", badge.Count()},
+          {"badgeShown", badge.bubble && badge.bubble->activeSelf()}};
 }

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 class ProgressChart;
+class ReviewBadge;
 class ReviewSchedule;
 class ReviewSession;
 namespace platform {
@@ -19,7 +22,7 @@ class Text;
 
 // The review's place on the words page: how many words are due today, the way into the review
 // ("مرور"), the words found and learned, and the reviews of the last days as a chart.
-class ReviewPanel : public platform::Component, public platform::di::IInjectable {
+class ReviewPanel : public platform::Component, public platform::di::Injected<ReviewPanel> {
  public:
   // Set by the scene.
   platform::Text* dueText = nullptr;
@@ -27,12 +30,15 @@ class ReviewPanel : public platform::Component, public platform::di::IInjectable
   platform::Button* start = nullptr;
   ProgressChart* chart = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<ReviewSchedule&, ReviewSession&, platform::SceneManager*>;
+  void Construct(ReviewSchedule& reviews, ReviewSession& run, platform::SceneManager* sceneManager);
   void Refresh();
   // Every word due today, most overdue first.
   std::vector<std::string> DueWords() const;
   // Starts a sitting with today's words and opens the review; nothing when none is due.
   void StartReview();
+  // What scripts read of the strip and of the words button's count.
+  nlohmann::json State(const ReviewBadge& badge) const;
 
  protected:
   void Start() override { Refresh(); }
@@ -45,3 +51,5 @@ class ReviewPanel : public platform::Component, public platform::di::IInjectable
   ReviewSession* session = nullptr;
   platform::SceneManager* scenes = nullptr;
 };
+
+extern template class platform::di::Injected<ReviewPanel>;

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/di/Container.h"
+#include "events/Texts.h"
+#include "platform/di/Injected.h"
 #include "review/ReviewDay.h"
 #include "review/ReviewSchedule.h"
 #include "review/ReviewText.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/version/LastUnlockedLevel.h"
-
-void ReviewReminder::InjectDependencies(platform::di::Container& container) {
-  schedule = container.TryResolve<ReviewSchedule>();
-  lastLevel = container.TryResolve<LastUnlockedLevel>();
-}
 
 void ReviewReminder::OnApplicationFocus(bool focus) {
   if (focus)
@@ -46,6 +42,8 @@ void ReviewReminder::Schedule() {
     Cancel();
     return;
   }
-  NotificationManager::ReviewNotification(ReviewText::kReminderTitle, ReviewText::Reminder(count),
-                                          ReviewDay::At(day, kHour));
+  NotificationManager::ReviewNotification(Texts::Get(Texts::Key::ReviewReminderTitle),
+                                          ReviewText::Reminder(count), ReviewDay::At(day, kHour));
 }
+
+template class platform::di::Injected<ReviewReminder>;

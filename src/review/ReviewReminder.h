@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 class ReviewSchedule;
 struct LastUnlockedLevel;
@@ -10,13 +10,17 @@ struct LastUnlockedLevel;
 // how many words wait for review, at six in the evening of the day they fall due (the next day's
 // when that is less than three hours away); coming back cancels it. Nothing is said before the
 // player has reached the level that opens the review.
-class ReviewReminder : public platform::Component, public platform::di::IInjectable {
+class ReviewReminder : public platform::Component, public platform::di::Injected<ReviewReminder> {
  public:
   static constexpr int kHour = 18;
   static constexpr int kLeastHoursAhead = 3;
   int opensAtLevel = 1;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<ReviewSchedule*, LastUnlockedLevel*>;
+  void Construct(ReviewSchedule* reviews, LastUnlockedLevel* last) {
+    schedule = reviews;
+    lastLevel = last;
+  }
   void OnApplicationFocus(bool focus) override;
   void OnApplicationQuit() override;
 
@@ -30,3 +34,5 @@ class ReviewReminder : public platform::Component, public platform::di::IInjecta
   ReviewSchedule* schedule = nullptr;
   LastUnlockedLevel* lastLevel = nullptr;
 };
+
+extern template class platform::di::Injected<ReviewReminder>;

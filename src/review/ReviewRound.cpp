@@ -1,6 +1,8 @@
 #include "review/ReviewRound.h"
 
 #include "content/DictionaryData.h"
+#include "events/PlayEvents.h"
+#include "events/ReviewEvents.h"
 #include "platform/signals/SignalBus.h"
 #include "review/ReviewSession.h"
 #include "words/SoundManager.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "review/ReviewSchedule.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "events/WordEvents.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/store/ReviewTable.h"

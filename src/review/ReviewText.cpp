@@ -1,5 +1,6 @@
 #include "review/ReviewText.h"
 
+#include "events/Texts.h"
 #include "shell/PersianNumbers.h"
 
 namespace ReviewText {
@@ -7,28 +8,27 @@ namespace ReviewText {
 using Persian::Number;
 
 std::string DueToday(int count) {
-  return Number(count) + " کلمه برای مرور امروز";
+  return Texts::Fill(Texts::Key::ReviewDueToday, {Number(count)});
 }
 
 std::string Position(int position, int size) {
-  return "کلمه‌ی " + Number(position) + " از " + Number(size);
+  return Texts::Fill(Texts::Key::ReviewPosition, {Number(position), Number(size)});
 }
 
 std::string Summary(int remembered, int size) {
-  return Number(remembered) + " کلمه از " + Number(size) + " را همان بار اول درست ساختی.";
+  return Texts::Fill(Texts::Key::ReviewSummary, {Number(remembered), Number(size)});
 }
 
 std::string Progress(int found, int learned) {
-  return "پیداشده: " + Number(found) + "   آموخته: " + Number(learned);
+  return Texts::Fill(Texts::Key::ReviewProgress, {Number(found), Number(learned)});
 }
 
 std::string Reminder(int count) {
-  return Number(count) +
-         " کلمه منتظر مرورند. ببین هنوز یادت مانده‌اند؟";
+  return Texts::Fill(Texts::Key::ReviewReminder, {Number(count)});
 }
 
 std::string ChartCaption(int days) {
-  return "مرورهای " + Number(days) + " روز گذشته";
+  return Texts::Fill(Texts::Key::ReviewChartCaption, {Number(days)});
 }
 
 }  // namespace ReviewText

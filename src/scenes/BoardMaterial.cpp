@@ -8,6 +8,7 @@
 #include "board/SymbolPlaceInstaller.h"
 #include "board/WCSymbolPlace.h"
 #include "board/ZoomSymbol.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Button.h"
@@ -177,10 +178,10 @@ BoardNodes Build(GameObject& parent, const LevelLayout& layout) {
   letters.childAlignment = platform::LayoutGroup::Alignment::MiddleCenter;
   row->SetActive(false);
 
-  auto& shuffle =
-      CornerButton(parent, "ShuffleButton", "درهم کن", Theme::kTealDark, 0, layout.buttonCentre);
-  auto& clear = CornerButton(parent, "ClearSymbolButton", "پاک کن", Theme::kInk.WithAlpha(0.85f), 1,
-                             layout.buttonCentre);
+  auto& shuffle = CornerButton(parent, "ShuffleButton", Texts::Get(Texts::Key::Shuffle),
+                               Theme::kTealDark, 0, layout.buttonCentre);
+  auto& clear = CornerButton(parent, "ClearSymbolButton", Texts::Get(Texts::Key::Clear),
+                             Theme::kInk.WithAlpha(0.85f), 1, layout.buttonCentre);
 
   out.board = board;
   out.gridLayout = &grid;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "events/Texts.h"
 #include "menus/PageBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -115,15 +116,10 @@ void BuildOverlays(GameObject& root, const LevelLayout& layout) {
   card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {kListWidth + 40, height});
   card.gameObject().AddComponent<platform::Button>();  // a press on the card keeps it open
   auto& title = Label(card.gameObject(), "Title", 36, Theme::kInk, platform::FontWeight::Bold);
-  title.SetText("کلمه‌های اضافه‌ی این مرحله");
+  title.SetText(Texts::Get(Texts::Key::BonusListTitle));
   title.rectTransform()->Place({0.5f, 1}, {0, -52}, {kListWidth, 60});
   auto& empty = Label(card.gameObject(), "Empty", 30, Theme::kDisabled);
-  empty.SetText(
-      "هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جایی "
-      "در "
-      "جدول "
-      "ندارد، "
-      "این‌جا جمع می‌شود.");
+  empty.SetText(Texts::Get(Texts::Key::BonusListEmpty));
   platform::TextStyle style = empty.style();
   style.wrapWidth = kListWidth - 40;
   empty.SetStyle(style);
@@ -138,8 +134,9 @@ void BuildOverlays(GameObject& root, const LevelLayout& layout) {
   scroll.horizontal = false;
   scroll.SetContent(rows);
 
-  auto& done = Widgets::MakeButton(card.gameObject(), "BonusListClose", "بستن", Theme::kTeal,
-                                   [&jar] { jar.CloseList(); });
+  auto& done =
+      Widgets::MakeButton(card.gameObject(), "BonusListClose", Texts::Get(Texts::Key::Close),
+                          Theme::kTeal, [&jar] { jar.CloseList(); });
   done.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, {240, 72});
 
   jar.list = &dim.gameObject();
@@ -165,13 +162,7 @@ nlohmann::json Describe(const platform::Scene& scene) {
                         {"listOpen", false}, {"listed", nlohmann::json::array()},
                         {"notice", nullptr}, {"shown", false}};
   if (const GameObject* node = scene.FindDeep(kJarName))
-    if (const auto* jar = node->GetComponent<BonusJar>()) {
-      out["count"] = jar->Count();
-      out["pulses"] = jar->Pulses();
-      out["listOpen"] = jar->ListOpen();
-      out["listed"] = jar->Listed();
-      out["shown"] = node->activeInHierarchy();
-    }
+    if (const auto* jar = node->GetComponent<BonusJar>()) out.update(jar->State());
   if (const GameObject* node = scene.FindDeep(kNoticeName))
     if (const auto* notice = node->GetComponent<WordNotice>()) out["notice"] = notice->State();
   return out;

@@ -2,6 +2,7 @@
 
 #include "coins/CoinText.h"
 #include "coins/PopupLowMoney.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -77,16 +78,12 @@ platform::Template LowMoneyPopupTemplate() {
 
     BuildCoinIcon(panel, 120).rectTransform()->Place({0.5f, 1.0f}, {0, -100}, {120, 120});
 
-    auto& title = Widgets::MakeLabel(panel, "Title", "سکه‌هایت کافی نیست", 44,
+    auto& title = Widgets::MakeLabel(panel, "Title", Texts::Get(Texts::Key::CoinsShortTitle), 44,
                                      Theme::kInk, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1.0f}, {0, -215}, {540, 64});
 
-    auto& message = Widgets::MakeLabel(
-        panel, "Message",
-        "با حل کردن مرحله‌های تازه سکه جمع کن و دوباره "
-        "امتحان "
-        "کن.",
-        32, Theme::kInk.WithAlpha(0.8f));
+    auto& message = Widgets::MakeLabel(panel, "Message", Texts::Get(Texts::Key::CoinsShortMessage),
+                                       32, Theme::kInk.WithAlpha(0.8f));
     platform::TextStyle style = message.style();
     style.wrapWidth = 500;
     message.SetStyle(style);

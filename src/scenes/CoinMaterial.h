@@ -16,7 +16,7 @@ platform::GameObject& BuildCoinIcon(platform::GameObject& parent, float diameter
 // up to date by its CoinText. The caller places it.
 platform::GameObject& BuildCoinCounter(platform::GameObject& parent);
 
-// The low-coin popup as a template for PopupLowMoney::BindFactory: its own canvas above the
+// The low-coin popup as a template for CoinsInstaller::BindLowMoneyPopup: its own canvas above the
 // screen, a dimming "Background" that swallows touches, and a "Panel" card with the message and
 // the "CloseButton" (label "CloseButton/Label").
 platform::Template LowMoneyPopupTemplate();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Container.h"
@@ -75,8 +76,8 @@ GameObject& SilentNotice(GameObject& card) {
   auto& strip = Widgets::MakePanel(card, "SilentNotice", Theme::kInk.WithAlpha(0.85f), 20);
   strip.rectTransform()->Place({0.5f, 0}, {0, 300}, {600, 56});
   strip.raycastTarget = false;
-  auto& line =
-      Widgets::MakeLabel(strip.gameObject(), "Line", SpeakerButton::SilentText, 26, Theme::kCream);
+  auto& line = Widgets::MakeLabel(strip.gameObject(), "Line", Texts::Get(Texts::Key::SoundSilent),
+                                  26, Theme::kCream);
   line.rectTransform()->Stretch(12, 0, 12, 0);
   strip.gameObject().SetActive(false);
   return strip.gameObject();
@@ -141,8 +142,8 @@ GameObject& BuildCard(GameObject& root, Brisola::Dictionary::Modal& modal,
   modal.webViewTemplate = WebViewTemplate();
 
   auto* closing = &modal;
-  auto& close = Widgets::MakeButton(body, "CloseButton", "بستن", Theme::kTealDark,
-                                    [closing] { closing->OnCloseClick(); });
+  auto& close = Widgets::MakeButton(body, "CloseButton", Texts::Get(Texts::Key::Close),
+                                    Theme::kTealDark, [closing] { closing->OnCloseClick(); });
   close.gameObject().rectTransform()->Place({0.5f, 0}, {0, 75}, {300, 88});
   return body;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RoundedRect.h"
@@ -20,7 +21,9 @@ using platform::Color;
 
 constexpr const char* kPopupsName = "Encouragements";
 
-platform::Template Popup(Color face, Color ink, std::vector<std::string> words) {
+platform::Template Popup(Color face, Color ink, std::initializer_list<Texts::Key> keys) {
+  std::vector<std::string> words;
+  for (const Texts::Key key : keys) words.emplace_back(Texts::Get(key));
   return [face, ink, words](platform::GameObject& root) {
     root.EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, {460, 150});
     auto& pill = root.AddComponent<platform::RoundedRect>();
@@ -45,10 +48,14 @@ void Build(platform::GameObject& root) {
   auto& manager = popups->AddComponent<EncourageManager>();
   manager.canvas = popups;
   manager.encourage = {
-      {Popup(Theme::kGold, Theme::kInk, {"آفرین!", "عالی!", "ایول!", "باریکلا!"})},
-      {Popup(Theme::kTeal, Theme::kWhite, {"چه سریع!", "دمت گرم!", "همینه!", "پیش برو!"})},
+      {Popup(Theme::kGold, Theme::kInk,
+             {Texts::Key::PraiseBravo, Texts::Key::PraiseGreat, Texts::Key::PraiseYay,
+              Texts::Key::PraiseWellDone})},
+      {Popup(Theme::kTeal, Theme::kWhite,
+             {Texts::Key::PraiseQuick, Texts::Key::PraiseNice, Texts::Key::PraiseThatsIt,
+              Texts::Key::PraiseGoOn})},
       {Popup(Color::Hex(0xF06292), Theme::kWhite,
-             {"محشره!", "فوق‌العاده!", "بی‌نظیره!"})},
+             {Texts::Key::PraiseAmazing, Texts::Key::PraiseSuperb, Texts::Key::PraiseMatchless})},
   };
 }
 

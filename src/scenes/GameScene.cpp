@@ -1,19 +1,18 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardInstaller.h"
+#include "board/BoardState.h"
 #include "board/SymbolPositionChanger.h"
-#include "board/SymbolSpawnerInstaller.h"
 #include "coins/ResourceManager.h"
+#include "content/ContentInstaller.h"
 #include "content/ILevelDataHandler.h"
 #include "content/LevelDataHandler.h"
-#include "content/LevelDeserializerInstaller.h"
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "hints/HintByWrongAnswer.h"
 #include "hints/HintManager.h"
-#include "installers/BoardBindings.h"
-#include "installers/PlayInstallers.h"
-#include "installers/SoundInstallers.h"
-#include "menus/LevelMapData.h"
+#include "hints/HintsInstaller.h"
 #include "platform/app/Analytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -26,26 +25,32 @@
 #include "platform/ui/ScreenHitTest.h"
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/LevelManager.h"
-#include "play/LevelSaveInstaller.h"
 #include "play/LevelSaver.h"
+#include "play/PlayInstaller.h"
 #include "play/WinHandler.h"
 #include "play/WinPanelActivator.h"
 #include "scenes/BoardMaterial.h"
 #include "scenes/BonusMaterial.h"
 #include "scenes/CoinMaterial.h"
+#include "scenes/Composition.h"
 #include "scenes/DictionaryMaterial.h"
 #include "scenes/EncourageMaterial.h"
 #include "scenes/HintMaterial.h"
 #include "scenes/LegacyHintMaterial.h"
+#include "scenes/LevelHeaderMaterial.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/PauseMaterial.h"
 #include "scenes/RowsMaterial.h"
-#include "scenes/Scenes.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/SkipMaterial.h"
 #include "scenes/TutorialMaterial.h"
 #include "scenes/Widgets.h"
+#include "scenes/WinPanelMaterial.h"
 #include "scenes/WordPageMaterial.h"
+#include "services/ServicesInstaller.h"
 #include "services/analytics/EventTracker.h"
+#include "settings/PausePanel.h"
+#include "words/WordsInstaller.h"
 
 namespace {
 
@@ -59,66 +64,71 @@ void InstallLevelScene(platform::SceneContext& context, const BoardMaterial::Boa
   tracker.ScreenView("main_game", "main_game");
   const int levelNumber = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
   c.BindValue<int>("LevelNumber", levelNumber);
-  PlayInstallers::BindLevelTimer(c, levelNumber, context.name());
-  PlayInstallers::BindSubmission(c);
+  PlayInstaller::BindLevelTimer(c, levelNumber, context.name());
+  BoardInstaller::BindSubmitInvoker(c);
+  PlayInstaller::BindPhraseValidator(c);
   c.BindInstance<WinPanelActivator>(winPanel);
-  BoardBindings::BindSceneObjects(c, *board.line, *board.zoomRow, board.zoomTemplate);
-  BoardBindings::BindSelection(c);
-  SoundInstallers::InstallWordSoundPlayer(c);
+  Composition::BindBoardSelection(c, board);
+  WordsInstaller::BindWordSoundPlayer(c);
 
   // What every level scene shares.
-  PlayInstallers::BindLevelManager(c);
-  SoundInstallers::InstallVibrationManager(c);
-  c.BindInterfacesAndSelfTo<HintByWrongAnswer>().AsSingle();
-  BoardBindings::BindSpriteManager(c);
-  LevelMapData::Bind(c);
-  // The level's own tracker serves the scene instead of the project's.
-  c.Bind<EventTracker>().NonLazy();
-  WinHandler::Bind(c);
+  PlayInstaller::BindLevelManager(c);
+  WordsInstaller::BindVibration(c);
+  HintsInstaller::BindLevel(c);
+  ContentInstaller::BindSpriteManager(c);
+  ContentInstaller::BindLevelMapData(c);
+  ServicesInstaller::BindLevelTracker(c);
+  PlayInstaller::BindWinHandler(c);
 
   WordPageMaterial::BindWordFactory(
       c, context.scene(), c.Resolve<platform::Resources>().LoadSprite(WordPageMaterial::kStar));
-  c.Bind<ILevelDataHandler>().To<Brisola::LevelDataHandler>();
+  ContentInstaller::BindLevelDataHandler(c);
   tracker.OpenLevel(levelNumber);
 }
 
 }  // namespace
 
-void BuildGameScene(platform::SceneContext& context) {
+void Composition::LevelScene(platform::SceneContext& context, const LevelHooks& hooks) {
   auto& c = context.container();
   // The level list first: the screen is laid out from the level's letters and word lengths.
-  Brisola::LevelDeserializerInstaller().InstallBindings(c);
+  ContentInstaller::BindLevel(
+      c, hooks.level ? hooks.level(c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber)
+                     : nullptr);
   const auto& model = c.Resolve<Brisola::LevelModel>();
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
   const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
   platform::GameObject& root = canvas.gameObject();
   Widgets::MakeBackground(root);
-  RowsMaterial::BuildLevelHeader(root,
-                                 PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"));
-  CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, {-120, -72}, {200, 72});
+  LevelHeaderMaterial::Build(root, PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"));
+  CoinMaterial::BuildCoinCounter(root).rectTransform()->Place({1, 1}, SharedLayout::kCoinCounterAt,
+                                                              SharedLayout::kCoinCounterSize);
   SkipMaterial::Build(root, context);
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
   HintMaterial::BuildWordHints(root, layout);
   DictionaryMaterial::BuildLevelButton(root, layout, c.Resolve<platform::Resources>());
   BonusMaterial::Build(root, layout, c.Resolve<platform::Resources>());
   // Beyond any level a player can reach, so the legacy buttons remove themselves at start.
-  const int legacyFrom = LegacyHintMaterial::BeyondLastLevel(c.Resolve<LevelModels>());
-  c.BindInstance(*LegacyHintMaterial::Build(root, layout, legacyFrom).manager);
+  const int legacyFrom = hooks.legacyHintsFrom > 0
+                             ? hooks.legacyHintsFrom
+                             : LegacyHintMaterial::BeyondLastLevel(c.Resolve<LevelModels>());
+  const LegacyHintMaterial::LegacyHints legacy =
+      LegacyHintMaterial::Build(root, layout, legacyFrom);
+  c.BindInstance(*legacy.manager);
+  if (hooks.legacyHintsBuilt) hooks.legacyHintsBuilt(legacy);
   auto area = RowsMaterial::BuildAnswerArea(root, layout);
   root.AddComponent<LevelSaver>();
   EncourageMaterial::Build(root);
   TutorialMaterial::BuildLevel(root, context, board);
-  WinPanelActivator& winPanel = RowsMaterial::BuildWinPanel(context.scene());
+  WinPanelActivator& winPanel = WinPanelMaterial::Build(context.scene());
 
   InstallLevelScene(context, board, winPanel);
   PauseMaterial::InstallLevel(root, context);
   // Over the header's buttons too.
   BonusMaterial::BuildOverlays(root, layout);
   DictionaryMaterial::Install(context);
-  LevelSaveInstaller().InstallBindings(c);
-  SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
-  BoardBindings::BindKeyboard(c);
+  PlayInstaller::BindLevelSave(c);
+  Composition::BindBoardTiles(c, board);
   area.installer.InstallBindings(c);
 
   // What scripts and tests read of a running level.
@@ -129,16 +139,16 @@ void BuildGameScene(platform::SceneContext& context) {
     state["number"] = levelNumber;
     state["coins"] = c.Resolve<ResourceManager>().GetCoinValue();
     state["openPanel"] = win && win->activeInHierarchy() ? "win" : "none";
-    state["rows"] = RowsMaterial::Describe(c.Resolve<AnswerSymbolGroupSpawner>());
+    state["rows"] = c.Resolve<AnswerSymbolGroupSpawner>().State();
     state["praise"] = EncourageMaterial::Describe(context.scene());
     state["bonus"] = BonusMaterial::Describe(context.scene());
     return state;
   });
-  root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });
+  root.AddComponent<platform::StateSection>("board", [&c] { return BoardState::Describe(c); });
   root.AddComponent<platform::StateSection>("tutorial", [&context] {
     return TutorialMaterial::Describe(context.scene(),
                                       context.container().TryResolve<platform::ScreenHitTest>());
   });
   root.AddComponent<platform::StateSection>(
-      "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
+      "settings", [&context] { return PausePanel::State(context.scene()); });
 }

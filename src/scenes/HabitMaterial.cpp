@@ -1,6 +1,7 @@
 #include "scenes/HabitMaterial.h"
 
-#include "menus/DailyHabitView.h"
+#include "events/Texts.h"
+#include "map/DailyHabitView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Graphic.h"
@@ -47,8 +48,8 @@ void Build(GameObject& map, GameObject& root) {
   auto& card = Widgets::MakePanel(root, "DailyGift", Theme::kCream, 36);
   card.rectTransform()->Place({0.5f, 1}, {0, -390}, {560, 260});
   card.raycastTarget = false;
-  auto& title = Widgets::MakeLabel(card.gameObject(), "Title", "هدیه‌ی امروز", 36,
-                                   Theme::kInk, platform::FontWeight::Bold);
+  auto& title = Widgets::MakeLabel(card.gameObject(), "Title", Texts::Get(Texts::Key::GiftTitle),
+                                   36, Theme::kInk, platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {0, -44}, {500, 56});
   GameObject& coin = CoinMaterial::BuildCoinIcon(card.gameObject(), 72);
   coin.rectTransform()->Place({0.5f, 1}, {90, -120}, {72, 72});

@@ -1,5 +1,6 @@
 #include "scenes/HintMaterial.h"
 
+#include "events/Texts.h"
 #include "hints/LetterHint.h"
 #include "hints/TranslationHint.h"
 #include "platform/core/GameObject.h"
@@ -52,8 +53,8 @@ void Build(Brisola::Hint::Hint& hint, GameObject& node, const char* label, Butto
   hint.price = &amount;
 
   GameObject& free = Chip(node, "Free", kFreeChip);
-  auto& word =
-      Widgets::MakeLabel(free, "Label", "رایگان", 22, Theme::kWhite, platform::FontWeight::Bold);
+  auto& word = Widgets::MakeLabel(free, "Label", Texts::Get(Texts::Key::Free), 22, Theme::kWhite,
+                                  platform::FontWeight::Bold);
   word.rectTransform()->Stretch(40, 0, 8, 0);
   word.SetAlign(platform::TextAlign::Center);
   auto& circle = Widgets::MakePanel(free, "Count", Theme::kWhite, 14);
@@ -83,11 +84,11 @@ GameObject& Button(GameObject& parent, const char* name, float side, const Level
 
 void BuildWordHints(GameObject& parent, const LevelLayout& layout) {
   GameObject& translation = Button(parent, "TranslationHintButton", 0, layout);
-  Build(translation.AddComponent<Brisola::Hint::TranslationHint>(), translation, "معنی",
-        {Theme::kTeal, Theme::kTealDark});
+  Build(translation.AddComponent<Brisola::Hint::TranslationHint>(), translation,
+        Texts::Get(Texts::Key::TranslationHintName), {Theme::kTeal, Theme::kTealDark});
   GameObject& letter = Button(parent, "LetterHintButton", 1, layout);
-  Build(letter.AddComponent<Brisola::Hint::LetterHint>(), letter, "یک حرف",
-        {Theme::kGold, Color::Hex(0xD98E1F)});
+  Build(letter.AddComponent<Brisola::Hint::LetterHint>(), letter,
+        Texts::Get(Texts::Key::LetterHintName), {Theme::kGold, Color::Hex(0xD98E1F)});
 }
 
 }  // namespace HintMaterial

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/LevelModels.h"
+#include "events/Texts.h"
 #include "hints/HintManager.h"
 #include "hints/HintPanel.h"
 #include "hints/HintShowAnswerComplete.h"
@@ -87,8 +88,8 @@ ButtonNodes LegacyButton(GameObject& column, const char* name, const char* capti
   price.SetAlign(platform::TextAlign::Center);
 
   auto& video = Badge(node, "Video", kVideo);
-  auto& videoLabel = Widgets::MakeLabel(video.gameObject(), "Label", "ویدیو", 17, Theme::kWhite,
-                                        platform::FontWeight::Bold);
+  auto& videoLabel = Widgets::MakeLabel(video.gameObject(), "Label", Texts::Get(Texts::Key::Video),
+                                        17, Theme::kWhite, platform::FontWeight::Bold);
   videoLabel.rectTransform()->Stretch();
   videoLabel.SetAlign(platform::TextAlign::Center);
   video.gameObject().SetActive(false);
@@ -157,7 +158,8 @@ LegacyHints Build(GameObject& parent, const LevelLayout& layout, int levelToActi
 
   const auto centre = [](int i) { return i * (kItem + kItemGap) + kFace / 2; };
 
-  const ButtonNodes text = LegacyButton(*column, "HintShowText", "راهنما", Theme::kTeal, centre(0));
+  const ButtonNodes text = LegacyButton(
+      *column, "HintShowText", Texts::Get(Texts::Key::LegacyShowText), Theme::kTeal, centre(0));
   auto& showText = text.face->gameObject().AddComponent<HintShowText>();
   Configure(showText, text, 60, "hintShowTextFree", levelToActiveTestA);
   showText.buttonBackground = text.face;
@@ -170,7 +172,8 @@ LegacyHints Build(GameObject& parent, const LevelLayout& layout, int levelToActi
   showText.disabledCoinColor = Theme::kDisabled;
 
   const ButtonNodes part =
-      LegacyButton(*column, "HintShowPartOfText", "انتخاب", Theme::kGold, centre(1));
+      LegacyButton(*column, "HintShowPartOfText", Texts::Get(Texts::Key::LegacyPickLetter),
+                   Theme::kGold, centre(1));
   LetterChip(*part.icon, "A", 32);
   auto& showPart = part.face->gameObject().AddComponent<HintShowPartOfText>();
   Configure(showPart, part, 90, "hintShowPartOfTextFree", levelToActiveTestA);
@@ -178,7 +181,8 @@ LegacyHints Build(GameObject& parent, const LevelLayout& layout, int levelToActi
   showPart.canvas = &parent;
 
   const ButtonNodes whole =
-      LegacyButton(*column, "HintShowAnswerComplete", "کل کلمه", Theme::kTealDark, centre(2));
+      LegacyButton(*column, "HintShowAnswerComplete", Texts::Get(Texts::Key::LegacyWholeWord),
+                   Theme::kTealDark, centre(2));
   LetterChip(*whole.icon, "ABC", 58);
   auto& showWhole = whole.face->gameObject().AddComponent<HintShowAnswerComplete>();
   Configure(showWhole, whole, 150, "hintShowAnswerCompleteFree", levelToActiveTestA);
@@ -207,18 +211,17 @@ platform::Template HintPanelTemplate() {
     card.rectTransform()->Place({0.5f, 1}, {0, -(LevelLayout::kHeaderBottom + 170)}, {600, 300});
     GameObject& modal = card.gameObject();
 
-    auto& title = Widgets::MakeLabel(modal, "Title", "یک حرف را انتخاب کن", 40, Theme::kInk,
-                                     platform::FontWeight::Bold);
+    auto& title = Widgets::MakeLabel(modal, "Title", Texts::Get(Texts::Key::PickLetterTitle), 40,
+                                     Theme::kInk, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1}, {0, -56}, {540, 60});
     title.SetAlign(platform::TextAlign::Center);
-    auto& message = Widgets::MakeLabel(modal, "Message",
-                                       "روی یکی از حرف‌های دایره بزن.", 28,
-                                       Theme::kInk.WithAlpha(0.75f));
+    auto& message = Widgets::MakeLabel(modal, "Message", Texts::Get(Texts::Key::PickLetterMessage),
+                                       28, Theme::kInk.WithAlpha(0.75f));
     message.rectTransform()->Place({0.5f, 1}, {0, -128}, {540, 60});
     message.SetAlign(platform::TextAlign::Center);
 
-    auto& cancel = Widgets::MakeButton(modal, "CancelButton", "انصراف", Theme::kTeal,
-                                       [&hintPanel] { hintPanel.Cancel(); });
+    auto& cancel = Widgets::MakeButton(modal, "CancelButton", Texts::Get(Texts::Key::Cancel),
+                                       Theme::kTeal, [&hintPanel] { hintPanel.Cancel(); });
     cancel.gameObject().rectTransform()->Place({0.5f, 0}, {0, 64}, {300, 84});
 
     hintPanel.panel = &veil;

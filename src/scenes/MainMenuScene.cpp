@@ -1,13 +1,15 @@
 #include <memory>
 #include <string>
 
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
-#include "menus/LevelMapData.h"
-#include "menus/LevelMapInstaller.h"
-#include "menus/LevelSetterOnMainMenu.h"
+#include "events/Texts.h"
+#include "map/LevelSetterOnMainMenu.h"
+#include "map/MapInstaller.h"
+#include "map/MapState.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/StateSection.h"
@@ -21,18 +23,20 @@
 #include "platform/ui/ScreenHitTest.h"
 #include "platform/ui/Text.h"
 #include "review/ReviewBadge.h"
+#include "review/ReviewPanel.h"
+#include "scenes/Composition.h"
 #include "scenes/DictionaryMaterial.h"
 #include "scenes/HabitMaterial.h"
 #include "scenes/MapMaterial.h"
 #include "scenes/MenuMaterial.h"
 #include "scenes/PauseMaterial.h"
 #include "scenes/ReviewMaterial.h"
-#include "scenes/Scenes.h"
 #include "scenes/Theme.h"
 #include "scenes/TutorialMaterial.h"
 #include "scenes/UpdateMaterial.h"
 #include "scenes/Widgets.h"
 #include "scenes/WordPageMaterial.h"
+#include "settings/PausePanel.h"
 
 namespace {
 
@@ -53,14 +57,15 @@ void BuildDeveloperPanel(platform::GameObject& root) {
   auto& fieldText = Widgets::MakeLabel(field.gameObject(), "Text", "", 36, Theme::kInk);
   fieldText.rectTransform()->Stretch(16, 0, 16, 0);
   auto& input = field.gameObject().AddComponent<platform::InputField>();
-  input.placeholder = "شماره‌ی مرحله";
+  input.placeholder = Texts::Get(Texts::Key::DevLevelNumber);
   input.characterLimit = 10;
   input.SetTextComponent(&fieldText);
   setter.levelNumber = &input;
 
   auto* setterPtr = &setter;
-  auto& unlock = Widgets::MakeButton(panel.gameObject(), "UnlockButton", "باز کن", Theme::kGold,
-                                     [setterPtr] { setterPtr->OnUnlockButton(); });
+  auto& unlock =
+      Widgets::MakeButton(panel.gameObject(), "UnlockButton", Texts::Get(Texts::Key::DevUnlock),
+                          Theme::kGold, [setterPtr] { setterPtr->OnUnlockButton(); });
   unlock.gameObject().rectTransform()->Place({1, 0.5f}, {-120, 0}, {200, 80});
   toggle.onClick.AddListener([setterPtr, &panel] {
     if (panel.gameObject().activeSelf())
@@ -82,11 +87,9 @@ void BuildNotice(platform::GameObject& root, const std::string& text) {
 }  // namespace
 
 // The menu: its pages and bottom bar, the season map on the map page.
-void BuildMainMenuScene(platform::SceneContext& context) {
+void Composition::MenuScene(platform::SceneContext& context) {
   auto& c = context.container();
-  auto levelMap = std::make_shared<LevelMapInstaller>();
-  c.BindInstance<LevelMapInstaller>(levelMap);
-  levelMap->InstallBindings(c);
+  MapInstaller::BindMenu(c);
   DictionaryMaterial::Install(context);
   const auto* setting = c.TryResolve<MenuLevelMapSceneSetting>();
   const bool openSeasonList = setting && setting->OpenSeasonList;
@@ -103,9 +106,8 @@ void BuildMainMenuScene(platform::SceneContext& context) {
   MapMaterial::BuildMapPage(*pages.map, context);
   const WordPageMaterial::Parts words = WordPageMaterial::Build(*pages.words, context);
   ReviewBadge& reviewBadge = ReviewMaterial::BuildBadge(*pages.buttons[MenuMaterial::kWordsPage]);
-  root.AddComponent<platform::StateSection>("review", [review = words.review, &reviewBadge] {
-    return ReviewMaterial::Describe(*review, reviewBadge);
-  });
+  root.AddComponent<platform::StateSection>(
+      "review", [review = words.review, &reviewBadge] { return review->State(reviewBadge); });
   PauseMaterial::InstallMenu(root, *pages.row, *pages.buttons[MenuMaterial::kSettingsPage],
                              context);
   root.AddComponent<platform::StateSection>("menu", [openSeasonList, mapData, notice, pages, &c] {
@@ -114,10 +116,10 @@ void BuildMainMenuScene(platform::SceneContext& context) {
                           {"selectedLevel", mapData->SelectedLevelNumber()},
                           {"notice", notice},
                           {"navigation", MenuMaterial::Describe(pages)},
-                          {"map", MapMaterial::Describe(c)}};
+                          {"map", MapState(c)}};
   });
   root.AddComponent<platform::StateSection>(
-      "settings", [&context] { return PauseMaterial::Describe(context.scene()); });
+      "settings", [&context] { return PausePanel::State(context.scene()); });
   if (!notice.empty()) BuildNotice(root, notice);
   HabitMaterial::Build(*pages.map, root);
   root.AddComponent<platform::StateSection>(

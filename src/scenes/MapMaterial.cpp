@@ -9,17 +9,18 @@
 #include <vector>
 
 #include "content/SeasonList.h"
-#include "menus/ContinueButton.h"
-#include "menus/LevelButton.h"
-#include "menus/LevelMapData.h"
-#include "menus/LevelMapInstaller.h"
-#include "menus/LevelRoad.h"
-#include "menus/PageSwiper.h"
-#include "menus/PageSwiperInstaller.h"
-#include "menus/ScrollSnapper.h"
-#include "menus/Season.h"
-#include "menus/SeasonHeader.h"
-#include "menus/SeasonSpawner.h"
+#include "events/Texts.h"
+#include "map/ContinueButton.h"
+#include "map/LevelButton.h"
+#include "content/LevelMapData.h"
+#include "map/LevelMapInstaller.h"
+#include "map/LevelRoad.h"
+#include "map/PageSwiper.h"
+#include "map/PageSwiperInstaller.h"
+#include "map/ScrollSnapper.h"
+#include "map/Season.h"
+#include "map/SeasonHeader.h"
+#include "map/SeasonSpawner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Container.h"
@@ -219,15 +220,13 @@ void BuildSeasonBlock(platform::GameObject& root, const std::shared_ptr<MapArt>&
   // Past the shipped seasons: a card saying more are coming, over the locked road.
   auto& panel = MakeImage(root, "DownloadPanel", art->downloadPanel, true);
   panel.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {560, 300});
-  auto& note =
-      Widgets::MakeLabel(panel.gameObject(), "DownloadText",
-                         "فصل‌های تازه به‌زودی از راه می‌رسند", 34,
-                         Theme::kInk, platform::FontWeight::Bold);
+  auto& note = Widgets::MakeLabel(panel.gameObject(), "DownloadText",
+                                  Texts::Get(Texts::Key::MoreSeasonsSoon), 34, Theme::kInk,
+                                  platform::FontWeight::Bold);
   note.rectTransform()->Stretch(30, 40, 30, 150);
-  auto& more = Widgets::MakeLabel(
-      panel.gameObject(), "DownloadHint",
-      "تا آن وقت، کلمه‌های فصل‌های قبل را مرور کن", 26,
-      Theme::kInk.WithAlpha(0.75f));
+  auto& more = Widgets::MakeLabel(panel.gameObject(), "DownloadHint",
+                                  Texts::Get(Texts::Key::MoreSeasonsMeanwhile), 26,
+                                  Theme::kInk.WithAlpha(0.75f));
   more.rectTransform()->Stretch(30, 20, 30, 200);
   season.downloadPanel = &panel.gameObject();
   auto& icon = MakeImage(root, "DownloadIcon", art->downloadIcon);
@@ -271,11 +270,12 @@ void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData
   // replays the last level).
   const bool allWon =
       static_cast<std::int64_t>(mapData.SelectedLevelNumber()) > seasons.GetLevelCount();
-  auto& play = Widgets::MakeButton(
-      page, "ContinueButton",
-      allWon ? std::string("همه را بردی")
-             : "ادامه · مرحله‌ی " + Persian::Number(mapData.SelectedLevelNumber()),
-      Theme::kTeal, {});
+  auto& play =
+      Widgets::MakeButton(page, "ContinueButton",
+                          allWon ? std::string(Texts::Get(Texts::Key::AllWon))
+                                 : Texts::Fill(Texts::Key::ContinueLevel,
+                                               {Persian::Number(mapData.SelectedLevelNumber())}),
+                          Theme::kTeal, {});
   play.gameObject().rectTransform()->Place({1, 1}, {-138, -80}, {236, 72});
   play.gameObject().GetComponentInChildren<platform::Text>(true)->SetFontSize(28);
   auto& continueButton = play.gameObject().AddComponent<ContinueButton>();
@@ -361,39 +361,6 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
     levelMap->OnSeasonEnded.AddListener([s = &swiper] { s->CelebratePlayButton(); });
     levelMap->CheckInjectedSetting();
   }
-}
-
-nlohmann::json Describe(platform::di::Container& c) {
-  auto* spawner = c.TryResolve<SeasonSpawner>();
-  auto* snapper = c.TryResolve<ScrollSnapper>();
-  if (!spawner || !snapper) return nullptr;
-  nlohmann::json state;
-  const LevelButton* play = spawner->SelectedLevelButton;
-  state["playButtonLevel"] = play ? play->GetLevelNumber() : 0;
-  if (play) {
-    if (const auto* canvas = play->gameObject().GetComponentInParent<platform::Canvas>()) {
-      const Vec2 screen = canvas->WorldToScreen(play->transform().Position().xy());
-      const float scale = canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
-      state["playButtonScreen"] = {screen.x / scale, screen.y / scale};
-      const platform::RectTransform* view =
-          c.Resolve<platform::ScrollRect>().viewport()->rectTransform();
-      const Vec2 local =
-          view->gameObject().transform().InverseTransformPoint(play->transform().Position().xy());
-      state["playButtonVisible"] = view->LocalRect().Contains(local);
-    }
-  }
-  state["scrollY"] = snapper->ContentY();
-  state["snapping"] = snapper->IsSnapping();
-  state["seasonCount"] = spawner->SeasonCount();
-  state["builtSeasons"] = spawner->BuiltSeasonNumbers();
-  if (auto* page = c.TryResolve<PageSwiperInstaller>()) {
-    if (auto* swiper = page->gameObject().GetComponent<PageSwiper>()) {
-      state["snapButton"] = swiper->SnapButtonShown();
-      state["celebrated"] =
-          swiper->Celebrated() && play ? spawner->SeasonOfLevel(play->GetLevelNumber()) : 0;
-    }
-  }
-  return state;
 }
 
 }  // namespace MapMaterial

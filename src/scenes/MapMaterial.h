@@ -1,13 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 namespace platform {
 class GameObject;
 class Resources;
-namespace di {
-class Container;
-}
 class SceneContext;
 }  // namespace platform
 
@@ -22,10 +17,6 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context);
 // Starts decoding the map's pictures off the main thread (the start scene calls it), so the
 // menu's first opening finds them ready.
 void Prefetch(platform::Resources& resources);
-
-// What scripts and tests read of the map: the play button's level and where it is on screen
-// (reference pixels from the top-left), the scroll offset, the built seasons, the snap button.
-nlohmann::json Describe(platform::di::Container& container);
 
 // The page's title row (title, continue, settings shortcut) and the streak's row under it keep
 // bands of their own above the map, in reference units from the page's top.

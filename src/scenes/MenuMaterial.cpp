@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/Texts.h"
 #include "menus/BottomNavigationButton.h"
 #include "menus/ButtomNavigationBar.h"
 #include "menus/EmptyBottomNavigationPanel.h"
@@ -11,13 +12,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
 namespace MenuMaterial {
 namespace {
 
-constexpr float kBarHeight = 150;
+constexpr float kBarHeight = SharedLayout::kMenuBarHeight;
 constexpr float kButtonWidth = 240;  // three buttons across the 720 reference width
 constexpr const char* kPageNames[] = {"SettingsPage", "WordsPage", "MapPage"};
 
@@ -25,13 +27,13 @@ struct Tab {
   int page;
   const char* button;
   const char* icon;
-  const char* label;
+  Texts::Key label;
   int opens;
 };
 constexpr Tab kTabs[] = {
-    {kSettingsPage, "SettingsButton", "settings", "تنظیمات", kSettingsOpens},
-    {kWordsPage, "WordsButton", "words", "کلمه‌ها", kWordsOpens},
-    {kMapPage, "MapButton", "map", "مراحل", kMapOpens},
+    {kSettingsPage, "SettingsButton", "settings", Texts::Key::SettingsPage, kSettingsOpens},
+    {kWordsPage, "WordsButton", "words", Texts::Key::WordsPage, kWordsOpens},
+    {kMapPage, "MapButton", "map", Texts::Key::MapPage, kMapOpens},
 };
 
 float ButtonX(int page) {
@@ -55,7 +57,7 @@ platform::GameObject& BuildButton(platform::GameObject& bar, platform::Resources
   icon->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 18}, {72, 72});
   auto& image = icon->AddComponent<platform::Image>();
   image.raycastTarget = false;
-  auto& label = Widgets::MakeLabel(node, "Label", tab.label, 26, Theme::kSoftWhite);
+  auto& label = Widgets::MakeLabel(node, "Label", Texts::Get(tab.label), 26, Theme::kSoftWhite);
   label.rectTransform()->Place({0.5f, 0.5f}, {0, -44}, {kButtonWidth, 40});
   auto& badge = Widgets::MakePanel(*icon, "Badge", Theme::Color::Hex(0xE8505B), 11);
   badge.rectTransform()->Place({1, 1}, {-4, -4}, {22, 22});
@@ -92,7 +94,7 @@ Pages BuildPages(platform::GameObject& root, platform::Resources& resources) {
   pages.map = nodes[kMapPage];
 
   auto& mapPanel = pages.map->AddComponent<EmptyBottomNavigationPanel>();
-  mapPanel.titleText = &TopTitle(*pages.map, EmptyBottomNavigationPanel::Title);
+  mapPanel.titleText = &TopTitle(*pages.map, Texts::Get(Texts::Key::MapPage));
 
   auto& bar = Widgets::MakePanel(root, "BottomBar", Theme::kInk, 36);
   // Taller than it shows, so only its top corners are round.

@@ -4,19 +4,21 @@
 #include <exception>
 #include <string>
 
+#include "events/Texts.h"
 #include "hints/LetterHint.h"
 #include "hints/SkipPanel.h"
 #include "hints/TranslationHint.h"
 #include "menus/BottomNavigationButton.h"
-#include "menus/ExitAppInstaller.h"
-#include "menus/ExitAppPanel.h"
-#include "menus/ExitAppPanelSpawner.h"
-#include "menus/InputCodeButton.h"
-#include "menus/NativeAds.h"
-#include "menus/PausePanel.h"
-#include "menus/PausePanelButton.h"
-#include "menus/PausePanelInstaller.h"
-#include "menus/SettingInstaller.h"
+#include "scenes/SharedLayout.h"
+#include "settings/ExitAppInstaller.h"
+#include "settings/ExitAppPanel.h"
+#include "settings/ExitAppPanelSpawner.h"
+#include "settings/InputCodeButton.h"
+#include "settings/NativeAds.h"
+#include "settings/PausePanel.h"
+#include "settings/PausePanelButton.h"
+#include "settings/PausePanelInstaller.h"
+#include "settings/SettingInstaller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
@@ -31,10 +33,18 @@
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/CoinMaterial.h"
-#include "scenes/RowsMaterial.h"
 #include "scenes/SkipMaterial.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "settings/ExitAppInstaller.h"
+#include "settings/ExitAppPanel.h"
+#include "settings/ExitAppPanelSpawner.h"
+#include "settings/InputCodeButton.h"
+#include "settings/NativeAds.h"
+#include "settings/PausePanel.h"
+#include "settings/PausePanelButton.h"
+#include "settings/PausePanelInstaller.h"
+#include "settings/SettingInstaller.h"
 #include "shell/PersianNumbers.h"
 
 namespace PauseMaterial {
@@ -175,8 +185,6 @@ platform::Button& Action(GameObject& card, const char* name, const char* text,
   return button;
 }
 
-constexpr const char* kStoreDidNotOpen = "فروشگاه مایکت روی این دستگاه باز نشد.";
-
 // A short line, hidden until it has something to say.
 GameObject& Notice(GameObject& card, const char* name, const char* text, platform::Vec2 anchor,
                    float y, Color color) {
@@ -186,21 +194,9 @@ GameObject& Notice(GameObject& card, const char* name, const char* text, platfor
   return line.gameObject();
 }
 
-constexpr const char* kLetterHelp =
-    "هر بار یک حرف از کلمه‌ای را "
-    "که هنوز پیدا نکرده‌ای نشان می‌دهد. ";
-constexpr const char* kTranslationHelp =
-    "معنی فارسی یکی از کلمه‌های مرحله را "
-    "پیش از پیدا کردنش نشان می‌دهد. ";
-constexpr const char* kSkipHelp =
-    "از این مرحله می‌گذری و مرحله‌ی بعد "
-    "باز می‌شود، ولی جایزه‌ی این مرحله "
-    "را نمی‌گیری.";
-
 std::string FreeUses(int uses) {
-  if (uses == 1) return "بار اول رایگان است.";
-  // A no-break space keeps the number with its phrase.
-  return Persian::Number(uses) + "\u00A0بار اول رایگان است.";
+  if (uses == 1) return Texts::Get(Texts::Key::FreeOnce);
+  return Texts::Fill(Texts::Key::FreeUses, {Persian::Number(uses)});
 }
 
 // A price as the hint buttons show theirs: the amount beside a coin.
@@ -260,24 +256,27 @@ GameObject& HintHelp(GameObject& root, const Icons& icons, PausePanel::Panel& pa
   card.SetGradient(Theme::kWhite, Theme::kCream);
   card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {640, kHeight});
   GameObject& box = card.gameObject();
-  auto& title = Widgets::MakeLabel(box, "Title", "راهنمای کمک‌ها", 42, Theme::kInk,
+  auto& title = Widgets::MakeLabel(box, "Title", Texts::Get(Texts::Key::HintHelp), 42, Theme::kInk,
                                    platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {0, -66}, {560, 64});
 
   const HintEntry entries[] = {
-      {"LetterHelp", "یک حرف", Theme::kGold,
-       std::string(kLetterHelp) + FreeUses(LetterHint::FreeUses), LetterHint::Price},
-      {"TranslationHelp", "معنی", Theme::kTeal,
-       std::string(kTranslationHelp) + FreeUses(TranslationHint::FreeUses), TranslationHint::Price},
-      {"SkipHelp", nullptr, Theme::kTeal, kSkipHelp, SkipPanel::kPrice},
+      {"LetterHelp", Texts::Get(Texts::Key::LetterHintName), Theme::kGold,
+       std::string(Texts::Get(Texts::Key::LetterHintHelp)) + FreeUses(LetterHint::FreeUses),
+       LetterHint::Price},
+      {"TranslationHelp", Texts::Get(Texts::Key::TranslationHintName), Theme::kTeal,
+       std::string(Texts::Get(Texts::Key::TranslationHintHelp)) +
+           FreeUses(TranslationHint::FreeUses),
+       TranslationHint::Price},
+      {"SkipHelp", nullptr, Theme::kTeal, Texts::Get(Texts::Key::SkipHelp), SkipPanel::kPrice},
   };
   float y = -205;
   for (const HintEntry& entry : entries) {
     HelpEntry(box, entry, icons.skip, y);
     y -= 190;
   }
-  auto& close = Widgets::MakeButton(box, "HintHelpClose", "فهمیدم", Theme::kTeal,
-                                    [&panel] { panel.CloseHintPanel(); });
+  auto& close = Widgets::MakeButton(box, "HintHelpClose", Texts::Get(Texts::Key::GotIt),
+                                    Theme::kTeal, [&panel] { panel.CloseHintPanel(); });
   close.gameObject().rectTransform()->Place({0.5f, 0}, {0, 70}, {320, 88});
   dim.gameObject().SetActive(false);
   return dim.gameObject();
@@ -295,13 +294,14 @@ void SetColors(PausePanel::Panel& panel) {
 float SharedRows(GameObject& box, const Icons& icons, PausePanel::Panel& panel, float top,
                  float gap, const Look& look, float width) {
   auto* p = &panel;
-  SwitchRow(box, "SoundButton", "صدا", icons.sound, kSoundIcon, top, look, panel, true);
-  SwitchRow(box, "MusicButton", "موسیقی", icons.music, kMusicIcon, top - kRow, look, panel, false);
+  SwitchRow(box, "SoundButton", Texts::Get(Texts::Key::Sound), icons.sound, kSoundIcon, top, look,
+            panel, true);
+  SwitchRow(box, "MusicButton", Texts::Get(Texts::Key::Music), icons.music, kMusicIcon, top - kRow,
+            look, panel, false);
   float y = top - 2 * kRow - gap;
-  panel.rateButton =
-      &Action(box, "RateButton", "امتیاز به بازی", icons.rate, Theme::kGold, {0, y}, width, [p] {
-         p->Rate();
-       }).gameObject();
+  panel.rateButton = &Action(box, "RateButton", Texts::Get(Texts::Key::RateGame), icons.rate,
+                             Theme::kGold, {0, y}, width, [p] { p->Rate(); })
+                          .gameObject();
   // Without it the rows below move up a row and the card is a row shorter.
   panel.onRateHidden = [&box, rateY = y] {
     for (std::size_t i = 0; i < box.ChildCount(); ++i) {
@@ -313,7 +313,7 @@ float SharedRows(GameObject& box, const Icons& icons, PausePanel::Panel& panel, 
     card.SetSizeDelta(card.sizeDelta() - platform::Vec2{0, kRow});
   };
   y -= kRow;
-  Action(box, "HintHelpButton", "راهنمای کمک‌ها", icons.help, Theme::kTeal, {0, y},
+  Action(box, "HintHelpButton", Texts::Get(Texts::Key::HintHelp), icons.help, Theme::kTeal, {0, y},
          width, [p] { p->ClickOnHintPanel(); });
   return y - kRow;
 }
@@ -323,17 +323,19 @@ float PopupRows(GameObject& box, Variant variant, const Icons& icons, PausePanel
   auto* p = &panel;
   float y = SharedRows(box, icons, panel, -150, 12, kLight, 460);
   if (variant == Variant::A) {
-    Action(box, "LevelListButton", "بازگشت به مراحل", icons.levels, Theme::kTealDark, {0, y}, 460,
-           [p] { p->BackToLevelList(); });
+    Action(box, "LevelListButton", Texts::Get(Texts::Key::BackToLevels), icons.levels,
+           Theme::kTealDark, {0, y}, 460, [p] { p->BackToLevelList(); });
     y -= kRow;
-    Action(box, "ExitGameButton", "خروج", icons.exit, kRed, {0, y}, 460, [p] { p->ExitGame(); });
+    Action(box, "ExitGameButton", Texts::Get(Texts::Key::Exit), icons.exit, kRed, {0, y}, 460,
+           [p] { p->ExitGame(); });
   } else {
-    Action(box, "ExitGameButton", "خروج", icons.exit, kRed, {-136, y}, 256, [p] { p->ExitGame(); });
-    Action(box, "LevelListButton", "مراحل", icons.levels, Theme::kTealDark, {136, y}, 256,
-           [p] { p->BackToLevelList(); });
+    Action(box, "ExitGameButton", Texts::Get(Texts::Key::Exit), icons.exit, kRed, {-136, y}, 256,
+           [p] { p->ExitGame(); });
+    Action(box, "LevelListButton", Texts::Get(Texts::Key::MapPage), icons.levels, Theme::kTealDark,
+           {136, y}, 256, [p] { p->BackToLevelList(); });
   }
-  panel.rateNotice =
-      &Notice(box, "RateNotice", kStoreDidNotOpen, {0.5f, 1}, y - 74, Theme::kInk.WithAlpha(0.75f));
+  panel.rateNotice = &Notice(box, "RateNotice", Texts::Get(Texts::Key::StoreDidNotOpen), {0.5f, 1},
+                             y - 74, Theme::kInk.WithAlpha(0.75f));
   return -(y - 74) + 50;
 }
 
@@ -364,8 +366,8 @@ platform::Template PausePanelTemplate(Variant variant, platform::Resources& reso
     auto& card = Widgets::MakePanel(holder, "PauseBox", Theme::kWhite, 44);
     card.SetGradient(Theme::kWhite, Theme::kCream);
     GameObject& box = card.gameObject();
-    auto& title =
-        Widgets::MakeLabel(box, "Title", "توقف", 46, Theme::kInk, platform::FontWeight::Bold);
+    auto& title = Widgets::MakeLabel(box, "Title", Texts::Get(Texts::Key::Paused), 46, Theme::kInk,
+                                     platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1}, {0, -66}, {400, 70});
     const float height = PopupRows(box, variant, icons, panel);
     card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {kCardWidth, height});
@@ -390,26 +392,24 @@ platform::Template SettingsPageTemplate(Variant variant, platform::Resources& re
     root.SetName("SettingsPage");
     auto& panel = root.AddComponent<PausePanel::Panel>();
     SetColors(panel);
-    auto& title = Widgets::MakeLabel(root, "PageTitle", "تنظیمات", 48, Theme::kWhite,
-                                     platform::FontWeight::Bold);
+    auto& title = Widgets::MakeLabel(root, "PageTitle", Texts::Get(Texts::Key::SettingsPage), 48,
+                                     Theme::kWhite, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1}, {0, -80}, {480, 80});
 
-    // Below the title, above the bottom bar (150), whatever the screen's height.
+    // Below the title, above the bottom bar, whatever the screen's height.
     const float height = (variant == Variant::A ? 5 : 4) * kRow + 60;
     GameObject& holder = FitHolder(root, FitScale(height, 170 + 170));
     holder.rectTransform()->Place({0.5f, 1}, {0, -150}, {720, 0}, {0.5f, 1});
     GameObject& box = SettingsCard(holder, 0, height);
     const float y = SharedRows(box, icons, panel, -70, 8, kDark, 540);
     // Below the card, where the lines show without covering a row.
-    panel.rateNotice =
-        &Notice(box, "RateNotice", kStoreDidNotOpen, {0.5f, 0}, -84, Theme::kSoftWhite);
+    panel.rateNotice = &Notice(box, "RateNotice", Texts::Get(Texts::Key::StoreDidNotOpen),
+                               {0.5f, 0}, -84, Theme::kSoftWhite);
     if (variant == Variant::A) {
-      GameObject* line =
-          &Notice(box, "InputCodeNotice",
-                  "وارد کردن کد دعوت به‌زودی اینجا می‌آید.",
-                  {0.5f, 0}, -36, Theme::kSoftWhite);
+      GameObject* line = &Notice(box, "InputCodeNotice", Texts::Get(Texts::Key::InviteCodeSoon),
+                                 {0.5f, 0}, -36, Theme::kSoftWhite);
       auto& code =
-          Action(box, "InputCodeButton", "کد دعوت دوستت را بزن", icons.code,
+          Action(box, "InputCodeButton", Texts::Get(Texts::Key::InviteCodeButton), icons.code,
                  Theme::kWhite.WithAlpha(0.14f), {0, y}, 540, [line] { line->SetActive(true); });
       code.gameObject().AddComponent<Setting::InputCodeButton>().button = &code.gameObject();
     }
@@ -438,20 +438,19 @@ platform::Template ExitPanelTemplate(platform::Resources& resources) {
     badge.rectTransform()->Place({0.5f, 1}, {0, -95}, {110, 110});
     Glyph(badge.gameObject(), icons.exit, 60);
 
-    auto& title =
-        Widgets::MakeLabel(box, "Title", "می‌خواهی از بازی بیرون بروی؟",
-                           40, Theme::kInk, platform::FontWeight::Bold);
+    auto& title = Widgets::MakeLabel(box, "Title", Texts::Get(Texts::Key::ExitQuestion), 40,
+                                     Theme::kInk, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1}, {0, -210}, {540, 64});
-    auto& line = Widgets::MakeLabel(
-        box, "Message", "هر چه به دست آورده‌ای ذخیره شده است.", 30,
-        Theme::kInk.WithAlpha(0.75f));
+    auto& line = Widgets::MakeLabel(box, "Message", Texts::Get(Texts::Key::ExitSaved), 30,
+                                    Theme::kInk.WithAlpha(0.75f));
     line.rectTransform()->Place({0.5f, 1}, {0, -285}, {540, 50});
 
     auto* p = &panel;
-    auto& stay =
-        Widgets::MakeButton(box, "ExitStayButton", "ماندن", Theme::kTeal, [p] { p->Close(); });
+    auto& stay = Widgets::MakeButton(box, "ExitStayButton", Texts::Get(Texts::Key::Stay),
+                                     Theme::kTeal, [p] { p->Close(); });
     stay.gameObject().rectTransform()->Place({0.5f, 0}, {136, 80}, {256, 92});
-    auto& leave = Widgets::MakeButton(box, "ExitConfirmButton", "خروج", kRed, [p] { p->Exit(); });
+    auto& leave = Widgets::MakeButton(box, "ExitConfirmButton", Texts::Get(Texts::Key::Exit), kRed,
+                                      [p] { p->Exit(); });
     leave.gameObject().rectTransform()->Place({0.5f, 0}, {-136, 80}, {256, 92});
 
     // The banner slot stays empty and takes no room.
@@ -475,10 +474,10 @@ void InstallLevel(GameObject& header, platform::SceneContext& context) {
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "PauseCanvas", 40);
   auto& face = Widgets::MakeIconButton(header, "PauseButton", Icon(resources, "pause"), Theme::kInk,
-                                       RowsMaterial::kHeaderButton, {});
+                                       SharedLayout::kHeaderButton, {});
   GameObject& node = face.gameObject();
-  node.rectTransform()->Place({0, 1}, {132, -70},
-                              {RowsMaterial::kHeaderButton, RowsMaterial::kHeaderButton});
+  node.rectTransform()->Place({0, 1}, {SharedLayout::kPauseX, SharedLayout::kHeaderButtonY},
+                              {SharedLayout::kHeaderButton, SharedLayout::kHeaderButton});
   auto& button = node.AddComponent<PausePanel::Button>();
   button.canvas = &canvas.gameObject();
   face.onClick.AddListener([&button] { button.ClickOnPauseButton(); });
@@ -507,20 +506,6 @@ void InstallMenu(GameObject& root, GameObject& pages, BottomNavigationButton& se
   exit.InstallBindings(c);
   GameObject* watch = root.CreateChild("ExitAppPanelSpawner");
   watch->AddComponent<ExitApp::ExitAppPanelSpawner>().canvas = &root;
-}
-
-nlohmann::json Describe(const platform::Scene& scene) {
-  nlohmann::json out = {{"panel", nullptr}, {"exitPanel", false}};
-  scene.ForEach([&out](GameObject& node) {
-    if (node.IsDestroyRequested() || !node.activeInHierarchy()) return;
-    if (auto* panel = node.GetComponent<PausePanel::Panel>(); panel && !panel->Closing())
-      out["panel"] = {{"sound", panel->SoundShownOn()},
-                      {"music", panel->MusicShownOn()},
-                      {"hintHelp", panel->hintPanel && panel->hintPanel->activeSelf()}};
-    if (auto* exit = node.GetComponent<ExitApp::ExitAppPanel>(); exit && !exit->Closing())
-      out["exitPanel"] = true;
-  });
-  return out;
 }
 
 }  // namespace PauseMaterial

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/Instantiate.h"
 #include "platform/render/Sprite.h"
 
@@ -41,8 +39,5 @@ void InstallLevel(platform::GameObject& header, platform::SceneContext& context)
 // the menu's canvas `root`.
 void InstallMenu(platform::GameObject& root, platform::GameObject& pages,
                  BottomNavigationButton& settingsButton, platform::SceneContext& context);
-
-// The open pause or settings panel (what its switches show) and the exit question, for scripts.
-nlohmann::json Describe(const platform::Scene& scene);
 
 }  // namespace PauseMaterial

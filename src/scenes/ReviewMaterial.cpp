@@ -1,5 +1,6 @@
 #include "scenes/ReviewMaterial.h"
 
+#include "events/Texts.h"
 #include "menus/BottomNavigationButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -33,8 +34,8 @@ ReviewPanel& BuildStrip(GameObject& page, float top) {
   progress.rectTransform()->Place({1, 1}, {-175, -82}, {310, 34});
   progress.SetAlign(platform::TextAlign::Right);
   auto* panelPtr = &panel;
-  auto& start = Widgets::MakeButton(node, "ReviewButton", ReviewText::kEntry, Theme::kTeal,
-                                    [panelPtr] { panelPtr->StartReview(); });
+  auto& start = Widgets::MakeButton(node, "ReviewButton", Texts::Get(Texts::Key::ReviewEntry),
+                                    Theme::kTeal, [panelPtr] { panelPtr->StartReview(); });
   start.gameObject().rectTransform()->Place({1, 0}, {-175, 42}, {220, 60});
   // With nothing due the way in looks shut.
   start.disabledColor = Theme::kWhite.WithAlpha(0.3f);
@@ -71,16 +72,6 @@ ReviewBadge& BuildBadge(BottomNavigationButton& button) {
   badge.pageId = button.buttonId;
   bubble.gameObject().SetActive(false);
   return badge;
-}
-
-nlohmann::json Describe(const ReviewPanel& panel, const ReviewBadge& badge) {
-  return {{"due", panel.dueText ? panel.dueText->text() : ""},
-          {"progress", panel.progressText ? panel.progressText->text() : ""},
-          {"canStart", panel.start && panel.start->interactable()},
-          {"chart", panel.chart ? panel.chart->Values() : std::vector<int>{}},
-          {"dueWords", panel.DueWords()},
-          {"badge", badge.Count()},
-          {"badgeShown", badge.bubble && badge.bubble->activeSelf()}};
 }
 
 }  // namespace ReviewMaterial

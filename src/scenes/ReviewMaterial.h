@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 class BottomNavigationButton;
 class ReviewBadge;
 class ReviewPanel;
@@ -21,8 +19,5 @@ inline constexpr float kStripHeight = 170;
 ReviewPanel& BuildStrip(platform::GameObject& page, float top);
 // The count "ReviewBadge" on the button's icon.
 ReviewBadge& BuildBadge(BottomNavigationButton& button);
-
-// What scripts read of the strip and the badge.
-nlohmann::json Describe(const ReviewPanel& panel, const ReviewBadge& badge);
 
 }  // namespace ReviewMaterial

@@ -1,20 +1,18 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardState.h"
 #include "board/ClearSymbolButton.h"
 #include "board/ShuffleButton.h"
 #include "board/SymbolPositionChanger.h"
-#include "board/SymbolSpawnerInstaller.h"
 #include "content/LevelModels.h"
-#include "events/GameEvents.h"
+#include "events/ReviewEvents.h"
 #include "events/SceneNames.h"
-#include "installers/BoardBindings.h"
-#include "installers/PlayInstallers.h"
-#include "installers/SoundInstallers.h"
-#include "menus/ExitLevelButton.h"
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/engine/StateSection.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
@@ -24,22 +22,24 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "play/ExitLevelButton.h"
 #include "review/ReviewInstaller.h"
 #include "review/ReviewRound.h"
 #include "review/ReviewSession.h"
 #include "review/ReviewText.h"
 #include "scenes/BoardMaterial.h"
+#include "scenes/Composition.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/PauseMaterial.h"
-#include "scenes/Scenes.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "words/WordsInstaller.h"
 
 namespace {
 
 using platform::GameObject;
 
-constexpr float kHeaderButton = 64;
 constexpr float kCardLeast = 360;  // the meaning, the result line and a button
 constexpr float kCardGap = 10;
 constexpr float kSmallestLine = 28;  // the card's smallest font
@@ -47,12 +47,11 @@ constexpr float kLeastPixels = 12.5f;
 constexpr platform::Vec2 kCardButton{220, 64};
 
 // The back key leaves the review as its button does, when nothing is open over it.
-class BackKey : public platform::Component, public platform::di::IInjectable {
+class BackKey : public platform::Component, public platform::di::Injected<BackKey> {
  public:
   ExitLevelButton* exit = nullptr;
-  void InjectDependencies(platform::di::Container& container) override {
-    input = &container.Resolve<platform::Input>();
-  }
+  using Inject = platform::di::Args<const platform::Input&>;
+  void Construct(const platform::Input& source) { input = &source; }
 
  protected:
   void Update() override {
@@ -64,12 +63,11 @@ class BackKey : public platform::Component, public platform::di::IInjectable {
 };
 
 // Enter goes on to the next word once this one is answered, as the button does.
-class NextOnEnter : public platform::Component, public platform::di::IInjectable {
+class NextOnEnter : public platform::Component, public platform::di::Injected<NextOnEnter> {
  public:
   platform::Button* next = nullptr;
-  void InjectDependencies(platform::di::Container& container) override {
-    input = &container.Resolve<platform::Input>();
-  }
+  using Inject = platform::di::Args<const platform::Input&>;
+  void Construct(const platform::Input& source) { input = &source; }
 
  protected:
   void Update() override {
@@ -89,13 +87,15 @@ class NextOnEnter : public platform::Component, public platform::di::IInjectable
 void BuildHeader(GameObject& root, platform::di::Container& c, const std::string& position) {
   auto& back = Widgets::MakeIconButton(
       root, "ReviewBackButton", PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"),
-      Theme::kTealDark, kHeaderButton, {});
-  back.gameObject().rectTransform()->Place({0, 1}, {52, -70}, {kHeaderButton, kHeaderButton});
+      Theme::kTealDark, SharedLayout::kHeaderButton, {});
+  back.gameObject().rectTransform()->Place(
+      {0, 1}, {SharedLayout::kBackX, SharedLayout::kHeaderButtonY},
+      {SharedLayout::kHeaderButton, SharedLayout::kHeaderButton});
   auto& onBack = back.gameObject().AddComponent<ExitLevelButton>();
   back.onClick.AddListener([&onBack] { onBack.OnClick(); });
   root.AddComponent<BackKey>().exit = &onBack;
-  auto& title = Widgets::MakeLabel(root, "ReviewTitle", ReviewText::kTitle, 40, Theme::kWhite,
-                                   platform::FontWeight::Bold);
+  auto& title = Widgets::MakeLabel(root, "ReviewTitle", Texts::Get(Texts::Key::ReviewTitle), 40,
+                                   Theme::kWhite, platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {30, -56}, {440, 60});
   auto& where = Widgets::MakeLabel(root, "ReviewPosition", position, 24, Theme::kSoftWhite);
   where.rectTransform()->Place({0.5f, 1}, {30, -98}, {440, 34});
@@ -105,17 +105,17 @@ void BuildHeader(GameObject& root, platform::di::Container& c, const std::string
 void BuildSummary(GameObject& root, platform::SceneContext& context, const ReviewSession& session) {
   auto& card = Widgets::MakePanel(root, "ReviewSummary", Theme::kCream, 40);
   card.rectTransform()->Place({0.5f, 0.5f}, {0, 40}, {620, 420});
-  auto& done = Widgets::MakeLabel(card.gameObject(), "DoneText", ReviewText::kDone, 40, Theme::kInk,
-                                  platform::FontWeight::Bold);
+  auto& done = Widgets::MakeLabel(card.gameObject(), "DoneText", Texts::Get(Texts::Key::ReviewDone),
+                                  40, Theme::kInk, platform::FontWeight::Bold);
   done.rectTransform()->Place({0.5f, 1}, {0, -80}, {560, 70});
   auto& result = Widgets::MakeLabel(card.gameObject(), "SummaryText",
                                     ReviewText::Summary(session.Remembered(), session.Size()), 28,
                                     Theme::kInk);
   result.rectTransform()->Place({0.5f, 0.5f}, {0, 10}, {540, 120});
   auto* scenes = &context.container().Resolve<platform::SceneManager>();
-  auto& back =
-      Widgets::MakeButton(card.gameObject(), "SummaryBackButton", ReviewText::kBack, Theme::kTeal,
-                          [scenes] { scenes->LoadScene(SceneNames::kMainMenu); });
+  auto& back = Widgets::MakeButton(card.gameObject(), "SummaryBackButton",
+                                   Texts::Get(Texts::Key::ReviewBack), Theme::kTeal,
+                                   [scenes] { scenes->LoadScene(SceneNames::kMainMenu); });
   back.gameObject().rectTransform()->Place({0.5f, 0}, {0, 70}, {260, 80});
 }
 
@@ -149,8 +149,8 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
   card.rectTransform()->Place({0.5f, 1}, {0, -(LevelLayout::kHeaderBottom + kCardGap + shown / 2)},
                               {660, height});
   card.transform().SetLocalScale({scale, scale, 1});
-  auto& ask =
-      Widgets::MakeLabel(card.gameObject(), "AskText", ReviewText::kAsk, 28, Theme::kTealDark);
+  auto& ask = Widgets::MakeLabel(card.gameObject(), "AskText", Texts::Get(Texts::Key::ReviewAsk),
+                                 28, Theme::kTealDark);
   ask.rectTransform()->Place({0.5f, 1}, {0, -36}, {600, 48});
   auto& text = Widgets::MakeLabel(card.gameObject(), "MeaningText", meaning, 44, Theme::kInk,
                                   platform::FontWeight::Bold);
@@ -171,9 +171,9 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
 
 }  // namespace
 
-void BuildReviewScene(platform::SceneContext& context) {
+void Composition::ReviewScene(platform::SceneContext& context) {
   auto& c = context.container();
-  ReviewInstaller::SceneInstaller().InstallBindings(c);
+  ReviewInstaller::BindScene(c);
   auto& session = c.Resolve<ReviewSession>();
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
@@ -214,25 +214,21 @@ void BuildReviewScene(platform::SceneContext& context) {
   RoundNodes nodes = BuildMeaning(root, layout, item.meaning);
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
 
-  PlayInstallers::BindSubmitInvoker(c);
-  BoardBindings::BindSceneObjects(c, *board.line, *board.zoomRow, board.zoomTemplate);
-  BoardBindings::BindSelection(c);
-  SoundInstallers::InstallVibrationManager(c);
-  BoardBindings::BindSpriteManager(c);
-  SymbolSpawnerInstaller({board.tileTemplate, board.board, board.gridLayout}).InstallBindings(c);
-  BoardBindings::BindKeyboard(c);
+  Composition::BindBoard(c, board);
+  WordsInstaller::BindVibration(c);
   auto& round = c.Resolve<ReviewRound>();
 
   // At the foot of the card: give up while asking, go on once answered.
   auto* roundPtr = &round;
-  auto& giveUp = Widgets::MakeButton(*nodes.card, "GiveUpButton", ReviewText::kGiveUp, Theme::kGold,
-                                     [roundPtr] { roundPtr->GiveUp(); });
+  auto& giveUp =
+      Widgets::MakeButton(*nodes.card, "GiveUpButton", Texts::Get(Texts::Key::ReviewGiveUp),
+                          Theme::kGold, [roundPtr] { roundPtr->GiveUp(); });
   giveUp.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);
   auto* sessionPtr = &session;
   auto* scenes = &c.Resolve<platform::SceneManager>();
   auto* bus = &c.Resolve<platform::SignalBus>();
-  auto& next = Widgets::MakeButton(*nodes.card, "NextWordButton", ReviewText::kNext, Theme::kTeal,
-                                   [sessionPtr, scenes, bus] {
+  auto& next = Widgets::MakeButton(*nodes.card, "NextWordButton", Texts::Get(Texts::Key::Next),
+                                   Theme::kTeal, [sessionPtr, scenes, bus] {
                                      sessionPtr->Advance();
                                      if (sessionPtr->Finished())
                                        bus->Fire(GameEvents::ReviewFinished{});
@@ -243,10 +239,11 @@ void BuildReviewScene(platform::SceneContext& context) {
   root.AddComponent<NextOnEnter>().next = &next;
   // A listening round keeps the meaning for after the answer and offers the word again.
   if (round.Listening()) {
-    nodes.ask->SetText(ReviewText::kListen);
+    nodes.ask->SetText(Texts::Get(Texts::Key::ReviewListen));
     nodes.meaning->gameObject().SetActive(false);
-    auto& again = Widgets::MakeButton(*nodes.card, "ListenAgainButton", ReviewText::kListenAgain,
-                                      Theme::kTealDark, [roundPtr] { roundPtr->Pronounce(); });
+    auto& again = Widgets::MakeButton(*nodes.card, "ListenAgainButton",
+                                      Texts::Get(Texts::Key::ReviewListenAgain), Theme::kTealDark,
+                                      [roundPtr] { roundPtr->Pronounce(); });
     again.gameObject().rectTransform()->Place({0.5f, 0.5f}, {0, 30}, {280, 72});
     nodes.listenAgain = &again.gameObject();
   }
@@ -260,9 +257,9 @@ void BuildReviewScene(platform::SceneContext& context) {
 
   round.onAnswered = [nodes, board, roundPtr](ReviewSchedule::Grade grade) {
     using Grade = ReviewSchedule::Grade;
-    nodes.result->SetText(grade == Grade::FirstTry    ? ReviewText::kFirstTry
-                          : grade == Grade::SecondTry ? ReviewText::kSecondTry
-                                                      : ReviewText::kMissed);
+    nodes.result->SetText(grade == Grade::FirstTry    ? Texts::Get(Texts::Key::ReviewFirstTry)
+                          : grade == Grade::SecondTry ? Texts::Get(Texts::Key::ReviewSecondTry)
+                                                      : Texts::Get(Texts::Key::ReviewMissed));
     nodes.answer->SetText(roundPtr->Word());
     nodes.answer->gameObject().SetActive(true);
     nodes.meaning->gameObject().SetActive(true);
@@ -274,8 +271,8 @@ void BuildReviewScene(platform::SceneContext& context) {
       node->SetActive(false);
     nodes.next->SetActive(true);
   };
-  round.onWrongTry = [nodes] { nodes.result->SetText(ReviewText::kTryAgain); };
-  round.onOtherWord = [nodes] { nodes.result->SetText(ReviewText::kOtherWord); };
+  round.onWrongTry = [nodes] { nodes.result->SetText(Texts::Get(Texts::Key::ReviewTryAgain)); };
+  round.onOtherWord = [nodes] { nodes.result->SetText(Texts::Get(Texts::Key::ReviewOtherWord)); };
 
-  root.AddComponent<platform::StateSection>("board", [&c] { return BoardBindings::Describe(c); });
+  root.AddComponent<platform::StateSection>("board", [&c] { return BoardState::Describe(c); });
 }

@@ -5,15 +5,13 @@
 #include <string>
 
 #include "content/DictionaryData.h"
-#include "menus/ExitLevelButton.h"
-#include "menus/TextChanger.h"
+#include "events/Texts.h"
+#include "play/ExitLevelButton.h"
+#include "play/TextChanger.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Screen.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RoundedRect.h"
@@ -22,11 +20,8 @@
 #include "play/AnswerSymbolGroup.h"
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/AnswerText.h"
-#include "play/FirstTimeWinPanel.h"
-#include "play/WinPanel.h"
-#include "play/WinPanelActivator.h"
-#include "play/WinPanelWordSpawner.h"
 #include "scenes/LevelLayout.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
@@ -42,12 +37,6 @@ using Geometry = LevelLayout::Rows;
 
 constexpr Color kLavender = Color::Hex(0xEDE7FF);
 
-platform::RoundedRect& Rounded(GameObject& parent, std::string name, Color color, float radius) {
-  auto& rect = Widgets::MakePanel(parent, std::move(name), color, radius);
-  rect.raycastTarget = false;
-  return rect;
-}
-
 // Empty slot, then the white cell and its letter, both invisible until the cell is revealed.
 platform::Template CellTemplate(float size) {
   return [size](GameObject& root) {
@@ -57,7 +46,7 @@ platform::Template CellTemplate(float size) {
     auto& slot = Widgets::MakePanel(root, "Slot", Theme::kWhite.WithAlpha(0.16f), radius);
     slot.rectTransform()->Stretch();
 
-    auto& background = Rounded(root, "Background", Theme::kWhite, radius);
+    auto& background = Widgets::MakeDecor(root, "Background", Theme::kWhite, radius);
     background.rectTransform()->Stretch();
     background.SetGradient(Theme::kWhite, kLavender);
     background.SetAlpha(0);
@@ -123,18 +112,6 @@ platform::Template RowTemplate(Geometry g) {
   };
 }
 
-// Gold coin: darker rim, face and a small highlight.
-GameObject& MakeCoin(GameObject& parent, float size) {
-  auto& rim = Rounded(parent, "Coin", Color::Hex(0xC98A12), size / 2);
-  rim.rectTransform()->SetSizeDelta({size, size});
-  auto& face = Rounded(rim.gameObject(), "Face", Theme::kGold, size * 0.4f);
-  face.rectTransform()->Stretch(size * 0.1f, size * 0.1f, size * 0.1f, size * 0.1f);
-  face.SetGradient(Color::Hex(0xFFD970), Theme::kGold);
-  auto& shine = Rounded(face.gameObject(), "Shine", Theme::kWhite.WithAlpha(0.55f), size * 0.08f);
-  shine.rectTransform()->Place({0.3f, 0.72f}, {0, 0}, {size * 0.16f, size * 0.16f});
-  return rim.gameObject();
-}
-
 }  // namespace
 
 AnswerArea BuildAnswerArea(GameObject& parent, const LevelLayout& level) {
@@ -162,114 +139,6 @@ AnswerArea BuildAnswerArea(GameObject& parent, const LevelLayout& level) {
   area.installer.answerSymbolGroupInstallerData =
       AnswerSymbolGroupInstallerData{CellTemplate(g.cell), rows, empty, LabelTemplate(g)};
   return area;
-}
-
-void BuildLevelHeader(GameObject& parent, const platform::SpritePtr& backIcon) {
-  // From the left: the way back (20-84), the pause button (100-164) that the scene adds, the
-  // title, then the skip control (426-494) and the coin counter (500-700).
-  auto& title =
-      Widgets::MakeLabel(parent, "LevelTitle", "", 44, Theme::kWhite, platform::FontWeight::Bold);
-  title.rectTransform()->Place({0.0f, 1.0f}, {296, -70}, {244, 80});
-  title.SetAlign(platform::TextAlign::Center);
-  title.gameObject().AddComponent<Category::TextChanger>().text = &title;
-
-  auto& exit = Widgets::MakeIconButton(parent, "ExitLevelButton", backIcon, Theme::kTealDark,
-                                       kHeaderButton, {});
-  GameObject* exitNode = &exit.gameObject();
-  exitNode->rectTransform()->Place({0.0f, 1.0f}, {52, -70}, {kHeaderButton, kHeaderButton});
-  auto& onExit = exitNode->AddComponent<ExitLevelButton>();
-  exit.onClick.AddListener([&onExit] { onExit.OnClick(); });
-}
-
-WinPanelActivator& BuildWinPanel(platform::Scene& scene) {
-  auto& canvas = Widgets::MakeCanvas(scene, "WinCanvas", 20);
-  GameObject& root = canvas.gameObject();
-  auto& activator = root.AddComponent<WinPanelActivator>();
-
-  GameObject* panelNode = root.CreateChild("WinPanel");
-  panelNode->EnsureRectTransform().Stretch();
-  auto& panel = panelNode->AddComponent<WinPanel>();
-  activator._winPanel = &panel;
-
-  // Takes every touch while the panel is open.
-  auto& dim = Widgets::MakePanel(*panelNode, "Dim", Theme::kSkyBottom.WithAlpha(0.82f), 0);
-  dim.rectTransform()->Stretch();
-
-  // On screens shorter than the card (wider than 2:3) the card shrinks to fit; its own scale
-  // belongs to the opening animation.
-  constexpr platform::Vec2 kCard{700, 1080};
-  canvas.Fit(platform::Screen::Size());
-  const float room = canvas.gameObject().EnsureRectTransform().Size().y - 40;
-  const float fit = std::min(1.0f, room / kCard.y);
-  GameObject* holder = panelNode->CreateChild("CardFit");
-  holder->EnsureRectTransform().Stretch();
-  holder->transform().SetLocalScale({fit, fit, 1});
-  auto& card = Widgets::MakePanel(*holder, "Card", Theme::kWhite, 44);
-  card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, kCard);
-  card.SetGradient(Theme::kWhite, Color::Hex(0xF4F0FF));
-  panel.card = &card.gameObject();
-  GameObject& body = card.gameObject();
-
-  auto& title =
-      Widgets::MakeLabel(body, "Title", "آفرین!", 72, Theme::kInk, platform::FontWeight::Bold);
-  title.rectTransform()->Place({0.5f, 1}, {0, -80}, {640, 100});
-  auto& subtitle = Widgets::MakeLabel(
-      body, "Subtitle", "همه‌ی کلمه‌ها را پیدا کردی", 34, Theme::kTealDark);
-  subtitle.rectTransform()->Place({0.5f, 1}, {0, -150}, {640, 56});
-
-  auto& reward = body.AddComponent<FirstTimeWinPanel>();
-  panel.firstTimeWinPanel = &reward;
-  GameObject* group = body.CreateChild("Reward");
-  group->EnsureRectTransform().Place({0.5f, 1}, {0, -235}, {300, 90});
-  GameObject& coin = MakeCoin(*group, 72);
-  coin.rectTransform()->Place({0.5f, 0.5f}, {70, 0}, {72, 72});
-  auto& amount = Widgets::MakeLabel(*group, "CoinText", FirstTimeWinPanel::RewardText(0), 52,
-                                    Color::Hex(0xC98A12), platform::FontWeight::Bold);
-  amount.rectTransform()->Place({0.5f, 0.5f}, {-50, 0}, {150, 80});
-  reward.coin = &coin;
-  reward.coinText = &amount;
-
-  GameObject* list = body.CreateChild("WordList");
-  list->EnsureRectTransform().Place({0.5f, 1}, {0, -300 - 230}, {660, 460});
-  auto& grid = list->AddComponent<platform::GridLayoutGroup>();
-  grid.spacing = {12, 12};
-  grid.startCorner = platform::GridLayoutGroup::Corner::UpperRight;
-  grid.childAlignment = platform::LayoutGroup::Alignment::UpperCenter;
-  auto& words = list->AddComponent<winPanel::WordSpawner>();
-  words.parentList = list;
-  words.gridLayout = &grid;
-  panel.words = &words;
-
-  WinPanel* p = &panel;
-  auto& next = Widgets::MakeButton(body, "NextButton", "مرحله‌ی بعد", Theme::kTeal,
-                                   [p] { p->SkipLevel(); });
-  next.gameObject().rectTransform()->Place({0.5f, 0}, {0, 210}, {560, 100});
-  auto& retry =
-      Widgets::MakeButton(body, "RetryButton", "دوباره", Theme::kGold, [p] { p->Retry(); });
-  retry.gameObject().rectTransform()->Place({0.5f, 0}, {-140, 90}, {270, 90});
-  auto& back =
-      Widgets::MakeButton(body, "BackButton", "نقشه", Theme::kTealDark, [p] { p->BackToMap(); });
-  back.gameObject().rectTransform()->Place({0.5f, 0}, {140, 90}, {270, 90});
-  auto& dictionary = Widgets::MakeButton(body, "DictionaryButton", "دیکشنری", Theme::kInk,
-                                         [p] { p->OpenDictionary(); });
-  dictionary.gameObject().rectTransform()->Place({1, 1}, {-110, -80}, {180, 76});
-
-  panelNode->SetActive(false);
-  return activator;
-}
-
-nlohmann::json Describe(const AnswerSymbolGroupSpawner& spawner) {
-  nlohmann::json rows = nlohmann::json::array();
-  for (const AnswerSymbolGroup* row : spawner.Rows()) {
-    std::string cells;
-    for (const AnswerSymbol* cell : row->Images())
-      cells += cell->HasPicture() && !cell->Letter().empty() ? cell->Letter() : ".";
-    const AnswerText* label = row->Label();
-    rows.push_back({{"cells", cells},
-                    {"translation", label && label->_text ? label->_text->text() : ""},
-                    {"flashes", row->FlashCount()}});
-  }
-  return rows;
 }
 
 }  // namespace RowsMaterial

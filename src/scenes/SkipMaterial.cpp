@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "events/Texts.h"
 #include "hints/SkipPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/CoinMaterial.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "shell/PersianNumbers.h"
@@ -26,7 +28,7 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 
-constexpr float kControl = 64;
+constexpr float kControl = SharedLayout::kSkipControl;
 constexpr ButtonLook kPlay{Theme::kTeal, Theme::kTealDark};
 constexpr ButtonLook kLocked{Theme::kDisabled, Color::Hex(0x6A6488)};
 constexpr Color kChip = Color::Hex(0x140F33, 0.8f);
@@ -59,8 +61,8 @@ GameObject& Control(GameObject& header, const platform::SpritePtr& sprite, SkipP
   // White, so the look's gradient shows as it is.
   auto& face = Widgets::MakePanel(header, "SkipButton", Theme::kWhite, kControl / 2);
   GameObject& node = face.gameObject();
-  // Left of the coin counter (200 wide, 20 from the right edge), level with it.
-  node.rectTransform()->Place({1, 1}, {-262, -66}, {kControl, kControl});
+  // Left of the coin counter, level with it.
+  node.rectTransform()->Place({1, 1}, SharedLayout::kSkipControlAt, {kControl, kControl});
   auto& button = node.AddComponent<platform::Button>();
   button.pressedScale = 0.92f;
   button.onClick.AddListener([&panel] { panel.ShowSkipPanel(); });
@@ -102,14 +104,11 @@ void Panel(const platform::SpritePtr& sprite, SkipPanel& panel) {
   badge.rectTransform()->Place({0.5f, 1}, {0, -95}, {110, 110});
   Picture(badge.gameObject(), sprite, 60);
 
-  auto& title = Widgets::MakeLabel(box, "Title", "از این مرحله بگذری؟", 44, Theme::kInk,
+  auto& title = Widgets::MakeLabel(box, "Title", Texts::Get(Texts::Key::SkipTitle), 44, Theme::kInk,
                                    platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {0, -205}, {540, 64});
-  auto& message = Widgets::MakeLabel(
-      box, "Message",
-      "مرحله‌ی بعد باز می‌شود، ولی جایزه‌ی این مرحله را "
-      "نمی‌گیری.",
-      30, Theme::kInk.WithAlpha(0.8f));
+  auto& message = Widgets::MakeLabel(box, "Message", Texts::Get(Texts::Key::SkipMessage), 30,
+                                     Theme::kInk.WithAlpha(0.8f));
   platform::TextStyle style = message.style();
   style.wrapWidth = 500;
   message.SetStyle(style);
@@ -119,18 +118,18 @@ void Panel(const platform::SpritePtr& sprite, SkipPanel& panel) {
   auto& coin = Option(box, "SkipCoinButton", "", Theme::kGold, 190);
   GameObject& coinNode = coin.gameObject();
   auto* word = coinNode.Find("Label")->GetComponent<platform::Text>();
-  word->SetText("بگذر");
+  word->SetText(Texts::Get(Texts::Key::Skip));
   word->rectTransform()->Stretch(210, 0, 30, 0);
   GameObject* price = coinNode.CreateChild("Price");
   price->EnsureRectTransform().Stretch(40, 0, 230, 0);
   Price(*price, 44, Theme::kWhite);
   coin.onClick.AddListener([&panel] { panel.SkipLevel(); });
 
-  auto& ad = Option(box, "SkipAdButton", "با دیدن ویدیو", Theme::kTeal, 190);
+  auto& ad = Option(box, "SkipAdButton", Texts::Get(Texts::Key::SkipByVideo), Theme::kTeal, 190);
   ad.onClick.AddListener([&panel] { panel.AdClick(); });
 
-  auto& close =
-      Option(box, "SkipCloseButton", "نه، می‌مانم", Theme::kInk.WithAlpha(0.08f), 72);
+  auto& close = Option(box, "SkipCloseButton", Texts::Get(Texts::Key::SkipStay),
+                       Theme::kInk.WithAlpha(0.08f), 72);
   close.gameObject().rectTransform()->SetSizeDelta({300, 76});
   close.gameObject().Find("Label")->GetComponent<platform::Text>()->SetColor(Theme::kInk);
   close.onClick.AddListener([&panel] { panel.CloseSkipPanel(); });

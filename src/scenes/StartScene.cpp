@@ -1,7 +1,6 @@
 #include <cmath>
 
-#include "installers/Initilazer.h"
-#include "menus/PausePanel.h"
+#include "events/Texts.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -9,11 +8,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/Composition.h"
+#include "scenes/Initilazer.h"
 #include "scenes/MapMaterial.h"
-#include "scenes/Scenes.h"
 #include "scenes/Spinner.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "settings/PausePanel.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void BuildSpinner(platform::GameObject& parent) {
 
 }  // namespace
 
-void BuildStartScene(platform::SceneContext& context) {
+void Composition::StartScene(platform::SceneContext& context) {
   platform::Scene& scene = context.scene();
   auto& canvas = Widgets::MakeCanvas(scene, "Canvas");
   platform::GameObject& root = canvas.gameObject();
@@ -48,7 +49,8 @@ void BuildStartScene(platform::SceneContext& context) {
   auto& title = Widgets::MakeLabel(root, "Title", "Quorvel Words", 64, Theme::kWhite,
                                    platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 0.47f}, {0, 0}, {680, 90});
-  auto& loading = Widgets::MakeLabel(root, "Loading", "در حال بارگذاری…", 34, Theme::kSoftWhite);
+  auto& loading =
+      Widgets::MakeLabel(root, "Loading", Texts::Get(Texts::Key::Loading), 34, Theme::kSoftWhite);
   loading.rectTransform()->Place({0.5f, 0.22f}, {0, 0}, {680, 60});
   BuildSpinner(root);
 

@@ -5,10 +5,10 @@
 
 #include "board/ShuffleButton.h"
 #include "board/SymbolPlace.h"
+#include "events/Texts.h"
 #include "menus/BottomNavigationButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Screen.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -187,21 +187,19 @@ RemoteConfigTutorialStages& Sequence(Overlay& o, std::string_view key,
 
 TutorialLevel1& AddLevel1Part(Overlay& o, const BoardMaterial::BoardNodes& board,
                               std::vector<GameObject*> keepClear, bool part1) {
-  Card card = MakeCard(o, part1 ? "Level1Part1Card" : "Level1Part2Card",
-                       part1 ? "از " + Latin("H") + " تا " + Latin("I") +
-                                   " بکش تا کلمه‌ی " + Latin("HI") + " ساخته شود."
-                             : "آفرین! حالا " + Latin("H") + "، " + Latin("I") + " و " +
-                                   Latin("M") + " را پشت سر هم به هم وصل کن.",
-                       0.6f);
+  Card card = MakeCard(
+      o, part1 ? "Level1Part1Card" : "Level1Part2Card",
+      part1 ? Texts::Fill(Texts::Key::LessonDrawWord, {Latin("H"), Latin("I"), Latin("HI")})
+            : Texts::Fill(Texts::Key::LessonJoinLetters, {Latin("H"), Latin("I"), Latin("M")}),
+      0.6f);
   card.node->SetActive(true);
   auto& lesson = o.root->AddComponent<TutorialLevel1>();
   lesson.isPart1 = part1;
   lesson.answerToComplete = part1 ? "hi" : "him";
-  lesson.errorMessage = part1 ? "نشد! یک بار دیگر از " + Latin("H") + " تا " + Latin("I") + " بکش."
-                              : "نه، این نشد. از " + Latin("H") + " به " + Latin("I") +
-                                    " و بعد به " + Latin("M") + " برو.";
+  lesson.errorMessage =
+      part1 ? Texts::Fill(Texts::Key::LessonDrawAgain, {Latin("H"), Latin("I")})
+            : Texts::Fill(Texts::Key::LessonJoinAgain, {Latin("H"), Latin("I"), Latin("M")});
   lesson.spotlight = o.spotlight;
-  lesson.symbolParent = board.board;  // the line is drawn by the board itself
   lesson.zoomParent = board.zoomRow;
   lesson.tutMessage = card.text;
   lesson.message = card.node;
@@ -243,32 +241,21 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
 
   // Level 2: the letters can be shuffled.
   Overlay level2 = MakeOverlay(tutorials, "TutorialLevel2", hand);
-  auto& why = AddMessage(
-      level2, "Level2Why",
-      "گاهی با جابه‌جا شدن حرف‌ها، کلمه‌ی تازه‌ای به "
-      "چشمت "
-      "می‌آید.",
-      0.6f, "بعدی");
+  auto& why = AddMessage(level2, "Level2Why", Texts::Get(Texts::Key::LessonShuffleWhy), 0.6f,
+                         Texts::Get(Texts::Key::Next));
   GameObject* shuffle = board.shuffle ? &board.shuffle->gameObject() : nullptr;
-  auto& press = AddButtonStage(
-      level2, "Level2Shuffle",
-      "دکمه‌ی «درهم کن» را بزن تا حرف‌ها جابه‌جا شوند.",
-      0.6f, shuffle);
+  auto& press = AddButtonStage(level2, "Level2Shuffle", Texts::Get(Texts::Key::LessonShufflePress),
+                               0.6f, shuffle);
   KeepClear({&why, &press}, {board.board, header, praiseBand});
   manager.tutorialLevel2 =
       &Sequence(level2, RemoteConfig::Keys::kTutorialLevel2, {&why, &press}, {&press});
 
   // Level 4: a found word opens its page, where a star keeps it.
   Overlay level4a = MakeOverlay(tutorials, "TutorialLevel4Part1", hand);
-  auto& row = AddButtonStage(
-      level4a, "Level4Row",
-      "روی کلمه‌ای که پیدا کردی بزن تا معنی‌اش را ببینی.",
-      0.5f, nullptr);
-  auto& meaning = AddMessage(
-      level4a, "Level4Meaning",
-      "هر کلمه‌ای که پیدا کنی، معنی فارسی‌اش هم همراهش "
-      "است.",
-      0.5f, "بعدی");
+  auto& row =
+      AddButtonStage(level4a, "Level4Row", Texts::Get(Texts::Key::LessonRowPress), 0.5f, nullptr);
+  auto& meaning = AddMessage(level4a, "Level4Meaning", Texts::Get(Texts::Key::LessonRowMeaning),
+                             0.5f, Texts::Get(Texts::Key::Next));
   KeepClear({&row, &meaning}, {header, praiseBand});
   manager.tutorialLevel4Part1 =
       &Sequence(level4a, RemoteConfig::Keys::kTutorialLevel4Part1, {&row}, {&meaning, &row});
@@ -283,15 +270,10 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   glow.rectTransform()->SetSizeDelta({120, 120});
   glow.raycastTarget = false;
   glow.gameObject().SetActive(false);
-  auto& star = AddButtonStage(level4b, "Level4Star",
-                              "با ستاره، این کلمه را به کلمه‌های دلخواهت اضافه کن؛ "
-                              "در "
-                              "صفحه‌ی "
-                              "«کلمه‌ها» پیدایش می‌کنی.",
-                              0.2f, nullptr);
-  auto& later =
-      AddMessage(level4b, "Level4Later",
-                 "ستاره‌دارها همیشه در دسترس‌اند.", 0.2f, "باشه");
+  auto& star =
+      AddButtonStage(level4b, "Level4Star", Texts::Get(Texts::Key::LessonStar), 0.2f, nullptr);
+  auto& later = AddMessage(level4b, "Level4Later", Texts::Get(Texts::Key::LessonStarLater), 0.2f,
+                           Texts::Get(Texts::Key::Okay));
   manager.tutorialLevel4Part2 =
       &Sequence(level4b, RemoteConfig::Keys::kTutorialLevel4Part2, {&star}, {&star, &later});
   manager.bgStar = &glow.gameObject();
@@ -300,22 +282,14 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   Overlay level6 = MakeOverlay(tutorials, "TutorialLevel6", hand);
   GameObject* translation = root.FindDeep("TranslationHintButton");
   GameObject* letter = root.FindDeep("LetterHintButton");
-  auto& meaningHint = AddButtonStage(
-      level6, "Level6Translation",
-      "گیر کردی؟ این دکمه معنی یکی از کلمه‌ها را نشانت "
-      "می‌دهد.",
-      0.74f, translation);
+  auto& meaningHint = AddButtonStage(level6, "Level6Translation",
+                                     Texts::Get(Texts::Key::LessonMeaningHint), 0.74f, translation);
   meaningHint.revealSeconds = kRevealSeconds;
-  auto& letterHint = AddButtonStage(
-      level6, "Level6Letter",
-      "این دکمه هم حرف‌های یک کلمه را یکی‌یکی باز "
-      "می‌کند.",
-      0.74f, letter, "فهمیدم");
-  auto& letterOnly = AddButtonStage(
-      level6, "Level6LetterOnly",
-      "گیر کردی؟ این دکمه حرف‌های یک کلمه را یکی‌یکی باز "
-      "می‌کند.",
-      0.74f, letter);
+  auto& letterHint =
+      AddButtonStage(level6, "Level6Letter", Texts::Get(Texts::Key::LessonLetterHint), 0.74f,
+                     letter, Texts::Get(Texts::Key::GotIt));
+  auto& letterOnly = AddButtonStage(level6, "Level6LetterOnly",
+                                    Texts::Get(Texts::Key::LessonLetterHintOnly), 0.74f, letter);
   KeepClear({&meaningHint, &letterHint, &letterOnly}, {rows, header, praiseBand});
   manager.tutorialLevel6 = &Sequence(level6, RemoteConfig::Keys::kTutorialLevel6,
                                      {&meaningHint, &letterHint}, {&letterOnly});
@@ -323,13 +297,8 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   // Season 2: a player who finds nothing for a while is shown the two hints once.
   auto& hints = tutorials.CreateChild("HintTutorial")->AddComponent<HintTutorial>();
   Overlay hintPanel = MakeOverlay(tutorials, "TutorialHint", hand);
-  auto& both = AddButtonStage(
-      hintPanel, "HintPanel",
-      "گیر کردی؟ این دو دکمه کمکت می‌کنند: یکی معنی یک کلمه "
-      "را "
-      "نشان "
-      "می‌دهد و دیگری حرف‌هایش را یکی‌یکی باز می‌کند.",
-      0.74f, letter, "باشه");
+  auto& both = AddButtonStage(hintPanel, "HintPanel", Texts::Get(Texts::Key::LessonBothHints),
+                              0.74f, letter, Texts::Get(Texts::Key::Okay));
   if (translation) both.SetTargetButton(translation->GetComponent<platform::Button>());
   both.keepClear = {rows, header, praiseBand};
   auto& panelStages = hintPanel.root->AddComponent<TutorialStages>();
@@ -350,31 +319,7 @@ nlohmann::json Describe(const platform::Scene& scene, const platform::ScreenHitT
     state["hand"] = hand && hand->activeInHierarchy();
     const auto* spotlight = node->GetComponentInChildren<TutorialSpotlight>();
     if (!spotlight) return state;
-    // In the points scripts press: reference units from the top-left corner.
-    const float unit = platform::Screen::Size().x / platform::Canvas::kReferenceResolution.x;
-    auto rect = [unit](const TutorialSpotlight::ScreenRect& r) {
-      return nlohmann::json::array({std::round(r.left / unit), std::round(r.top / unit),
-                                    std::round(r.Width() / unit), std::round(r.Height() / unit)});
-    };
-    const GameObject* target = spotlight->Target();
-    if (target) {
-      state["target"] = target->name();
-      if (const auto r = TutorialSpotlight::OnScreen(*target)) state["targetRect"] = rect(*r);
-    }
-    if (const auto tip = spotlight->Fingertip()) {
-      state["handAt"] = {std::round(tip->x / unit), std::round(tip->y / unit)};
-      // Whether a press where the hand points lands on the target (or something inside it).
-      const GameObject* hit = hitTest ? hitTest->TopmostAt(*tip) : nullptr;
-      bool reaches = false;
-      for (const GameObject* n = hit; n && target && !reaches; n = n->parent())
-        reaches = n == target;
-      state["handReaches"] = reaches;
-    }
-    if (const auto card = spotlight->CardOnScreen()) state["card"] = rect(*card);
-    nlohmann::json holes = nlohmann::json::array();
-    for (const GameObject* hole : spotlight->HoleNodes())
-      if (const auto r = TutorialSpotlight::OnScreen(*hole)) holes.push_back(rect(*r));
-    state["holes"] = holes;
+    state.update(spotlight->State(hitTest));
     // The letters the dimming layer keeps out of reach.
     nlohmann::json behind = nlohmann::json::array();
     if (hitTest && spotlight->Showing())
@@ -395,12 +340,8 @@ void BuildMenu(GameObject& root, platform::SceneContext& context,
   auto& menuTutorial = root.CreateChild("MenuTutorial")->AddComponent<MainMenuTutorial>();
   menuTutorial.gameObject().EnsureRectTransform().Stretch();
   Overlay o = MakeOverlay(menuTutorial.gameObject(), "TutorialMainMenu", hand);
-  auto& words = AddButtonStage(o, "MenuWords",
-                               "آفرین! حالا صفحه‌ی «کلمه‌ها» باز شده؛ هر کلمه‌ای "
-                               "که "
-                               "پیدا "
-                               "کرده‌ای، اینجا منتظرت است.",
-                               0.45f, &wordsButton.gameObject());
+  auto& words = AddButtonStage(o, "MenuWords", Texts::Get(Texts::Key::LessonWordsPage), 0.45f,
+                               &wordsButton.gameObject());
   auto& stages = o.root->AddComponent<TutorialStages>();
   stages.stages = {&words};
   menuTutorial.tutorial = &stages;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/engine/StateSection.h"
 #include "platform/scene/SceneManager.h"
@@ -78,29 +79,28 @@ platform::Template PanelTemplate() {
     GameObject& box = card.gameObject();
     Badge(box);
 
-    auto& title = Widgets::MakeLabel(box, "Title", "نسخه‌ی تازه آمده", 46,
+    auto& title = Widgets::MakeLabel(box, "Title", Texts::Get(Texts::Key::UpdateTitle), 46,
                                      Theme::kInk, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1}, {0, -222}, {560, 66});
     // The server's text: up to five lines of it.
     auto& description =
         Line(box, "UpdateDescription", "", 30, Theme::kInk.WithAlpha(0.82f), -375, 230);
 
-    auto& missing = Line(box, "UpdateStoreMissing", "فروشگاه مایکت روی این دستگاه نیست", 26,
+    auto& missing = Line(box, "UpdateStoreMissing", Texts::Get(Texts::Key::UpdateStoreMissing), 26,
                          kWarning, -520, 44);
     missing.gameObject().SetActive(false);
 
-    auto& store = Widgets::MakeButton(box, "UpdateStoreButton", "به‌روزرسانی",
+    auto& store = Widgets::MakeButton(box, "UpdateStoreButton", Texts::Get(Texts::Key::UpdateNow),
                                       Theme::kTeal, [&panel] { panel.OpenMarket(); });
     // Below the line that says the store is missing, clear of it.
     store.gameObject().rectTransform()->Place({0.5f, 0}, {0, 166}, {420, 96});
 
-    auto& skip = Widgets::MakeButton(box, "UpdateSkipButton", "بعداً", Theme::kInk.WithAlpha(0.08f),
-                                     [&panel] { panel.Close(); });
+    auto& skip = Widgets::MakeButton(box, "UpdateSkipButton", Texts::Get(Texts::Key::UpdateLater),
+                                     Theme::kInk.WithAlpha(0.08f), [&panel] { panel.Close(); });
     skip.gameObject().rectTransform()->Place({0.5f, 0}, {0, 72}, {300, 76});
     skip.gameObject().Find("Label")->GetComponent<platform::Text>()->SetColor(Theme::kInk);
 
-    auto& forced = Line(box, "UpdateForcedNote",
-                        "برای ادامه‌ی بازی باید به‌روز کنی", 26,
+    auto& forced = Line(box, "UpdateForcedNote", Texts::Get(Texts::Key::UpdateForcedNote), 26,
                         Theme::kInk.WithAlpha(0.6f), -kCard.y + 92, 44);
     forced.gameObject().SetActive(false);
 

@@ -69,6 +69,13 @@ platform::RoundedRect& MakePanel(platform::GameObject& parent, std::string name,
   return panel;
 }
 
+platform::RoundedRect& MakeDecor(platform::GameObject& parent, std::string name,
+                                 platform::Color color, float cornerRadius) {
+  auto& panel = MakePanel(parent, std::move(name), color, cornerRadius);
+  panel.raycastTarget = false;
+  return panel;
+}
+
 platform::Text& MakeLabel(platform::GameObject& parent, std::string name, std::string text,
                           float size, platform::Color color, platform::FontWeight weight) {
   platform::GameObject* node = parent.CreateChild(std::move(name));

@@ -26,6 +26,9 @@ platform::Canvas& MakeCanvas(platform::Scene& scene, std::string name, int sorti
 platform::RoundedRect& MakeBackground(platform::GameObject& parent);
 platform::RoundedRect& MakePanel(platform::GameObject& parent, std::string name,
                                  platform::Color color, float cornerRadius);
+// A panel that only decorates: touches pass through it.
+platform::RoundedRect& MakeDecor(platform::GameObject& parent, std::string name,
+                                 platform::Color color, float cornerRadius);
 platform::Text& MakeLabel(platform::GameObject& parent, std::string name, std::string text,
                           float size, platform::Color color,
                           platform::FontWeight weight = platform::FontWeight::Regular);

@@ -4,15 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "menus/ButtonTab.h"
-#include "menus/FavoriteListTab.h"
+#include "events/Texts.h"
+#include "scenes/SharedLayout.h"
+#include "wordpage/ButtonTab.h"
+#include "wordpage/FavoriteListTab.h"
 #include "menus/ListWindow.h"
-#include "menus/NavBar.h"
-#include "menus/WordListLevel.h"
-#include "menus/WordListTab.h"
-#include "menus/WordListWord.h"
-#include "menus/WordPage.h"
-#include "menus/WordPageInstaller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/di/Container.h"
@@ -29,8 +25,17 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "shell/PersianNumbers.h"
+#include "wordpage/ButtonTab.h"
+#include "wordpage/FavoriteListTab.h"
+#include "wordpage/NavBar.h"
+#include "wordpage/WordListLevel.h"
+#include "wordpage/WordListTab.h"
+#include "wordpage/WordPage.h"
+#include "wordpage/WordPageInstaller.h"
+#include "wordpage/WordPageState.h"
 #include "words/FoundWordManager.h"
 #include "words/StarButton.h"
+#include "words/WordListWord.h"
 
 namespace WordPageMaterial {
 namespace {
@@ -41,7 +46,7 @@ using platform::GameObject;
 constexpr Color kLavender = Color::Hex(0xEDE7FF);
 constexpr float kListWidth = 660;
 constexpr float kTabX = 160;    // tab 0 on the right, as the page reads
-constexpr float kBarTop = 150;  // the menu's bottom bar
+constexpr float kBarTop = SharedLayout::kMenuBarHeight;
 constexpr float kTabsBottom = 225;
 constexpr float kListTop = kTabsBottom + ReviewMaterial::kStripHeight + 25;  // below the review
 
@@ -155,8 +160,8 @@ platform::Template WordTemplate(platform::SpritePtr star, Color top, Color botto
 
     auto& chip = Plain(card.gameObject(), "BonusMark", Theme::kGold, 14);
     chip.rectTransform()->Place({0.5f, 0}, {-40, 22}, {96, 30});
-    auto& chipText =
-        Label(chip.gameObject(), "Text", "اضافه", 20, Theme::kInk, platform::FontWeight::Bold);
+    auto& chipText = Label(chip.gameObject(), "Text", Texts::Get(Texts::Key::BonusChip), 20,
+                           Theme::kInk, platform::FontWeight::Bold);
     chipText.rectTransform()->Stretch();
     item.bonusMark = &chip.gameObject();
 
@@ -205,8 +210,8 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
 
   Parts parts;
   parts.store = &c.Resolve<FoundWordManager>();
-  auto& title = Widgets::MakeLabel(page, "PageTitle", WordPage::Title, 48, Theme::kWhite,
-                                   platform::FontWeight::Bold);
+  auto& title = Widgets::MakeLabel(page, "PageTitle", Texts::Get(Texts::Key::WordsPageTitle), 48,
+                                   Theme::kWhite, platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {50, -80}, {400, 80});
 
   // The counter in the top corner a right-to-left reader reaches last: dictionary / found.
@@ -230,14 +235,8 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   area->EnsureRectTransform().Stretch(0, kBarTop + 10, 0, kListTop);
   // The other tab waits a screen to the side: on the neighbouring page, were it not clipped.
   area->AddComponent<platform::RectMask>();
-  ListParts all =
-      MakeList(*area, "WordListPanel",
-               "هنوز کلمه‌ای پیدا نکرده‌ای.\n"
-               "کلمه‌هایی که در مرحله‌ها می‌سازی اینجا "
-               "می‌آیند.");
-  ListParts starred = MakeList(*area, "FavoritePanel",
-                               "هنوز کلمه‌ای نشان نکرده‌ای.\n"
-                               "کلمه‌های ستاره‌دار اینجا می‌آیند.");
+  ListParts all = MakeList(*area, "WordListPanel", Texts::Get(Texts::Key::WordsEmpty));
+  ListParts starred = MakeList(*area, "FavoritePanel", Texts::Get(Texts::Key::FavoritesEmpty));
 
   auto& words = all.panel->AddComponent<WordListTab>();
   words.text = &count;
@@ -247,9 +246,10 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
 
   auto& bar = Plain(page, "Tabs", Theme::kInk.WithAlpha(0.6f), 40);
   bar.rectTransform()->Place({0.5f, 1}, {0, -185}, {660, 80});
-  MakeTab(bar.gameObject(), "WordsTab", "همه‌ی کلمه‌ها", 0, kTabX, *all.panel);
-  ButtonTab& favoritesTab = MakeTab(bar.gameObject(), "FavoritesTab", "نشان‌شده‌ها", 1,
-                                    -kTabX, *starred.panel);
+  MakeTab(bar.gameObject(), "WordsTab", Texts::Get(Texts::Key::AllWordsTab), 0, kTabX, *all.panel);
+  ButtonTab& favoritesTab =
+      MakeTab(bar.gameObject(), "FavoritesTab", Texts::Get(Texts::Key::FavoritesTab), 1, -kTabX,
+              *starred.panel);
   favoritesTab.text->rectTransform()->Stretch(80, 0, 0, 0);
   auto& chip = Plain(favoritesTab.gameObject(), "Chip", Theme::kGold, 20);
   chip.rectTransform()->Place({0, 0.5f}, {48, 0}, {64, 40});
@@ -271,36 +271,9 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   favorites.notFoundText = starred.notFound;
   favorites.list = starred.window;
   parts.favorites = &favorites;
-  page.AddComponent<platform::StateSection>("words", [parts] { return Describe(parts); });
+  page.AddComponent<platform::StateSection>(
+      "words", [parts] { return WordPageState(parts.words, parts.favorites, parts.store); });
   return parts;
-}
-
-nlohmann::json Describe(const Parts& parts) {
-  nlohmann::json levels = nlohmann::json::array();
-  nlohmann::json favorites = nlohmann::json::array();
-  std::size_t madeItems = 0;
-  if (parts.words && parts.store) {
-    // Every group with its words, whether or not the list has made their nodes yet.
-    std::map<int, std::size_t> at;
-    for (const WordListTab::Group& g : parts.words->Levels()) {
-      at[g.level] = levels.size();
-      levels.push_back({{"level", g.level}, {"words", nlohmann::json::array()}});
-    }
-    for (const Word& w : parts.store->GetFromFile())
-      if (auto it = at.find(w.level); it != at.end()) levels[it->second]["words"].push_back(w.name);
-  }
-  if (parts.favorites) {
-    for (const Word& w : parts.favorites->Favorites()) favorites.push_back(w.name);
-    madeItems = parts.favorites->Items().size();
-  }
-  const auto* words = parts.words;
-  return {{"counter", words && words->text ? words->text->text() : ""},
-          {"levels", levels},
-          {"groupsMade", words ? words->GroupsMade() : 0},
-          {"favorites", favorites},
-          {"favoriteCounter",
-           parts.favorites && parts.favorites->text ? parts.favorites->text->text() : ""},
-          {"favoriteItemsMade", madeItems}};
 }
 
 }  // namespace WordPageMaterial

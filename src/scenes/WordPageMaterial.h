@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/Instantiate.h"
 #include "platform/render/Sprite.h"
 
@@ -48,11 +46,7 @@ void BindWordFactory(platform::di::Container& container, platform::Scene& scene,
 
 // Fills the words page of the main menu ("WordPage" content: title, counter, tabs "WordsTab" and
 // "FavoritesTab", the review strip, lists "WordListPanel" and "FavoritePanel"), binds its factories
-// and adds the state section "words" (Describe).
+// and adds the state section "words" (WordPageState).
 Parts Build(platform::GameObject& page, platform::SceneContext& context);
-
-// The tab on screen, the counters, every group and starred word (listed or not yet made), and
-// how many nodes the lists hold, for scripts.
-nlohmann::json Describe(const Parts& parts);
 
 }  // namespace WordPageMaterial

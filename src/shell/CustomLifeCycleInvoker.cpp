@@ -1,10 +1,11 @@
 #include "shell/CustomLifeCycleInvoker.h"
 
+#include "platform/di/Injected.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/CustomLifeCycle.h"
 
-void CustomLifeCycleInvoker::InjectDependencies(platform::di::Container& container) {
-  CustomLifeCycle::WatchScenes(container.Resolve<platform::SceneManager>());
+void CustomLifeCycleInvoker::Construct(platform::SceneManager& scenes) {
+  CustomLifeCycle::WatchScenes(scenes);
 }
 
 void CustomLifeCycleInvoker::OnApplicationPause(bool pause) {
@@ -19,3 +20,5 @@ void CustomLifeCycleInvoker::OnApplicationQuit() {
 void CustomLifeCycleInvoker::OnDestroy() {
   CustomLifeCycle::StopWatchingScenes();
 }
+
+template class platform::di::Injected<CustomLifeCycleInvoker>;

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/di/Container.h"
+#include "platform/di/Inject.h"
+
+namespace platform {
+class SceneManager;
+}
 
 // Lives for the whole run and hands the engine's pause, focus and quit notices to the registry.
-class CustomLifeCycleInvoker : public platform::Component, public platform::di::IInjectable {
+class CustomLifeCycleInvoker : public platform::Component,
+                               public platform::di::Injected<CustomLifeCycleInvoker> {
  public:
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SceneManager&>;
+  void Construct(platform::SceneManager& scenes);
   void OnApplicationPause(bool pause) override;
   void OnApplicationFocus(bool focus) override;
   void OnApplicationQuit() override;
@@ -14,3 +20,5 @@ class CustomLifeCycleInvoker : public platform::Component, public platform::di::
  protected:
   void OnDestroy() override;
 };
+
+extern template class platform::di::Injected<CustomLifeCycleInvoker>;

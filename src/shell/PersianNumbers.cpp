@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "events/Texts.h"
+
 namespace Persian {
 
 namespace {
@@ -67,7 +69,7 @@ std::string Counter(std::int64_t current, std::int64_t total) {
 }
 
 std::string PartOf(std::int64_t part, std::int64_t whole) {
-  return Number(part) + " از " + Number(whole);
+  return Texts::Fill(Texts::Key::PartOf, {Number(part), Number(whole)});
 }
 
 std::string Digits(std::string_view text) {

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Text.h"
-
-void PlayerDataNotice::InjectDependencies(platform::di::Container& container) {
-  store = container.TryResolve<platform::PlayerStore>();
-}
 
 nlohmann::json PlayerDataNotice::State() const {
   return {{"text", current}, {"shown", shown}};
@@ -21,8 +18,8 @@ void PlayerDataNotice::Update() {
   if (store) {
     for (const auto& problem : store->TakeProblems()) {
       const char* text = problem.kind == platform::PlayerStore::Problem::Kind::Recovered
-                             ? kRecovered
-                             : kCannotWrite;
+                             ? Texts::Get(Texts::Key::DataRecovered)
+                             : Texts::Get(Texts::Key::DataCannotWrite);
       // One of each kind is enough, however many files took part.
       if (std::find(shown.begin(), shown.end(), text) == shown.end() &&
           std::find(waiting.begin(), waiting.end(), text) == waiting.end())
@@ -48,3 +45,5 @@ void PlayerDataNotice::Show(const std::string& text) {
   if (label) label->SetText(text);
   if (panel) panel->SetActive(true);
 }
+
+template class platform::di::Injected<PlayerDataNotice>;

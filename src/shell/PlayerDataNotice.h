@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 namespace platform {
 class GameObject;
@@ -18,22 +18,17 @@ class Text;
 // Tells the player, in a short line over whatever screen is up, that saved data was damaged
 // and what could be read was kept, or that nothing can be saved (each at most once a run). It
 // lives in the persistent scene, so a notice raised during start-up outlasts the scene change.
-class PlayerDataNotice : public platform::Component, public platform::di::IInjectable {
+class PlayerDataNotice : public platform::Component,
+                         public platform::di::Injected<PlayerDataNotice> {
  public:
-  // The formatter measures lines in bytes, and a Persian letter takes two.
-  // clang-format off
-  static constexpr const char* kRecovered =
-      "فایل ذخیره‌ی بازی آسیب دیده بود؛ هرچه سالم بود بازیابی شد.";
-  static constexpr const char* kCannotWrite =
-      "پیشرفتت ذخیره نمی‌شود؛ حافظه پر است یا اجازه‌ی نوشتن نیست.";
-  // clang-format on
   static constexpr float kShowSeconds = 4.5f;
 
   // Set by the template.
   platform::GameObject* panel = nullptr;
   platform::Text* label = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::PlayerStore*>;
+  void Construct(platform::PlayerStore* player) { store = player; }
 
   // The line on screen ("" for none) and every line shown this run, for the state dump.
   nlohmann::json State() const;
@@ -50,3 +45,5 @@ class PlayerDataNotice : public platform::Component, public platform::di::IInjec
   std::string current;
   float left = 0;
 };
+
+extern template class platform::di::Injected<PlayerDataNotice>;

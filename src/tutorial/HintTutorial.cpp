@@ -1,18 +1,19 @@
 #include "tutorial/HintTutorial.h"
 
 #include "content/LevelMapDataHandler.h"
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
 #include "tutorial/TutorialFlags.h"
 #include "tutorial/TutorialStages.h"
 
-void HintTutorial::InjectDependencies(platform::di::Container& container) {
-  signalBus = &container.Resolve<platform::SignalBus>();
-  levelSeason = container.Resolve<LevelMap::LevelDataHandler>().Data().SeasonNumber;
-  allSeen = TutorialFlags::AllSeen(container);
+void HintTutorial::Construct(platform::SignalBus& bus, LevelMap::LevelDataHandler& level,
+                             const bool* seen) {
+  signalBus = &bus;
+  levelSeason = level.Data().SeasonNumber;
+  allSeen = seen && *seen;
 }
 
 void HintTutorial::Start() {
@@ -52,3 +53,5 @@ void HintTutorial::Close() {
 void HintTutorial::CloseHintPanel() {
   if (hintTutorial) hintTutorial->gameObject().SetActive(false);
 }
+
+template class platform::di::Injected<HintTutorial>;

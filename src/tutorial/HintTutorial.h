@@ -3,16 +3,20 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
+#include "tutorial/TutorialFlags.h"
 
 namespace platform {
 class SignalBus;
+}
+namespace LevelMap {
+class LevelDataHandler;
 }
 class TutorialStages;
 
 // In a level of season 2, a player who finds no word for a while is shown the two word hints,
 // once per installation (stored when the player has seen the panel through).
-class HintTutorial : public platform::Component, public platform::di::IInjectable {
+class HintTutorial : public platform::Component, public platform::di::Injected<HintTutorial> {
  public:
   static constexpr const char* kKey = "tutHintSeason2";
 
@@ -23,7 +27,9 @@ class HintTutorial : public platform::Component, public platform::di::IInjectabl
   int seasonNumber = 2;
   std::string key = kKey;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&, LevelMap::LevelDataHandler&,
+                                    TutorialFlags::AllSeenFlag>;
+  void Construct(platform::SignalBus& bus, LevelMap::LevelDataHandler& level, const bool* seen);
   // Whether the lesson was seen before; if so this component leaves the scene.
   bool IsShowedTutorial();
   void StartTimerToShowHint();
@@ -40,3 +46,5 @@ class HintTutorial : public platform::Component, public platform::di::IInjectabl
   bool allSeen = false;
   bool completeAAnswer = false;
 };
+
+extern template class platform::di::Injected<HintTutorial>;

@@ -1,13 +1,10 @@
 #include "tutorial/MainMenuTutorial.h"
 
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/core/GameObject.h"
+#include "platform/di/Injected.h"
 #include "tutorial/TutorialFlags.h"
 #include "tutorial/TutorialStages.h"
-
-void MainMenuTutorial::InjectDependencies(platform::di::Container& container) {
-  allSeen = TutorialFlags::AllSeen(container);
-}
 
 void MainMenuTutorial::Start() {
   if (allSeen || !tutorial || LevelMapData::GetLastLevel() != LevelToShow ||
@@ -16,3 +13,5 @@ void MainMenuTutorial::Start() {
   TutorialFlags::MarkShownWhen(tutorial->onFinished, kKey);
   tutorial->gameObject().SetActive(true);
 }
+
+template class platform::di::Injected<MainMenuTutorial>;

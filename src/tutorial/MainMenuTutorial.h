@@ -1,22 +1,26 @@
 #pragma once
 
+#include "events/TutorialKeys.h"
 #include "platform/core/Component.h"
+#include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
-#include "play/WinPanel.h"
+#include "tutorial/TutorialFlags.h"
 
 class TutorialStages;
 
 // Once the player reaches level 7, the map shows a one-off lesson (the words page opens then).
-class MainMenuTutorial : public platform::Component, public platform::di::IInjectable {
+class MainMenuTutorial : public platform::Component,
+                         public platform::di::Injected<MainMenuTutorial> {
  public:
   static constexpr int LevelToShow = 7;
   // The win flow reads it too: the level-7 player is sent to the map until it is stored.
-  static constexpr const char* kKey = WinPanel::ShowMainMenuTutorialKey;
+  static constexpr const char* kKey = TutorialKeys::kMainMenu;
 
   // Set by the scene.
   TutorialStages* tutorial = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<TutorialFlags::AllSeenFlag>;
+  void Construct(const bool* seen) { allSeen = seen && *seen; }
 
  protected:
   void Start() override;
@@ -24,3 +28,5 @@ class MainMenuTutorial : public platform::Component, public platform::di::IInjec
  private:
   bool allSeen = false;
 };
+
+extern template class platform::di::Injected<MainMenuTutorial>;

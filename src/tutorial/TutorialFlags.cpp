@@ -1,14 +1,9 @@
 #include "tutorial/TutorialFlags.h"
 
-#include "platform/di/Container.h"
 #include "platform/engine/Prefs.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace TutorialFlags {
-
-bool AllSeen(platform::di::Container& container) {
-  return container.HasBinding<bool>(kAllSeenBinding) && container.ResolveId<bool>(kAllSeenBinding);
-}
 
 bool IsShown(const std::string& key) {
   return platform::Prefs::Store().GetBool(key, false);

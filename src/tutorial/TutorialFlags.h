@@ -2,11 +2,8 @@
 
 #include <string>
 
+#include "platform/di/Inject.h"
 #include "platform/ui/UiEvent.h"
-
-namespace platform::di {
-class Container;
-}
 
 // A tutorial is shown once per installation: its flag is stored the moment the player has seen
 // it through, so quitting in the middle shows it again from its start next time.
@@ -14,8 +11,9 @@ namespace TutorialFlags {
 
 // A bool bound under this name, when true, has every tutorial count as seen without storing it
 // (for automation that plays later levels from a fresh profile).
-inline constexpr const char* kAllSeenBinding = "TutorialsSeen";
-bool AllSeen(platform::di::Container& container);
+inline constexpr char kAllSeenBinding[] = "TutorialsSeen";
+// The entry of an Inject list that receives it (null when unbound).
+using AllSeenFlag = platform::di::Id<kAllSeenBinding, const bool*>;
 
 bool IsShown(const std::string& key);
 void MarkShown(const std::string& key);

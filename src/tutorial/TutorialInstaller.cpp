@@ -4,14 +4,10 @@
 
 #include "content/LevelMapDataHandler.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/engine/Prefs.h"
 #include "platform/store/KeyValueStore.h"
 #include "tutorial/TutorialStages.h"
-
-void TutorialInstaller::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<LevelMap::LevelDataHandler>());
-}
 
 void TutorialInstaller::Construct(LevelMap::LevelDataHandler& handler) {
   levelDataHandler = &handler;
@@ -47,3 +43,5 @@ void TutorialInstaller::DisableHintButtons() {
   for (platform::GameObject* button : hintButtons)
     if (button) button->SetActive(false);
 }
+
+template class platform::di::Injected<TutorialInstaller>;

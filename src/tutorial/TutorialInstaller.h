@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 namespace LevelMap {
 class LevelDataHandler;
 }
 
 // Shows at most one tutorial of a list on the level it names for the running variant, once.
-class TutorialInstaller : public platform::Component, public platform::di::IInjectable {
+class TutorialInstaller : public platform::Component,
+                          public platform::di::Injected<TutorialInstaller> {
  public:
   struct ABType {
     std::string type;
@@ -28,7 +29,7 @@ class TutorialInstaller : public platform::Component, public platform::di::IInje
   std::vector<Tutorial> tutorials;
   std::vector<platform::GameObject*> hintButtons;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<LevelMap::LevelDataHandler&>;
   void Construct(LevelMap::LevelDataHandler& levelDataHandler);
   void ShowTutorial();
   void DisableHintButtons();
@@ -41,3 +42,5 @@ class TutorialInstaller : public platform::Component, public platform::di::IInje
  private:
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
 };
+
+extern template class platform::di::Injected<TutorialInstaller>;

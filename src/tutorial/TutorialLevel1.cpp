@@ -4,21 +4,17 @@
 #include <cctype>
 #include <cmath>
 
-#include "board/SymbolPlace.h"
+#include "content/IBoardTiles.h"
+#include "content/ILevelWords.h"
+#include "events/TutorialEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
-#include "play/LevelManager.h"
 #include "shell/TextFader.h"
 #include "tutorial/TutorialSpotlight.h"
-
-void TutorialLevel1::InjectDependencies(platform::di::Container& container) {
-  signalBus = &container.Resolve<platform::SignalBus>();
-  levelManager = container.TryResolve<LevelManager>();
-}
 
 void TutorialLevel1::Start() {
   symbolH = FindSymbol('H');
@@ -52,23 +48,17 @@ void TutorialLevel1::OnDestroy() {
   if (signalBus) signalBus->UnsubscribeOwner(this);
 }
 
-SymbolPlace* TutorialLevel1::FindSymbol(char character) const {
-  if (!symbolParent) return nullptr;
-  const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
-  for (SymbolPlace* tile : symbolParent->GetComponentsInChildren<SymbolPlace>(true)) {
-    const std::string& id = tile->GetImageId();
-    if (id.size() == 1 && std::toupper(static_cast<unsigned char>(id[0])) == wanted) return tile;
-  }
-  return nullptr;
+platform::GameObject* TutorialLevel1::FindSymbol(char character) const {
+  return tiles ? tiles->TileOf(character) : nullptr;
 }
 
 void TutorialLevel1::MoveObjectToHolder() {
   if (!spotlight) return;
   TutorialSpotlight::Request request;
   for (const auto& tile : {symbolH, symbolI})
-    if (tile) request.holes.push_back(&tile->gameObject());
+    if (tile) request.holes.push_back(tile.get());
   // In part 1, M stays under the layer, out of reach.
-  if (!isPart1 && symbolM) request.holes.push_back(&symbolM->gameObject());
+  if (!isPart1 && symbolM) request.holes.push_back(symbolM.get());
   if (zoomParent) request.holes.push_back(zoomParent);
   request.card = message;
   request.keepClear = keepClear;
@@ -102,8 +92,8 @@ void TutorialLevel1::Update() {
   const bool toM = !isPart1 && symbolM;
   const float moving = toM ? 2 * kMoveSeconds : kMoveSeconds;
   handTime = std::fmod(handTime + platform::Time::UnscaledDeltaTime(), moving + kRestSeconds);
-  auto centre = [](const SymbolPlace& tile) {
-    const auto r = TutorialSpotlight::OnScreen(tile.gameObject());
+  auto centre = [](const platform::GameObject& tile) {
+    const auto r = TutorialSpotlight::OnScreen(tile);
     return r ? r->Centre() : platform::Vec2{};
   };
   const platform::Vec2 h = centre(*symbolH.get()), i = centre(*symbolI.get());
@@ -146,3 +136,5 @@ void TutorialLevel1::CantCreateTargetWord() {
     Animation::TextFader::FadeIn(*tutMessage);
   }
 }
+
+template class platform::di::Injected<TutorialLevel1>;

@@ -3,24 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/ui/UiEvent.h"
 
 namespace platform {
 class SignalBus;
 class Text;
 }  // namespace platform
-class LevelManager;
-class SymbolPlace;
+class IBoardTiles;
+class ILevelWords;
 class TutorialSpotlight;
 
 // The first level's lesson, in two parts: the letters of the word to make show through a dimming
 // layer and a hand slides over them (part 1: H to I, with M left under the layer; part 2: H, I,
 // M). Making the word, now or before the part opened, ends the part.
-class TutorialLevel1 : public platform::Component, public platform::di::IInjectable {
+class TutorialLevel1 : public platform::Component, public platform::di::Injected<TutorialLevel1> {
  public:
   static constexpr float kMessagePopSeconds = 0.5f;
   static constexpr float kLiftDelay = 1.0f;
@@ -29,7 +29,6 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
 
   // Set by the scene.
   TutorialSpotlight* spotlight = nullptr;
-  platform::GameObject* symbolParent = nullptr;
   platform::GameObject* zoomParent = nullptr;
   platform::Text* tutMessage = nullptr;
   std::string answerToComplete;
@@ -43,8 +42,13 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
   // The part is over: the word was made.
   platform::UiEvent<> onFinished;
 
-  void InjectDependencies(platform::di::Container& container) override;
-  SymbolPlace* FindSymbol(char character) const;
+  using Inject = platform::di::Args<platform::SignalBus&, ILevelWords*, IBoardTiles*>;
+  void Construct(platform::SignalBus& bus, ILevelWords* words, IBoardTiles* board) {
+    signalBus = &bus;
+    levelManager = words;
+    tiles = board;
+  }
+  platform::GameObject* FindSymbol(char character) const;
   // The part's letters and the enlarged row show through the layer.
   void MoveObjectToHolder();
   void SetHandToFirstPosition();
@@ -62,10 +66,13 @@ class TutorialLevel1 : public platform::Component, public platform::di::IInjecta
   void PopMessage();
 
   platform::SignalBus* signalBus = nullptr;
-  LevelManager* levelManager = nullptr;
-  platform::WeakRef<SymbolPlace> symbolH, symbolI, symbolM;
+  ILevelWords* levelManager = nullptr;
+  const IBoardTiles* tiles = nullptr;
+  platform::WeakRef<platform::GameObject> symbolH, symbolI, symbolM;
   bool gliding = false;
   bool messageShown = false;
   bool finished = false;
   float handTime = 0;
 };
+
+extern template class platform::di::Injected<TutorialLevel1>;

@@ -2,25 +2,29 @@
 
 #include <algorithm>
 
+#include "content/IAnswerRows.h"
 #include "content/ILevelDataHandler.h"
 #include "content/LevelMapDataHandler.h"
+#include "events/TutorialEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
-#include "play/AnswerSymbolGroup.h"
 #include "tutorial/StageButtonClick.h"
 #include "tutorial/TutorialFlags.h"
 #include "tutorial/TutorialLevel1.h"
 #include "tutorial/TutorialStages.h"
 #include "words/StarButton.h"
 
-void TutorialManager::InjectDependencies(platform::di::Container& container) {
-  signalBus = &container.Resolve<platform::SignalBus>();
-  levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
-  if (auto* level = container.TryResolve<ILevelDataHandler>()) letters = level->GetSymbolName();
-  allSeen = TutorialFlags::AllSeen(container);
+void TutorialManager::Construct(platform::SignalBus& bus, LevelMap::LevelDataHandler& map,
+                                ILevelDataHandler* level, IAnswerRows* answerRows,
+                                const bool* seen) {
+  signalBus = &bus;
+  levelDataHandler = &map;
+  rows = answerRows;
+  if (level) letters = level->GetSymbolName();
+  allSeen = seen && *seen;
 }
 
 void TutorialManager::Start() {
@@ -74,16 +78,11 @@ void TutorialManager::ShowTutorial(const std::string& key, TutorialStages* tut) 
 // The first accepted word of level 4 is the one to look up: its row opens the word's page.
 void TutorialManager::SetTargetTutorialLevel4P1() {
   if (level4Started || TutorialFlags::IsShown(kLevel4Key) || !tutorialLevel4Part1) return;
-  AnswerSymbolGroup* row = nullptr;
-  gameObject().scene()->ForEach([&row](platform::GameObject& node) {
-    if (row) return;
-    auto* group = node.GetComponent<AnswerSymbolGroup>();
-    if (group && group->IsAnswered() && node.activeInHierarchy()) row = group;
-  });
-  auto* rowButton = row ? row->gameObject().GetComponent<platform::Button>() : nullptr;
+  platform::GameObject* row = rows ? rows->FirstAnsweredRow() : nullptr;
+  auto* rowButton = row ? row->GetComponent<platform::Button>() : nullptr;
   if (!rowButton) return;
   level4Started = true;
-  SetTarget(tutorialLevel4Part1, &row->gameObject(), rowButton);
+  SetTarget(tutorialLevel4Part1, row, rowButton);
   platform::WeakRef<TutorialManager> self(this);
   rowButton->onClick.AddListener([self] {
     if (self && !self->level4Part2Shown) self->SetTargetTutorialLevel4P2();
@@ -137,3 +136,5 @@ void TutorialManager::SetTargetTutorialLevel4P2() {
   }
   tutorialLevel4Part2->gameObject().SetActive(true);
 }
+
+template class platform::di::Injected<TutorialManager>;

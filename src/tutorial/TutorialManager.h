@@ -3,22 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
+#include "tutorial/TutorialFlags.h"
 
 namespace platform {
 class Button;
 class SignalBus;
 }  // namespace platform
+class ILevelDataHandler;
 namespace LevelMap {
 class LevelDataHandler;
 }
+class IAnswerRows;
 class TutorialStages;
 
 // Picks the level's tutorial by level number and shows each one once per installation:
 // level 1 (its two parts), level 2, level 4 (from the first accepted word) and level 6.
-class TutorialManager : public platform::Component, public platform::di::IInjectable {
+class TutorialManager : public platform::Component, public platform::di::Injected<TutorialManager> {
  public:
   static constexpr const char* kLevel1Key = "tutLevel1";
   static constexpr const char* kLevel2Key = "tutLevel2";
@@ -35,7 +37,10 @@ class TutorialManager : public platform::Component, public platform::di::IInject
   TutorialStages* tutorialLevel6 = nullptr;
   platform::GameObject* bgStar = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&, LevelMap::LevelDataHandler&,
+                                    ILevelDataHandler*, IAnswerRows*, TutorialFlags::AllSeenFlag>;
+  void Construct(platform::SignalBus& bus, LevelMap::LevelDataHandler& map,
+                 ILevelDataHandler* level, IAnswerRows* answerRows, const bool* seen);
   void CheckForShow();
   // Shows `tut` unless `key` is stored; the key is stored when `tut` has run to its end.
   void ShowTutorial(const std::string& key, TutorialStages* tut);
@@ -51,9 +56,12 @@ class TutorialManager : public platform::Component, public platform::di::IInject
  private:
   platform::SignalBus* signalBus = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
+  const IAnswerRows* rows = nullptr;
   // The level's tiles, to tell whether the first lesson's words can be spelled on them.
   std::vector<std::string> letters;
   bool allSeen = false;
   bool level4Started = false;
   bool level4Part2Shown = false;
 };
+
+extern template class platform::di::Injected<TutorialManager>;

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Mesh.h"
+#include "platform/ui/ScreenHitTest.h"
 
 namespace {
 
@@ -329,4 +333,34 @@ bool TutorialSpotlight::RaycastHits(platform::Vec2 local, const platform::Rect& 
   if (!showing || !Graphic::RaycastHits(local, rect)) return false;
   return std::none_of(holes.begin(), holes.end(),
                       [local](const platform::Rect& h) { return h.Contains(local); });
+}
+
+nlohmann::json TutorialSpotlight::State(const platform::ScreenHitTest* hitTest) const {
+  nlohmann::json state = nlohmann::json::object();
+  // In the points scripts press: reference units from the top-left corner.
+  const float unit = platform::Screen::Size().x / platform::Canvas::kReferenceResolution.x;
+  auto rect = [unit](const ScreenRect& r) {
+    return nlohmann::json::array({std::round(r.left / unit), std::round(r.top / unit),
+                                  std::round(r.Width() / unit), std::round(r.Height() / unit)});
+  };
+  const platform::GameObject* target = Target();
+  if (target) {
+    state["target"] = target->name();
+    if (const auto r = OnScreen(*target)) state["targetRect"] = rect(*r);
+  }
+  if (const auto tip = Fingertip()) {
+    state["handAt"] = {std::round(tip->x / unit), std::round(tip->y / unit)};
+    // Whether a press where the hand points lands on the target (or something inside it).
+    const platform::GameObject* hit = hitTest ? hitTest->TopmostAt(*tip) : nullptr;
+    bool reaches = false;
+    for (const platform::GameObject* n = hit; n && target && !reaches; n = n->parent())
+      reaches = n == target;
+    state["handReaches"] = reaches;
+  }
+  if (const auto card = CardOnScreen()) state["card"] = rect(*card);
+  nlohmann::json holes = nlohmann::json::array();
+  for (const platform::GameObject* hole : HoleNodes())
+    if (const auto r = OnScreen(*hole)) holes.push_back(rect(*r));
+  state["holes"] = holes;
+  return state;
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/core/Object.h"
 #include "platform/math/Vec.h"
 #include "platform/ui/Graphic.h"
@@ -10,7 +12,8 @@
 
 namespace platform {
 class GameObject;
-}
+class ScreenHitTest;
+}  // namespace platform
 
 // A tutorial's dimming layer. It leaves holes where its targets stand on screen, found again
 // every frame from each target's own rect in whatever canvas holds it, so a target shows and takes
@@ -74,6 +77,9 @@ class TutorialSpotlight : public platform::Graphic {
   platform::GameObject* Target() const { return pointAt.get(); }
   // What shows through the layer now.
   std::vector<const platform::GameObject*> HoleNodes() const;
+  // For scripts, in their points: "target" and "targetRect", "handAt" with "handReaches" (a
+  // press there lands on the target), "card" and "holes".
+  nlohmann::json State(const platform::ScreenHitTest* hitTest) const;
 
   bool RaycastHits(platform::Vec2 local, const platform::Rect& rect) const override;
 

@@ -1,15 +1,15 @@
 #include "tutorial/TutorialStages.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "tutorial/TutorialStage.h"
 #include "words/SoundManager.h"
 
-void TutorialStages::InjectDependencies(platform::di::Container& container) {
-  soundManager = container.TryResolve<SoundManager>();
+void TutorialStages::Construct(SoundManager* sound) {
+  soundManager = sound;
   for (TutorialStage* stage : stages)
     if (stage) stage->SetSoundManager(soundManager);
 }
@@ -104,3 +104,5 @@ void TutorialStages::ForceSetStage(int index) {
   }
   Open(index);
 }
+
+template class platform::di::Injected<TutorialStages>;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/ui/UiEvent.h"
 
 class SoundManager;
@@ -12,14 +12,15 @@ class TutorialStage;
 // Runs a tutorial's stages one after the other from the first, each time its object starts,
 // and destroys the object after the last. onFinished tells its owner that the player saw it
 // through, or that it ended on a target that went away.
-class TutorialStages : public platform::Component, public platform::di::IInjectable {
+class TutorialStages : public platform::Component, public platform::di::Injected<TutorialStages> {
  public:
   // Set by the scene.
   std::vector<TutorialStage*> stages;
 
   platform::UiEvent<> onFinished;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<SoundManager*>;
+  void Construct(SoundManager* sound);
   void ForceSetStage(int index);
   const std::vector<TutorialStage*>& GetTutorialStage() const { return stages; }
   int StageIndex() const { return stageIndex; }
@@ -42,3 +43,5 @@ class TutorialStages : public platform::Component, public platform::di::IInjecta
   int listener = 0;
   int abandonListener = 0;
 };
+
+extern template class platform::di::Injected<TutorialStages>;

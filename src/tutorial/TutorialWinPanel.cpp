@@ -2,14 +2,10 @@
 
 #include "content/LevelMapDataHandler.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/engine/Prefs.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/Tween.h"
-
-void TutorialWinPanel::InjectDependencies(platform::di::Container& container) {
-  levelDataHandler = &container.Resolve<LevelMap::LevelDataHandler>();
-}
 
 void TutorialWinPanel::Start() {
   if (platform::Prefs::Store().GetInt(kClickedKey, 0) == 1) return;
@@ -30,3 +26,5 @@ void TutorialWinPanel::ShowAnswersButtonClick() {
   platform::Prefs::Store().SetInt(kClickedKey, 1);
   platform::Prefs::Store().Save();
 }
+
+template class platform::di::Injected<TutorialWinPanel>;

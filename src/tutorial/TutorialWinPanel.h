@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 namespace LevelMap {
 class LevelDataHandler;
@@ -11,7 +11,8 @@ class LevelDataHandler;
 
 // Draws the eye to the win panel's show-answers buttons once level 3 is won, until one is
 // pressed; on the wins before they stay hidden.
-class TutorialWinPanel : public platform::Component, public platform::di::IInjectable {
+class TutorialWinPanel : public platform::Component,
+                         public platform::di::Injected<TutorialWinPanel> {
  public:
   static constexpr const char* kClickedKey = "showAnswersButtonClick";
   static constexpr float kPulseScale = 1.125f;
@@ -20,7 +21,8 @@ class TutorialWinPanel : public platform::Component, public platform::di::IInjec
   // Set by the scene.
   std::vector<platform::GameObject*> showAnswersButtons;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<LevelMap::LevelDataHandler&>;
+  void Construct(LevelMap::LevelDataHandler& level) { levelDataHandler = &level; }
   void ShowAnswersButtonClick();
 
  protected:
@@ -29,3 +31,5 @@ class TutorialWinPanel : public platform::Component, public platform::di::IInjec
  private:
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
 };
+
+extern template class platform::di::Injected<TutorialWinPanel>;

@@ -25,6 +25,9 @@ Page& Make(const platform::Template& page, const char* name, platform::Scene& sc
 
 void Installer::InstallBindings(platform::di::Container& container) {
   platform::Scene* target = &scene;
+  // The pages are injected from this container when they open.
+  container.ExpectComponent<SingleWordModal>();
+  container.ExpectComponent<MultiWordModal>();
   container.BindFactory<SingleWordModal*(std::string)>(
       [target, page = singleWordModal](platform::di::Container& c, std::string word) {
         auto& modal = Make<SingleWordModal>(page, "SingleWordModal", *target, c);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
 #include "events/Word.h"
+#include "events/WordEvents.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/json/Json.h"

@@ -3,9 +3,10 @@
 #include <cctype>
 #include <filesystem>
 
+#include "events/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/Ascii.h"
@@ -22,11 +23,12 @@ std::filesystem::path PageFolder(const platform::Resources& resources) {
 
 }  // namespace
 
-void Modal::InjectDependencies(platform::di::Container& scope) {
-  container = &scope;
-  resources = &scope.Resolve<platform::Resources>();
-  input = scope.TryResolve<platform::Input>();
-  webViews = scope.TryResolve<platform::web::IWebViewFactory>();
+void Modal::Construct(platform::Instantiator scope, platform::Resources& assets,
+                      platform::Input* source, platform::web::IWebViewFactory* views) {
+  webViewScope = scope;
+  resources = &assets;
+  input = source;
+  webViews = views;
 }
 
 void Modal::SetTitle(const std::string& selectedWord) {
@@ -44,7 +46,7 @@ void Modal::CreateWebView(const std::string& word) {
   settings.javaScript = true;
   settings.allowedFolder = std::filesystem::absolute(PageFolder(*resources)).lexically_normal();
   platform::GameObject& node =
-      platform::Instantiate(webViewTemplate, "WebView", *webViewReference, *container);
+      webViewScope.Instantiate(webViewTemplate, "WebView", *webViewReference);
   node.EnsureRectTransform().Stretch();
   webView_ = node.GetComponent<platform::web::WebViewObject>();
   if (!webView_) return;
@@ -52,9 +54,10 @@ void Modal::CreateWebView(const std::string& word) {
   presentation_ = webView_->view()->presentation();
   if (notice) {
     using platform::web::Presentation;
-    notice->SetText(presentation_ == Presentation::SystemBrowser ? InBrowserNotice
-                    : presentation_ == Presentation::None        ? NoViewNotice
-                                                                 : "");
+    notice->SetText(presentation_ == Presentation::SystemBrowser
+                        ? Texts::Get(Texts::Key::PageInBrowser)
+                    : presentation_ == Presentation::None ? Texts::Get(Texts::Key::PageNoView)
+                                                          : "");
     notice->gameObject().SetActive(presentation_ != Presentation::Embedded);
     // Over the page's picture, which stays blank where the page is not drawn in the game.
     notice->gameObject().SetAsLastSibling();
@@ -67,7 +70,7 @@ void Modal::LoadPage(const std::string& url) {
   currentUrl_ = url;
   const bool browser = presentation_ == platform::web::Presentation::SystemBrowser;
   if (browser && handedToBrowser_) {
-    if (notice) notice->SetText(OpenInBrowserNotice);
+    if (notice) notice->SetText(Texts::Get(Texts::Key::PageOpenInBrowser));
     return;
   }
   webView_->Load(url);
@@ -78,7 +81,7 @@ void Modal::LoadPage(const std::string& url) {
 void Modal::OpenInBrowser() {
   if (!webView_ || presentation_ != platform::web::Presentation::SystemBrowser) return;
   webView_->Load(currentUrl_);
-  if (notice) notice->SetText(InBrowserNotice);
+  if (notice) notice->SetText(Texts::Get(Texts::Key::PageInBrowser));
 }
 
 void Modal::OnCloseClick() {
@@ -97,3 +100,5 @@ void Modal::OnDestroy() {
 }
 
 }  // namespace Brisola::Dictionary
+
+template class platform::di::Injected<Brisola::Dictionary::Modal>;

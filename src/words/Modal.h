@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/web/WebView.h"
 
@@ -23,15 +23,9 @@ namespace Brisola::Dictionary {
 // A dictionary page: a card with the word as its title and the word's web page in the rect
 // `webViewReference`. Where the page cannot be drawn in the game it goes to the system browser
 // and `notice` says so.
-class Modal : public platform::Component, public platform::di::IInjectable {
+class Modal : public platform::Component, public platform::di::Injected<Modal> {
  public:
   static constexpr float Transition = 0.4f;
-  static constexpr const char* InBrowserNotice =
-      "صفحه‌ی این کلمه در مرورگر باز شد.";
-  static constexpr const char* NoViewNotice =
-      "اینجا نمی‌توان صفحه‌ی کلمه را نشان داد.";
-  static constexpr const char* OpenInBrowserNotice =
-      "برای دیدن صفحه‌ی این کلمه در مرورگر اینجا را بزن.";
 
   // Set by the scene.
   platform::GameObject* webViewReference = nullptr;
@@ -39,7 +33,10 @@ class Modal : public platform::Component, public platform::di::IInjectable {
   platform::Text* title = nullptr;
   platform::Text* notice = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::Instantiator, platform::Resources&, platform::Input*,
+                                    platform::web::IWebViewFactory*>;
+  void Construct(platform::Instantiator scope, platform::Resources& assets, platform::Input* source,
+                 platform::web::IWebViewFactory* views);
 
   virtual void Initialize() {}
   virtual std::string GetText() const { return ""; }
@@ -63,7 +60,7 @@ class Modal : public platform::Component, public platform::di::IInjectable {
   void OnDestroy() override;
 
  private:
-  platform::di::Container* container = nullptr;
+  platform::Instantiator webViewScope;
   platform::Resources* resources = nullptr;
   platform::Input* input = nullptr;
   platform::web::IWebViewFactory* webViews = nullptr;
@@ -75,3 +72,5 @@ class Modal : public platform::Component, public platform::di::IInjectable {
 };
 
 }  // namespace Brisola::Dictionary
+
+extern template class platform::di::Injected<Brisola::Dictionary::Modal>;

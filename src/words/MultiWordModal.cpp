@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,12 +13,6 @@
 #include "words/StarButton.h"
 
 namespace Brisola::Dictionary {
-
-void MultiWordModal::InjectDependencies(platform::di::Container& container) {
-  Modal::InjectDependencies(container);
-  foundWordManager = container.TryResolve<FoundWordManager>();
-  eventTracker = container.TryResolve<EventTracker>();
-}
 
 void MultiWordModal::Initialize() {
   if (words.empty()) return;
@@ -94,3 +88,6 @@ void MultiWordModal::OnDestroy() {
 }
 
 }  // namespace Brisola::Dictionary
+
+template class platform::di::Injected<Brisola::Dictionary::MultiWordModal,
+                                      Brisola::Dictionary::Modal>;

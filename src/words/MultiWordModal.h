@@ -22,7 +22,8 @@ namespace Brisola::Dictionary {
 
 // The pages of a level's words, newest first: the left arrow goes to older words, the right
 // arrow back; the counter shows the place ("{0}/{1}").
-class MultiWordModal : public Modal, public ::WordList::IWord {
+class MultiWordModal : public platform::di::Injected<MultiWordModal, Modal>,
+                       public ::WordList::IWord {
  public:
   static constexpr const char* ScreenName = "multi_word_dictionary_modal";
   static constexpr float ArrowLockSeconds = 0.5f;
@@ -40,7 +41,11 @@ class MultiWordModal : public Modal, public ::WordList::IWord {
   platform::Color selectedDisabledColor{1, 1, 1, 1};
   StarButton* starButton = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<FoundWordManager*, EventTracker*>;
+  void Construct(FoundWordManager* found, EventTracker* tracker) {
+    foundWordManager = found;
+    eventTracker = tracker;
+  }
   void SetWords(std::vector<std::string> shown) { words = std::move(shown); }
 
   void Initialize() override;
@@ -67,3 +72,6 @@ class MultiWordModal : public Modal, public ::WordList::IWord {
 };
 
 }  // namespace Brisola::Dictionary
+
+extern template class platform::di::Injected<Brisola::Dictionary::MultiWordModal,
+                                             Brisola::Dictionary::Modal>;

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/json/Json.h"
 #include "platform/text/Ascii.h"
 #include "services/analytics/EventTracker.h"
@@ -19,12 +19,6 @@ Word FindFoundWord(const FoundWordManager* store, const std::string& name) {
   return missing;
 }
 
-void SingleWordModal::InjectDependencies(platform::di::Container& container) {
-  Modal::InjectDependencies(container);
-  foundWordManager = container.TryResolve<FoundWordManager>();
-  eventTracker = container.TryResolve<EventTracker>();
-}
-
 void SingleWordModal::Initialize() {
   SetTitle(word);
   CreateWebView(word);
@@ -36,3 +30,6 @@ Word SingleWordModal::GetWord() const {
 }
 
 }  // namespace Brisola::Dictionary
+
+template class platform::di::Injected<Brisola::Dictionary::SingleWordModal,
+                                      Brisola::Dictionary::Modal>;

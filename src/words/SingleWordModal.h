@@ -12,12 +12,17 @@ class FoundWordManager;
 namespace Brisola::Dictionary {
 
 // The page of one found word.
-class SingleWordModal : public Modal, public ::WordList::IWord {
+class SingleWordModal : public platform::di::Injected<SingleWordModal, Modal>,
+                        public ::WordList::IWord {
  public:
   static constexpr const char* ScreenName = "single_word_dictionary_modal";
   using Factory = platform::di::Factory<SingleWordModal*(std::string)>;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<FoundWordManager*, EventTracker*>;
+  void Construct(FoundWordManager* found, EventTracker* tracker) {
+    foundWordManager = found;
+    eventTracker = tracker;
+  }
   void SetWordText(std::string shown) { word = std::move(shown); }
 
   void Initialize() override;
@@ -34,3 +39,6 @@ class SingleWordModal : public Modal, public ::WordList::IWord {
 Word FindFoundWord(const FoundWordManager* store, const std::string& name);
 
 }  // namespace Brisola::Dictionary
+
+extern template class platform::di::Injected<Brisola::Dictionary::SingleWordModal,
+                                             Brisola::Dictionary::Modal>;

@@ -3,12 +3,13 @@
 #include <cctype>
 #include <system_error>
 
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/app/Application.h"
 #include "platform/audio/Speech.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/engine/Prefs.h"
 #include "platform/log/Log.h"
 #include "platform/signals/SignalBus.h"
@@ -39,13 +40,12 @@ std::string FileStem(std::string_view clip) {
 
 }  // namespace
 
-void SoundManager::InjectDependencies(platform::di::Container& container) {
-  _signalBus = &container.Resolve<platform::SignalBus>();
-  audio = &container.Resolve<platform::IAudio>();
-  speech = container.TryResolve<platform::ISpeech>();
-  if (speechFolder.empty())
-    if (auto* app = container.TryResolve<platform::IApplication>())
-      speechFolder = app->PersistentDataPath() / "speech";
+void SoundManager::Construct(platform::SignalBus& bus, platform::IAudio& output,
+                             platform::ISpeech* voice, platform::IApplication* app) {
+  _signalBus = &bus;
+  audio = &output;
+  speech = voice;
+  if (speechFolder.empty() && app) speechFolder = app->PersistentDataPath() / "speech";
 }
 
 void SoundManager::Start() {
@@ -195,3 +195,5 @@ void SoundManager::OnBonusWord() {
 void SoundManager::WarnOnce(const std::string& what, const std::string& message) {
   if (warned.insert(what).second) platform::log::Warning(message, "; playing nothing");
 }
+
+template class platform::di::Injected<SoundManager>;

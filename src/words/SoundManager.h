@@ -9,14 +9,12 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 
 namespace platform {
+class IApplication;
 class ISpeech;
 class SignalBus;
-namespace di {
-class Container;
-}
 }  // namespace platform
 
 // One clip as the scene lists it. The mixer has no pitch control, so pitch stays 1.
@@ -35,7 +33,7 @@ struct Sound {
 
 // Every sound of the game: named effects, the background music and word pronunciations, plus
 // the "sound" and "music" switches. One instance lives in the persistent scene for the whole run.
-class SoundManager : public platform::Component, public platform::di::IInjectable {
+class SoundManager : public platform::Component, public platform::di::Injected<SoundManager> {
  public:
   static constexpr float kDuckedMusicVolume = 0.1f;
   static constexpr float kDuckSeconds = 1.0f;
@@ -45,7 +43,10 @@ class SoundManager : public platform::Component, public platform::di::IInjectabl
   std::vector<Sound> sounds;
   PlayableClip music;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&, platform::IAudio&, platform::ISpeech*,
+                                    platform::IApplication*>;
+  void Construct(platform::SignalBus& bus, platform::IAudio& output, platform::ISpeech* voice,
+                 platform::IApplication* app);
 
   bool SoundIsActive() const;
   bool MusicIsActive() const;
@@ -94,3 +95,5 @@ class SoundManager : public platform::Component, public platform::di::IInjectabl
   // Renders may finish after this component is gone; their callbacks check it is still here.
   std::shared_ptr<SoundManager*> self = std::make_shared<SoundManager*>(this);
 };
+
+extern template class platform::di::Injected<SoundManager>;

@@ -1,16 +1,12 @@
 #include "words/SpeakerButton.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "services/analytics/EventTracker.h"
 #include "words/IWord.h"
 #include "words/SoundManager.h"
-
-void SpeakerButton::InjectDependencies(platform::di::Container& container) {
-  Construct(container.TryResolve<SoundManager>(), container.TryResolve<EventTracker>());
-}
 
 void SpeakerButton::Construct(SoundManager* sound, EventTracker* tracker) {
   soundManager = sound;
@@ -45,3 +41,5 @@ void SpeakerButton::EnableButton() {
 void SpeakerButton::OnDestroy() {
   rest.Kill();
 }
+
+template class platform::di::Injected<SpeakerButton>;

@@ -2,7 +2,7 @@
 
 #include "events/Word.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 #include "words/ButtonSpriteSetting.h"
 
@@ -16,7 +16,7 @@ class SoundManager;
 
 // Pronounces the word of the nearest page or list item above it, then rests for a second so a
 // double press plays once.
-class SpeakerButton : public platform::Component, public platform::di::IInjectable {
+class SpeakerButton : public platform::Component, public platform::di::Injected<SpeakerButton> {
  public:
   static constexpr float LockSeconds = 1.0f;
 
@@ -27,10 +27,8 @@ class SpeakerButton : public platform::Component, public platform::di::IInjectab
   // A line that says no sound can be heard here, shown at the first press without an audio
   // device (optional).
   platform::GameObject* silentNotice = nullptr;
-  static constexpr const char* SilentText =
-      "صدایی پخش نمی‌شود: دستگاه صوتی پیدا نشد.";
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<SoundManager*, EventTracker*>;
   void Construct(SoundManager* soundManager, EventTracker* eventTracker);
 
   void PlaySound();
@@ -48,3 +46,5 @@ class SpeakerButton : public platform::Component, public platform::di::IInjectab
   Word word_;
   platform::Tween rest;
 };
+
+extern template class platform::di::Injected<SpeakerButton>;

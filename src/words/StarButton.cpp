@@ -1,16 +1,12 @@
 #include "words/StarButton.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "services/analytics/EventTracker.h"
 #include "words/IWord.h"
-
-void StarButton::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<platform::SignalBus>(), container.TryResolve<EventTracker>());
-}
 
 void StarButton::Construct(platform::SignalBus& bus, EventTracker* tracker) {
   signalBus = &bus;
@@ -63,3 +59,5 @@ void StarButton::SendEvent() {
     eventTracker->SendSelectContent(word_.isFavorite ? "favorite_add" : "favorite_remove",
                                     word_.name);
 }
+
+template class platform::di::Injected<StarButton>;

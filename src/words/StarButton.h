@@ -1,9 +1,9 @@
 #pragma once
 
-#include "events/GameEvents.h"
 #include "events/Word.h"
+#include "events/WordEvents.h"
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "words/ButtonSpriteSetting.h"
 
 namespace platform {
@@ -15,14 +15,14 @@ class EventTracker;
 
 // Stars the word of the nearest page or list item above it. Every star of the same word follows
 // each ClickOnStar, and the found-words store saves the flag.
-class StarButton : public platform::Component, public platform::di::IInjectable {
+class StarButton : public platform::Component, public platform::di::Injected<StarButton> {
  public:
   // Set by the scene.
   ButtonSpriteSetting levelButtonSetting;
   platform::Button* button = nullptr;
   platform::Image* image = nullptr;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&, EventTracker*>;
   void Construct(platform::SignalBus& signalBus, EventTracker* eventTracker);
 
   void SetWord();
@@ -45,3 +45,5 @@ class StarButton : public platform::Component, public platform::di::IInjectable 
   Word word_;
   bool subscribed = false;
 };
+
+extern template class platform::di::Injected<StarButton>;

@@ -1,6 +1,6 @@
 #include "words/VibrationManager.h"
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/audio/Haptics.h"
 #include "platform/signals/SignalBus.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/GameEvents.h"
+#include "events/PlayEvents.h"
 #include "platform/core/Object.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"

@@ -7,8 +7,9 @@
 #include <regex>
 
 #include "coins/ResourceManager.h"
-#include "menus/DailyHabit.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
+#include "content/LevelSaveData.h"
+#include "map/DailyHabit.h"
 #include "platform/crypto/Base64.h"
 #include "platform/json/Json.h"
 #include "platform/store/Database.h"
@@ -16,7 +17,6 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/NamedStore.h"
 #include "play/BonusWordKeeper.h"
-#include "play/LevelSaveData.h"
 #include "play/LevelSaveLoader.h"
 #include "play/WinPanel.h"
 #include "words/FoundWordManager.h"

@@ -2,11 +2,7 @@
 # The game started over content it refuses: a level list that cannot be won leaves the player at
 # the menu with a notice, and the log names the file and the level; a season list beyond the
 # limits stops the start with an error naming the file and the key.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 passed=0
 
 cp -r "$root/resources" "$work/res"

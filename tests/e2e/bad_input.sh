@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # Bad input stops with an error naming the file and the problem, and leaves player data alone; a
 # damaged player database is set aside whole and the game starts on what could be read of it.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 
 expect_failure() {  # description, expected text in stderr, command...
   local what=$1 text=$2

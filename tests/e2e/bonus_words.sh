@@ -3,11 +3,7 @@
 # three, are bonus words: no failure, two coins each, the card with the meaning, the jar's count;
 # the jar lists them (the back key closes the list, nothing else), a word of the list opens its
 # page; NO again flashes its row.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 
 cat >"$work/bonus.qws" <<'SCRIPT'
 wait 1.0

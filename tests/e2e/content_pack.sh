@@ -3,12 +3,8 @@
 # without a byte order mark is imported (with its drop report, WordNet and the frequency list
 # loaded), merged into a vocabulary, packed over an older pack and checked, and level 1 of the
 # pack is won headless, its rows showing the pack's meanings.
-set -euo pipefail
-game=$1
-root=$2
+source "$(dirname "$0")/common.bash"
 tool=$(dirname "$game")/quorvel-content
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 fixture=$root/tests/fixtures/tools/pack
 
 iconv -f UTF-8 -t UTF-16LE "$fixture/words.gloss" >"$work/words.gloss"

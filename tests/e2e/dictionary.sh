@@ -3,11 +3,7 @@
 # level 1, open the dictionary from the win panel (drawn in the
 # game by the embedded web view), page to the older word and star it; the star is stored, and
 # the menu's words page lists both words with the starred one counted among the favourites.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 
 cat >"$work/star.qws" <<'SCRIPT'
 wait 0.5

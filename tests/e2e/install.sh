@@ -2,11 +2,8 @@
 # `cmake --install` into a fresh prefix gives a game that starts to the main menu from there,
 # finding its content without being told where it is, with a menu entry, icons and metainfo
 # that the desktop's own validators accept.
-set -euo pipefail
-game=$1
+source "$(dirname "$0")/common.bash"
 build=$(dirname "$game")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix with space"
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"

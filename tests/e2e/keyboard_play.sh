@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # Level 1 won on the keyboard: letters, Backspace, a shuffle and Enter; Escape opens the pause
 # panel, which takes the keys as it takes the pointer.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 
 cat >"$work/keys.qws" <<'SCRIPT'
 wait 1.0

@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
 # Level 1 is won, headless and in a window, when HI means 1 KB of Persian and HIM 1 MB: the
 # translations end in an ellipsis inside their rows and no log line carries the whole text.
-set -euo pipefail
-game=$(realpath "$1")
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
+game=$(realpath "$game")
 
 cp -r "$root/resources" "$work/resources"
 repeat() { awk -v word="$1" -v n="$2" 'BEGIN { for (i = 0; i < n; i++) printf "%s%s", (i ? " " : ""), word }'; }

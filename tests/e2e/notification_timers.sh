@@ -2,11 +2,7 @@
 # A windowed run hands its reminders to the user's systemd when it quits: here to stand-ins for
 # systemd-run and systemctl that write down what they are asked. The command a timer would run
 # then shows the notification, or keeps it while no notification service answers.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 
 mkdir -p "$work/bin"
 cat >"$work/bin/systemd-run" <<'STUB'

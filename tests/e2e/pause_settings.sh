@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # In level 2 a word is found, the pause panel turns the music off and leads back to the map; the
 # back key's question ends the game. The next start has the music off and the word in level 2.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 run() {
   local script=$1
   shift

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # A fresh player wins level 1 from the menu, the reward survives a restart, an unfinished level
 # resumes, and a won level starts empty again.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 run() { "$game" --headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources" --script "$1"; }
 
 cat >"$work/win.qws" <<'SCRIPT'

@@ -1,10 +1,6 @@
 #!/usr/bin/env bash
 # What the READMEs name exists, and their headless example runs as written.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 cd "$root"
 
 missing=0

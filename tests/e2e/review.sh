@@ -2,12 +2,7 @@
 # The words of levels 1 and 2 come back for review the next day; a word spelled at the first try
 # waits longer, a missed one is due again the day after. The answer given just before the game
 # is killed is kept.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-pid=
-trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 common=(--headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources")
 run() {
   local days=$1 script=$2

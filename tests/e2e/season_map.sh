@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The season map follows the player: a fresh profile plays level 1 from its play button, the
 # map comes back scrolled to level 2, and winning the last level of season 1 celebrates season 2.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 run() { "$game" --headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources" "$@"; }
 
 cat >"$work/first.qws" <<'SCRIPT'

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # A player whose newest level is 4 skips it for 120 coins and lands on level 5; after a restart
 # the game still stands there, with level 4's progress gone.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 run() {
   local script=$1
   shift

@@ -1,10 +1,6 @@
 #!/usr/bin/env bash
 # Start-up reaches the main menu behind the loading screen and the frames can be saved.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 
 cat >"$work/run.qws" <<SCRIPT
 frames 2

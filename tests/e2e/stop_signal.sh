@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # SIGTERM and SIGINT stop a headless run through the clean exit: it ends at once, says so in its
 # status, and what the player found is stored.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-pid=
-trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 
 for signal in TERM INT; do
   data="$work/$signal"

@@ -3,11 +3,7 @@
 # behind the dimming layer, then H, I, M), never again on a replay; level 2's shuffle; level 4
 # on its first word (the row opens the word's page, then its star); level 6's hints; and the
 # map's lesson once level 7 opens.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 run() { "$game" --headless --seed 7 --data-dir "$work/data" --resources "$root/resources" "$@"; }
 
 cat >"$work/level1.qws" <<'SCRIPT'

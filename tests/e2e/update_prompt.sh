@@ -1,13 +1,8 @@
 #!/usr/bin/env bash
 # The download host says a newer version is out and must be installed: the menu shows the
 # forced prompt without a way past it. With the host gone, the next start shows it again.
-set -euo pipefail
-game=$1
-root=$2
+source "$(dirname "$0")/common.bash"
 server=${QW_TEST_SERVER:-$(dirname "$game")/tests/quorvel-test-server}
-work=$(mktemp -d)
-pid=
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 run() {
   local script=$1
   shift

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The windowed build opens its window (on a virtual display), shows the loading screen and then
 # the main menu; it keeps the window's place for the next start, which opens there.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 
 cat >"$work/run.qws" <<SCRIPT
 frames 3

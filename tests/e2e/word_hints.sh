@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # Level 3 (O, P, E, N: rows of 2 and 4): a free letter hint, a free translation, a paid letter
 # hint; the way back to the map, a restart, and the level shows all of it again.
-set -euo pipefail
-game=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.bash"
 run() { "$game" --headless --no-tutorials --seed 7 --data-dir "$work/data" --resources "$root/resources" --level 3 --script "$1"; }
 
 cat >"$work/buy.qws" <<'SCRIPT'

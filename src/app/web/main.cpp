@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "board/TileTarget.h"
 #include "events/SceneNames.h"
-#include "installers/GameInstaller.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/browser/BrowserHost.h"
@@ -39,9 +37,7 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/PlayerStore.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
-#include "tutorial/TutorialFlags.h"
+#include "scenes/Composition.h"
 
 namespace {
 
@@ -93,29 +89,22 @@ void Compose(Game& game) {
   using namespace platform;
   Prefs::Install(&game.playerStore.Values());
   remoteconfig::Service::Install(&game.remoteConfig);
-  auto& project = game.engine.project();
-  project.BindInstance<PlayerStore>(game.playerStore);
-  project.BindInstance<IKeyValueStore>(game.playerStore.Values());
-  project.BindInstance<IAnalyticsService>(game.analytics);
-  project.BindInstance<IAudio>(
-      std::shared_ptr<IAudio>(std::make_shared<sdl::SdlAudio>(game.engine.resources())));
+  Composition::StartUp startUp;
+  startUp.playerStore = &game.playerStore;
+  startUp.analytics = &game.analytics;
+  startUp.audio = std::make_shared<sdl::SdlAudio>(game.engine.resources());
   // Words without a shipped clip are spoken by espeak-ng, each between two frames.
-  project.BindInstance<ISpeech>(std::shared_ptr<ISpeech>(
-      std::make_shared<sdl::EspeakSpeech>("en-us", browser::BetweenFrames)));
-  project.BindInstance<IHaptics>(std::shared_ptr<IHaptics>(std::make_shared<sdl::SdlHaptics>()));
-  project.BindValue<bool>("DeveloperMode", false);
-  project.BindValue<bool>(TutorialFlags::kAllSeenBinding, false);
-  project.BindInstance<http::IHttpClient>(game.http);
-  project.BindInstance<IImageEncoder>(game.pngEncoder);
+  startUp.speech = std::make_shared<sdl::EspeakSpeech>("en-us", browser::BetweenFrames);
+  startUp.haptics = std::make_shared<sdl::SdlHaptics>();
+  startUp.http = &game.http;
+  startUp.imageEncoder = &game.pngEncoder;
   // The site that serves the game says what is new (version.json beside the page).
-  project.BindValue<std::string>(GameInstaller::kDownloadServer, browser::PageFolderAddress());
-  project.BindInstance<IStoreLink>(game.storeLink);
-  project.BindInstance<web::IWebViewFactory>(game.webViews);
-  game.engine.InstallProject(ProjectContext::Install);
-  RegisterScenes(game.engine.scenes());
+  startUp.downloadServer = browser::PageFolderAddress();
+  startUp.storeLink = &game.storeLink;
+  startUp.webViews = &game.webViews;
+  Composition::Project(game.engine, startUp);
+  Composition::RegisterScenes(game.engine.scenes());
   game.engine.scenes().LoadNow(SceneNames::kStart);
-  game.points.SetTargetResolver(
-      [&game](const std::string& name) { return TileTarget(game.engine, name); });
 }
 
 void Frame(Game& game) {

@@ -14,6 +14,12 @@ std::string WithIdText(const std::string& id) {
   return id.empty() ? std::string() : " (id '" + id + "')";
 }
 
+// The same kind of error as the cause, with what it was looked up for.
+[[noreturn]] void RethrowAs(const DiError& cause, const std::string& what) {
+  if (dynamic_cast<const BindError*>(&cause)) throw BindError(what);
+  throw ResolveError(what);
+}
+
 }  // namespace
 
 using detail::Binding;
@@ -113,6 +119,20 @@ void Container::CheckNewBindings() {
     b.lifecycle = nullptr;
     b.make = nullptr;
     throw BindError(problem + " in container '" + name_ + "'");
+  }
+}
+
+void Container::CheckExpectedComponents() {
+  std::vector<Need> needs;
+  for (const Expected& e : expected_) {
+    needs.clear();
+    e.needs(needs);
+    for (const Need& need : needs) {
+      const std::string id(need.id);
+      if (!HasBindingRaw(*need.type, id))
+        throw BindError("component " + TypeName(*e.component) + " needs " + TypeName(*need.type) +
+                        WithIdText(id) + ", which nothing binds in " + Describe());
+    }
   }
 }
 
@@ -237,6 +257,7 @@ void Container::ForEachEntry(F f) {
 void Container::Build() {
   if (state_ != State::Fresh) throw BindError("container '" + name_ + "' is built twice");
   CheckNewBindings();
+  CheckExpectedComponents();
   state_ = State::Building;
   for (std::size_t i = 0; i < bindings_.size(); ++i) {
     Binding& b = *bindings_[i];
@@ -318,11 +339,26 @@ namespace detail {
 void ThrowParameterError(const std::type_info& built, const std::type_info& looked,
                          std::string_view id, std::size_t index, std::size_t count,
                          const DiError& cause) {
-  std::string what = "constructing " + TypeName(built) + ": parameter " + std::to_string(index) +
-                     " of " + std::to_string(count) + " (" + TypeName(looked) +
-                     WithIdText(std::string(id)) + "): " + cause.what();
-  if (dynamic_cast<const BindError*>(&cause)) throw BindError(what);
-  throw ResolveError(what);
+  RethrowAs(cause, "constructing " + TypeName(built) + ": parameter " + std::to_string(index) +
+                       " of " + std::to_string(count) + " (" + TypeName(looked) +
+                       WithIdText(std::string(id)) + "): " + cause.what());
+}
+
+void* ResolveForComponent(Container& c, const std::type_info& component, const std::type_info& type,
+                          std::string_view id, bool required, std::size_t index,
+                          std::size_t count) {
+  const std::string name(id);
+  try {
+    return c.ResolveRaw(type, name, required);
+  } catch (const DiError& cause) {
+    RethrowAs(cause, "injecting component " + TypeName(component) + ": entry " +
+                         std::to_string(index) + " of " + std::to_string(count) + " (" +
+                         TypeName(type) + WithIdText(name) + "): " + cause.what());
+  }
+}
+
+void* FindInScope(Container& c, const std::type_info& type) {
+  return c.ResolveRaw(type, {}, false);
 }
 
 }  // namespace detail

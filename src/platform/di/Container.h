@@ -26,6 +26,11 @@ class Container;
 
 namespace detail {
 
+// One entry of a component's Inject list, looked up in the container that injects it; a required
+// one that nothing answers throws, naming the component.
+void* ResolveForComponent(Container& c, const std::type_info& component, const std::type_info& type,
+                          std::string_view id, bool required, std::size_t index, std::size_t count);
+
 struct LifecyclePtrs {
   IInitializable* initialize = nullptr;
   ITickable* tick = nullptr;
@@ -318,6 +323,12 @@ class Container {
   }
 
   void Inject(IInjectable& object) { object.InjectDependencies(*this); }
+  // A component this container will inject (Inject.h): Build checks that its required entries
+  // are bound here or in a parent.
+  template <class T>
+  void ExpectComponent() {
+    expected_.push_back(Expected{&typeid(T), &T::Needs});
+  }
 
   // Creates the NonLazy bindings and those answering a lifecycle interface, in binding order,
   // then initialises. Objects created afterwards are initialised as they appear.
@@ -337,6 +348,9 @@ class Container {
  private:
   template <class>
   friend class Binder;
+  friend void* detail::ResolveForComponent(Container&, const std::type_info&, const std::type_info&,
+                                           std::string_view, bool, std::size_t, std::size_t);
+  friend void* detail::FindInScope(Container&, const std::type_info&);
 
   enum class State { Fresh, Building, Initializing, Running, Disposed };
 
@@ -345,6 +359,11 @@ class Container {
     std::size_t contract;
   };
   using Key = std::pair<std::type_index, std::string>;
+
+  struct Expected {
+    const std::type_info* component;
+    void (*needs)(std::vector<Need>&);
+  };
 
   struct Entry {
     std::size_t order;
@@ -382,6 +401,7 @@ class Container {
   void Rekey(detail::Binding& b, std::string id);
   void Discard(detail::Binding& b);
   void CheckNewBindings();
+  void CheckExpectedComponents();
   void* ResolveRaw(const std::type_info& type, const std::string& id, bool required);
   std::vector<void*> ResolveAllRaw(const std::type_info& type);
   bool HasBindingRaw(const std::type_info& type, const std::string& id);
@@ -408,6 +428,7 @@ class Container {
   int walking_ = 0;
   std::uint64_t nextSeq_ = 0;
   std::vector<const detail::Binding*> resolving_;  // used on the root only
+  std::vector<Expected> expected_;
 };
 
 template <class T>

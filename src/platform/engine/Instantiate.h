@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -26,5 +27,25 @@ GameObject& InstantiateRoot(const Template& build, std::string name, Scene& scen
 
 // Injects every injectable component of a subtree.
 void InjectTree(GameObject& root, di::Container& container);
+
+// What a component holds to make trees later in the scope that injected it (an entry of its
+// Inject list): it can make templates there and nothing else.
+class Instantiator {
+ public:
+  using ScopeView = void;
+  Instantiator() = default;
+  explicit Instantiator(di::Container& scope) : scope_(&scope) {}
+
+  explicit operator bool() const { return scope_ != nullptr; }
+  GameObject& Instantiate(const Template& build, std::string name, GameObject& parent) const {
+    return platform::Instantiate(build, std::move(name), parent, *scope_);
+  }
+  GameObject& InstantiateRoot(const Template& build, std::string name, Scene& scene) const {
+    return platform::InstantiateRoot(build, std::move(name), scene, *scope_);
+  }
+
+ private:
+  di::Container* scope_ = nullptr;
+};
 
 }  // namespace platform

@@ -16,7 +16,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ScriptTargets.h"
 #include "platform/engine/StateDump.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -178,7 +180,10 @@ Vec2 ScriptDriver::PointArg(const Command& c, std::size_t& i) {
     ++i;
     return ToScreen({dump.at(pointer)[0].get<float>(), dump.at(pointer)[1].get<float>()});
   }
-  std::optional<Vec2> centre = resolver_ ? resolver_(w[i]) : std::nullopt;
+  std::optional<Vec2> centre;
+  if (SceneContext* scene = engine_.scenes().active())
+    if (auto* targets = scene->container().TryResolve<IScriptTargets>())
+      centre = targets->Resolve(w[i]);
   if (!centre) centre = NodeScreenCentre(w[i]);
   if (!centre) throw std::runtime_error("no node named '" + w[i] + "'");
   ++i;

@@ -33,6 +33,7 @@ class GameObject;
 //   expect state /json/pointer VALUE      (VALUE is JSON, e.g. 160 or "hi")
 //   echo TEXT                    TEXT as a line on standard output, flushed
 //   quit
+// A point may also be one the active scene names itself (IScriptTargets, e.g. "tile:H").
 // Blank lines and lines starting with # are skipped. A failed expectation ends the run with an
 // error naming the file and line.
 class ScriptDriver {
@@ -44,11 +45,8 @@ class ScriptDriver {
   // Reads the script; a malformed line is reported with the file and line number.
   void Load(const std::filesystem::path& file);
   void LoadText(const std::string& text, const std::string& source);
-  // Lets the game name points of its own (e.g. "tile:H"); returns screen pixels or nothing.
-  using TargetResolver = std::function<std::optional<Vec2>(const std::string& name)>;
-  void SetTargetResolver(TargetResolver resolver) { resolver_ = std::move(resolver); }
-  // A point as a command names it ("X,Y", a node, "state:/json/pointer" or the game's own), in
-  // screen pixels; throws when nothing is there.
+  // A point as a command names it ("X,Y", a node, "state:/json/pointer" or the scene's own, such
+  // as "tile:H"), in screen pixels; throws when nothing is there.
   Vec2 ScreenPoint(const std::string& target);
 
   // Runs commands until one needs time to pass. Call once before every frame.
@@ -73,7 +71,6 @@ class ScriptDriver {
 
   Engine& engine_;
   Screenshot screenshot_;
-  TargetResolver resolver_;
   std::string source_;
   std::vector<Command> commands_;
   std::size_t next_ = 0;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "events/Texts.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
 
@@ -43,33 +44,27 @@ const std::vector<int>& NotificationManager::ReminderDays() {
   return days;
 }
 
-// The comma inside the texts is U+066C; the half-spaces are U+200C.
 const std::map<int, std::vector<std::string>>& NotificationManager::ReminderNotificationContent() {
+  using Texts::Get;
+  using Texts::Key;
   static const std::map<int, std::vector<std::string>> content{
-      {1, {"وقت بازیه. امروز هم با بازی٬ کلمه یاد بگیر!"}},
-      {2, {"بیا کلمات قدیمی‌تو مرور کن٬ ببین یادت مونده؟"}},
-      {3, {"کلمه‌های جدید منتظرتن!", "زمان رو از دست نده! هم بازی و هم زبان"}},
-      {5,
-       {"چند وقته سر نزدی! کلمه‌ها٬ خودشون حدس زده "
-        "نمی‌شن"}},
-      {7,
-       {"چند وقته سر نزدی! کلمه‌ها٬ خودشون حدس زده "
-        "نمی‌شن"}},
-      {10,
-       {"خب٬ هروقت خودت آماده بودی بیا! پیام‌های من تاثیری نداره "
-        "انگار! "
-        "بای."}},
-      {20, {"تو که بازی نمی‌کنی. پس چرا بازی رو نصب داری "}},
+      {1, {Get(Key::ReminderDay1)}},
+      {2, {Get(Key::ReminderDay2)}},
+      {3, {Get(Key::ReminderDay3), Get(Key::ReminderDay3Other)}},
+      {5, {Get(Key::ReminderAWhile)}},
+      {7, {Get(Key::ReminderAWhile)}},
+      {10, {Get(Key::ReminderDay10)}},
+      {20, {Get(Key::ReminderDay20)}},
   };
   return content;
 }
 
 const char* NotificationManager::ReminderTitle() {
-  return "مدتی می‌شه سر نزدی";
+  return Texts::Get(Texts::Key::ReminderTitle);
 }
 
 const char* NotificationManager::UpdateTitle() {
-  return "بروزرسانی جدید";
+  return Texts::Get(Texts::Key::UpdateNotificationTitle);
 }
 
 void NotificationManager::Use(std::unique_ptr<INotification> notification) {

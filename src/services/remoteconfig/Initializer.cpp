@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "events/GameEvents.h"
+#include "events/ServiceEvents.h"
 #include "platform/core/Object.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/signals/SignalBus.h"
@@ -15,10 +15,6 @@ namespace RemoteConfig {
 using platform::remoteconfig::DependencyStatus;
 using platform::remoteconfig::FetchStatus;
 using platform::remoteconfig::Service;
-
-void Initializer::InjectDependencies(platform::di::Container& container) {
-  Construct(container.Resolve<platform::SignalBus>(), container.Resolve<platform::Resources>());
-}
 
 void Initializer::Construct(platform::SignalBus& bus, const platform::Resources& res) {
   signalBus = &bus;
@@ -115,3 +111,5 @@ void Initializer::FetchDataAsync() {
 }
 
 }  // namespace RemoteConfig
+
+template class platform::di::Injected<RemoteConfig::Initializer>;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "services/remoteconfig/DefaultValues.h"
 
@@ -16,13 +16,13 @@ namespace RemoteConfig {
 
 // Runs the start-up sequence of the remote switches once, when it starts: dependency check,
 // defaults from the asset, then a fetch whose values are activated as soon as they arrive.
-class Initializer : public platform::Component, public platform::di::IInjectable {
+class Initializer : public platform::Component, public platform::di::Injected<Initializer> {
  public:
   platform::remoteconfig::DependencyStatus dependencyStatus =
       platform::remoteconfig::DependencyStatus::UnavailableOther;
   DefaultValues defaultValues;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::SignalBus&, const platform::Resources&>;
   void Construct(platform::SignalBus& bus, const platform::Resources& resources);
 
   void Initialize();
@@ -48,3 +48,5 @@ class Initializer : public platform::Component, public platform::di::IInjectable
 };
 
 }  // namespace RemoteConfig
+
+extern template class platform::di::Injected<RemoteConfig::Initializer>;

@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "events/Texts.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/WallClock.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/engine/Prefs.h"
 #include "platform/log/Log.h"
 #include "services/http/Http.h"
@@ -47,10 +48,11 @@ std::vector<std::int32_t> Parts(const std::string& version) {
 
 }  // namespace
 
-void UpdateChecker::InjectDependencies(platform::di::Container& c) {
-  container = &c;
-  app = &c.Resolve<platform::IApplication>();
-  webRequestUrl = c.TryResolve<WebRequestUrl>();
+void UpdateChecker::Construct(platform::Instantiator scope, platform::IApplication& application,
+                              WebRequestUrl* url) {
+  panels = scope;
+  app = &application;
+  webRequestUrl = url;
 }
 
 // A game without the download host's address is offline: it goes the way of a failed request.
@@ -130,7 +132,9 @@ void UpdateChecker::CheckTimeForShow(const UpdateModel& updateModel) {
   // Stored before it shows: a run killed now still shows it next time, offline or not.
   if (data.is_force) {
     // An empty text would read as no pending update at the next start.
-    const std::string text = data.description.empty() ? kForcedWithoutText : data.description;
+    const std::string text = data.description.empty()
+                                 ? Texts::Get(Texts::Key::UpdateForcedWithoutText)
+                                 : data.description;
     store.SetString(ForceUpdateKey, text);
     store.Save();
     ShowPanel(true, text);
@@ -154,12 +158,11 @@ void UpdateChecker::ShowPanel(bool isForce, const std::string& description) {
   UpdatePanel* shown = panel.get();
   if (!shown) {
     platform::Scene* scene = gameObject().scene();
-    if (!updatePanel || !scene || !container) {
+    if (!updatePanel || !scene || !panels) {
       platform::log::Error("update check: no prompt to show \"", description, "\" in");
       return;
     }
-    platform::GameObject& root =
-        platform::InstantiateRoot(updatePanel, "UpdatePanel", *scene, *container);
+    platform::GameObject& root = panels.InstantiateRoot(updatePanel, "UpdatePanel", *scene);
     shown = root.GetComponentInChildren<UpdatePanel>(true);
     if (!shown) {
       platform::log::Error("update check: the prompt's template has no UpdatePanel");
@@ -170,3 +173,5 @@ void UpdateChecker::ShowPanel(bool isForce, const std::string& description) {
   }
   shown->Init(isForce, description);
 }
+
+template class platform::di::Injected<UpdateChecker>;

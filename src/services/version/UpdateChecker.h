@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "platform/engine/Instantiate.h"
 #include "services/version/UpdateModel.h"
 
@@ -25,7 +25,7 @@ class VersionFormatError : public std::runtime_error {
 // Asks the download host for the newest version when its scene starts and, when the game is
 // behind, prompts the player: a forced update every time until the game is up to date (with
 // or without network), an optional one at most on two days and then once a week.
-class UpdateChecker : public platform::Component, public platform::di::IInjectable {
+class UpdateChecker : public platform::Component, public platform::di::Injected<UpdateChecker> {
  public:
   static constexpr const char* Key = "UpdateTime";
   static constexpr const char* ShowCountKey = "showCount";
@@ -33,15 +33,14 @@ class UpdateChecker : public platform::Component, public platform::di::IInjectab
   // A version document is a few lines; anything far larger or deeper is refused unparsed.
   static constexpr std::size_t kMaxDocumentBytes = 64 * 1024;
   static constexpr int kMaxDocumentDepth = 16;
-  // What a forced update without a description says, so it is still remembered offline.
-  static constexpr const char* kForcedWithoutText =
-      "نسخه‌ی تازه‌ی بازی آمده است؛ برای ادامه آن را نصب "
-      "کن.";
 
   // Set by the scene material: the prompt, made as a root of this scene when it shows.
   platform::Template updatePanel;
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject =
+      platform::di::Args<platform::Instantiator, platform::IApplication&, WebRequestUrl*>;
+  void Construct(platform::Instantiator scope, platform::IApplication& application,
+                 WebRequestUrl* url);
 
   void OnRequestComplete(const DownloadHandler& webRequest);
   void OnRequestError(const std::string& error, int errorCode);
@@ -61,9 +60,11 @@ class UpdateChecker : public platform::Component, public platform::di::IInjectab
  private:
   void ShowPanel(bool isForce, const std::string& description);
 
-  platform::di::Container* container = nullptr;
+  platform::Instantiator panels;
   platform::IApplication* app = nullptr;
   WebRequestUrl* webRequestUrl = nullptr;  // the download host's address
   std::string address;
   platform::WeakRef<UpdatePanel> panel;
 };
+
+extern template class platform::di::Injected<UpdateChecker>;

@@ -2,14 +2,10 @@
 
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
-#include "platform/di/Container.h"
+#include "platform/di/Injected.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
-
-void UpdatePanel::InjectDependencies(platform::di::Container& container) {
-  storeLink = container.TryResolve<platform::IStoreLink>();
-}
 
 void UpdatePanel::Init(bool force, std::string text) {
   isForce = force;
@@ -43,3 +39,5 @@ void UpdatePanel::OpenMarket() {
 bool UpdatePanel::StoreMissingShown() const {
   return storeMissing && storeMissing->gameObject().activeSelf();
 }
+
+template class platform::di::Injected<UpdatePanel>;

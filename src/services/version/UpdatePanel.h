@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/di/Lifecycle.h"
+#include "platform/di/Inject.h"
 #include "shell/PanelAnimation.h"
 
 namespace platform {
@@ -16,7 +16,7 @@ class Text;
 
 // The prompt to update: the server's description, a button to the store and, unless the update
 // is forced, one to put it off. A forced prompt cannot be closed.
-class UpdatePanel : public platform::Component, public platform::di::IInjectable {
+class UpdatePanel : public platform::Component, public platform::di::Injected<UpdatePanel> {
  public:
   static constexpr const char* kStorePrefix = "myket://details?id=";
   static constexpr const char* kAppId = "com.quorvel.word";
@@ -29,7 +29,8 @@ class UpdatePanel : public platform::Component, public platform::di::IInjectable
   platform::Text* description = nullptr;
   platform::Text* storeMissing = nullptr;  // hidden until the store cannot be opened
 
-  void InjectDependencies(platform::di::Container& container) override;
+  using Inject = platform::di::Args<platform::IStoreLink*>;
+  void Construct(platform::IStoreLink* store) { storeLink = store; }
 
   void Init(bool isForce, std::string dataDescription);
   // Wired to the dismiss button.
@@ -52,3 +53,5 @@ class UpdatePanel : public platform::Component, public platform::di::IInjectable
   bool isForce = false;
   bool closing = false;
 };
+
+extern template class platform::di::Injected<UpdatePanel>;

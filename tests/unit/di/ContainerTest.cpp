@@ -1,5 +1,7 @@
 #include "platform/di/Container.h"
 
+#include "platform/di/Injected.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -449,6 +451,108 @@ TEST_F(ContainerTest, ClassesDeclaringTheirConstructorNeedNoFactory) {
   project.Resolve<Wheel>().size = 20;
   EXPECT_EQ(car.wheel.size, 16);
   EXPECT_EQ(scene->Resolve<Car>().wheel.size, 20);
+}
+
+// Components are made outside the container and receive their list in Construct.
+class Gauge : public Injected<Gauge> {
+ public:
+  using Inject = Args<IEngine&, Id<"Gears", int>, const Wheel*, Plain*, Lazy<NoDefault>>;
+  void Construct(IEngine& e, int g, const Wheel* s, Plain* m, Lazy<NoDefault> l) {
+    engine = &e;
+    gears = g;
+    spare = s;
+    missing = m;
+    later = l;
+    log.push_back("gauge");
+  }
+  IEngine* engine = nullptr;
+  int gears = 0;
+  const Wheel* spare = nullptr;
+  Plain* missing = nullptr;
+  Lazy<NoDefault> later;
+  Log log;
+};
+// A derived component adds to its base's list; the base's part comes first.
+class TripGauge : public Injected<TripGauge, Gauge> {
+ public:
+  using Inject = Args<Id<"trip", Wheel&>>;
+  void Construct(Wheel& w) {
+    trip = &w;
+    log.push_back("trip");
+  }
+  Wheel* trip = nullptr;
+};
+
+TEST_F(ContainerTest, ComponentsReceiveTheirDeclaredListFromTheInjectingScope) {
+  Container project(nullptr, "Project");
+  project.BindInstance(log).WithId("log");
+  project.Bind<IEngine>().To<Motor>().FromConstructor<Id<"log", Log&>>();
+  std::unique_ptr<Container> scene = project.CreateSubContainer("Scene");
+  scene->BindValue<int>("Gears", 5);
+  scene->BindValue<Wheel>("trip", Wheel{9});
+
+  TripGauge gauge;
+  IInjectable& injectable = gauge;  // how the engine reaches it
+  injectable.InjectDependencies(*scene);
+  EXPECT_EQ(gauge.log, (Log{"gauge", "trip"}));
+  EXPECT_EQ(gauge.engine, &project.Resolve<IEngine>());
+  EXPECT_EQ(gauge.gears, 5);
+  EXPECT_EQ(gauge.spare, nullptr);  // optional entries stay null when nothing answers
+  EXPECT_EQ(gauge.missing, nullptr);
+  EXPECT_EQ(gauge.trip, &scene->ResolveId<Wheel>("trip"));
+
+  // Lazy looks in the scope that injected, on first use, so a later binding still answers.
+  EXPECT_EQ(gauge.later.Get(), nullptr);
+  scene->Bind<NoDefault>().FromFactory([](Container&) { return std::make_unique<NoDefault>(4); });
+  ASSERT_NE(gauge.later.Get(), nullptr);
+  EXPECT_EQ(gauge.later.Get()->value, 4);
+}
+
+TEST_F(ContainerTest, AComponentsMissingNeedNamesTheComponentAndTheType) {
+  Container project(nullptr, "Project");
+  project.Bind<IEngine>().To<Motor>().FromConstructor<Id<"log", Log&>>();
+  Container scene(&project, "Scene");
+  Gauge gauge;
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"engine's own need", {"Gauge", "entry 1 of 5", "IEngine", "Motor", "'log'"}},
+      {"named entry", {"Gauge", "entry 2 of 5", "int", "'Gears'", "'Scene'", "'Project'"}},
+  };
+  for (const auto& [name, inMessage] : cases) {
+    SCOPED_TRACE(name);
+    try {
+      gauge.InjectDependencies(scene);
+      FAIL() << "no error";
+    } catch (const ResolveError& e) {
+      for (const std::string& part : inMessage)
+        EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(gauge.log.empty());  // nothing half-injected
+    project.BindInstance(log).WithId("log");
+  }
+}
+
+TEST_F(ContainerTest, BuildRefusesAScopeLackingWhatAnExpectedComponentNeeds) {
+  Container project(nullptr, "Project");
+  project.Bind<IEngine>().To<Motor>().FromConstructor<Id<"log", Log&>>();
+  project.BindInstance(log).WithId("log");
+  Container scene(&project, "Scene");
+  scene.BindValue<int>("Gears", 5);
+  scene.ExpectComponent<TripGauge>();  // its base's needs count too; optional ones do not
+  try {
+    scene.Build();
+    FAIL() << "built";
+  } catch (const BindError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("TripGauge"), std::string::npos) << what;
+    EXPECT_NE(what.find("Wheel (id 'trip')"), std::string::npos) << what;
+  }
+  EXPECT_TRUE(log.empty());  // refused before anything was made
+
+  Container complete(&project, "Complete");
+  complete.BindValue<int>("Gears", 5);
+  complete.BindValue<Wheel>("trip", Wheel{});
+  complete.ExpectComponent<TripGauge>();
+  EXPECT_NO_THROW(complete.Build());
 }
 
 struct Tile {

@@ -9,7 +9,9 @@
 #include "board/SymbolPositionChanger.h"
 #include "coins/PopupLowMoney.h"
 #include "coins/ResourceManager.h"
-#include "events/GameEvents.h"
+#include "events/BoardEvents.h"
+#include "events/HintEvents.h"
+#include "events/PlayEvents.h"
 #include "hints/HintButtonBase.h"
 #include "hints/HintByWrongAnswer.h"
 #include "hints/HintManager.h"
@@ -17,7 +19,7 @@
 #include "hints/HintShowAnswerComplete.h"
 #include "hints/HintShowPartOfText.h"
 #include "hints/HintShowText.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -30,25 +32,23 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
 #include "unit/TestFolder.h"
-#include "unit/game/PlayFixture.h"
-#include "unit/game/WholeGameFixture.h"
+#include "support/PlayFixture.h"
+#include "support/WholeGameFixture.h"
 
 namespace {
 
-// The level scene of the play fixture (tiles C A T D O G) with the legacy buttons of the game's
-// material, made to exist from level 5, the hint manager bound as the game binds it, and a count
-// of every hint announcement.
+// The level scene of the play fixture (tiles C A T D O G) with its legacy buttons made to exist
+// from level 5, and a count of every hint announcement.
 class LegacyHints : public play_test::PlayFixture {
  protected:
   static constexpr int kStartLevel = 5;
 
   void SetUp() override {
     PlayFixture::SetUp();
-    engine->scenes().Register(LevelMap::LevelDataHandler::NewModelSceneName,
-                              [this](platform::SceneContext& context) {
-                                BuildLevel(context);
-                                AddLegacyHints(context);
-                              });
+    levelHooks.legacyHintsFrom = kStartLevel;
+    levelHooks.legacyHintsBuilt = [this](const LegacyHintMaterial::LegacyHints& built) {
+      hints = built;
+    };
     Count<GameEvents::ShowText>();
     Count<GameEvents::ShowAnswerComplete>();
     Count<GameEvents::ShowAdIconInAnswer>();
@@ -60,15 +60,6 @@ class LegacyHints : public play_test::PlayFixture {
     bus().Subscribe<GameEvents::ShowText>(
         this, std::function<void(const GameEvents::ShowText&)>(
                   [this](const GameEvents::ShowText& e) { shownPrices.push_back(e.coin); }));
-  }
-
-  void AddLegacyHints(platform::SceneContext& context) {
-    auto& c = context.container();
-    auto& canvas = *context.scene().FindRoot("Canvas")->GetComponent<platform::Canvas>();
-    const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
-    hints = LegacyHintMaterial::Build(canvas.gameObject(), layout, kStartLevel);
-    c.BindInstance(*hints.manager);
-    c.BindInterfacesAndSelfTo<HintByWrongAnswer>().AsSingle();
   }
 
   template <class S>
@@ -313,10 +304,10 @@ TEST_F(LegacyHints, PartOfTextPanelClosesOnAPickedTile) {
   Wait(0.1f);
   ASSERT_EQ(partOfText.size(), 1u);
   EXPECT_TRUE(partOfText[0].symbol);
-  EXPECT_EQ(partOfText[0].symbolGroup, &scene().Resolve<AnswerSymbolGroupSpawner>());
+  EXPECT_TRUE(partOfText[0].symbolsOffered.empty()) << "no letter was offered before";
   EXPECT_TRUE(TilesPicking());
 
-  scene().Resolve<platform::SignalBus>().Fire(GameEvents::ShowPartOfText{false, "C", {}, nullptr});
+  scene().Resolve<platform::SignalBus>().Fire(GameEvents::ShowPartOfText{false, "C", {}, {}});
   EXPECT_FALSE(panel->panel->gameObject().activeSelf()) << "closed at once";
   EXPECT_TRUE(NoTilePicking()) << "the panel leaving the delivery stops nobody else";
   EXPECT_EQ(hints.manager->GetPartOfTextHintUseCount(), 1);

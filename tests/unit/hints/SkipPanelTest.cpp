@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "coins/ResourceManager.h"
+#include "events/CoinEvents.h"
 #include "hints/SkipPanel.h"
-#include "menus/LevelMapData.h"
+#include "content/LevelMapData.h"
 #include "platform/core/Scene.h"
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
@@ -16,12 +17,12 @@
 #include "platform/ui/Graphic.h"
 #include "play/LevelSaveLoader.h"
 #include "scenes/SkipMaterial.h"
-#include "unit/game/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "words/FoundWordManager.h"
 
 namespace {
 
-// The fixture's level scene with the skip control and panel of the real level scene. Tiles
+// The fixture's level scene, whose skip control and panel are the real level scene's. Tiles
 // C A T D O G; the fixture's seasons hold 6 levels, so level 6 is the last.
 class SkipLevel : public play_test::PlayFixture {
  protected:
@@ -31,7 +32,7 @@ class SkipLevel : public play_test::PlayFixture {
     engine->scenes().Register(
         LevelMap::LevelDataHandler::NewModelSceneName, [this](platform::SceneContext& context) {
           BuildLevel(context);
-          SkipMaterial::Build(*context.scene().FindRoot("Canvas"), context).panel->offerVideo =
+          context.scene().FindRoot("SkipCanvas")->GetComponent<SkipPanel>()->offerVideo =
               offerVideo;
         });
   }

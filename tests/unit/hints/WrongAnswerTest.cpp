@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "events/GameEvents.h"
+#include "events/HintEvents.h"
+#include "events/PlayEvents.h"
 #include "hints/HintByWrongAnswer.h"
 #include "platform/signals/SignalBus.h"
 

@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "events/SceneNames.h"
-#include "installers/GameInstaller.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/di/Container.h"
@@ -19,8 +18,8 @@
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/store/PlayerStore.h"
-#include "scenes/ProjectContext.h"
-#include "scenes/Scenes.h"
+#include "scenes/Composition.h"
+#include "services/ServicesInstaller.h"
 #include "services/http/Http.h"
 #include "services/http/WebRequestUrl.h"
 #include "support/LoopbackServer.h"
@@ -99,14 +98,14 @@ class HttpInTheGame : public ::testing::Test {
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), nullptr, nullptr, &images},
         std::string(QW_SOURCE_DIR) + "/resources");
-    engine->project().BindInstance<platform::PlayerStore>(store);
-    engine->project().BindInstance<platform::IKeyValueStore>(store.Values());
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    engine->project().BindInstance<platform::IAnalyticsService>(*analytics);
-    engine->project().BindInstance<platform::http::IHttpClient>(client);
-    if (server) engine->project().BindValue<std::string>(GameInstaller::kDownloadServer, *server);
-    engine->InstallProject(ProjectContext::Install);
-    RegisterScenes(engine->scenes());
+    Composition::StartUp startUp;
+    startUp.playerStore = &store;
+    startUp.analytics = analytics.get();
+    startUp.http = &client;
+    if (server) startUp.downloadServer = *server;
+    Composition::Project(*engine, startUp);
+    Composition::RegisterScenes(engine->scenes());
   }
   void Close() {
     engine.reset();

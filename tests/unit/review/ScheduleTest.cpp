@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "events/GameEvents.h"
+#include "events/WordEvents.h"
 #include "platform/core/WallClock.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/store/PlayerStore.h"

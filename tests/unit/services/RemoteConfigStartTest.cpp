@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "events/GameEvents.h"
+#include "events/EventsInstaller.h"
+#include "events/ServiceEvents.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -17,8 +18,8 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
+#include "services/ServicesInstaller.h"
 #include "services/remoteconfig/Initializer.h"
-#include "services/remoteconfig/Installer.h"
 #include "services/remoteconfig/Keys.h"
 #include "services/remoteconfig/ValueGetter.h"
 #include "unit/TestFolder.h"
@@ -87,15 +88,10 @@ class RemoteConfigStart : public ::testing::Test {
     engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()},
                                                 resources.empty() ? dir / "resources" : resources);
     engine->InstallProject([this](platform::di::Container& c) {
-      auto bus = std::make_shared<platform::SignalBus>();
-      DeclareGameEvents(*bus);
-      bus->Subscribe<GameEvents::OnServicesDependencyCheckComplete>(this, [this] { ++checks; });
-      c.BindInstance<platform::SignalBus>(bus);
-      RemoteConfig::Installer installer;
-      installer.initializer = [](platform::GameObject& root) {
-        root.AddComponent<RemoteConfig::Initializer>();
-      };
-      installer.InstallBindings(c);
+      EventsInstaller::BindProject(c);
+      c.Resolve<platform::SignalBus>().Subscribe<GameEvents::OnServicesDependencyCheckComplete>(
+          this, [this] { ++checks; });
+      ServicesInstaller::BindRemoteConfig(c);
     });
     initializer = &engine->project().Resolve<RemoteConfig::Initializer>();
   }

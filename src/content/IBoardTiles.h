@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+class GameObject;
+}
+
+// The tiles of the level's board as the lessons point at them.
+class IBoardTiles {
+ public:
+  virtual ~IBoardTiles() = default;
+
+  // The node of the first tile that shows `letter` (any case), or null.
+  virtual platform::GameObject* TileOf(char letter) const = 0;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameEvents {
+
+struct OnServicesDependencyCheckComplete {};
+
+}  // namespace GameEvents

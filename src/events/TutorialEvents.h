@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameEvents {
+
+struct FinishTutorialLevel1Part1 {};
+
+}  // namespace GameEvents

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+class Scene;
+}
+class WinPanelActivator;
+
+// The level scene's win panel.
+namespace WinPanelMaterial {
+
+// The win panel on a canvas of its own above the level ("WinCanvas"), inactive until a win.
+// Returns the activator that the scene binds as an instance.
+WinPanelActivator& Build(platform::Scene& scene);
+
+}  // namespace WinPanelMaterial
