@@ -1,7 +1,7 @@
 // The web build on a phone: headless Chromium at 390 x 844 CSS pixels, 3 device pixels each,
 // touch only. A new player plays level 1 through its lesson with finger drags, the page is
-// reloaded right at the win, the dictionary page opens over the canvas and closes, the page
-// starts offline from the service worker, and a second tab does not start. Each step leaves a
+// reloaded right at the win, the page starts offline from the service worker and a word's page
+// opens over the canvas and closes there, and a second tab does not start. Each step leaves a
 // screenshot.
 //   QW_WEB_BUILD=build/web QW_WEB_SHOTS=docs/screenshots node --test tests/web/phone.test.mjs
 // (QW_WEB_VIEWPORT=WxH plays on another screen, e.g. 1000x700: letterboxed at the sides.)
@@ -154,8 +154,17 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
     assert.match(back.state.review.progress, /پیداشده: ۲(?![۰-۹])/, "HI and HIM are kept as found");
     await shot(page, "5-reloaded");
 
-    // Level 1 again (its lesson seen, so it plays freely): the balance holds the win's reward,
-    // and a found word's page opens from the level's dictionary button.
+    // Offline: only the service worker's copy can start the game now, and serve the word's page.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    const offline = await firstFrame(page, log);
+    const menu = await until(page, log, "the map opens offline", (s) => s.scene === "MainMenu" && s.state.menu);
+    assert.equal(menu.state.menu.lastUnlockedLevel, 2);
+    await shot(page, "6-offline");
+
+    // Level 1 again, offline (its lesson seen, so it plays freely): the balance holds the win's
+    // reward, and a found word's page opens from the level's dictionary button.
     await tap(page, cdp, "Level1");
     const again = await until(page, log, "level 1 opens again", (s) =>
       s.state.level?.number === 1 && s.state.tutorial === null);
@@ -176,19 +185,10 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
     assert.ok(box.width > 200 && box.height > 200 && box.x > canvas.x && box.y > canvas.y &&
               box.x + box.width < canvas.x + canvas.width && box.y + box.height < canvas.y + canvas.height,
               `the page lies over the canvas: ${JSON.stringify(box)}`);
-    await shot(page, "6-dictionary");
+    await shot(page, "7-dictionary");
     await tap(page, cdp, "CloseButton");
     await frame.waitFor({ state: "detached", timeout: 10000 });
-    await shot(page, "7-dictionary-closed");
-
-    // Offline: only the service worker's copy can start the game now.
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await context.setOffline(true);
-    await page.reload();
-    const offline = await firstFrame(page, log);
-    const menu = await until(page, log, "the map opens offline", (s) => s.scene === "MainMenu" && s.state.menu);
-    assert.equal(menu.state.menu.lastUnlockedLevel, 2);
-    await shot(page, "8-offline");
+    await shot(page, "8-dictionary-closed");
     await context.setOffline(false);
 
     // A second tab of the same player would write its own copy of the folder over this one's.
