@@ -178,6 +178,12 @@ SdlRenderer::~SdlRenderer() {
   if (mappedBytes_) ::munmap(pixels, mappedBytes_);
 }
 
+ClipRect SdlRenderer::TouchArea() const {
+  SDL_Rect r{};
+  SDL_RenderGetViewport(renderer_, &r);
+  return {r.x, r.y, r.w, r.h};
+}
+
 ClipRect SdlRenderer::FitViewport(int outputWidth, int outputHeight) {
   if (outputWidth <= 0 || outputHeight <= 0) return {};
   // Compare 9:16 in integers so exact fits stay exact.
