@@ -224,7 +224,8 @@ namespace {
 std::unique_ptr<std::uint8_t[]> WithoutAlpha(const Bitmap& bitmap) {
   const std::size_t count = bitmap.pixels.size() / 4;
   if (count == 0 || bitmap.pixels[3] != 255) return nullptr;
-  auto out = std::make_unique_for_overwrite<std::uint8_t[]>(count * 3);
+  // Left unset: every byte is written below (make_unique_for_overwrite is not in every library).
+  std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[count * 3]);
   const std::uint8_t* from = bitmap.pixels.data();
   std::uint8_t* to = out.get();
   for (std::size_t i = 0; i < count; ++i, from += 4, to += 3) {
