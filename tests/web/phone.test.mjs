@@ -92,7 +92,10 @@ async function firstFrame(page, log) {
   return Number(await page.evaluate(() => document.documentElement.dataset.firstFrame));
 }
 
-test("a phone plays level 1 by touch, keeps the win over a reload, opens a word's page, starts offline", async () => {
+// A page that dies leaves some waits unanswered: each test ends in minutes whatever happens.
+const kTestTime = { timeout: 240_000 };
+
+test("a phone plays level 1 by touch, keeps the win over a reload, opens a word's page, starts offline", kTestTime, async () => {
   assert.ok(existsSync(path.join(folder, "index.html")), `no web build in ${folder}: run scripts/build-web`);
   mkdirSync(shots, { recursive: true });
   const shot = (page, name) => page.screenshot({ path: path.join(shots, `web-${name}.png`) });
@@ -211,7 +214,7 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
 
 // The game asks the site beside it what is new, through the browser's fetch: a forced update
 // shows its prompt over the map.
-test("the site's version.json reaches the game through fetch", async () => {
+test("the site's version.json reaches the game through fetch", kTestTime, async () => {
   const { server, url } = await serve(folder);
   const browser = await launchChromium();
   try {
