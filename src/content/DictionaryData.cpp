@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <simdjson.h>
 
@@ -69,9 +70,15 @@ DictionaryIndex::DictionaryIndex(const std::vector<WordModel>& words) : words(&w
   while (capacity * 3 < words.size() * 4) capacity *= 2;
   slots.assign(capacity, Slot{});
   const std::size_t mask = capacity - 1;
+  // Hashed first, so each insert's slot can be fetched from memory a few entries ahead of it:
+  // the table is larger than the cache and the inserts otherwise wait on it one by one.
+  std::vector<std::size_t> hashes(words.size());
+  for (std::size_t i = 0; i < words.size(); ++i) hashes[i] = UpperHash{}(words[i].english);
+  constexpr std::size_t kAhead = 16;
   for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i + kAhead < words.size()) __builtin_prefetch(&slots[hashes[i + kAhead] & mask], 1);
     const std::string_view key = words[i].english;
-    const std::size_t hash = UpperHash{}(key);
+    const std::size_t hash = hashes[i];
     const auto tag = static_cast<std::uint32_t>(hash >> 32);
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
       Slot& s = slots[slot];
@@ -120,12 +127,114 @@ std::string DictionaryIndex::ToUpper(std::string_view text) {
   return out;
 }
 
-std::vector<WordModel> DictionaryData::Parse(std::string_view text, std::string_view source,
-                                             bool* hadData) {
+namespace {
+
+namespace od = simdjson::ondemand;
+
+// Below the whole-text reader's depth limit, so the quick reader never takes a text it refuses.
+constexpr int kQuickMaxDepth = static_cast<int>(simdjson::DEFAULT_MAX_DEPTH) - 24;
+
+// Reads every part of a value the game does not use as the whole-text reader does, so what it
+// refuses is refused here too.
+bool Valid(od::value value, int depth) {
+  if (depth > kQuickMaxDepth) return false;
+  od::json_type type;
+  if (value.type().get(type)) return false;
+  switch (type) {
+    case od::json_type::object: {
+      od::object object;
+      if (value.get_object().get(object)) return false;
+      for (auto member : object) {
+        od::field field;
+        std::string_view key;
+        if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
+        if (!Valid(field.value(), depth + 1)) return false;
+      }
+      return true;
+    }
+    case od::json_type::array: {
+      od::array array;
+      if (value.get_array().get(array)) return false;
+      for (auto item : array) {
+        od::value element;
+        if (item.get(element) || !Valid(element, depth + 1)) return false;
+      }
+      return true;
+    }
+    case od::json_type::string: {
+      std::string_view s;
+      return !value.get_string().get(s);
+    }
+    case od::json_type::number: {
+      od::number n;
+      return !value.get_number().get(n);
+    }
+    case od::json_type::boolean: {
+      bool b;
+      return !value.get_bool().get(b);
+    }
+    case od::json_type::null: {
+      bool null = false;
+      return !value.is_null().get(null) && null;
+    }
+  }
+  return false;
+}
+
+// One pass over the text, no document built. False for anything it does not take (every bad
+// file among them): the whole-text reader then gives the answer and its error.
+bool QuickRead(const simdjson::padded_string& text, std::vector<WordModel>& words, bool& hadData) {
+  od::parser parser;
+  od::document doc;
+  od::object root;
+  if (parser.iterate(text).get(doc) || doc.get_object().get(root)) return false;
+  for (auto member : root) {
+    od::field field;
+    std::string_view key;
+    if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
+    od::value value = field.value();
+    if (!KeyIs(key, "data")) {
+      if (!Valid(value, 2)) return false;
+      continue;
+    }
+    bool null = false;
+    if (value.is_null().get(null)) return false;
+    if (null) continue;
+    hadData = true;
+    od::array array;
+    std::size_t count = 0;
+    if (value.get_array().get(array) || array.count_elements().get(count)) return false;
+    words.reserve(words.size() + count);
+    for (auto item : array) {
+      od::object entry;
+      if (item.get_object().get(entry)) return false;
+      // Views into the parser's own copy; the last of a repeated field counts.
+      std::string_view english, persian;
+      for (auto entryMember : entry) {
+        od::field f;
+        std::string_view name;
+        if (std::move(entryMember).get(f) || f.unescaped_key().get(name)) return false;
+        std::string_view* target = KeyIs(name, "english")   ? &english
+                                   : KeyIs(name, "persian") ? &persian
+                                                            : nullptr;
+        if (!target) {
+          if (!Valid(f.value(), 4)) return false;
+        } else if (f.value().get_string().get(*target)) {
+          return false;
+        }
+      }
+      if (english.empty()) return false;
+      words.push_back(WordModel{std::string(english), std::string(persian)});
+    }
+  }
+  return doc.current_location().error() == simdjson::OUT_OF_BOUNDS;
+}
+
+std::vector<WordModel> ParseWholeText(const simdjson::padded_string& padded,
+                                      std::string_view source, bool* hadData) {
+  const std::string_view text(padded.data(), padded.size());
   if (hadData) *hadData = false;
-  // simdjson for speed (the dictionary is the largest file the game reads); on a syntax error
-  // the record reader parses again to say where.
-  simdjson::padded_string padded(text);
+  // On a syntax error the record reader parses again to say where.
   simdjson::dom::parser parser;
   simdjson::dom::element root;
   if (const auto e = parser.parse(padded).get(root)) {
@@ -169,6 +278,25 @@ std::vector<WordModel> DictionaryData::Parse(std::string_view text, std::string_
     }
   }
   return words;
+}
+
+}  // namespace
+
+std::vector<WordModel> DictionaryData::Parse(std::string_view text, std::string_view source,
+                                             bool* hadData) {
+  const simdjson::padded_string padded(text);
+  std::vector<WordModel> words;
+  bool had = false;
+  if (QuickRead(padded, words, had)) {
+    if (hadData) *hadData = had;
+    return words;
+  }
+  return ParseWholeText(padded, source, hadData);
+}
+
+std::vector<WordModel> DictionaryData::ParseWhole(std::string_view text, std::string_view source,
+                                                  bool* hadData) {
+  return ParseWholeText(simdjson::padded_string(text), source, hadData);
 }
 
 void DictionaryData::SetSource(Loader loader, std::string sourceName) {
