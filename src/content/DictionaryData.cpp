@@ -1,5 +1,6 @@
 #include "content/DictionaryData.h"
 
+#include <cstring>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -50,12 +51,36 @@ namespace {
 constexpr char Upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
+
+// Eight bytes at a time: 'a'-'z' (and no other byte) lose 0x20, as Upper does one by one.
+std::uint64_t UpperEight(std::uint64_t x) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  const std::uint64_t low = x & ~kHigh;
+  const std::uint64_t fromA = low + (0x80 - 'a') * kOnes;
+  const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kOnes;
+  const std::uint64_t lower = fromA & ~pastZ & ~x & kHigh;
+  return x ^ (lower >> 2);
+}
 }  // namespace
 
 std::size_t DictionaryIndex::UpperHash::operator()(std::string_view s) const {
-  std::size_t h = 14695981039346656037ull;  // FNV-1a over the upper-cased bytes
-  for (char c : s) h = (h ^ static_cast<unsigned char>(Upper(c))) * 1099511628211ull;
-  return h;
+  std::uint64_t h = s.size() * 0x9E3779B97F4A7C15ull;
+  for (std::size_t at = 0; at < s.size(); at += 8) {
+    std::uint64_t chunk = 0;
+    const std::size_t left = s.size() - at;
+    if (left >= 8) {
+      std::memcpy(&chunk, s.data() + at, 8);
+    } else {
+      for (std::size_t k = 0; k < left; ++k)
+        chunk |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[at + k])) << (8 * k);
+    }
+    h = (h ^ UpperEight(chunk)) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  h ^= h >> 33;  // the low bits pick the slot: let every byte reach them
+  h *= 0xC4CEB9FE1A85EC53ull;
+  return h ^ (h >> 33);
 }
 
 bool DictionaryIndex::UpperEqual::operator()(std::string_view a, std::string_view b) const {
@@ -134,6 +159,33 @@ namespace od = simdjson::ondemand;
 // Below the whole-text reader's depth limit, so the quick reader never takes a text it refuses.
 constexpr int kQuickMaxDepth = static_cast<int>(simdjson::DEFAULT_MAX_DEPTH) - 24;
 
+// A key as written when it has no escapes (nearly always), else unescaped and checked.
+bool ReadKey(od::field& field, std::string_view& out) {
+  const char* begin = field.key().raw();
+  const char* end = begin;
+  while (*end != '"' && *end != '\\') ++end;
+  if (*end == '"') {
+    out = std::string_view(begin, static_cast<std::size_t>(end - begin));
+    return true;
+  }
+  return !field.unescaped_key().get(out);
+}
+
+// A string's text straight from the file when it has no escapes (nearly always), so it is not
+// copied to be unescaped; otherwise unescaped and checked.
+bool ReadString(od::value value, std::string_view& out) {
+  std::string_view raw = value.raw_json_token();
+  while (!raw.empty() &&
+         (raw.back() == ' ' || raw.back() == '\n' || raw.back() == '\r' || raw.back() == '\t'))
+    raw.remove_suffix(1);
+  if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"' &&
+      raw.find('\\') == std::string_view::npos) {
+    out = raw.substr(1, raw.size() - 2);
+    return true;
+  }
+  return !value.get_string().get(out);
+}
+
 // Reads every part of a value the game does not use as the whole-text reader does, so what it
 // refuses is refused here too.
 bool Valid(od::value value, int depth) {
@@ -145,9 +197,10 @@ bool Valid(od::value value, int depth) {
       od::object object;
       if (value.get_object().get(object)) return false;
       for (auto member : object) {
-        od::field field;
+        if (member.error()) return false;
+        od::field&& field = std::move(member).value_unsafe();  // no copy of the iterator
         std::string_view key;
-        if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
+        if (!ReadKey(field, key)) return false;
         if (!Valid(field.value(), depth + 1)) return false;
       }
       return true;
@@ -189,9 +242,10 @@ bool QuickRead(const simdjson::padded_string& text, std::vector<WordModel>& word
   od::object root;
   if (parser.iterate(text).get(doc) || doc.get_object().get(root)) return false;
   for (auto member : root) {
-    od::field field;
+    if (member.error()) return false;
+    od::field&& field = std::move(member).value_unsafe();
     std::string_view key;
-    if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
+    if (!ReadKey(field, key)) return false;
     od::value value = field.value();
     if (!KeyIs(key, "data")) {
       if (!Valid(value, 2)) return false;
@@ -208,18 +262,19 @@ bool QuickRead(const simdjson::padded_string& text, std::vector<WordModel>& word
     for (auto item : array) {
       od::object entry;
       if (item.get_object().get(entry)) return false;
-      // Views into the parser's own copy; the last of a repeated field counts.
+      // Views into the padded copy; the last of a repeated field counts.
       std::string_view english, persian;
       for (auto entryMember : entry) {
-        od::field f;
+        if (entryMember.error()) return false;
+        od::field&& f = std::move(entryMember).value_unsafe();
         std::string_view name;
-        if (std::move(entryMember).get(f) || f.unescaped_key().get(name)) return false;
+        if (!ReadKey(f, name)) return false;
         std::string_view* target = KeyIs(name, "english")   ? &english
                                    : KeyIs(name, "persian") ? &persian
                                                             : nullptr;
         if (!target) {
           if (!Valid(f.value(), 4)) return false;
-        } else if (f.value().get_string().get(*target)) {
+        } else if (!ReadString(f.value(), *target)) {
           return false;
         }
       }
