@@ -95,15 +95,20 @@ DictionaryIndex::DictionaryIndex(const std::vector<WordModel>& words) : words(&w
   while (capacity * 3 < words.size() * 4) capacity *= 2;
   slots.assign(capacity, Slot{});
   const std::size_t mask = capacity - 1;
-  // Hashed first, so each insert's slot can be fetched from memory a few entries ahead of it:
-  // the table is larger than the cache and the inserts otherwise wait on it one by one.
-  std::vector<std::size_t> hashes(words.size());
-  for (std::size_t i = 0; i < words.size(); ++i) hashes[i] = UpperHash{}(words[i].english);
+  // Each entry is hashed a few entries ahead of its insert and its slot fetched from memory
+  // meanwhile: the table is larger than the cache and the inserts would wait on it one by one.
   constexpr std::size_t kAhead = 16;
+  std::size_t ahead[kAhead];
+  for (std::size_t i = 0; i < kAhead && i < words.size(); ++i)
+    ahead[i] = UpperHash{}(words[i].english);
   for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i + kAhead < words.size()) __builtin_prefetch(&slots[hashes[i + kAhead] & mask], 1);
+    const std::size_t hash = ahead[i % kAhead];
+    if (i + kAhead < words.size()) {
+      const std::size_t next = UpperHash{}(words[i + kAhead].english);
+      ahead[i % kAhead] = next;
+      __builtin_prefetch(&slots[next & mask], 1);
+    }
     const std::string_view key = words[i].english;
-    const std::size_t hash = hashes[i];
     const auto tag = static_cast<std::uint32_t>(hash >> 32);
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
       Slot& s = slots[slot];
