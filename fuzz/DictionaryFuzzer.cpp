@@ -9,12 +9,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr std::string_view kSource = "resources/dictionary.json";
   const std::string text(fuzz::Text(data, size));
   std::vector<WordModel> words;
+  std::vector<WordModel> whole;
+  try {
+    whole = DictionaryData::ParseWhole(text, kSource);
+  } catch (const platform::json::JsonError&) {
+    // The one-pass reader must refuse it too, with the whole-text reader's error.
+  }
   try {
     words = DictionaryData::Parse(text, kSource);
   } catch (const platform::json::JsonError& error) {
     QW_FUZZ_CHECK(fuzz::NamesSource(error, kSource));
+    QW_FUZZ_CHECK(whole.empty());
     return 0;
   }
+  QW_FUZZ_CHECK(words.size() == whole.size());
+  for (std::size_t i = 0; i < words.size(); ++i)
+    QW_FUZZ_CHECK(words[i].english == whole[i].english && words[i].persian == whole[i].persian);
   // The index must answer as the walk over the list does, for every entry's own word and for
   // the forms a player's answer can take.
   const DictionaryIndex index(words);
