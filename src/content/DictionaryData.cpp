@@ -185,6 +185,9 @@ bool ReadString(od::value value, std::string_view& out) {
     raw.remove_suffix(1);
   if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"' &&
       raw.find('\\') == std::string_view::npos) {
+    // Taken, not only looked at: a value left behind would be skipped over unchecked.
+    od::raw_json_string taken;
+    if (value.get_raw_json_string().get(taken)) return false;
     out = raw.substr(1, raw.size() - 2);
     return true;
   }

@@ -145,6 +145,7 @@ TEST_F(Dictionary, MalformedFilesNameTheFileAndTheProblem) {
       {R"({"data":[{"english":"cat","pos":tru}]})", "test.json"},
       {R"({"data":[{"english":"c\x"}]})", "test.json"},
       {R"({"data":[]} {})", "test.json"},
+      {R"({"data":[{"english":"cat":[{"english":"at"}]}]})", "test.json"},
       {R"({"data":[{"english":5}]})", "data[0].english"},
       {R"({"data":{"english":"cat"}})", "data"},
       {R"([1,2])", "top level"},
