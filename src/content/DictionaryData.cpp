@@ -242,6 +242,12 @@ bool Valid(od::value value, int depth) {
   return false;
 }
 
+// Made straight in the list's own storage: its texts are not moved there from a temporary.
+struct NewEntry {
+  std::string_view english, persian;
+  operator WordModel() const { return WordModel{std::string(english), std::string(persian)}; }
+};
+
 // One pass over the text, no document built. False for anything it does not take (every bad
 // file among them): the whole-text reader then gives the answer and its error.
 bool QuickRead(const simdjson::padded_string& text, std::vector<WordModel>& words, bool& hadData) {
@@ -287,7 +293,7 @@ bool QuickRead(const simdjson::padded_string& text, std::vector<WordModel>& word
         }
       }
       if (english.empty()) return false;
-      words.push_back(WordModel{std::string(english), std::string(persian)});
+      words.emplace_back(NewEntry{english, persian});
     }
   }
   return doc.current_location().error() == simdjson::OUT_OF_BOUNDS;
