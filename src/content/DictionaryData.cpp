@@ -65,18 +65,27 @@ std::uint64_t UpperEight(std::uint64_t x) {
 }  // namespace
 
 std::size_t DictionaryIndex::UpperHash::operator()(std::string_view s) const {
-  std::uint64_t h = s.size() * 0x9E3779B97F4A7C15ull;
-  for (std::size_t at = 0; at < s.size(); at += 8) {
-    std::uint64_t chunk = 0;
-    const std::size_t left = s.size() - at;
-    if (left >= 8) {
-      std::memcpy(&chunk, s.data() + at, 8);
-    } else {
-      for (std::size_t k = 0; k < left; ++k)
-        chunk |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[at + k])) << (8 * k);
-    }
+  const auto load = [&s](std::size_t at, std::size_t bytes) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, s.data() + at, bytes);
+    return v;
+  };
+  const std::size_t n = s.size();
+  std::uint64_t h = n * 0x9E3779B97F4A7C15ull;
+  const auto mix = [&h](std::uint64_t chunk) {
     h = (h ^ UpperEight(chunk)) * 0xFF51AFD7ED558CCDull;
     h ^= h >> 32;
+  };
+  // Whole blocks of eight, then the last eight (overlapping) or, for a short text, its bytes
+  // gathered from overlapping loads: which bytes go where depends on the length alone.
+  std::size_t at = 0;
+  for (; at + 8 < n; at += 8) mix(load(at, 8));
+  if (n >= 8) {
+    mix(load(n - 8, 8));
+  } else if (n >= 4) {
+    mix(load(0, 4) | load(n - 4, 4) << 32);
+  } else if (n > 0) {
+    mix(load(0, 1) | load(n / 2, 1) << 8 | load(n - 1, 1) << 16);
   }
   h ^= h >> 33;  // the low bits pick the slot: let every byte reach them
   h *= 0xC4CEB9FE1A85EC53ull;
