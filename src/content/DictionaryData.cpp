@@ -185,6 +185,17 @@ bool ReadKey(od::field& field, std::string_view& out) {
   return !field.unescaped_key().get(out);
 }
 
+// Whether the key starting at `raw` (after its opening quote) is `name`, in any case, as
+// written: the file's own check guarantees a closing quote, so no read passes it.
+bool RawKeyIs(const char* raw, std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = raw[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != name[i]) return false;
+  }
+  return raw[name.size()] == '"';
+}
+
 // A string's text straight from the file when it has no escapes (nearly always), so it is not
 // copied to be unescaped; otherwise unescaped and checked.
 bool ReadString(od::value value, std::string_view& out) {
@@ -291,10 +302,15 @@ bool QuickRead(const simdjson::padded_string& text, std::vector<WordModel>& word
         if (entryMember.error()) return false;
         od::field&& f = std::move(entryMember).value_unsafe();
         std::string_view name;
-        if (!ReadKey(f, name)) return false;
-        std::string_view* target = KeyIs(name, "english")   ? &english
-                                   : KeyIs(name, "persian") ? &persian
-                                                            : nullptr;
+        // The two keys every entry has are known on sight; any other is read out.
+        const char* raw = f.key().raw();
+        std::string_view* target = RawKeyIs(raw, "english")   ? &english
+                                   : RawKeyIs(raw, "persian") ? &persian
+                                                              : nullptr;
+        if (!target) {
+          if (!ReadKey(f, name)) return false;
+          target = KeyIs(name, "english") ? &english : KeyIs(name, "persian") ? &persian : nullptr;
+        }
         if (!target) {
           if (!Valid(f.value(), 4)) return false;
         } else if (!ReadString(f.value(), *target)) {
