@@ -62,9 +62,9 @@ std::uint64_t UpperEight(std::uint64_t x) {
   const std::uint64_t lower = fromA & ~pastZ & ~x & kHigh;
   return x ^ (lower >> 2);
 }
-}  // namespace
 
-std::size_t DictionaryIndex::UpperHash::operator()(std::string_view s) const {
+// Inlined into the index's build and lookup: a call per entry costs as much as the hash.
+[[gnu::always_inline]] inline std::size_t HashUpper(std::string_view s) {
   const auto load = [&s](std::size_t at, std::size_t bytes) {
     std::uint64_t v = 0;
     std::memcpy(&v, s.data() + at, bytes);
@@ -92,6 +92,12 @@ std::size_t DictionaryIndex::UpperHash::operator()(std::string_view s) const {
   return h ^ (h >> 33);
 }
 
+}  // namespace
+
+std::size_t DictionaryIndex::UpperHash::operator()(std::string_view s) const {
+  return HashUpper(s);
+}
+
 bool DictionaryIndex::UpperEqual::operator()(std::string_view a, std::string_view b) const {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -109,11 +115,11 @@ DictionaryIndex::DictionaryIndex(const std::vector<WordModel>& words) : words(&w
   constexpr std::size_t kAhead = 16;
   std::size_t ahead[kAhead];
   for (std::size_t i = 0; i < kAhead && i < words.size(); ++i)
-    ahead[i] = UpperHash{}(words[i].english);
+    ahead[i] = HashUpper(words[i].english);
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::size_t hash = ahead[i % kAhead];
     if (i + kAhead < words.size()) {
-      const std::size_t next = UpperHash{}(words[i + kAhead].english);
+      const std::size_t next = HashUpper(words[i + kAhead].english);
       ahead[i % kAhead] = next;
       __builtin_prefetch(&slots[next & mask], 1);
     }
@@ -139,7 +145,7 @@ const WordModel* DictionaryIndex::Find(std::string_view upperWord) const {
   for (char c : upperWord)
     if (c >= 'a' && c <= 'z') return nullptr;
   const std::size_t mask = slots.size() - 1;
-  const std::size_t hash = UpperHash{}(upperWord);
+  const std::size_t hash = HashUpper(upperWord);
   const auto tag = static_cast<std::uint32_t>(hash >> 32);
   for (std::size_t slot = hash & mask; slots[slot].entry != 0; slot = (slot + 1) & mask) {
     const Slot& s = slots[slot];
