@@ -30,13 +30,13 @@ qw_web_library(SQLite::SQLite3 LIBS sqlite3)
 qw_web_library(OpenSSL::Crypto LIBS crypto)
 qw_web_library(simdjson::simdjson LIBS simdjson)
 qw_web_library(nlohmann_json::nlohmann_json)
-# Neither fontconfig nor espeak-ng is in the page yet (their files are in QW_WEB_EXCLUDE):
-# empty stand-ins, so the sdl module names the same libraries as on the desktop.
+qw_web_library(PkgConfig::ESPEAK LIBS espeak-ng)
+# A page has no fontconfig (its file is in QW_WEB_EXCLUDE): an empty stand-in, so the sdl module
+# names the same libraries as on the desktop.
 qw_web_library(PkgConfig::FONTCONFIG)
-qw_web_library(PkgConfig::ESPEAK)
 
-# Desktop backends that have a browser counterpart in platform/browser, or none yet.
-set(QW_WEB_EXCLUDE "/platform/sdl/(EspeakSpeech|FontconfigFonts)\\.cpp$")
+# Desktop backends that have a browser counterpart in platform/browser.
+set(QW_WEB_EXCLUDE "/platform/sdl/FontconfigFonts\\.cpp$")
 
 # The game throws and catches; emscripten compiles exceptions out unless asked.
 add_compile_options(-fexceptions)

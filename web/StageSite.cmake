@@ -1,13 +1,20 @@
 # Run after the link (cmake -P): puts the page, manifest, icon and service worker beside the
 # script, the worker's cache named after a fingerprint of the built files.
-foreach(var IN ITEMS SOURCE_DIR BUILD_DIR ICON)
+foreach(var IN ITEMS SOURCE_DIR BUILD_DIR ICON PAGES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "StageSite.cmake needs -D${var}=")
   endif()
 endforeach()
 set(fingerprint "")
 configure_file(${SOURCE_DIR}/index.html ${BUILD_DIR}/index.html COPYONLY)
-foreach(file IN ITEMS index.html quorvel-words.js quorvel-words.wasm quorvel-words.data)
+# The dictionary page, which the game shows in a frame of its own (platform/browser/IframeViews.h).
+set(pages index.html page.js style.css words.js)
+file(REMOVE_RECURSE ${BUILD_DIR}/dist)
+foreach(page IN LISTS pages)
+  configure_file(${PAGES}/${page} ${BUILD_DIR}/dist/${page} COPYONLY)
+endforeach()
+foreach(file IN ITEMS index.html quorvel-words.js quorvel-words.wasm quorvel-words.data
+        dist/index.html dist/page.js dist/style.css dist/words.js)
   file(SHA256 ${BUILD_DIR}/${file} hash)
   string(APPEND fingerprint ${hash})
 endforeach()

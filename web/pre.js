@@ -1,6 +1,21 @@
+Module.preRun = Module.preRun || [];
+// One game per player's folder, as on the desktop: a second tab would write its own copy of the
+// folder over the first's. The lock is held for the page's life; a tab that cannot have it
+// says so and does not start.
+Module.preRun.push(function () {
+  if (!navigator.locks) return;
+  addRunDependency("single-game");
+  navigator.locks.request("quorvel-words-player", { ifAvailable: true }, function (lock) {
+    if (!lock) {
+      if (Module.onOtherTab) Module.onOtherTab();
+      return;
+    }
+    removeRunDependency("single-game");
+    return new Promise(function () {});
+  });
+});
 // The player's folder lives in IndexedDB: loaded before the game starts, written back each time
 // the game changed a file in it (platform/browser/PlayerFolderSync.h asks for that).
-Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir("/player");
   FS.mount(IDBFS, {}, "/player");
@@ -25,4 +40,18 @@ Module.syncPlayerFolder = function () {
     else state.writes++;
     if (state.again) { state.again = false; Module.syncPlayerFolder(); }
   });
+};
+
+// What the page may read of the game (platform/browser/PageAutomation.h): its browser test asks
+// where a tile or a button is, in page pixels, and reads the state dump.
+Module.automation = {
+  state: function () {
+    return JSON.parse(UTF8ToString(Module._qw_automation_state()));
+  },
+  point: function (target) {
+    var answer = JSON.parse(ccall("qw_automation_point", "string", ["string"], [target]));
+    if (answer.error) throw new Error(answer.error);
+    var canvas = Module.canvas.getBoundingClientRect();
+    return [canvas.left + answer.point[0], canvas.top + answer.point[1]];
+  },
 };

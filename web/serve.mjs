@@ -17,9 +17,11 @@ const types = {
   ".css": "text/css; charset=utf-8",
 };
 
-// Resolves to { server, url } once listening; `port` 0 picks a free one.
+// Resolves to { server, url, sent } once listening; `port` 0 picks a free one; sent() is the
+// number of body bytes sent so far.
 export function serve(folder, port = 0, host = "127.0.0.1") {
   const root = path.resolve(folder);
+  let bytes = 0;
   const server = createServer((request, response) => {
     let name;
     try {
@@ -35,14 +37,15 @@ export function serve(folder, port = 0, host = "127.0.0.1") {
       response.writeHead(403).end();
       return;
     }
-    const size = (name) => {
+    const stat = (name) => {
       try {
         const info = statSync(name);
-        return info.isFile() ? info.size : -1;
+        return info.isFile() ? info : null;
       } catch {
-        return -1;
+        return null;
       }
     };
+    const size = (name) => stat(name)?.size ?? -1;
     if (size(file) < 0) {
       response.writeHead(404).end();
       return;
@@ -50,21 +53,34 @@ export function serve(folder, port = 0, host = "127.0.0.1") {
     // The build's precompressed copy where the browser takes gzip.
     const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] || "") && size(file + ".gz") >= 0;
     const sent = gzip ? file + ".gz" : file;
+    // Checked on every use; the tag lets the worker's copy of a file the page just fetched come
+    // from the browser's cache instead of a second download.
+    const info = stat(sent);
+    const tag = `"${info.size.toString(16)}-${Math.trunc(info.mtimeMs).toString(16)}${gzip ? "-gz" : ""}"`;
     const headers = {
       "Content-Type": types[path.extname(file)] || "application/octet-stream",
-      "Content-Length": size(sent),
       "Cache-Control": "no-cache",
+      ETag: tag,
       Vary: "Accept-Encoding",
     };
     if (gzip) headers["Content-Encoding"] = "gzip";
+    if (request.headers["if-none-match"] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    headers["Content-Length"] = info.size;
     response.writeHead(200, headers);
-    if (request.method === "HEAD") response.end();
-    else createReadStream(sent).pipe(response);
+    if (request.method === "HEAD") {
+      response.end();
+      return;
+    }
+    bytes += info.size;
+    createReadStream(sent).pipe(response);
   });
   return new Promise((resolve, reject) => {
     server.once("error", reject);
     server.listen(port, host, () => {
-      resolve({ server, url: `http://${host}:${server.address().port}/` });
+      resolve({ server, url: `http://${host}:${server.address().port}/`, sent: () => bytes });
     });
   });
 }

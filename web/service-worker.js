@@ -9,6 +9,10 @@ const FILES = [
   "quorvel-words.data",
   "manifest.webmanifest",
   "icon.svg",
+  "dist/index.html",
+  "dist/page.js",
+  "dist/style.css",
+  "dist/words.js",
 ];
 
 self.addEventListener("install", (event) => {

@@ -14,6 +14,7 @@
 #include "content/SpriteResourceManager.h"
 #include "platform/di/Container.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 
 void ContentInstaller::BindProject(platform::di::Container& container) {

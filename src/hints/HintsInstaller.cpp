@@ -6,6 +6,7 @@
 #include "hints/HintByWrongAnswer.h"
 #include "hints/WordSearch.h"
 #include "platform/di/Container.h"
+#include "platform/signals/SignalBus.h"
 
 void HintsInstaller::BindProject(platform::di::Container& container) {
   container.Bind<Brisola::Hint::WordSearch>()

@@ -2,10 +2,18 @@
 
 #include <memory>
 
+#include "coins/ResourceManager.h"
+#include "content/LevelMapDataHandler.h"
+#include "content/SeasonList.h"
 #include "map/DailyHabit.h"
 #include "map/LevelLoadFailure.h"
 #include "map/LevelMapInstaller.h"
 #include "platform/di/Container.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerStore.h"
 
 void MapInstaller::BindDailyHabit(platform::di::Container& container) {
   container.BindInterfacesAndSelfTo<DailyHabit>().AsSingle();

@@ -6,6 +6,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/store/PlayerStore.h"
 #include "review/ReviewLevelData.h"
 #include "review/ReviewReminder.h"
@@ -32,7 +33,8 @@ void BindScene(platform::di::Container& c) {
   auto& session = c.Resolve<ReviewSession>();
   if (session.Finished()) return;
   c.BindInterfacesAndSelfTo<ReviewRound>().AsSingle().NonLazy();
-  c.BindInstance<ILevelDataHandler>(std::make_shared<ReviewLevelData>(session.Current().upper, session.Current().board));
+  c.BindInstance<ILevelDataHandler>(
+      std::make_shared<ReviewLevelData>(session.Current().upper, session.Current().board));
 }
 
 }  // namespace ReviewInstaller

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -15,15 +16,20 @@
 #include "platform/app/JsonLinesAnalytics.h"
 #include "platform/browser/BrowserHost.h"
 #include "platform/browser/BrowserTab.h"
+#include "platform/browser/FetchHttpClient.h"
 #include "platform/browser/FolderFonts.h"
+#include "platform/browser/IframeViews.h"
+#include "platform/browser/PageAutomation.h"
 #include "platform/browser/PlayerFolderSync.h"
 #include "platform/browser/Unavailable.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefs.h"
+#include "platform/engine/ScriptDriver.h"
 #include "platform/log/Log.h"
 #include "platform/remoteconfig/DesktopRemoteConfig.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/EspeakSpeech.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlHaptics.h"
@@ -31,7 +37,6 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/PlayerStore.h"
-#include "platform/web/SystemBrowserView.h"
 #include "scenes/Composition.h"
 
 namespace {
@@ -41,6 +46,8 @@ constexpr const char* kResources = "/resources";
 constexpr const char* kFonts = "/fonts";
 constexpr const char* kIcuData = "/icu";
 constexpr const char* kPlayer = "/player";
+// espeak-ng finds its data in the folder's espeak-ng-data.
+constexpr const char* kEspeakData = "/espeak";
 
 // Everything a frame uses. The browser keeps calling frames after main() has gone, so this
 // lives on the heap for the page's lifetime.
@@ -48,7 +55,7 @@ struct Game {
   platform::DesktopApplication app{kPlayer};
   platform::PlayerStore playerStore{app.PersistentDataPath() / "player.db"};
   platform::browser::PlayerFolderSync playerSync{app.PersistentDataPath()};
-  platform::browser::NoHttpClient http;
+  platform::browser::FetchHttpClient http;
   platform::remoteconfig::DesktopRemoteConfig remoteConfig{
       &http, playerStore.Values(), []() -> std::optional<std::string> { return std::nullopt; }};
   platform::sdl::SdlContext sdl{platform::sdl::SdlContext::kVideo};
@@ -62,9 +69,17 @@ struct Game {
   platform::browser::NoNotifications notifications;
   platform::browser::BrowserTabLauncher tabs;
   platform::browser::BrowserStoreLink storeLink{tabs};
-  // The dictionary page cannot be shown over the canvas yet: pages open nowhere.
-  platform::web::SystemBrowserViews webViews{nullptr};
+  // The dictionary page's files are served beside the game, under dist/.
+  platform::browser::IframeViews webViews{
+      std::filesystem::path(kResources) / "dist", "dist/", [this](platform::Vec2 p) {
+        return platform::browser::ViewportToCanvas(window.renderer(), p);
+      }};
   platform::Engine engine{{&app, &window.renderer(), &text, &images, &notifications}, kResources};
+  // Names points as scripts do, for the page's automation; it runs no script.
+  platform::ScriptDriver points{engine,
+                                [](const platform::Bitmap&, const std::filesystem::path&) {}};
+  platform::browser::PageAutomation automation{
+      engine, window, [this](const std::string& target) { return points.ScreenPoint(target); }};
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
   std::vector<platform::sdl::AppEvent> events;
   bool firstFrame = true;
@@ -78,10 +93,13 @@ void Compose(Game& game) {
   startUp.playerStore = &game.playerStore;
   startUp.analytics = &game.analytics;
   startUp.audio = std::make_shared<sdl::SdlAudio>(game.engine.resources());
-  startUp.speech = std::make_shared<browser::NoSpeech>();
+  // Words without a shipped clip are spoken by espeak-ng, each between two frames.
+  startUp.speech = std::make_shared<sdl::EspeakSpeech>("en-us", browser::BetweenFrames);
   startUp.haptics = std::make_shared<sdl::SdlHaptics>();
   startUp.http = &game.http;
   startUp.imageEncoder = &game.pngEncoder;
+  // The site that serves the game says what is new (version.json beside the page).
+  startUp.downloadServer = browser::PageFolderAddress();
   startUp.storeLink = &game.storeLink;
   startUp.webViews = &game.webViews;
   Composition::Project(game.engine, startUp);
@@ -118,6 +136,7 @@ void Frame(Game& game) {
 int main() {
   try {
     platform::browser::UseIcuData(kIcuData);
+    setenv("ESPEAK_DATA_PATH", kEspeakData, 1);
     Game* game = new Game();
     Compose(*game);
     platform::browser::RunFrames([game] {

@@ -4,8 +4,12 @@
 #include <emscripten.h>
 #include <unicode/putil.h>
 
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <utility>
+
+#include "platform/sdl/SdlRenderer.h"
 
 namespace platform::browser {
 
@@ -13,9 +17,25 @@ namespace {
 
 EM_JS(int, qw_viewport_width, (), { return window.innerWidth | 0; });
 EM_JS(int, qw_viewport_height, (), { return window.innerHeight | 0; });
+EM_JS(char*, qw_page_folder, (), {
+  const folder = new URL(".", location.href).href;
+  const size = lengthBytesUTF8(folder) + 1;
+  const out = _malloc(size);
+  stringToUTF8(folder, out, size);
+  return out;
+});
+
+// The last minute of frames' durations in milliseconds (Module.frameMs), for measuring.
+EM_JS(void, qw_frame_took, (double ms), {
+  const times = Module.frameMs || (Module.frameMs = []);
+  times.push(ms);
+  if (times.length > 3600) times.shift();
+});
 
 void RunOneFrame(void* frame) {
+  const double start = emscripten_get_now();
   (*static_cast<std::function<void()>*>(frame))();
+  qw_frame_took(emscripten_get_now() - start);
 }
 
 }  // namespace
@@ -31,6 +51,20 @@ ViewportSize PageViewport() {
   return {qw_viewport_width(), qw_viewport_height()};
 }
 
+Vec2 ViewportToCanvas(const sdl::SdlRenderer& renderer, Vec2 point) {
+  const Vec2 scale = renderer.PixelScale();
+  const ClipRect vp = renderer.Viewport();
+  return {(point.x + static_cast<float>(vp.x)) / scale.x,
+          (point.y + static_cast<float>(vp.y)) / scale.y};
+}
+
+std::string PageFolderAddress() {
+  char* folder = qw_page_folder();
+  std::string out = folder;
+  std::free(folder);
+  return out;
+}
+
 CanvasFit::CanvasFit(SDL_Window* window) : window_(window) {
   if (!window_) throw std::logic_error("CanvasFit needs a window");
   Update();
@@ -42,6 +76,16 @@ void CanvasFit::Update() {
   if (now.width == applied_.width && now.height == applied_.height) return;
   applied_ = now;
   SDL_SetWindowSize(window_, now.width, now.height);
+}
+
+void BetweenFrames(std::function<void()> work) {
+  auto* kept = new std::function<void()>(std::move(work));
+  emscripten_async_call(
+      [](void* arg) {
+        std::unique_ptr<std::function<void()>> job(static_cast<std::function<void()>*>(arg));
+        (*job)();
+      },
+      kept, 0);
 }
 
 void RunFrames(std::function<void()> frame) {

@@ -2,8 +2,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+
+#include "platform/math/Vec.h"
 
 struct SDL_Window;
+
+namespace platform::sdl {
+class SdlRenderer;
+}
 
 namespace platform::browser {
 
@@ -15,6 +22,13 @@ struct ViewportSize {
   int width = 0, height = 0;
 };
 ViewportSize PageViewport();
+
+// The address of the folder the page was loaded from ("https://host/game/"), no query.
+std::string PageFolderAddress();
+
+// A point of the game's viewport (output pixels inside the letterbox) in the canvas's CSS
+// pixels, which is where the page sees it.
+Vec2 ViewportToCanvas(const sdl::SdlRenderer& renderer, Vec2 point);
 
 // Keeps the window (the canvas) the size of the page's viewport; SDL backs it with
 // devicePixelRatio times as many pixels, and the renderer letterboxes 9:16 inside.
@@ -29,8 +43,13 @@ class CanvasFit {
   ViewportSize applied_;
 };
 
+// Runs `work` as a task of its own after the current one (the frame) has ended, before the next
+// frame where the browser has time.
+void BetweenFrames(std::function<void()> work);
+
 // Runs `frame` at each of the browser's animation frames, for ever: this never returns, and
-// whatever the frames use must live on the heap.
+// whatever the frames use must live on the heap. The page keeps the last 3,600 frames' durations
+// in Module.frameMs (milliseconds).
 [[noreturn]] void RunFrames(std::function<void()> frame);
 
 }  // namespace platform::browser

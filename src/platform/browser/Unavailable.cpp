@@ -16,35 +16,6 @@ void TellOnce(bool& told, const char* what) {
 
 }  // namespace
 
-void NoHttpClient::Send(http::Request request, std::function<void(http::Response)> done) {
-  TellOnce(told_, "the browser build has no HTTP client yet: requests fail");
-  log::Debug("refused ", request.method, " ", request.url);
-  waiting_.push_back(std::move(done));
-}
-
-void NoHttpClient::Poll() {
-  // A callback may send again; those wait for the next Poll().
-  std::deque<std::function<void(http::Response)>> now;
-  now.swap(waiting_);
-  for (auto& done : now) {
-    http::Response response;
-    response.error = "HTTP is not available in the browser build yet";
-    if (done) done(std::move(response));
-  }
-}
-
-void NoSpeech::Render(std::string, std::filesystem::path, std::function<void(bool ok)> done) {
-  TellOnce(told_, "the browser build has no speech yet: words without a clip stay silent");
-  waiting_.push_back(std::move(done));
-}
-
-void NoSpeech::Poll() {
-  std::deque<std::function<void(bool)>> now;
-  now.swap(waiting_);
-  for (auto& done : now)
-    if (done) done(false);
-}
-
 void NoNotifications::Schedule(const LocalNotification& notification) {
   TellOnce(told_, "a browser page has no local reminders: none is scheduled");
   log::Debug("reminder ", notification.id, " not scheduled");

@@ -1,41 +1,13 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 
 #include "platform/app/Notifications.h"
-#include "platform/audio/Speech.h"
-#include "platform/http/HttpClient.h"
 
 // Services the browser build does not have yet. Each refuses plainly, through the same path a
 // real failure takes, and says so once in the log: nothing pretends to have worked.
 namespace platform::browser {
-
-// Every request fails, its answer handed back in a later Poll() as a real one would be.
-class NoHttpClient final : public http::IHttpClient {
- public:
-  void Send(http::Request request, std::function<void(http::Response)> done) override;
-  void Poll() override;
-  int Pending() const override { return static_cast<int>(waiting_.size()); }
-
- private:
-  std::deque<std::function<void(http::Response)>> waiting_;
-  bool told_ = false;
-};
-
-// No clip is ever rendered; the game plays the clips it ships.
-class NoSpeech final : public ISpeech {
- public:
-  void Render(std::string text, std::filesystem::path file,
-              std::function<void(bool ok)> done) override;
-  void Poll() override;
-  bool Busy() const override { return !waiting_.empty(); }
-
- private:
-  std::deque<std::function<void(bool)>> waiting_;
-  bool told_ = false;
-};
 
 // A page cannot wake a closed game: there are no local reminders.
 class NoNotifications final : public INotificationService {

@@ -190,6 +190,12 @@ Vec2 ScriptDriver::PointArg(const Command& c, std::size_t& i) {
   return *centre;
 }
 
+Vec2 ScriptDriver::ScreenPoint(const std::string& target) {
+  const Command c{{target}, 0};
+  std::size_t i = 0;
+  return PointArg(c, i);
+}
+
 void ScriptDriver::BeforeFrame() {
   if (finished_) return;
   Input& input = engine_.input();

@@ -45,6 +45,9 @@ class ScriptDriver {
   // Reads the script; a malformed line is reported with the file and line number.
   void Load(const std::filesystem::path& file);
   void LoadText(const std::string& text, const std::string& source);
+  // A point as a command names it ("X,Y", a node, "state:/json/pointer" or the scene's own, such
+  // as "tile:H"), in screen pixels; throws when nothing is there.
+  Vec2 ScreenPoint(const std::string& target);
 
   // Runs commands until one needs time to pass. Call once before every frame.
   void BeforeFrame();

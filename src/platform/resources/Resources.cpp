@@ -7,7 +7,9 @@
 #endif
 
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -133,8 +135,8 @@ void Resources::Prefetch(const std::vector<std::string>& names) {
     }
   }
   if (jobs.empty()) return;
-  prefetchers_.emplace_back([decoder = decoder_, jobs = std::move(jobs)]() mutable {
-    for (Job& job : jobs) {
+  auto decode = [decoder = decoder_, jobs = std::make_shared<std::vector<Job>>(std::move(jobs))] {
+    for (Job& job : *jobs) {
       try {
         job.result.set_value(decoder->Decode(job.bytes, job.path));
       } catch (...) {
@@ -145,7 +147,12 @@ void Resources::Prefetch(const std::vector<std::string>& names) {
     // The decoders' scratch buffers were this thread's; give their pages back.
     malloc_trim(0);
 #endif
-  });
+  };
+  try {
+    prefetchers_.emplace_back(decode);
+  } catch (const std::system_error&) {
+    decode();  // no thread to be had (a browser build): decoded now
+  }
 }
 
 bool Resources::Decoded(std::string_view name) const {

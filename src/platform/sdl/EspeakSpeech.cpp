@@ -22,7 +22,12 @@ int Collect(short* samples, int count, espeak_EVENT* events) {
 
 }  // namespace
 
-EspeakSpeech::EspeakSpeech(std::string voice) : voice_(std::move(voice)) {
+EspeakSpeech::EspeakSpeech(std::string voice, Later later)
+    : voice_(std::move(voice)), later_(std::move(later)) {
+  if (later_) {
+    self_ = std::make_shared<EspeakSpeech*>(this);
+    return;
+  }
   worker_ = std::thread([this] { Run(); });
 }
 
@@ -32,14 +37,37 @@ EspeakSpeech::~EspeakSpeech() {
     stop_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 void EspeakSpeech::Render(std::string text, std::filesystem::path file,
                           std::function<void(bool ok)> done) {
+  if (later_) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back({std::move(text), std::move(file), std::move(done)});
+    }
+    later_([self = std::weak_ptr<EspeakSpeech*>(self_)] {
+      if (const auto me = self.lock()) (*me)->RunOne();  // nobody once the speech is gone
+    });
+    return;
+  }
   // Handed over at the next Poll: on a single core the thread would otherwise synthesise
   // inside the frame that asked, which is already the busy one (a word was found).
   asked_.push_back({std::move(text), std::move(file), std::move(done)});
+}
+
+void EspeakSpeech::RunOne() {
+  Job job;
+  {
+    std::lock_guard lock(mutex_);
+    if (queue_.empty()) return;
+    job = std::move(queue_.front());
+    queue_.pop_front();
+  }
+  job.ok = Synthesise(job);
+  std::lock_guard lock(mutex_);
+  finished_.push_back(std::move(job));
 }
 
 void EspeakSpeech::Poll() {

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <memory>
+#include <system_error>
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -56,9 +58,14 @@ void SdlAudio::PrefetchEffects() {
     jobs.push_back(std::move(job));
   }
   if (jobs.empty()) return;
-  prefetcher_ = std::thread([jobs = std::move(jobs)]() mutable {
-    for (Job& job : jobs) job.chunk.set_value(Mix_LoadWAV(job.file.string().c_str()));
-  });
+  auto load = [jobs = std::make_shared<std::vector<Job>>(std::move(jobs))] {
+    for (Job& job : *jobs) job.chunk.set_value(Mix_LoadWAV(job.file.string().c_str()));
+  };
+  try {
+    prefetcher_ = std::thread(load);
+  } catch (const std::system_error&) {
+    load();  // no thread to be had (a browser build): loaded now
+  }
 }
 
 SdlAudio::~SdlAudio() {

@@ -178,6 +178,12 @@ SdlRenderer::~SdlRenderer() {
   if (mappedBytes_) ::munmap(pixels, mappedBytes_);
 }
 
+ClipRect SdlRenderer::TouchArea() const {
+  SDL_Rect r{};
+  SDL_RenderGetViewport(renderer_, &r);
+  return {r.x, r.y, r.w, r.h};
+}
+
 ClipRect SdlRenderer::FitViewport(int outputWidth, int outputHeight) {
   if (outputWidth <= 0 || outputHeight <= 0) return {};
   // Compare 9:16 in integers so exact fits stay exact.
@@ -218,7 +224,8 @@ namespace {
 std::unique_ptr<std::uint8_t[]> WithoutAlpha(const Bitmap& bitmap) {
   const std::size_t count = bitmap.pixels.size() / 4;
   if (count == 0 || bitmap.pixels[3] != 255) return nullptr;
-  auto out = std::make_unique_for_overwrite<std::uint8_t[]>(count * 3);
+  // Left unset: every byte is written below (make_unique_for_overwrite is not in every library).
+  std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[count * 3]);
   const std::uint8_t* from = bitmap.pixels.data();
   std::uint8_t* to = out.get();
   for (std::size_t i = 0; i < count; ++i, from += 4, to += 3) {

@@ -42,6 +42,9 @@ class SdlRenderer : public IRenderer {
   ClipRect Viewport() const { return viewport_; }
   // Output pixels per window coordinate (above 1 on high-DPI screens).
   Vec2 PixelScale() const;
+  // The viewport SDL's renderer has set now, in output pixels: SDL gives touch positions as
+  // fractions of it (the game's viewport once a frame was drawn, the whole output before).
+  ClipRect TouchArea() const;
   // Largest centred 9:16 rectangle inside an output of the given size.
   static ClipRect FitViewport(int outputWidth, int outputHeight);
 

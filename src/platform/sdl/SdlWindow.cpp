@@ -110,9 +110,10 @@ Vec2 SdlWindow::WindowToViewport(float x, float y) const {
 }
 
 Vec2 SdlWindow::NormalizedToViewport(float x, float y) const {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  return WindowToViewport(x * static_cast<float>(w), y * static_cast<float>(h));
+  // SDL's renderer has already made the finger's place a fraction of its own viewport.
+  const ClipRect area = renderer_->TouchArea(), vp = renderer_->Viewport();
+  return {static_cast<float>(area.x - vp.x) + x * static_cast<float>(area.width),
+          static_cast<float>(area.y - vp.y) + y * static_cast<float>(area.height)};
 }
 
 void SdlWindow::PollEvents(Input& input, std::vector<AppEvent>& events) {

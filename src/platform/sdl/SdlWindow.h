@@ -55,6 +55,7 @@ class SdlWindow {
   Vec2 WindowToViewport(float x, float y) const;
 
  private:
+  // A finger's place, which SDL gives as a fraction of its renderer's viewport, in viewport pixels.
   Vec2 NormalizedToViewport(float x, float y) const;
   // Notes the window's place and size while it is a plain window.
   void RememberWindowed();

@@ -51,13 +51,31 @@ class Flusher {
   void Add(int fd, std::filesystem::path folder, int replaced) {
     {
       std::lock_guard lock(mutex_);
-      queue_.push_back({fd, std::move(folder), replaced});
-      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+      if (!thread_.joinable() && !inline_) {
+        try {
+          thread_ = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+          inline_ = true;  // no thread to be had (a browser build): flushed by the caller
+        }
+      }
+      if (!inline_) queue_.push_back({fd, folder, replaced});
     }
-    wake_.notify_one();
+    if (inline_)
+      Flush(fd, folder, replaced);
+    else
+      wake_.notify_one();
   }
 
  private:
+  static void Flush(int fd, const std::filesystem::path& folder, int replaced) {
+    ::fsync(fd);
+    ::close(fd);
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0) ::fsync(dir.Get());
+    // The last reference to the old version: the file system frees its blocks here.
+    if (replaced >= 0) ::close(replaced);
+  }
+
   void Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -66,12 +84,7 @@ class Flusher {
       Job job = std::move(queue_.front());
       queue_.pop_front();
       lock.unlock();
-      ::fsync(job.fd);
-      ::close(job.fd);
-      Descriptor dir(::open(job.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      if (dir.Get() >= 0) ::fsync(dir.Get());
-      // The last reference to the old version: the file system frees its blocks here.
-      if (job.replaced >= 0) ::close(job.replaced);
+      Flush(job.fd, job.folder, job.replaced);
       lock.lock();
     }
   }
@@ -85,6 +98,7 @@ class Flusher {
   };
   std::deque<Job> queue_;
   bool stop_ = false;
+  bool inline_ = false;
   std::thread thread_;
 };
 

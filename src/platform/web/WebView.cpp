@@ -77,4 +77,17 @@ bool IsFileInside(std::string_view url, const std::filesystem::path& folder) {
          !relative.is_absolute();
 }
 
+std::string SiteAddress(std::string_view url, const std::filesystem::path& folder,
+                        std::string_view site) {
+  if (!IsFileInside(url, folder)) return "";
+  const std::string encoded = FileUrl(PathOfFileUrl(url));
+  const std::string base = FileUrl(std::filesystem::path(folder).lexically_normal());
+  if (encoded.size() <= base.size() + 1 || encoded.compare(0, base.size(), base) != 0 ||
+      encoded[base.size()] != '/')
+    return "";
+  const std::size_t tail = url.find_first_of("?#");
+  return std::string(site) + encoded.substr(base.size() + 1) +
+         std::string(tail == std::string_view::npos ? "" : url.substr(tail));
+}
+
 }  // namespace platform::web

@@ -29,6 +29,9 @@ class IWebView {
   virtual void Load(const std::string& url) = 0;
   virtual std::string Url() const = 0;
   virtual void Resize(int width, int height) = 0;
+  // Where the view's top-left corner is on the screen, in viewport pixels: for a view the
+  // platform lays over the game rather than drawing into it.
+  virtual void MoveTo(Vec2 /*topLeft*/) {}
   // How much larger than its own pixels the page draws (text and boxes alike), so it matches
   // the game's scale on the screen.
   virtual void SetZoom(double /*zoom*/) {}
@@ -58,5 +61,10 @@ std::filesystem::path PathOfFileUrl(std::string_view url);
 std::string EncodeQueryValue(std::string_view value);
 // Whether `url` names a file inside `folder` (after resolving "..", query and fragment cut).
 bool IsFileInside(std::string_view url, const std::filesystem::path& folder);
+// Where a site that serves `folder` under `site` (e.g. "dist/") has the file `url` names:
+// `site` + its path below the folder as FileUrl writes it, the query and fragment as given;
+// empty unless the file is inside the folder.
+std::string SiteAddress(std::string_view url, const std::filesystem::path& folder,
+                        std::string_view site);
 
 }  // namespace platform::web

@@ -86,6 +86,10 @@ void WebViewObject::LateUpdate() {
     height_ = h;
     view_->Resize(w, h);
   }
+  if (r.x != at_.x || r.y != at_.y) {
+    at_ = {r.x, r.y};
+    view_->MoveTo(at_);
+  }
   // The page's text as large as the game's own: its pixels scaled as the canvas scales.
   if (const Canvas* canvas = gameObject().GetComponentInParent<Canvas>()) {
     const double zoom = canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;

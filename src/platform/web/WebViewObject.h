@@ -54,6 +54,7 @@ class WebViewObject : public Component,
   Input* input_ = nullptr;
   bool shown_ = false;
   int width_ = 0, height_ = 0;
+  Vec2 at_{-1, -1};
   double zoom_ = 0;
 };
 

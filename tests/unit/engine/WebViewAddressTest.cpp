@@ -44,6 +44,15 @@ TEST(WebViewAddress, OnlyFilesInsideTheFolderCount) {
         Case{root + "/bad%zz", false}}) {
     EXPECT_EQ(IsFileInside(c.url, folder), c.inside) << c.url;
   }
+  // A page served beside the game: the same files, under the site's folder.
+  struct Served {
+    std::string url, address;
+  };
+  for (const Served& c : {Served{root + "/index.html?word=cat", "dist/index.html?word=cat"},
+                          Served{root + "/a%20b/x.js#top", "dist/a%20b/x.js#top"},
+                          Served{root + "/..%2fsecret.txt", ""}, Served{root + "2/x.html", ""},
+                          Served{root, ""}, Served{"https://example.com/dist/index.html", ""}})
+    EXPECT_EQ(platform::web::SiteAddress(c.url, folder, "dist/"), c.address) << c.url;
   std::filesystem::remove_all(dir);
 }
 

@@ -88,6 +88,20 @@ TEST_F(WindowTest, FirstFingerDrivesThePointer) {
   EXPECT_FALSE(input_.IsPointerPressed());
 }
 
+// Once a frame is drawn, SDL's renderer passes fingers on as fractions of the game's letterboxed
+// viewport rather than of the window: a touch lands where it touched either way.
+TEST_F(WindowTest, FingersLandWhereTheyTouchOnceAFrameIsDrawn) {
+  window_.renderer().Render({}, Color::Hex(0x000000));
+  SDL_Event touch = Finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f);  // 200, 400 of the window
+  touch.tfinger.windowID = SDL_GetWindowID(window_.native());
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  ASSERT_EQ(SDL_PushEvent(&touch), 1) << SDL_GetError();
+  window_.PollEvents(input_, events_);
+  EXPECT_TRUE(input_.PointerPressedThisFrame());
+  EXPECT_EQ(input_.PointerPosition(), Vec2(25, 400));
+}
+
 TEST_F(WindowTest, KeysAndLifecycleBecomeInputAndAppEvents) {
   for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
     input_.BeginFrame();

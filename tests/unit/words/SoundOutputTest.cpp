@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -187,3 +188,30 @@ TEST_F(SoundOutputTest, TheShippedEffectsAndMusicDecode) {
 }
 
 }  // namespace
+
+// Without a thread (a page), each word is rendered by a task run later, outside the frame; a task
+// that outlives the speech does nothing.
+TEST_F(SoundOutputTest, SpeechWithoutAThreadRendersInTheTaskItIsGiven) {
+  std::vector<std::function<void()>> tasks;
+  const auto later = [&tasks](std::function<void()> task) { tasks.push_back(std::move(task)); };
+  bool finished = false, ok = false;
+  {
+    platform::sdl::EspeakSpeech speech("en-us", later);
+    speech.Render("hello", dir / "hello.wav", [&](bool result) {
+      finished = true;
+      ok = result;
+    });
+    speech.Poll();
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(fs::exists(dir / "hello.wav"));
+    ASSERT_EQ(tasks.size(), 1u);
+    tasks[0]();
+    speech.Poll();
+    EXPECT_TRUE(finished && ok);
+    EXPECT_GT(fs::file_size(dir / "hello.wav"), 4000u);
+    speech.Render("again", dir / "again.wav", {});
+  }
+  ASSERT_EQ(tasks.size(), 2u);
+  tasks[1]();
+  EXPECT_FALSE(fs::exists(dir / "again.wav"));
+}
