@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include <simdjson.h>
@@ -34,6 +35,10 @@ struct State {
   std::optional<std::vector<WordModel>> words;
   DictionaryIndex index;
   std::future<Read> ahead;
+  std::thread reader;  // the read ahead's; joined once its words are taken
+  ~State() {
+    if (reader.joinable()) reader.join();
+  }
 };
 
 State& state() {
@@ -402,7 +407,7 @@ std::vector<WordModel> DictionaryData::ParseWhole(std::string_view text, std::st
 void DictionaryData::SetSource(Loader loader, std::string sourceName) {
   State& s = state();
   // A read ahead of the old source ends before the source it reads goes.
-  if (s.ahead.valid()) s.ahead.wait();
+  if (s.reader.joinable()) s.reader.join();
   s.ahead = {};
   s.loader = std::move(loader);
   s.source = std::move(sourceName);
@@ -413,15 +418,18 @@ void DictionaryData::SetSource(Loader loader, std::string sourceName) {
 void DictionaryData::ReadAhead() {
   State& s = state();
   if (s.words || s.ahead.valid() || !s.loader) return;
+  std::packaged_task<Read()> task([loader = s.loader, source = s.source] {
+    Read read;
+    read.words = Parse(loader(), source, &read.hadData);
+    return read;
+  });
+  std::future<Read> result = task.get_future();
   try {
-    s.ahead = std::async(std::launch::async, [loader = s.loader, source = s.source] {
-      Read read;
-      read.words = Parse(loader(), source, &read.hadData);
-      return read;
-    });
+    s.reader = std::thread(std::move(task));
   } catch (const std::system_error&) {
-    // No thread to be had: the first use reads it.
+    return;  // No thread to be had (a browser build): the first use reads it.
   }
+  s.ahead = std::move(result);
 }
 
 const std::vector<WordModel>& DictionaryData::GetWordModels() {
@@ -433,6 +441,7 @@ const std::vector<WordModel>& DictionaryData::GetWordModels() {
     if (s.ahead.valid()) {
       // Taken whatever it holds: a bad file is reported here, and the next use reads again.
       std::future<Read> ahead = std::move(s.ahead);
+      s.reader.join();
       Read read = ahead.get();
       words = std::move(read.words);
       hadData = read.hadData;
