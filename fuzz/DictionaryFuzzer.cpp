@@ -1,5 +1,5 @@
-// The dictionary ("dictionary"): the fast reader the game uses, its index, and the record
-// reader that explains syntax errors.
+// The dictionary ("dictionary"): the one-pass reader the game uses, held to the whole-text
+// reader; its index; and the record reader that explains syntax errors.
 #include <string>
 
 #include "FuzzCheck.h"
@@ -9,12 +9,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr std::string_view kSource = "resources/dictionary.json";
   const std::string text(fuzz::Text(data, size));
   std::vector<WordModel> words;
+  std::vector<WordModel> whole;
+  bool wholeRefused = false;
+  bool hadData = false;
+  bool wholeHadData = false;
   try {
-    words = DictionaryData::Parse(text, kSource);
+    whole = DictionaryData::ParseWhole(text, kSource, &wholeHadData);
+  } catch (const platform::json::JsonError&) {
+    wholeRefused = true;  // the one-pass reader must refuse it too
+  }
+  try {
+    words = DictionaryData::Parse(text, kSource, &hadData);
   } catch (const platform::json::JsonError& error) {
     QW_FUZZ_CHECK(fuzz::NamesSource(error, kSource));
+    QW_FUZZ_CHECK(wholeRefused);
     return 0;
   }
+  QW_FUZZ_CHECK(!wholeRefused && hadData == wholeHadData && words.size() == whole.size());
+  for (std::size_t i = 0; i < words.size(); ++i)
+    QW_FUZZ_CHECK(words[i].english == whole[i].english && words[i].persian == whole[i].persian);
   // The index must answer as the walk over the list does, for every entry's own word and for
   // the forms a player's answer can take.
   const DictionaryIndex index(words);

@@ -65,4 +65,8 @@ class DictionaryData {
   // `data` is none).
   static std::vector<WordModel> Parse(std::string_view text, std::string_view source,
                                       bool* hadData = nullptr);
+  // The reader that checks the whole text before it reads an entry. Parse gives what this
+  // gives and leaves to it every text it does not take at once, bad ones among them.
+  static std::vector<WordModel> ParseWhole(std::string_view text, std::string_view source,
+                                           bool* hadData = nullptr);
 };

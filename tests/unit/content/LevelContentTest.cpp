@@ -100,15 +100,20 @@ class Dictionary : public ::testing::Test {
 
 TEST_F(Dictionary, UpperCasedEnglishMatchesAndTheFirstEntryWins) {
   Use(R"({"DATA":[{"English":"Cat","persian":"گربه"},{"english":"cat","persian":"دوم"},
-               {"english":"at","persian":"در","extra":1}], "version": 3})");
+               {"english":"at","persian":"در","extra":[1,{"a":null}]},
+               { "engl\u0069sh" : "d\u006Fg" , "persian" : "\"سگ\"" },
+               {"english":"`az{@[é-long-enough-for-two-blocks","persian":"x"}], "version": 3})");
   ASSERT_NE(DictionaryData::Find("CAT"), nullptr);
   EXPECT_EQ(DictionaryData::Find("CAT")->persian, "گربه");
   EXPECT_EQ(DictionaryData::Find("AT")->persian, "در");
+  ASSERT_NE(DictionaryData::Find("DOG"), nullptr);
+  EXPECT_EQ(DictionaryData::Find("DOG")->persian, "\"سگ\"");
   EXPECT_EQ(DictionaryData::Find("cat"), nullptr) << "candidates are upper-case letters";
   EXPECT_EQ(DictionaryData::Find("CATS"), nullptr);
-  EXPECT_EQ(DictionaryData::GetWordModels().size(), 3u);
-  // The index gives exactly what the walk gives.
-  for (const char* w : {"CAT", "AT", "DOG"})
+  EXPECT_EQ(DictionaryData::GetWordModels().size(), 5u);
+  // The index gives exactly what the walk gives, also for the bytes beside 'a'-'z' and 'A'-'Z'.
+  for (const char* w : {"CAT", "AT", "DOG", "`AZ{@[é-LONG-ENOUGH-FOR-TWO-BLOCKS",
+                        "@AZ[@[é-LONG-ENOUGH-FOR-TWO-BLOCKS", "`AZ{`{é-LONG-ENOUGH-FOR-TWO-BLOCKS"})
     EXPECT_EQ(DictionaryData::Find(w),
               DictionaryIndex::LinearFind(DictionaryData::GetWordModels(), w));
 }
@@ -135,6 +140,12 @@ TEST_F(Dictionary, MalformedFilesNameTheFileAndTheProblem) {
   const std::pair<const char*, const char*> cases[] = {
       {deep.c_str(), "test.json: not valid JSON: "},
       {R"({"data":[{"english":"cat",}]})", "test.json"},
+      // Fields the game does not read are still read through.
+      {R"({"data":[{"english":"cat","pos":[1 2]}]})", "test.json"},
+      {R"({"data":[{"english":"cat","pos":tru}]})", "test.json"},
+      {R"({"data":[{"english":"c\x"}]})", "test.json"},
+      {R"({"data":[]} {})", "test.json"},
+      {R"({"data":[{"english":"cat":[{"english":"at"}]}]})", "test.json"},
       {R"({"data":[{"english":5}]})", "data[0].english"},
       {R"({"data":{"english":"cat"}})", "data"},
       {R"([1,2])", "top level"},
