@@ -69,7 +69,7 @@ std::uint64_t UpperEight(std::uint64_t x) {
 }
 
 // Inlined into the index's build and lookup: a call per entry costs as much as the hash.
-[[gnu::always_inline]] inline std::size_t HashUpper(std::string_view s) {
+[[gnu::always_inline]] inline std::uint64_t HashUpper(std::string_view s) {
   const auto load = [&s](std::size_t at, std::size_t bytes) {
     std::uint64_t v = 0;
     std::memcpy(&v, s.data() + at, bytes);
@@ -100,7 +100,7 @@ std::uint64_t UpperEight(std::uint64_t x) {
 }  // namespace
 
 std::size_t DictionaryIndex::UpperHash::operator()(std::string_view s) const {
-  return HashUpper(s);
+  return static_cast<std::size_t>(HashUpper(s));
 }
 
 bool DictionaryIndex::UpperEqual::operator()(std::string_view a, std::string_view b) const {
@@ -118,13 +118,13 @@ DictionaryIndex::DictionaryIndex(const std::vector<WordModel>& words) : words(&w
   // Each entry is hashed a few entries ahead of its insert and its slot fetched from memory
   // meanwhile: the table is larger than the cache and the inserts would wait on it one by one.
   constexpr std::size_t kAhead = 16;
-  std::size_t ahead[kAhead];
+  std::uint64_t ahead[kAhead];  // 64 bits on every target: the tag is the top half
   for (std::size_t i = 0; i < kAhead && i < words.size(); ++i)
     ahead[i] = HashUpper(words[i].english);
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::size_t hash = ahead[i % kAhead];
+    const std::uint64_t hash = ahead[i % kAhead];
     if (i + kAhead < words.size()) {
-      const std::size_t next = HashUpper(words[i + kAhead].english);
+      const std::uint64_t next = HashUpper(words[i + kAhead].english);
       ahead[i % kAhead] = next;
       __builtin_prefetch(&slots[next & mask], 1);
     }
@@ -150,7 +150,7 @@ const WordModel* DictionaryIndex::Find(std::string_view upperWord) const {
   for (char c : upperWord)
     if (c >= 'a' && c <= 'z') return nullptr;
   const std::size_t mask = slots.size() - 1;
-  const std::size_t hash = HashUpper(upperWord);
+  const std::uint64_t hash = HashUpper(upperWord);
   const auto tag = static_cast<std::uint32_t>(hash >> 32);
   for (std::size_t slot = hash & mask; slots[slot].entry != 0; slot = (slot + 1) & mask) {
     const Slot& s = slots[slot];
