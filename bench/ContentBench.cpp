@@ -51,8 +51,9 @@ const std::string& BigDictionaryText() {
   return text;
 }
 
-const std::vector<WordModel>& BigDictionary() {
-  static const std::vector<WordModel> words = DictionaryData::Parse(BigDictionaryText(), "bench");
+const std::vector<content::WordModel>& BigDictionary() {
+  static const std::vector<content::WordModel> words =
+      content::DictionaryData::Parse(BigDictionaryText(), "bench");
   return words;
 }
 
@@ -62,8 +63,8 @@ std::vector<std::string> Queries() {
   std::vector<std::string> out;
   const auto& words = BigDictionary();
   for (int i = 0; i < 1024; ++i) {
-    out.push_back(i % 2 ? DictionaryIndex::ToUpper(words[rng.Below(words.size())].english)
-                        : DictionaryIndex::ToUpper(RandomWord(rng, "xyzqj", 8)));
+    out.push_back(i % 2 ? content::DictionaryIndex::ToUpper(words[rng.Below(words.size())].english)
+                        : content::DictionaryIndex::ToUpper(RandomWord(rng, "xyzqj", 8)));
   }
   return out;
 }
@@ -84,19 +85,20 @@ double SecondsPerRun(int runs, Fn&& fn) {
 void BM_DictionaryParseNaive(benchmark::State& state) {
   const std::string& text = BigDictionaryText();
   for (auto _ : state)
-    benchmark::DoNotOptimize(platform::json::Parse<WordModelList>(text, "bench"));
+    benchmark::DoNotOptimize(platform::json::Parse<content::WordModelList>(text, "bench"));
 }
 BENCHMARK(BM_DictionaryParseNaive)->Unit(benchmark::kMillisecond);
 
 // What the game does once per run; the target is a median of at most 10 ms.
 void BM_DictionaryParseAndIndex(benchmark::State& state) {
   const std::string& text = BigDictionaryText();
-  static const double naive = SecondsPerRun(
-      3, [&] { benchmark::DoNotOptimize(platform::json::Parse<WordModelList>(text, "bench")); });
+  static const double naive = SecondsPerRun(3, [&] {
+    benchmark::DoNotOptimize(platform::json::Parse<content::WordModelList>(text, "bench"));
+  });
   const auto start = Clock::now();
   for (auto _ : state) {
-    std::vector<WordModel> words = DictionaryData::Parse(text, "bench");
-    DictionaryIndex index(words);
+    std::vector<content::WordModel> words = content::DictionaryData::Parse(text, "bench");
+    content::DictionaryIndex index(words);
     benchmark::DoNotOptimize(index.size());
   }
   const double mine = std::chrono::duration<double>(Clock::now() - start).count() /
@@ -111,20 +113,20 @@ void BM_DictionaryLinearFind(benchmark::State& state) {
   const std::vector<std::string> queries = Queries();
   std::size_t i = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(DictionaryIndex::LinearFind(words, queries[i++ & 1023]));
+    benchmark::DoNotOptimize(content::DictionaryIndex::LinearFind(words, queries[i++ & 1023]));
 }
 BENCHMARK(BM_DictionaryLinearFind)->Unit(benchmark::kMicrosecond);
 
 // One lookup through the index; the target is at most 1 microsecond.
 void BM_DictionaryIndexFind(benchmark::State& state) {
   const auto& words = BigDictionary();
-  const DictionaryIndex index(words);
+  const content::DictionaryIndex index(words);
   const std::vector<std::string> queries = Queries();
   static const double linear =
       SecondsPerRun(3,
                     [&] {
                       for (int k = 0; k < 64; ++k)
-                        benchmark::DoNotOptimize(DictionaryIndex::LinearFind(
+                        benchmark::DoNotOptimize(content::DictionaryIndex::LinearFind(
                             words, queries[static_cast<std::size_t>(k)]));
                     }) /
       64;
@@ -145,9 +147,9 @@ void BM_LevelWinnableCheck(benchmark::State& state) {
   const std::string list =
       platform::ReadFile(std::string(QW_SOURCE_DIR) + "/resources/wengine.json");
   static const double listParse =
-      SecondsPerRun(5, [&] { benchmark::DoNotOptimize(Content::ParseLevelList(list, "bench")); });
+      SecondsPerRun(5, [&] { benchmark::DoNotOptimize(content::ParseLevelList(list, "bench")); });
   const auto start = Clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(Content::WordsSpelled(level, words));
+  for (auto _ : state) benchmark::DoNotOptimize(content::WordsSpelled(level, words));
   const double mine = std::chrono::duration<double>(Clock::now() - start).count() /
                       static_cast<double>(state.iterations());
   state.counters["x_of_the_level_list_read"] = mine / listParse;
@@ -158,10 +160,11 @@ BENCHMARK(BM_LevelWinnableCheck)->Unit(benchmark::kMillisecond);
 void BM_LevelListRead(benchmark::State& state) {
   const std::string list =
       platform::ReadFile(std::string(QW_SOURCE_DIR) + "/resources/wengine.json");
-  static const double recordReader = SecondsPerRun(
-      5, [&] { benchmark::DoNotOptimize(platform::json::Parse<LevelModels>(list, "bench")); });
+  static const double recordReader = SecondsPerRun(5, [&] {
+    benchmark::DoNotOptimize(platform::json::Parse<content::LevelModels>(list, "bench"));
+  });
   const auto start = Clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(Content::ParseLevelList(list, "bench"));
+  for (auto _ : state) benchmark::DoNotOptimize(content::ParseLevelList(list, "bench"));
   const double mine = std::chrono::duration<double>(Clock::now() - start).count() /
                       static_cast<double>(state.iterations());
   state.counters["x_of_the_record_reader"] = mine / recordReader;

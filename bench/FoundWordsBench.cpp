@@ -23,11 +23,12 @@ struct RichPlayer {
     std::string pattern = (fs::temp_directory_path() / "qw-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     folder = pattern;
-    SaveSystem::SetPersistentDataPath(folder);
-    FoundWords words;
+    shell::SaveSystem::SetPersistentDataPath(folder);
+    words::FoundWords words;
     for (int i = 0; i < 3000; ++i)
       words.words.push_back({"word" + std::to_string(i), 1 + i / 6, i % 7 == 0, false});
-    SaveSystem::SaveToFile(words, FoundWordManager::FolderName, FoundWordManager::FileName);
+    shell::SaveSystem::SaveToFile(words, words::FoundWordManager::FolderName,
+                                  words::FoundWordManager::FileName);
   }
   ~RichPlayer() {
     std::error_code ignored;
@@ -38,12 +39,12 @@ struct RichPlayer {
 
 struct Run {
   explicit Run(const fs::path& folder) : store(folder / "player.db"), found(bus, store) {
-    DeclareGameEvents(bus);
+    events::DeclareGameEvents(bus);
     found.Initialize();
   }
   platform::PlayerStore store;
   platform::SignalBus bus;
-  FoundWordManager found;
+  words::FoundWordManager found;
 };
 
 void BM_WordFound(benchmark::State& state) {
@@ -51,7 +52,8 @@ void BM_WordFound(benchmark::State& state) {
   Run run(player.folder);
   int next = 0;
   for (auto _ : state)
-    run.bus.Fire(GameEvents::NewWordFound{::Word{"new" + std::to_string(next++), 500, false}});
+    run.bus.Fire(
+        GameEvents::NewWordFound{::events::Word{"new" + std::to_string(next++), 500, false}});
   if (run.found.GetFromFile().size() != 3000u + static_cast<std::size_t>(next))
     state.SkipWithError("a found word was not kept");
 }
@@ -64,7 +66,8 @@ void BM_WordFoundAfterAnotherRun(benchmark::State& state) {
   int next = 0;
   for (auto _ : state) {
     Run& run = next % 2 ? a : b;
-    run.bus.Fire(GameEvents::NewWordFound{::Word{"new" + std::to_string(next++), 500, false}});
+    run.bus.Fire(
+        GameEvents::NewWordFound{::events::Word{"new" + std::to_string(next++), 500, false}});
   }
   if (a.found.GetFromFile().size() < 3000u + static_cast<std::size_t>(next) - 1)
     state.SkipWithError("a word of the other run was lost");

@@ -28,14 +28,15 @@ using Brisola::Hint::WordSearch;
 using Condition = WordSearch::Condition;
 
 struct Shipped {
-  std::vector<WordModel> dictionary;
+  std::vector<content::WordModel> dictionary;
   std::vector<std::string> letters;  // one string per level, a character per tile
 
   Shipped() {
     platform::Resources resources(QW_SOURCE_DIR "/resources", nullptr);
-    dictionary = DictionaryData::Parse(resources.LoadText("dictionary"), "dictionary.json");
-    const LevelModels levels =
-        Content::ParseLevelList(resources.LoadText("wengine"), "wengine.json");
+    dictionary =
+        content::DictionaryData::Parse(resources.LoadText("dictionary"), "dictionary.json");
+    const content::LevelModels levels =
+        content::ParseLevelList(resources.LoadText("wengine"), "wengine.json");
     for (const auto& level : levels.levelModels) {
       std::string l;
       for (const std::string& tile : level.letters) l += tile;
@@ -49,9 +50,9 @@ const Shipped& Content() {
   return shipped;
 }
 
-const std::vector<WordModel>& BigDictionary() {
-  static const std::vector<WordModel> words = [] {
-    std::vector<WordModel> out = Content().dictionary;
+const std::vector<content::WordModel>& BigDictionary() {
+  static const std::vector<content::WordModel> words = [] {
+    std::vector<content::WordModel> out = Content().dictionary;
     std::mt19937 rng(5);
     while (out.size() < 150000) {
       std::string w;

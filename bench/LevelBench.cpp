@@ -70,16 +70,16 @@ struct Level {
 
   explicit Level(int number) {
     platform::Prefs::Install(&store.Values());
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = &store;
     startUp.analytics = &analytics;
-    Composition::Project(engine, startUp);
+    scenes::Composition::Project(engine, startUp);
     static const std::string dictionary = BigDictionary();
-    DictionaryData::SetSource([] { return dictionary; }, "bench dictionary");
-    Composition::RegisterScenes(engine.scenes());
+    content::DictionaryData::SetSource([] { return dictionary; }, "bench dictionary");
+    scenes::Composition::RegisterScenes(engine.scenes());
     auto& handler = engine.project().Resolve<LevelMap::LevelDataHandler>();
     handler.SetLevelNumber(number);
-    engine.scenes().LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
+    engine.scenes().LoadNow(events::SceneNames::kGame, [&handler](platform::di::Container& c) {
       c.BindInstance<LevelMap::LevelDataHandler>(handler);
     });
     Frames(90);  // tiles popped in, restore chain done
@@ -89,7 +89,7 @@ struct Level {
     for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
   }
   platform::di::Container& scene() { return engine.scenes().active()->container(); }
-  platform::Vec2 ScreenOf(SymbolPlace* tile) {
+  platform::Vec2 ScreenOf(board::SymbolPlace* tile) {
     auto* canvas =
         engine.scenes().ActiveScene()->FindRoot("Canvas")->GetComponent<platform::Canvas>();
     return canvas->WorldToScreen(tile->transform().Position().xy());
@@ -100,15 +100,15 @@ struct Level {
 // slowest answer for a walk.
 void BM_ValidatorJudgesASubmission(benchmark::State& state) {
   Level level(1);
-  auto& validator = level.scene().Resolve<PhraseValidator>();
+  auto& validator = level.scene().Resolve<play::PhraseValidator>();
   const std::vector<char> hm{'H', 'M'};
   for (auto _ : state) benchmark::DoNotOptimize(validator.IsValidate(hm));
 }
 
 void BM_LinearWalkJudgesASubmission(benchmark::State& state) {
   Level level(1);
-  const auto& words = DictionaryData::GetWordModels();
-  for (auto _ : state) benchmark::DoNotOptimize(DictionaryIndex::LinearFind(words, "HM"));
+  const auto& words = content::DictionaryData::GetWordModels();
+  for (auto _ : state) benchmark::DoNotOptimize(content::DictionaryIndex::LinearFind(words, "HM"));
 }
 
 // The whole road of a refused word: the event, the validator, the level manager's count, the
@@ -125,11 +125,11 @@ void BM_SubmitEventThroughTheScene(benchmark::State& state) {
 
 void BM_LevelFrameDuringDrag(benchmark::State& state) {
   Level level(450);  // six letters, six rows
-  if (level.engine.scenes().ActiveSceneName() != SceneNames::kGame) {
+  if (level.engine.scenes().ActiveSceneName() != events::SceneNames::kGame) {
     state.SkipWithError("level 450 did not open");
     return;
   }
-  const auto& tiles = level.scene().Resolve<SymbolSpawner>().SymbolPlaces();
+  const auto& tiles = level.scene().Resolve<board::SymbolSpawner>().SymbolPlaces();
   auto& input = level.engine.input();
   input.PointerDown(level.ScreenOf(tiles[0]));
   level.Frames(1);

@@ -57,11 +57,11 @@ struct Game {
         platform::EngineServices{app.get(), nullptr, nullptr, &images},
         fs::path(QW_SOURCE_DIR) / "resources");
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = store.get();
     startUp.analytics = analytics.get();
-    Composition::Project(*engine, startUp);
-    Composition::RegisterScenes(engine->scenes());
+    scenes::Composition::Project(*engine, startUp);
+    scenes::Composition::RegisterScenes(engine->scenes());
   }
   ~Game() {
     engine.reset();
@@ -69,11 +69,11 @@ struct Game {
     app.reset();
     platform::Prefs::Install(nullptr);
     store.reset();
-    DictionaryData::Reset();
+    content::DictionaryData::Reset();
     fs::remove_all(dir);
   }
   void OpenMenu() {
-    engine->scenes().LoadNow(SceneNames::kMainMenu);
+    engine->scenes().LoadNow(events::SceneNames::kMainMenu);
     engine->Frame(1.0f / 60);  // the first frame lays out and draws the map
   }
   platform::di::Container& Scope() { return engine->scenes().active()->container(); }
@@ -88,7 +88,7 @@ void OpenMenu(benchmark::State& state, int seasons) {
   }
   state.counters["levels"] = seasons * 10;
   state.counters["builtSeasons"] =
-      static_cast<double>(game.Scope().Resolve<SeasonSpawner>().BuiltSeasonNumbers().size());
+      static_cast<double>(game.Scope().Resolve<map::SeasonSpawner>().BuiltSeasonNumbers().size());
 }
 
 // One season of ten: what opening the menu costs apart from the size of the map.
@@ -104,12 +104,12 @@ void BM_OpenMenu5000(benchmark::State& state) {
 
 // The blocks the map does not build: every other season of the map, in a menu already open.
 void BuildTheRest(Game& game) {
-  auto& installer = game.Scope().Resolve<PageSwiperInstaller>();
-  auto& spawner = game.Scope().Resolve<SeasonSpawner>();
+  auto& installer = game.Scope().Resolve<map::PageSwiperInstaller>();
+  auto& spawner = game.Scope().Resolve<map::SeasonSpawner>();
   const auto built = spawner.BuiltSeasonNumbers();
   for (const auto& s : spawner.Settings()) {
     if (std::find(built.begin(), built.end(), s.SeasonNumber) != built.end()) continue;
-    Season& block = installer.CreatSeasonBlock(s.SeasonTemplate);
+    map::Season& block = installer.CreatSeasonBlock(s.SeasonTemplate);
     block.Initialize(s.FirstLevelNumber, s.SeasonNumber,
                      game.Scope().ResolveId<platform::GameObject>("seasonHeaderHolder"),
                      game.Scope().ResolveId<platform::GameObject>("linesHolder"), true);
@@ -120,7 +120,7 @@ void BM_OpenMenuEverySeasonBuilt500(benchmark::State& state) {
   Game game(50);
   game.OpenMenu();
   for (auto _ : state) {
-    game.engine->scenes().LoadNow(SceneNames::kMainMenu);
+    game.engine->scenes().LoadNow(events::SceneNames::kMainMenu);
     BuildTheRest(game);
     game.engine->Frame(1.0f / 60);
   }

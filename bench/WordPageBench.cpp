@@ -59,19 +59,20 @@ struct World {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     std::filesystem::create_directories(dir);
     // Real words of the shipped dictionary, so every item looks its meaning up.
-    DictionaryData::SetSource(
+    content::DictionaryData::SetSource(
         [] {
           return platform::ReadFile(std::filesystem::path(QW_SOURCE_DIR) /
                                     "resources/dictionary.json");
         },
         "dictionary");
-    const auto& entries = DictionaryData::GetWordModels();
-    FoundWords found;
+    const auto& entries = content::DictionaryData::GetWordModels();
+    words::FoundWords found;
     for (int i = 0; i < kLevels * kWordsPerLevel; ++i)
       found.words.push_back({entries[static_cast<std::size_t>(i) % entries.size()].english,
                              1 + i / kWordsPerLevel, i % 7 == 0});
-    SaveSystem::SetPersistentDataPath(dir);
-    SaveSystem::SaveToFile(found, FoundWordManager::FolderName, FoundWordManager::FileName);
+    shell::SaveSystem::SetPersistentDataPath(dir);
+    shell::SaveSystem::SaveToFile(found, words::FoundWordManager::FolderName,
+                                  words::FoundWordManager::FileName);
 
     store = std::make_unique<platform::PlayerStore>(dir / "player.db");
     platform::Prefs::Install(&store->Values());
@@ -80,18 +81,18 @@ struct World {
         platform::EngineServices{app.get(), nullptr, &text, &images},
         std::filesystem::path(QW_SOURCE_DIR) / "resources");
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = store.get();
     startUp.analytics = analytics.get();
-    Composition::Project(*engine, startUp);
+    scenes::Composition::Project(*engine, startUp);
     platform::Screen::SetSize({720, 1280});
     engine->scenes().Register("Words", [this](platform::SceneContext& context) {
-      auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
+      auto& canvas = scenes::Widgets::MakeCanvas(context.scene(), "Canvas");
       platform::GameObject* page = canvas.gameObject().CreateChild("WordsPage");
       page->EnsureRectTransform().Stretch();
-      WordPageMaterial::Build(*page, context);
+      scenes::WordPageMaterial::Build(*page, context);
       if (wholeList)
-        page->FindDeep("WordListPanel")->GetComponent<ListWindow>()->margin =
+        page->FindDeep("WordListPanel")->GetComponent<menus::ListWindow>()->margin =
             std::numeric_limits<float>::max() / 4;
     });
   }
@@ -101,7 +102,7 @@ struct World {
     app.reset();
     platform::Prefs::Install(nullptr);
     store.reset();
-    DictionaryData::Reset();
+    content::DictionaryData::Reset();
     std::filesystem::remove_all(dir);
   }
 
@@ -109,8 +110,11 @@ struct World {
     engine->scenes().LoadNow("Words");
     engine->Frame(1.0f / 60);
   }
-  WordListTab& Tab() {
-    return *engine->scenes().ActiveScene()->FindDeep("WordListPanel")->GetComponent<WordListTab>();
+  wordpage::WordListTab& Tab() {
+    return *engine->scenes()
+                .ActiveScene()
+                ->FindDeep("WordListPanel")
+                ->GetComponent<wordpage::WordListTab>();
   }
 };
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-bool Same(const FoundWords& a, const FoundWords& b) {
+bool Same(const words::FoundWords& a, const words::FoundWords& b) {
   if (a.words.size() != b.words.size()) return false;
   for (std::size_t i = 0; i < a.words.size(); ++i)
     if (a.words[i].name != b.words[i].name || a.words[i].level != b.words[i].level ||
@@ -39,30 +39,31 @@ struct Folder {
   Folder() {
     platform::log::SetLevel(platform::log::Level::Off);
     std::filesystem::remove_all(data);
-    SaveSystem::SetPersistentDataPath(data);
+    shell::SaveSystem::SetPersistentDataPath(data);
   }
 };
 
 // What the manager keeps of the file: the strict reading when there is one, and in any case a
 // file on disk that reads strictly as the same list, with a damaged original copied aside.
-void ThroughTheManager(std::string_view file, const FoundWords* strict) {
+void ThroughTheManager(std::string_view file, const words::FoundWords* strict) {
   static Folder folder;
   std::filesystem::remove_all(folder.words);
   std::filesystem::create_directories(folder.words);
   const std::filesystem::path path = folder.words / "FoundWords.txt";
   platform::WriteFileAtomically(path, file);
 
-  FoundWordManager manager(folder.bus, folder.store);
+  words::FoundWordManager manager(folder.bus, folder.store);
   manager.LoadFile();
   folder.store.TakeProblems();
-  const FoundWords kept{manager.GetFromFile()};
+  const words::FoundWords kept{manager.GetFromFile()};
   if (strict) QW_FUZZ_CHECK(Same(kept, *strict));
 
   const std::string now = platform::ReadFile(path);
   if (!now.empty()) {
-    FoundWords onDisk;
+    words::FoundWords onDisk;
     try {
-      onDisk = platform::json::Parse<FoundWords>(SaveSystem::Base64Decode(now), "on disk");
+      onDisk =
+          platform::json::Parse<words::FoundWords>(shell::SaveSystem::Base64Decode(now), "on disk");
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%s\n", error.what());
       QW_FUZZ_CHECK(!"the file left on disk reads strictly");
@@ -84,17 +85,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view file = fuzz::Text(data, size);
   std::string json;
   try {
-    json = SaveSystem::Base64Decode(file);
+    json = shell::SaveSystem::Base64Decode(file);
   } catch (const platform::Base64Error&) {
     ThroughTheManager(file, nullptr);
     return 0;
   }
   // The decoder is strict, so a text it accepts is the one canonical spelling of its bytes.
-  QW_FUZZ_CHECK(SaveSystem::Base64Encode(json) == WithoutSpaces(file));
+  QW_FUZZ_CHECK(shell::SaveSystem::Base64Encode(json) == WithoutSpaces(file));
 
-  FoundWords words;
+  words::FoundWords words;
   try {
-    words = platform::json::Parse<FoundWords>(json, kSource);
+    words = platform::json::Parse<words::FoundWords>(json, kSource);
   } catch (const platform::json::JsonError& error) {
     QW_FUZZ_CHECK(fuzz::NamesSource(error, kSource));
     ThroughTheManager(file, nullptr);
@@ -102,10 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The next save writes the list back the way SaveSystem::SaveToFile does; it must read as
   // the same collection.
-  const std::string saved = SaveSystem::Base64Encode(platform::json::Write(words));
-  FoundWords again;
+  const std::string saved = shell::SaveSystem::Base64Encode(platform::json::Write(words));
+  words::FoundWords again;
   try {
-    again = platform::json::Parse<FoundWords>(SaveSystem::Base64Decode(saved), "rewritten");
+    again = platform::json::Parse<words::FoundWords>(shell::SaveSystem::Base64Decode(saved),
+                                                     "rewritten");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     QW_FUZZ_CHECK(!"the saved collection reads again");

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool Same(const LevelModels& a, const LevelModels& b) {
+bool Same(const content::LevelModels& a, const content::LevelModels& b) {
   if (a.levelModels.size() != b.levelModels.size()) return false;
   for (std::size_t i = 0; i < a.levelModels.size(); ++i)
     if (a.levelModels[i].letters != b.levelModels[i].letters ||
@@ -31,9 +31,9 @@ const tools::WordIndex& Words() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::string_view kSource = "resources/wengine.json";
-  LevelModels levels;
+  content::LevelModels levels;
   try {
-    levels = Content::ParseLevelList(fuzz::Text(data, size), kSource);
+    levels = content::ParseLevelList(fuzz::Text(data, size), kSource);
   } catch (const platform::json::JsonError& error) {
     QW_FUZZ_CHECK(fuzz::NamesSource(error, kSource));
     return 0;
@@ -41,13 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The fast reader must give what the record reader gives for the same text.
   try {
     QW_FUZZ_CHECK(
-        Same(levels, platform::json::Parse<LevelModels>(fuzz::Text(data, size), kSource)));
+        Same(levels, platform::json::Parse<content::LevelModels>(fuzz::Text(data, size), kSource)));
   } catch (const platform::json::JsonError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     QW_FUZZ_CHECK(!"the record reader accepts what the game accepted");
   }
   // The tool writes the list one level a line; the game must read back exactly what it wrote.
-  const LevelModels again = Content::ParseLevelList(tools::LevelListJson(levels), "rewritten");
+  const content::LevelModels again =
+      content::ParseLevelList(tools::LevelListJson(levels), "rewritten");
   QW_FUZZ_CHECK(Same(levels, again));
   // Whatever the game accepts, the checker judges without failing.
   for (const tools::LevelProblem& problem : tools::CheckLevels(levels, Words()))

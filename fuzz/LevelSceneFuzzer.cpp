@@ -76,11 +76,11 @@ struct Game {
       sprite->name = std::string("Image/") + letter;
       engine->resources().AddSprite(sprite->name, sprite);
     }
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = store.get();
     startUp.analytics = &analytics;
-    Composition::Project(*engine, startUp);
-    Composition::RegisterScenes(engine->scenes());
+    scenes::Composition::Project(*engine, startUp);
+    scenes::Composition::RegisterScenes(engine->scenes());
   }
 };
 
@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::WriteFileAtomically(
       game.resources / "wengine.json",
       R"({"levelModels":[{"letters":["H","I","M"],"phrases":[2,3]},)" + std::string(level) + "]}");
-  platform::NamedStore& progress = game.store->Named(LevelSaveLoader::FileName);
-  progress.Set(LevelSaveLoader::LevelKey(kLevel), record);
+  platform::NamedStore& progress = game.store->Named(play::LevelSaveLoader::FileName);
+  progress.Set(play::LevelSaveLoader::LevelKey(kLevel), record);
   progress.Save();
 
   platform::Time::Reset();
@@ -108,38 +108,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   handler.SetLevelNumber(kLevel);
   // A level list the reader refuses sends the player back to the menu with a notice; the
   // level's record is then left as it was.
-  scenes.LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
+  scenes.LoadNow(events::SceneNames::kGame, [&handler](platform::di::Container& c) {
     c.BindInstance<LevelMap::LevelDataHandler>(handler);
   });
   for (int i = 0; i < kFrames; ++i) game.engine->Frame(1.0f / 60.0f);
-  const bool played = scenes.ActiveSceneName() == SceneNames::kGame;
+  const bool played = scenes.ActiveSceneName() == events::SceneNames::kGame;
   if (scenes.active()) scenes.UnloadActive();
   if (!played) {
-    QW_FUZZ_CHECK(progress.Get(LevelSaveLoader::LevelKey(kLevel)).value_or("") == record);
+    QW_FUZZ_CHECK(progress.Get(play::LevelSaveLoader::LevelKey(kLevel)).value_or("") == record);
     return 0;
   }
 
   // Leaving stores the level's progress; the next visit must be able to read it, and unless
   // the level was won (its record wiped) no word found before is lost.
-  const auto stored = progress.Get(LevelSaveLoader::LevelKey(kLevel));
+  const auto stored = progress.Get(play::LevelSaveLoader::LevelKey(kLevel));
   if (!stored || stored->empty()) return 0;
-  LevelSaveData after;
+  content::LevelSaveData after;
   try {
-    after = LevelSaveData::FromJson(*stored, "stored");
+    after = content::LevelSaveData::FromJson(*stored, "stored");
   } catch (const platform::json::JsonError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     QW_FUZZ_CHECK(!"the stored progress reads again");
   }
   if (!after.isValid) return 0;
   try {
-    const LevelSaveData before = LevelSaveData::FromJson(record, "input");
+    const content::LevelSaveData before = content::LevelSaveData::FromJson(record, "input");
     if (!before.isValid) return 0;
     // A record that does not fit its level is kept aside and the level starts fresh.
-    const LevelModels levels =
-        Content::ParseLevelList(platform::ReadFile(game.resources / "wengine.json"), "input");
+    const content::LevelModels levels =
+        content::ParseLevelList(platform::ReadFile(game.resources / "wengine.json"), "input");
     if (!before.ProblemFor(levels.levelModels.at(kLevel - 1)).empty()) return 0;
-    const SaveWordList& found = *before.submittedWords;
-    const SaveWordList& kept = *after.submittedWords;
+    const content::SaveWordList& found = *before.submittedWords;
+    const content::SaveWordList& kept = *after.submittedWords;
     QW_FUZZ_CHECK(kept.size() >= found.size());
     for (std::size_t i = 0; i < found.size(); ++i) QW_FUZZ_CHECK(kept[i].word == found[i].word);
   } catch (const platform::json::JsonError&) {

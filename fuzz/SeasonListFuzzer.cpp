@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::WriteFileAtomically(folder / "SeasonList.json", fuzz::Text(data + 8, size - 8));
 
   try {
-    SeasonList list = SeasonList::Load(resources, store);
+    content::SeasonList list = content::SeasonList::Load(resources, store);
     const int levels = list.GetLevelCount();
     QW_FUZZ_CHECK(levels >= 0);
     const LevelMap::LevelDataHandler::LevelData level(levelNumber, list);

@@ -42,8 +42,8 @@ struct World {
   std::unique_ptr<RunningApp> app;
   platform::SqliteKeyValueStore store{":memory:"};
   NoAnalytics analytics;
-  EventTracker tracker{analytics};
-  LastUnlockedLevel lastLevel{[] { return 3u; }};
+  services::EventTracker tracker{analytics};
+  services::LastUnlockedLevel lastLevel{[] { return 3u; }};
   platform::di::Container container;
 
   World() {
@@ -64,33 +64,36 @@ struct Stored {
 };
 
 Stored Read(const platform::IKeyValueStore& store) {
-  return {store.GetString(UpdateChecker::ForceUpdateKey), store.GetInt(UpdateChecker::ShowCountKey),
-          store.GetDateTime(UpdateChecker::Key)};
+  return {store.GetString(services::UpdateChecker::ForceUpdateKey),
+          store.GetInt(services::UpdateChecker::ShowCountKey),
+          store.GetDateTime(services::UpdateChecker::Key)};
 }
 
 void Document(World& world, std::string_view body) {
   world.store.DeleteAll();
-  world.store.SetString(UpdateChecker::ForceUpdateKey, "pending");
-  world.store.SetInt(UpdateChecker::ShowCountKey, static_cast<int>(body.size() % 4));
+  world.store.SetString(services::UpdateChecker::ForceUpdateKey, "pending");
+  world.store.SetInt(services::UpdateChecker::ShowCountKey, static_cast<int>(body.size() % 4));
   const Stored before = Read(world.store);
 
   platform::Scene scene("version");
-  auto& checker = scene.CreateRoot("UpdateChecker")->AddComponent<UpdateChecker>();
-  checker.updatePanel = [](platform::GameObject& root) { root.AddComponent<UpdatePanel>(); };
+  auto& checker = scene.CreateRoot("UpdateChecker")->AddComponent<services::UpdateChecker>();
+  checker.updatePanel = [](platform::GameObject& root) {
+    root.AddComponent<services::UpdatePanel>();
+  };
   checker.InjectDependencies(world.container);
-  DownloadHandler answer;
+  services::DownloadHandler answer;
   answer.data = std::string(body);
   answer.responseCode = 200;
   checker.OnRequestComplete(answer);
   const Stored after = Read(world.store);
-  const UpdatePanel* panel = checker.Panel();
+  const services::UpdatePanel* panel = checker.Panel();
 
-  UpdateModel model;
+  services::UpdateModel model;
   try {
     platform::json::CheckDocumentBounds(body, "the version document",
-                                        UpdateChecker::kMaxDocumentBytes,
-                                        UpdateChecker::kMaxDocumentDepth);
-    model = platform::json::Parse<UpdateModel>(body, "the version document");
+                                        services::UpdateChecker::kMaxDocumentBytes,
+                                        services::UpdateChecker::kMaxDocumentDepth);
+    model = platform::json::Parse<services::UpdateModel>(body, "the version document");
   } catch (const platform::json::JsonError&) {
     // No answer to go by: only the pending forced update shows, and nothing is stored.
     QW_FUZZ_CHECK(after == before);
@@ -99,20 +102,20 @@ void Document(World& world, std::string_view body) {
   }
   int order = 0;
   try {
-    order = UpdateChecker::CompareVersions(world.app->Version(), model.data.version);
-  } catch (const VersionFormatError&) {
+    order = services::UpdateChecker::CompareVersions(world.app->Version(), model.data.version);
+  } catch (const services::VersionFormatError&) {
     QW_FUZZ_CHECK(after == before);
     QW_FUZZ_CHECK(!panel);
     return;
   }
   const std::string& v = model.data.version;
-  QW_FUZZ_CHECK(UpdateChecker::CompareVersions(v, world.app->Version()) == -order);
-  QW_FUZZ_CHECK(UpdateChecker::CompareVersions(v, v + ".0") == 0);
+  QW_FUZZ_CHECK(services::UpdateChecker::CompareVersions(v, world.app->Version()) == -order);
+  QW_FUZZ_CHECK(services::UpdateChecker::CompareVersions(v, v + ".0") == 0);
   if (order >= 0) {
     QW_FUZZ_CHECK(!panel && after.forceUpdate.empty() && after.showCount == before.showCount);
   } else if (model.data.is_force) {
     const std::string text = model.data.description.empty()
-                                 ? Texts::Get(Texts::Key::UpdateForcedWithoutText)
+                                 ? events::Texts::Get(events::Texts::Key::UpdateForcedWithoutText)
                                  : model.data.description;
     QW_FUZZ_CHECK(panel && panel->IsForce() && panel->Description() == text);
     QW_FUZZ_CHECK(after.forceUpdate == text);
@@ -130,24 +133,24 @@ void History(World& world, std::string_view file) {
   const std::filesystem::path path = world.data / "versionData.json";
   platform::WriteFileAtomically(path, file);
   world.store.DeleteAll();
-  world.store.SetString(VersionManager::CurrentVersionKey, "1.2");
+  world.store.SetString(services::VersionManager::CurrentVersionKey, "1.2");
 
   bool strict = true;
-  Versions before;
+  services::Versions before;
   try {
-    before = platform::json::Parse<Versions>(file, path.string());
+    before = platform::json::Parse<services::Versions>(file, path.string());
   } catch (const platform::json::JsonError& error) {
     QW_FUZZ_CHECK(fuzz::NamesSource(error, path.string()));
     strict = false;
   }
-  VersionManager manager(world.tracker, *world.app, world.store, world.lastLevel);
+  services::VersionManager manager(world.tracker, *world.app, world.store, world.lastLevel);
   manager.Initialize();
 
   // What is left on disk reads strictly as what the manager holds: the older entries aged,
   // then the running version, just updated.
-  Versions onDisk;
+  services::Versions onDisk;
   try {
-    onDisk = platform::json::Parse<Versions>(platform::ReadFile(path), "rewritten");
+    onDisk = platform::json::Parse<services::Versions>(platform::ReadFile(path), "rewritten");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     QW_FUZZ_CHECK(!"the history left on disk reads strictly");
@@ -155,13 +158,13 @@ void History(World& world, std::string_view file) {
   QW_FUZZ_CHECK(platform::json::Write(onDisk) == platform::json::Write(manager.History()));
   QW_FUZZ_CHECK(!onDisk.versions.empty());
   QW_FUZZ_CHECK(onDisk.versions.back().version == "1.3.0");
-  QW_FUZZ_CHECK(onDisk.versions.back().state == VersionState::UpdatedLevel);
+  QW_FUZZ_CHECK(onDisk.versions.back().state == services::VersionState::UpdatedLevel);
   if (strict) {
     const std::size_t kept = before.versions.size();
     QW_FUZZ_CHECK(onDisk.versions.size() == kept || onDisk.versions.size() == kept + 1);
     for (std::size_t i = 0; i + 1 < onDisk.versions.size(); ++i) {
       QW_FUZZ_CHECK(onDisk.versions[i].version == before.versions[i].version);
-      QW_FUZZ_CHECK(onDisk.versions[i].state != VersionState::UpdatedLevel);
+      QW_FUZZ_CHECK(onDisk.versions[i].state != services::VersionState::UpdatedLevel);
     }
   } else {
     bool aside = false;

@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QW_FUZZ_CHECK(again[i].exampleFa == words[i].exampleFa);
   }
   // The dictionary the game reads holds every word with its meaning.
-  const std::vector<WordModel> dictionary =
-      DictionaryData::Parse(tools::DictionaryJson(words), "dictionary.json");
+  const std::vector<content::WordModel> dictionary =
+      content::DictionaryData::Parse(tools::DictionaryJson(words), "dictionary.json");
   QW_FUZZ_CHECK(dictionary.size() == words.size());
   for (std::size_t i = 0; i < words.size(); ++i) {
     QW_FUZZ_CHECK(dictionary[i].english == words[i].english);

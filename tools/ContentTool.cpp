@@ -340,9 +340,9 @@ int Levels(const Parsed& p, std::ostream& out, std::ostream& err) {
     throw UsageError("more than a million levels asked for");
 
   // Read first, so a bad file stops the run before the long part.
-  std::optional<SeasonList::SeasonData> seasonList;
+  std::optional<content::SeasonList::SeasonData> seasonList;
   if (auto path = p.Optional("season-list")) seasonList = ReadSeasonList(*path);
-  LevelModels kept;
+  content::LevelModels kept;
   if (auto path = p.Optional("keep")) kept = ReadKeptLevels(*path, options);
 
   const std::vector<VocabEntry> words = ReadVocabulary(vocabularyPath);
@@ -374,7 +374,7 @@ int Levels(const Parsed& p, std::ostream& out, std::ostream& err) {
 
 int Solve(const Parsed& p, std::ostream& out) {
   const std::string& levelsPath = p.Required("levels");
-  const LevelModels levels = ReadLevelList(levelsPath);
+  const content::LevelModels levels = ReadLevelList(levelsPath);
   const WordIndex dictionary = IndexDictionary(ReadDictionary(p.Required("dictionary")));
   const std::uint64_t number = Number("LEVEL", p.positionals[0], 1, UINT32_MAX);
   if (number > levels.levelModels.size())
@@ -410,8 +410,8 @@ std::size_t CheckContent(const std::string& levelsPath, const std::string& dicti
                          const std::optional<std::string>& seasonListPath,
                          const std::set<std::string>& neverAsk, const PersianNeverAsk& neverAskFa,
                          std::ostream& out) {
-  const LevelModels levels = ReadLevelList(levelsPath);
-  const std::vector<WordModel> entries = ReadDictionary(dictionaryPath);
+  const content::LevelModels levels = ReadLevelList(levelsPath);
+  const std::vector<content::WordModel> entries = ReadDictionary(dictionaryPath);
   std::vector<LevelProblem> problems = CheckLevels(levels, IndexDictionary(entries));
   for (LevelProblem& problem : CheckAnswers(levels, entries, neverAsk))
     problems.push_back(std::move(problem));
@@ -587,7 +587,7 @@ int Pack(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int Report(const Parsed& p, std::ostream& out) {
-  const LevelModels levels = ReadLevelList(p.Required("levels"));
+  const content::LevelModels levels = ReadLevelList(p.Required("levels"));
   int perSeason = 10;
   if (auto v = p.Optional("per-season"))
     perSeason = static_cast<int>(Number("--per-season", *v, 1, 100000));

@@ -12,9 +12,9 @@
 
 namespace tools {
 
-WordIndex IndexDictionary(const std::vector<WordModel>& words) {
+WordIndex IndexDictionary(const std::vector<content::WordModel>& words) {
   WordIndex index;
-  for (const WordModel& w : words) index.Add(w.english);
+  for (const content::WordModel& w : words) index.Add(w.english);
   return index;
 }
 
@@ -32,7 +32,7 @@ LetterCounts TileCounts(const Brisola::LevelModel& level) {
 
 LevelSolution SolveLevel(const Brisola::LevelModel& level, const WordIndex& dictionary) {
   LevelSolution out;
-  out.needed = Content::WordsNeeded(level);
+  out.needed = content::WordsNeeded(level);
   for (const auto& [length, count] : out.needed) out.words[length];
   for (int id : dictionary.Formable(TileCounts(level), level.letters.size())) {
     const std::string& word = dictionary.Word(id);
@@ -41,7 +41,7 @@ LevelSolution SolveLevel(const Brisola::LevelModel& level, const WordIndex& dict
   }
   std::map<int, int> spelled;
   for (const auto& [length, words] : out.words) spelled[length] = static_cast<int>(words.size());
-  out.shortfalls = Content::Shortfalls(out.needed, spelled);
+  out.shortfalls = content::Shortfalls(out.needed, spelled);
   out.solvable = !out.needed.empty() && out.shortfalls.empty();
   return out;
 }
@@ -58,14 +58,15 @@ std::string LevelKey(const Brisola::LevelModel& level) {
   return key;
 }
 
-std::vector<LevelProblem> CheckLevels(const LevelModels& levels, const WordIndex& dictionary) {
+std::vector<LevelProblem> CheckLevels(const content::LevelModels& levels,
+                                      const WordIndex& dictionary) {
   std::vector<LevelProblem> problems;
   std::unordered_map<std::string, int> firstLevel;
   for (std::size_t i = 0; i < levels.levelModels.size(); ++i) {
     const Brisola::LevelModel& level = levels.levelModels[i];
     const int number = static_cast<int>(i + 1);
     auto report = [&](std::string problem) { problems.push_back({number, std::move(problem)}); };
-    const std::vector<std::string> rules = Content::LevelProblems(level);
+    const std::vector<std::string> rules = content::LevelProblems(level);
     for (const std::string& problem : rules) report(problem);
     if (rules.empty())
       for (const std::string& shortfall : SolveLevel(level, dictionary).shortfalls)
@@ -76,12 +77,13 @@ std::vector<LevelProblem> CheckLevels(const LevelModels& levels, const WordIndex
   return problems;
 }
 
-std::vector<LevelProblem> CheckAnswers(const LevelModels& levels,
-                                       const std::vector<WordModel>& dictionary,
+std::vector<LevelProblem> CheckAnswers(const content::LevelModels& levels,
+                                       const std::vector<content::WordModel>& dictionary,
                                        const std::set<std::string>& neverAsk) {
   WordIndex index;
-  std::vector<const WordModel*> first;  // by word id: the entry whose meaning the game shows
-  for (const WordModel& w : dictionary) {
+  std::vector<const content::WordModel*>
+      first;  // by word id: the entry whose meaning the game shows
+  for (const content::WordModel& w : dictionary) {
     const int id = index.Add(w.english);
     if (id >= 0 && static_cast<std::size_t>(id) == first.size()) first.push_back(&w);
   }
@@ -89,7 +91,7 @@ std::vector<LevelProblem> CheckAnswers(const LevelModels& levels,
   std::vector<bool> seen(first.size());
   for (std::size_t i = 0; i < levels.levelModels.size(); ++i) {
     const Brisola::LevelModel& level = levels.levelModels[i];
-    if (!Content::LevelProblems(level).empty()) continue;  // CheckLevels names those
+    if (!content::LevelProblems(level).empty()) continue;  // CheckLevels names those
     // Every word the tiles spell is shown: one of a length without an open row as a bonus word.
     Brisola::LevelModel everyLength = level;
     everyLength.phrases.clear();
@@ -116,7 +118,7 @@ std::vector<LevelProblem> CheckAnswers(const LevelModels& levels,
   return problems;
 }
 
-std::string CheckSeasons(std::size_t levelCount, const SeasonList::SeasonData& seasons) {
+std::string CheckSeasons(std::size_t levelCount, const content::SeasonList::SeasonData& seasons) {
   const long long promised =
       static_cast<long long>(seasons.seasonCount) * seasons.levelInSeasonCount;
   if (promised <= static_cast<long long>(levelCount)) return {};
@@ -137,20 +139,20 @@ std::string Read(const std::string& path) {
 
 }  // namespace
 
-LevelModels ReadLevelList(const std::string& path) {
+content::LevelModels ReadLevelList(const std::string& path) {
   const std::string text = Read(path);
   try {
-    return platform::json::Parse<LevelModels>(text, path);
+    return platform::json::Parse<content::LevelModels>(text, path);
   } catch (const platform::json::JsonError& e) {
     throw ToolError(e.what());
   }
 }
 
-std::vector<WordModel> ReadDictionary(const std::string& path) {
+std::vector<content::WordModel> ReadDictionary(const std::string& path) {
   const std::string text = Read(path);
   try {
     bool hadData = false;
-    std::vector<WordModel> words = DictionaryData::Parse(text, path, &hadData);
+    std::vector<content::WordModel> words = content::DictionaryData::Parse(text, path, &hadData);
     if (!hadData) throw ToolError(path + ": no \"data\" list of words");
     return words;
   } catch (const platform::json::JsonError& e) {
@@ -158,10 +160,10 @@ std::vector<WordModel> ReadDictionary(const std::string& path) {
   }
 }
 
-SeasonList::SeasonData ReadSeasonList(const std::string& path) {
+content::SeasonList::SeasonData ReadSeasonList(const std::string& path) {
   const std::string text = Read(path);
   try {
-    return SeasonList::ParseAsset(text, path);
+    return content::SeasonList::ParseAsset(text, path);
   } catch (const platform::json::JsonError& e) {
     throw ToolError(e.what());
   }

@@ -263,7 +263,7 @@ class Generator {
 
 GeneratedLevels GenerateLevels(const std::vector<VocabEntry>& vocabulary, std::string_view source,
                                const GeneratorOptions& options, const GeneratorProgress& progress,
-                               const LevelModels& kept) {
+                               const content::LevelModels& kept) {
   if (options.seasons < 1 || options.perSeason < 1)
     throw UsageError("seasons and levels per season must be at least 1");
   Generator generator(vocabulary, options);
@@ -304,8 +304,8 @@ GeneratedLevels GenerateLevels(const std::vector<VocabEntry>& vocabulary, std::s
   return out;
 }
 
-LevelModels ReadKeptLevels(const std::string& path, const GeneratorOptions& options) {
-  LevelModels levels = ReadLevelList(path);
+content::LevelModels ReadKeptLevels(const std::string& path, const GeneratorOptions& options) {
+  content::LevelModels levels = ReadLevelList(path);
   const auto want = static_cast<std::size_t>(options.keepLevels);
   if (levels.levelModels.size() < want)
     throw ToolError(path + ": holds " + std::to_string(levels.levelModels.size()) +
@@ -314,7 +314,7 @@ LevelModels ReadKeptLevels(const std::string& path, const GeneratorOptions& opti
   return levels;
 }
 
-std::string LevelListJson(const LevelModels& levels) {
+std::string LevelListJson(const content::LevelModels& levels) {
   std::string out = "{\"levelModels\":[";
   for (std::size_t i = 0; i < levels.levelModels.size(); ++i) {
     const Brisola::LevelModel& level = levels.levelModels[i];

@@ -33,7 +33,7 @@ GeneratorOptions ParseLevelsConfig(std::string_view text, std::string_view sourc
 GeneratorOptions ReadLevelsConfig(const std::string& path, GeneratorOptions options = {});
 
 struct GeneratedLevels {
-  LevelModels levels;
+  content::LevelModels levels;
   int seasons = 0;  // full seasons made; fewer than asked when the vocabulary runs out
 };
 
@@ -50,13 +50,13 @@ using GeneratorProgress = std::function<void(int done, int total)>;
 GeneratedLevels GenerateLevels(const std::vector<VocabEntry>& vocabulary, std::string_view source,
                                const GeneratorOptions& options,
                                const GeneratorProgress& progress = {},
-                               const LevelModels& kept = {});
+                               const content::LevelModels& kept = {});
 
 // The first `options.keepLevels` levels of the list at `path` (all when 0); ToolError naming
 // the file when it holds fewer.
-LevelModels ReadKeptLevels(const std::string& path, const GeneratorOptions& options);
+content::LevelModels ReadKeptLevels(const std::string& path, const GeneratorOptions& options);
 
 // The level list file, one level per line.
-std::string LevelListJson(const LevelModels& levels);
+std::string LevelListJson(const content::LevelModels& levels);
 
 }  // namespace tools

@@ -25,7 +25,7 @@ struct Series {
 
 }  // namespace
 
-std::string DifficultyChartSvg(const LevelModels& levels, int perSeason) {
+std::string DifficultyChartSvg(const content::LevelModels& levels, int perSeason) {
   const auto& list = levels.levelModels;
   const int count = static_cast<int>(list.size());
   perSeason = std::max(1, perSeason);

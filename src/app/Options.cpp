@@ -5,6 +5,8 @@
 
 #include "services/http/WebRequestUrl.h"
 
+namespace app {
+
 namespace {
 template <class T>
 T ParseNumber(const std::string& flag, const std::string& text) {
@@ -76,7 +78,7 @@ Options Options::Parse(const std::vector<std::string>& args) {
       o.level = ParseNumber<int>(a, value());
     else if (a == "--server") {
       o.server = value();
-      WebRequestUrl::CheckServerUrl(o.server, "--server");
+      services::WebRequestUrl::CheckServerUrl(o.server, "--server");
     } else if (a == "--clock-offset-days")
       o.clockOffsetDays = ParseNumber<int>(a, value());
     else if (a == "--post-notification")
@@ -95,3 +97,5 @@ Options Options::Parse(const std::vector<std::string>& args) {
   }
   return o;
 }
+
+}  // namespace app

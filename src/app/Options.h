@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 // Command-line settings of the game executable.
 struct Options {
   bool headless = false;
@@ -33,3 +35,5 @@ struct Options {
   static Options Parse(const std::vector<std::string>& args);
   static const char* Usage();
 };
+
+}  // namespace app

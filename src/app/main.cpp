@@ -56,6 +56,8 @@
 #include "scenes/Composition.h"
 #include "services/http/WebRequestUrl.h"
 
+namespace app {
+
 namespace {
 
 #ifndef QW_DEFAULT_RESOURCES
@@ -121,7 +123,7 @@ constexpr int kAlreadyRunningStatus = 3;
 int AlreadyOpen(const Options& options, const platform::DesktopApplication& app,
                 const platform::DataFolderLock& lock) {
   using namespace platform;
-  const char* const text = Texts::Get(Texts::Key::AlreadyOpen);
+  const char* const text = events::Texts::Get(events::Texts::Key::AlreadyOpen);
   log::Error(text, " (", app.PersistentDataPath().string(), " is held by process ", lock.Holder(),
              ")");
   if (options.headless) return kAlreadyRunningStatus;
@@ -166,7 +168,7 @@ int Run(const Options& options) {
   if (const char* fromEnvironment = std::getenv("QUORVEL_SERVER");
       server.empty() && fromEnvironment && *fromEnvironment) {
     server = fromEnvironment;
-    WebRequestUrl::CheckServerUrl(server, "QUORVEL_SERVER");
+    services::WebRequestUrl::CheckServerUrl(server, "QUORVEL_SERVER");
   }
 
   InstallStopSignals();
@@ -190,12 +192,12 @@ int Run(const Options& options) {
   // The backend addresses are bound when the project is built; the first fetch comes after.
   // Without an address every start is an offline one: defaults and the values activated at an
   // earlier start.
-  const WebRequestUrl* backend = nullptr;
+  const services::WebRequestUrl* backend = nullptr;
   remoteconfig::DesktopRemoteConfig remoteConfig(
       &httpClient, playerStore.Values(), [&backend]() -> std::optional<std::string> {
         if (!backend) return std::nullopt;
         try {
-          return backend->GeUrl(UrlMode::DownloadUrl, "remote_config");
+          return backend->GeUrl(services::UrlMode::DownloadUrl, "remote_config");
         } catch (const std::exception& e) {
           log::Debug("remote configuration offline: ", e.what());
           return std::nullopt;
@@ -266,7 +268,7 @@ int Run(const Options& options) {
   XdgOpenLauncher browser;
   DesktopStoreLink storeLink(browser);
   const std::unique_ptr<web::IWebViewFactory> webViews = WebViews(options, browser);
-  Composition::StartUp startUp;
+  scenes::Composition::StartUp startUp;
   startUp.playerStore = &playerStore;
   startUp.analytics = &analytics;
   startUp.developerMode = options.developer;
@@ -279,18 +281,18 @@ int Run(const Options& options) {
   startUp.downloadServer = server;
   startUp.storeLink = &storeLink;
   startUp.webViews = webViews.get();
-  Composition::Project(engine, startUp);
-  backend = engine.project().TryResolve<WebRequestUrl>();
-  Composition::RegisterScenes(engine.scenes());
+  scenes::Composition::Project(engine, startUp);
+  backend = engine.project().TryResolve<services::WebRequestUrl>();
+  scenes::Composition::RegisterScenes(engine.scenes());
   if (options.level) {
     // Straight to a level, as the map would open it.
     auto& handler = engine.project().Resolve<LevelMap::LevelDataHandler>();
     handler.SetLevelNumber(*options.level);
-    engine.scenes().LoadNow(SceneNames::kGame, [&handler](di::Container& c) {
+    engine.scenes().LoadNow(events::SceneNames::kGame, [&handler](di::Container& c) {
       c.BindInstance<LevelMap::LevelDataHandler>(handler);
     });
   } else {
-    engine.scenes().LoadNow(SceneNames::kStart);
+    engine.scenes().LoadNow(events::SceneNames::kStart);
   }
 
   std::unique_ptr<ScriptDriver> driver;
@@ -374,6 +376,8 @@ int Run(const Options& options) {
 
 }  // namespace
 
+}  // namespace app
+
 int main(int argc, char** argv) {
 #ifdef __GLIBC__
   // Pictures and textures are large and come and go with scenes: a fixed threshold keeps every
@@ -381,19 +385,19 @@ int main(int argc, char** argv) {
   // later ones in the heap, which keeps what it grew to.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-  Options options;
+  app::Options options;
   try {
-    options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    options = app::Options::Parse(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "quorvel-words: %s\n%s", e.what(), Options::Usage());
+    std::fprintf(stderr, "quorvel-words: %s\n%s", e.what(), app::Options::Usage());
     return 2;
   }
   if (options.help) {
-    std::fputs(Options::Usage(), stdout);
+    std::fputs(app::Options::Usage(), stdout);
     return 0;
   }
   try {
-    return Run(options);
+    return app::Run(options);
   } catch (const std::exception& e) {
     platform::log::Error(e.what());
     return 1;

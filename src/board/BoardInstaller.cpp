@@ -26,6 +26,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenHitTest.h"
 
+namespace board {
+
 void BoardInstaller::BindProject(platform::di::Container& c) {
   c.Bind<SymbolPositionChanger>().AsSingle().NonLazy();
 }
@@ -74,10 +76,12 @@ void BoardInstaller::BindTiles(platform::di::Container& container,
         return &scope.Resolve<SymbolPlace>();
       });
 
-  container.BindInterfacesAndSelfTo<SymbolSpawner, IBoardTiles>().AsSingle();
+  container.BindInterfacesAndSelfTo<SymbolSpawner, content::IBoardTiles>().AsSingle();
   container.BindInterfacesTo<TileTargets, platform::IScriptTargets>().AsSingle();
 }
 
 void BoardInstaller::BindKeyboard(platform::di::Container& c) {
   c.BindInterfacesAndSelfTo<KeyboardSpelling>().AsSingle();
 }
+
+}  // namespace board

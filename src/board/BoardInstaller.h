@@ -10,6 +10,8 @@ class Container;
 }
 }  // namespace platform
 
+namespace board {
+
 class LineConnector;
 
 // The board's bindings: the tiles, the selection, the line and the letter zoom, submission.
@@ -34,3 +36,5 @@ void BindTiles(platform::di::Container& container, SymbolSpawnerInstallerData da
 void BindKeyboard(platform::di::Container& container);
 
 }  // namespace BoardInstaller
+
+}  // namespace board

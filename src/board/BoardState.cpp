@@ -11,6 +11,8 @@
 #include "platform/di/Container.h"
 #include "platform/ui/Image.h"
 
+namespace board {
+
 namespace BoardState {
 
 nlohmann::json Describe(platform::di::Container& c) {
@@ -43,3 +45,5 @@ nlohmann::json Describe(platform::di::Container& c) {
 }
 
 }  // namespace BoardState
+
+}  // namespace board

@@ -6,6 +6,8 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
 
+namespace board {
+
 void ClearSymbolButton::Awake() {
   if (auto* button = gameObject().GetComponent<platform::Button>())
     button->onClick.AddListener([self = platform::WeakRef<ClearSymbolButton>(this)] {
@@ -17,4 +19,6 @@ void ClearSymbolButton::ClearSymbols() {
   if (signalBus) signalBus->Fire<GameEvents::ClearButtonClick>();
 }
 
-template class platform::di::Injected<ClearSymbolButton>;
+}  // namespace board
+
+template class platform::di::Injected<board::ClearSymbolButton>;

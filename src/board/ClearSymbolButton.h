@@ -7,6 +7,8 @@ namespace platform {
 class SignalBus;
 }
 
+namespace board {
+
 // The clear button of the level screen: it announces the press; its sound is its only effect.
 class ClearSymbolButton : public platform::Component,
                           public platform::di::Injected<ClearSymbolButton> {
@@ -23,4 +25,6 @@ class ClearSymbolButton : public platform::Component,
   platform::SignalBus* signalBus = nullptr;
 };
 
-extern template class platform::di::Injected<ClearSymbolButton>;
+}  // namespace board
+
+extern template class platform::di::Injected<board::ClearSymbolButton>;

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace board {
+
 class WCSymbolPlace;
 
 // Where tiles hand themselves over as the pointer enters them.
@@ -8,3 +10,5 @@ class ISymbolManager {
   virtual ~ISymbolManager() = default;
   virtual void SetSymbolToList(WCSymbolPlace* symbolPlace) = 0;
 };
+
+}  // namespace board

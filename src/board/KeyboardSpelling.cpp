@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/ScreenHitTest.h"
 
+namespace board {
+
 KeyboardSpelling::KeyboardSpelling(ISymbolManager& symbolManager, SymbolSpawner& spawner,
                                    SubmitInvoker& submit, platform::Input& input,
                                    platform::ScreenHitTest* hitTest)
@@ -69,3 +71,5 @@ void KeyboardSpelling::Press(const platform::Input::Stroke& stroke) {
       return;
   }
 }
+
+}  // namespace board

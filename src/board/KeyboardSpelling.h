@@ -4,14 +4,18 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/input/Input.h"
 
+namespace board {
 class ISymbolManager;
 class SubmitInvoker;
 class SymbolManager;
 class SymbolSpawner;
 class WCSymbolPlace;
+}  // namespace board
 namespace platform {
 class ScreenHitTest;
 }
+
+namespace board {
 
 // Spelling on a keyboard, as a finger would on the tiles: a letter enters the first tile of
 // that letter not yet in the word, Backspace steps back one tile, Enter lifts the finger. Each
@@ -39,3 +43,5 @@ class KeyboardSpelling : public platform::di::ITickable {
   platform::Input& input;
   platform::ScreenHitTest* hitTest;
 };
+
+}  // namespace board

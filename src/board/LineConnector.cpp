@@ -6,6 +6,8 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 
+namespace board {
+
 platform::Vec2 LineConnector::GetMousePosition() const {
   const platform::Vec2 screen = input ? input->PointerPosition() : platform::Vec2{};
   const platform::Vec2 world = canvas ? canvas->ScreenToWorld(screen) : screen;
@@ -50,4 +52,6 @@ void LineConnector::Hand() {
   if (drawLine) drawLine->SetLine(vertex);
 }
 
-template class platform::di::Injected<LineConnector>;
+}  // namespace board
+
+template class platform::di::Injected<board::LineConnector>;

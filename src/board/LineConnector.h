@@ -17,6 +17,8 @@ namespace LineUI {
 class LineUI;
 }
 
+namespace board {
+
 // The line through the selected tiles that runs on to the pressed pointer; a word spelt on the
 // keyboard ends on its last tile, as under a finger resting there. Its points are in the local
 // space of `parent`, which the board shares. The last point is always the trailing one.
@@ -54,4 +56,6 @@ class LineConnector : public platform::Component, public platform::di::Injected<
   platform::Input* input = nullptr;
 };
 
-extern template class platform::di::Injected<LineConnector>;
+}  // namespace board
+
+extern template class platform::di::Injected<board::LineConnector>;

@@ -9,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScreenHitTest.h"
 
+namespace board {
+
 void ShuffleButton::Construct(platform::SignalBus& bus, platform::Input* source,
                               platform::ScreenHitTest* hits) {
   signalBus = &bus;
@@ -51,4 +53,6 @@ void ShuffleButton::Click() {
   if (signalBus) signalBus->Fire<GameEvents::Shuffle>();
 }
 
-template class platform::di::Injected<ShuffleButton>;
+}  // namespace board
+
+template class platform::di::Injected<board::ShuffleButton>;

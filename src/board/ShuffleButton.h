@@ -9,6 +9,8 @@ class ScreenHitTest;
 class SignalBus;
 }  // namespace platform
 
+namespace board {
+
 // Asks the board to shuffle, at most once per cool-down, so presses during the letters'
 // flight are ignored. Space presses it too, where a press could reach it.
 class ShuffleButton : public platform::Component, public platform::di::Injected<ShuffleButton> {
@@ -33,4 +35,6 @@ class ShuffleButton : public platform::Component, public platform::di::Injected<
   platform::ScreenHitTest* hitTest = nullptr;
 };
 
-extern template class platform::di::Injected<ShuffleButton>;
+}  // namespace board
+
+extern template class platform::di::Injected<board::ShuffleButton>;

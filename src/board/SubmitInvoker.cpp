@@ -14,6 +14,8 @@
 #include "platform/ui/Popup.h"
 #include "platform/ui/ScreenHitTest.h"
 
+namespace board {
+
 SymbolManager& SubmitInvoker::Concrete(ISymbolManager& symbolManager) {
   auto* concrete = dynamic_cast<SymbolManager*>(&symbolManager);
   if (!concrete) throw std::logic_error("the board needs the SymbolManager selection keeper");
@@ -67,3 +69,5 @@ void SubmitInvoker::Submit() {
   submit.imageIds = std::move(ids);
   signalBus.Fire(submit);
 }
+
+}  // namespace board

@@ -3,13 +3,17 @@
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
+namespace board {
 class ISymbolManager;
 class SymbolManager;
+}  // namespace board
 namespace platform {
 class Input;
 class ScreenHitTest;
 class SignalBus;
 }  // namespace platform
+
+namespace board {
 
 // Turns the release of the pointer (anywhere on the screen) into a submission of the current
 // selection: nothing for no tile, a plain clear for one, SubmitEvent for two or more. A press
@@ -35,3 +39,5 @@ class SubmitInvoker : public platform::di::ITickable {
   platform::ScreenHitTest* hitTest;
   bool pressOnButton = false;
 };
+
+}  // namespace board

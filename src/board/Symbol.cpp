@@ -5,6 +5,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 
+namespace board {
+
 std::string LetterOf(const platform::Sprite& sprite) {
   const std::size_t slash = sprite.name.rfind('/');
   return slash == std::string::npos ? sprite.name : sprite.name.substr(slash + 1);
@@ -106,3 +108,5 @@ Symbol& Symbol::MakeCopy(platform::GameObject& parent) const {
   copy->disableImage = dynamic_cast<platform::Graphic*>(mapped(disableImage));
   return *copy;
 }
+
+}  // namespace board

@@ -13,6 +13,8 @@ class Graphic;
 class Image;
 }  // namespace platform
 
+namespace board {
+
 // The letter shown by a tile. Letter objects change tiles when the board is shuffled and take
 // their creation index with them.
 class Symbol : public platform::Component {
@@ -51,3 +53,5 @@ class Symbol : public platform::Component {
 
 // The letter a picture stands for: its resource name without the folder.
 std::string LetterOf(const platform::Sprite& sprite);
+
+}  // namespace board

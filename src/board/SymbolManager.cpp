@@ -9,6 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/signals/SignalBus.h"
 
+namespace board {
+
 SymbolManager::SymbolManager(LineConnector& connector, platform::SignalBus& bus)
     : line(&connector), signalBus(&bus) {}
 
@@ -80,3 +82,5 @@ void SymbolManager::SubmitFail() {
     if (WCSymbolPlace* t = selected.get()) t->Vibrate();
   ClearList();
 }
+
+}  // namespace board

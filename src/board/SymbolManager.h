@@ -12,6 +12,8 @@ namespace platform {
 class SignalBus;
 }
 
+namespace board {
+
 class LineConnector;
 class Symbol;
 class WCSymbolPlace;
@@ -44,3 +46,5 @@ class SymbolManager : public ISymbolManager, public platform::di::IInitializable
   LineConnector* line;
   platform::SignalBus* signalBus;
 };
+
+}  // namespace board

@@ -14,6 +14,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+namespace board {
+
 void SymbolPlace::Construct(platform::Image& image, platform::Graphic* disableImage,
                             const Arguments& args, Symbol& letter, platform::SignalBus& bus) {
   symbol = &letter;
@@ -167,4 +169,6 @@ void SymbolPlace::OnDestroy() {
   if (signalBus) signalBus->UnsubscribeOwner(this);
 }
 
-template class platform::di::Injected<SymbolPlace>;
+}  // namespace board
+
+template class platform::di::Injected<board::SymbolPlace>;

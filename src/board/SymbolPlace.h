@@ -19,7 +19,11 @@ class Image;
 class SignalBus;
 }  // namespace platform
 
+namespace words {
 class SoundManager;
+}  // namespace words
+namespace board {
+
 class Symbol;
 
 // One tile of the board: the pointer target that owns a letter object. Built from the tile
@@ -54,7 +58,7 @@ class SymbolPlace : public platform::Component, public platform::di::Injected<Sy
   platform::Vec3 startScale{};
   platform::SignalBus* signalBus = nullptr;
   // Not bound yet; the tile keeps working silently without it.
-  SoundManager* soundManager = nullptr;
+  words::SoundManager* soundManager = nullptr;
 
   bool CanClick() const { return canClick; }
   void SetCanClick(bool value) { canClick = value; }
@@ -93,4 +97,6 @@ class SymbolPlace : public platform::Component, public platform::di::Injected<Sy
   platform::Button* button = nullptr;
 };
 
-extern template class platform::di::Injected<SymbolPlace>;
+}  // namespace board
+
+extern template class platform::di::Injected<board::SymbolPlace>;

@@ -8,6 +8,8 @@
 #include "platform/di/Container.h"
 #include "platform/ui/Image.h"
 
+namespace board {
+
 void SymbolPlaceInstaller::Construct(platform::SpritePtr sprite, int count, std::int16_t index) {
   arguments = {std::move(sprite), count, index};
 }
@@ -22,3 +24,5 @@ void SymbolPlaceInstaller::InstallBindings(platform::di::Container& c) {
   if (disablePanel) c.BindInstance(*disablePanel).WithId("DisableImage");
   c.BindInstance(std::make_shared<SymbolPlace::Arguments>(arguments));
 }
+
+}  // namespace board

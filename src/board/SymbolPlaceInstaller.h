@@ -12,6 +12,8 @@ class Graphic;
 class Image;
 }  // namespace platform
 
+namespace board {
+
 class Symbol;
 
 // Sits on the tile template's root and fills the tile's own scope from its parts and the
@@ -30,3 +32,5 @@ class SymbolPlaceInstaller : public platform::Component, public platform::di::In
  private:
   SymbolPlace::Arguments arguments;
 };
+
+}  // namespace board

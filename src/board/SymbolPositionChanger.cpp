@@ -7,6 +7,8 @@
 #include "platform/core/Screen.h"
 #include "platform/signals/SignalBus.h"
 
+namespace board {
+
 SymbolPositionChanger::SymbolPositionChanger(platform::SignalBus& bus) {
   bus.Subscribe<GameEvents::SpawnSymbolComplete, &SymbolPositionChanger::ChangePositionToRadial>(
       this);
@@ -34,3 +36,5 @@ void SymbolPositionChanger::ChangePositionToRadial(const GameEvents::SpawnSymbol
     angle += step;
   }
 }
+
+}  // namespace board

@@ -9,6 +9,8 @@ namespace platform {
 class SignalBus;
 }
 
+namespace board {
+
 // Stands the tiles evenly on a circle around the world origin, tile 0 at the top, the rest
 // counter-clockwise; the circle grows with the number of letters and the screen width, and
 // shrinks with a board drawn at a smaller scale.
@@ -23,3 +25,5 @@ class SymbolPositionChanger {
   // In reference pixels of a 720-pixel-wide screen.
   std::int32_t ReturnResponsiveRadius(int count) const;
 };
+
+}  // namespace board

@@ -15,9 +15,11 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/LayoutGroup.h"
 
+namespace board {
+
 SymbolSpawner::SymbolSpawner(SymbolPlace::Factory& tiles, SymbolSpawnerInstallerData& settings,
-                             ISpriteManager& sprites, platform::SignalBus& bus,
-                             ILevelDataHandler* levelData)
+                             content::ISpriteManager& sprites, platform::SignalBus& bus,
+                             content::ILevelDataHandler* levelData)
     : levelDataHandler(levelData),
       factory(&tiles),
       data(&settings),
@@ -37,9 +39,9 @@ std::vector<std::string> SymbolSpawner::RandomSymbolName() const {
   const std::vector<std::string> letters =
       levelDataHandler ? levelDataHandler->GetSymbolName() : std::vector<std::string>{};
   // The level list refuses such levels; a board from anywhere else must not hang the frame.
-  if (letters.size() > Content::kMaxLetters)
+  if (letters.size() > content::kMaxLetters)
     throw std::length_error("a board of " + std::to_string(letters.size()) + " tiles, more than " +
-                            std::to_string(Content::kMaxLetters));
+                            std::to_string(content::kMaxLetters));
   std::vector<int> keys;
   keys.reserve(letters.size());
   for (std::size_t i = 0; i < letters.size(); ++i)
@@ -100,3 +102,5 @@ platform::GameObject* SymbolSpawner::TileOf(char letter) const {
   }
   return nullptr;
 }
+
+}  // namespace board

@@ -13,11 +13,15 @@ namespace platform {
 class SignalBus;
 }
 
+namespace content {
 class ILevelDataHandler;
 class ISpriteManager;
+}  // namespace content
+
+namespace board {
 
 // Builds the tiles of the level in a random order and shuffles their letters on request.
-class SymbolSpawner : public platform::di::IInitializable, public IBoardTiles {
+class SymbolSpawner : public platform::di::IInitializable, public content::IBoardTiles {
  public:
   static constexpr int kOrderKeys = 30;    // letter order at creation
   static constexpr int kShuffleKeys = 20;  // shuffle permutation
@@ -26,12 +30,13 @@ class SymbolSpawner : public platform::di::IInitializable, public IBoardTiles {
 
   // Without a level data handler the board has no letters.
   SymbolSpawner(SymbolPlace::Factory& factory, SymbolSpawnerInstallerData& data,
-                ISpriteManager& spriteResourceManager, platform::SignalBus& signalBus,
-                ILevelDataHandler* levelDataHandler);
+                content::ISpriteManager& spriteResourceManager, platform::SignalBus& signalBus,
+                content::ILevelDataHandler* levelDataHandler);
   using Inject = platform::di::Args<SymbolPlace::Factory&, SymbolSpawnerInstallerData&,
-                                    ISpriteManager&, platform::SignalBus&, ILevelDataHandler*>;
+                                    content::ISpriteManager&, platform::SignalBus&,
+                                    content::ILevelDataHandler*>;
 
-  ILevelDataHandler* levelDataHandler;
+  content::ILevelDataHandler* levelDataHandler;
 
   void Initialize() override { CreatSymbol(); }
   void CreatSymbol();
@@ -50,7 +55,9 @@ class SymbolSpawner : public platform::di::IInitializable, public IBoardTiles {
 
   SymbolPlace::Factory* factory;
   SymbolSpawnerInstallerData* data;
-  ISpriteManager* spriteResourceManager;
+  content::ISpriteManager* spriteResourceManager;
   std::vector<SymbolPlace*> symbolPlaces;
   platform::SignalBus* signalBus;
 };
+
+}  // namespace board

@@ -7,6 +7,8 @@ class GameObject;
 class GridLayoutGroup;
 }  // namespace platform
 
+namespace board {
+
 // Scene settings of the board.
 struct SymbolSpawnerInstallerData {
   // The tile template; its root carries a SymbolPlaceInstaller.
@@ -15,3 +17,5 @@ struct SymbolSpawnerInstallerData {
   platform::GameObject* parent = nullptr;
   platform::GridLayoutGroup* gridLayout = nullptr;
 };
+
+}  // namespace board

@@ -9,6 +9,8 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Image.h"
 
+namespace board {
+
 SymbolZoomManager::SymbolZoomManager(platform::SignalBus& bus, platform::GameObject& row,
                                      platform::Template zoom)
     : zoomTemplate(std::move(zoom)), parent(&row), signalBus(&bus) {}
@@ -65,3 +67,5 @@ void SymbolZoomManager::DisableSymbol(const GameEvents::RemoveSymbolFromZoom& e)
 void SymbolZoomManager::ClearSymbol() {
   for (ZoomSymbol* zoom : symbols) zoom->Fade(0, 0, *parent, true);
 }
+
+}  // namespace board

@@ -12,6 +12,8 @@ class GameObject;
 class SignalBus;
 }  // namespace platform
 
+namespace board {
+
 class SymbolPlace;
 class ZoomSymbol;
 
@@ -47,3 +49,5 @@ class SymbolZoomManager : public platform::di::IInitializable {
   std::vector<ZoomSymbol*> symbols;
   ZoomSymbol* zoomSymbol = nullptr;
 };
+
+}  // namespace board

@@ -7,6 +7,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 
+namespace board {
+
 std::optional<platform::Vec2> TileTargets::Resolve(const std::string& name) {
   if (name.rfind("tile:", 0) != 0 || name.size() < 6) return std::nullopt;
   const std::string letter = name.substr(5, 1), ordinal = name.substr(6);
@@ -21,3 +23,5 @@ std::optional<platform::Vec2> TileTargets::Resolve(const std::string& name) {
           tile->transform().Position().xy());
   return std::nullopt;
 }
+
+}  // namespace board

@@ -9,6 +9,8 @@
 namespace platform {
 class SceneManager;
 }
+namespace board {
+
 class SymbolSpawner;
 
 // The board's tiles as points scripts can name: "tile:H" is the centre of the first tile that
@@ -25,3 +27,5 @@ class TileTargets : public platform::IScriptTargets {
   SymbolSpawner& spawner;
   platform::SceneManager& scenes;
 };
+
+}  // namespace board

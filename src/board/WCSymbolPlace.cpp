@@ -4,6 +4,8 @@
 #include "platform/di/Injected.h"
 #include "platform/input/Input.h"
 
+namespace board {
+
 void WCSymbolPlace::Construct(ISymbolManager& manager, platform::Input* source) {
   symbolManager = &manager;
   input = source;
@@ -20,4 +22,6 @@ void WCSymbolPlace::OnPointerDown(const platform::PointerEventData&) {
   if (symbolManager) symbolManager->SetSymbolToList(this);
 }
 
-template class platform::di::Injected<WCSymbolPlace, SymbolPlace>;
+}  // namespace board
+
+template class platform::di::Injected<board::WCSymbolPlace, board::SymbolPlace>;

@@ -7,6 +7,8 @@ namespace platform {
 class Input;
 }
 
+namespace board {
+
 class ISymbolManager;
 
 // The tile the game uses: the pointer entering it hands it to the selection.
@@ -28,4 +30,6 @@ class WCSymbolPlace : public platform::di::Injected<WCSymbolPlace, SymbolPlace>,
   platform::Input* input = nullptr;
 };
 
-extern template class platform::di::Injected<WCSymbolPlace, SymbolPlace>;
+}  // namespace board
+
+extern template class platform::di::Injected<board::WCSymbolPlace, board::SymbolPlace>;

@@ -5,6 +5,8 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 
+namespace board {
+
 namespace {
 
 // Fades a graphic together with everything inside it, after stopping what still animates the
@@ -40,3 +42,5 @@ void ZoomSymbol::Fade(float endValue, float duration, platform::GameObject& pare
         if (self && endValue == 0) self->SetActive(false);
       });
 }
+
+}  // namespace board

@@ -11,6 +11,8 @@ class GameObject;
 class Image;
 }  // namespace platform
 
+namespace board {
+
 // One enlarged letter of the row above the board; it copies the board letter object with the
 // same picture and index.
 class ZoomSymbol : public platform::Component {
@@ -27,3 +29,5 @@ class ZoomSymbol : public platform::Component {
  private:
   std::int16_t index = 0;
 };
+
+}  // namespace board

@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
 
+namespace coins {
+
 void CoinText::Construct(platform::SignalBus& bus, ResourceManager& resourceManager) {
   signalBus = &bus;
   bus.Subscribe<GameEvents::UpdateCoin, &CoinText::OnCoinChange>(this);
@@ -24,18 +26,19 @@ void CoinText::UpdateText(int nexValue, bool hasAnimation) {
   if (!text) return;
   counter.Kill();
   if (!hasAnimation) {
-    text->SetText(Persian::Number(nexValue));
+    text->SetText(shell::Persian::Number(nexValue));
     return;
   }
   platform::Text* label = text;
-  counter = platform::Tween::Value(ShownValue(), nexValue, 1.0f,
-                                   [label](int step) { label->SetText(Persian::Number(step)); })
-                .SetTarget(this)
-                .SetUpdate(true);
+  counter =
+      platform::Tween::Value(ShownValue(), nexValue, 1.0f,
+                             [label](int step) { label->SetText(shell::Persian::Number(step)); })
+          .SetTarget(this)
+          .SetUpdate(true);
 }
 
 int CoinText::ShownValue() const {
-  const std::optional<std::int64_t> shown = Persian::ParseNumber(text->text());
+  const std::optional<std::int64_t> shown = shell::Persian::ParseNumber(text->text());
   if (!shown || *shown < std::numeric_limits<int>::min() ||
       *shown > std::numeric_limits<int>::max())
     return 0;
@@ -50,4 +53,6 @@ void CoinText::OnDestroy() {
   signalBus = nullptr;
 }
 
-template class platform::di::Injected<CoinText>;
+}  // namespace coins
+
+template class platform::di::Injected<coins::CoinText>;

@@ -9,6 +9,9 @@ namespace platform {
 class SignalBus;
 class Text;
 }  // namespace platform
+namespace coins {
+
+// namespace platform
 class ResourceManager;
 
 // Shows the coin balance and follows every change of it, counting when asked to.
@@ -34,4 +37,6 @@ class CoinText : public platform::Component, public platform::di::Injected<CoinT
   platform::Tween counter;
 };
 
-extern template class platform::di::Injected<CoinText>;
+}  // namespace coins
+
+extern template class platform::di::Injected<coins::CoinText>;

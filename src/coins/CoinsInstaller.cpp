@@ -12,6 +12,8 @@
 #include "platform/store/KeyValueStore.h"
 #include "services/analytics/EventTracker.h"
 
+namespace coins {
+
 void CoinsInstaller::BindProject(platform::di::Container& container) {
   container.Bind<ResourceManager>().AsSingle().NonLazy();
 }
@@ -33,3 +35,5 @@ void CoinsInstaller::BindLowMoneyPopup(platform::di::Container& container,
         return popup;
       });
 }
+
+}  // namespace coins

@@ -6,6 +6,8 @@ namespace platform::di {
 class Container;
 }
 
+namespace coins {
+
 // The coins' bindings.
 namespace CoinsInstaller {
 
@@ -17,3 +19,5 @@ void BindProject(platform::di::Container& container);
 void BindLowMoneyPopup(platform::di::Container& container, platform::Template popupTemplate);
 
 }  // namespace CoinsInstaller
+
+}  // namespace coins

@@ -8,9 +8,11 @@
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
 
+namespace coins {
+
 void PopupLowMoney::Start() {
   if (basePanel && background) {
-    panelAnimation = std::make_unique<PanelAnimation>(*basePanel, *background);
+    panelAnimation = std::make_unique<shell::PanelAnimation>(*basePanel, *background);
     panelAnimation->StartAnimation();
   }
   if (closeButtonText) closeButtonText->SetText(buttonCloseText);
@@ -20,7 +22,9 @@ void PopupLowMoney::Start() {
 void PopupLowMoney::ClosePopup() {
   if (closing) return;
   closing = true;
-  CloseAndDestroy(panelAnimation.get(), gameObject());
+  shell::CloseAndDestroy(panelAnimation.get(), gameObject());
 }
 
-template class platform::di::Injected<PopupLowMoney>;
+}  // namespace coins
+
+template class platform::di::Injected<coins::PopupLowMoney>;

@@ -9,12 +9,16 @@
 #include "platform/engine/Instantiate.h"
 #include "shell/PanelAnimation.h"
 
+namespace services {
 class EventTracker;
+}  // namespace services
 namespace platform {
 class GameObject;
 class Graphic;
 class Text;
 }  // namespace platform
+
+namespace coins {
 
 // Tells the player the balance is too small for what they asked for.
 class PopupLowMoney : public platform::Component, public platform::di::Injected<PopupLowMoney> {
@@ -29,8 +33,8 @@ class PopupLowMoney : public platform::Component, public platform::di::Injected<
 
   std::string buttonCloseText;
 
-  using Inject = platform::di::Args<EventTracker&>;
-  void Construct(EventTracker& tracker) { eventTracker = &tracker; }
+  using Inject = platform::di::Args<services::EventTracker&>;
+  void Construct(services::EventTracker& tracker) { eventTracker = &tracker; }
   // Wired to the close button.
   void ClosePopup();
   bool Closing() const { return closing; }
@@ -39,9 +43,11 @@ class PopupLowMoney : public platform::Component, public platform::di::Injected<
   void Start() override;
 
  private:
-  EventTracker* eventTracker = nullptr;
-  std::unique_ptr<PanelAnimation> panelAnimation;
+  services::EventTracker* eventTracker = nullptr;
+  std::unique_ptr<shell::PanelAnimation> panelAnimation;
   bool closing = false;
 };
 
-extern template class platform::di::Injected<PopupLowMoney>;
+}  // namespace coins
+
+extern template class platform::di::Injected<coins::PopupLowMoney>;

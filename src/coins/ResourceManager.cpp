@@ -13,6 +13,8 @@
 #include "platform/store/KeyValueStore.h"
 #include "services/analytics/EventTracker.h"
 
+namespace coins {
+
 namespace {
 
 std::int32_t Saturate(std::int64_t value) {
@@ -22,7 +24,8 @@ std::int32_t Saturate(std::int64_t value) {
 
 }  // namespace
 
-ResourceManager::ResourceManager(platform::SignalBus& signalBus, EventTracker& eventTracker,
+ResourceManager::ResourceManager(platform::SignalBus& signalBus,
+                                 services::EventTracker& eventTracker,
                                  platform::IKeyValueStore& store)
     : coinKey("coin"), signalBus(signalBus), eventTracker(eventTracker), store(store) {
   RepairBalance();
@@ -102,3 +105,5 @@ void ResourceManager::Write(std::int32_t value) {
   store.SetInt(coinKey, value);
   store.Save();
 }
+
+}  // namespace coins

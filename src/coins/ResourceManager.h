@@ -5,11 +5,15 @@
 
 #include "platform/di/Inject.h"
 
+namespace services {
 class EventTracker;
+}  // namespace services
 namespace platform {
 class IKeyValueStore;
 class SignalBus;
 }  // namespace platform
+
+namespace coins {
 
 // The coin balance. It lives only in the persistent store (no cached copy), so every scene reads
 // the same value, and every change goes through ChangeCoin or the credit of a pending reward.
@@ -22,9 +26,10 @@ class ResourceManager {
 
   // Repairs a stored balance that is not a whole number, then credits a reward still pending
   // from a run that ended before showing it.
-  ResourceManager(platform::SignalBus& signalBus, EventTracker& eventTracker,
+  ResourceManager(platform::SignalBus& signalBus, services::EventTracker& eventTracker,
                   platform::IKeyValueStore& store);
-  using Inject = platform::di::Args<platform::SignalBus&, EventTracker&, platform::IKeyValueStore&>;
+  using Inject =
+      platform::di::Args<platform::SignalBus&, services::EventTracker&, platform::IKeyValueStore&>;
 
   std::int32_t GetCoinValue() const;
   // `coin` > 0 earns, anything else spends. UpdateCoin goes out before the store changes, so
@@ -48,6 +53,8 @@ class ResourceManager {
 
   std::string coinKey;
   platform::SignalBus& signalBus;
-  EventTracker& eventTracker;
+  services::EventTracker& eventTracker;
   platform::IKeyValueStore& store;
 };
+
+}  // namespace coins

@@ -17,6 +17,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 
+namespace content {
+
 void ContentInstaller::BindProject(platform::di::Container& container) {
   auto& resources = container.Resolve<platform::Resources>();
   if (!container.HasBinding<SeasonList>())
@@ -40,7 +42,7 @@ void ContentInstaller::BindLevel(platform::di::Container& container,
   const int levelNumber = handler.Data().LevelNumber;
   const auto level = deserializer.Level(levelNumber);
   // Refused here, not after the player has looked for words that are not there.
-  Content::CheckWinnable(*level, levelNumber, deserializer.Source(),
+  content::CheckWinnable(*level, levelNumber, deserializer.Source(),
                          DictionaryData::GetWordModels(), DictionaryData::SourceName());
   container.BindInstance<Brisola::LevelModel>(level);
 }
@@ -56,3 +58,5 @@ void ContentInstaller::BindLevelDataHandler(platform::di::Container& container) 
 void ContentInstaller::BindSpriteManager(platform::di::Container& container) {
   container.Bind<ISpriteManager>().To<SpriteResourceManager>().AsSingle().NonLazy();
 }
+
+}  // namespace content

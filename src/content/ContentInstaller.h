@@ -9,6 +9,8 @@ namespace Brisola {
 struct LevelModel;
 }
 
+namespace content {
+
 // The content's bindings: seasons, levels, the dictionary, pictures.
 namespace ContentInstaller {
 
@@ -29,3 +31,5 @@ void BindLevelDataHandler(platform::di::Container& container);
 void BindSpriteManager(platform::di::Container& container);
 
 }  // namespace ContentInstaller
+
+}  // namespace content

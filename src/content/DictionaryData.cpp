@@ -12,6 +12,8 @@
 
 #include <simdjson.h>
 
+namespace content {
+
 namespace {
 
 bool KeyIs(std::string_view key, std::string_view name) {
@@ -471,3 +473,5 @@ const WordModel* DictionaryData::Find(std::string_view upperWord) {
 void DictionaryData::Reset() {
   SetSource({}, "dictionary");
 }
+
+}  // namespace content

@@ -8,6 +8,8 @@
 
 #include "content/WordModel.h"
 
+namespace content {
+
 // Upper-cased English text to the first entry (in file order) that has it, so a lookup does not
 // walk the list and still gives the same answer as the walk.
 class DictionaryIndex {
@@ -70,3 +72,5 @@ class DictionaryData {
   static std::vector<WordModel> ParseWhole(std::string_view text, std::string_view source,
                                            bool* hadData = nullptr);
 };
+
+}  // namespace content

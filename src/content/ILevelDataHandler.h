@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace content {
+
 // What the board, the answer rows, the hints and the level manager ask about the current level.
 class ILevelDataHandler {
  public:
@@ -15,3 +17,5 @@ class ILevelDataHandler {
   virtual std::string Category() const = 0;
   virtual bool HaveEmptySlot() const = 0;
 };
+
+}  // namespace content

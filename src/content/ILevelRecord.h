@@ -3,6 +3,8 @@
 #include "content/LevelSaveData.h"
 #include "platform/store/PlayerStore.h"
 
+namespace content {
+
 // The stored progress of the level in play, for those who spend or skip inside it.
 class ILevelRecord {
  public:
@@ -15,3 +17,5 @@ class ILevelRecord {
   // the disk together.
   virtual platform::PlayerStore::Step BeginStep() = 0;
 };
+
+}  // namespace content

@@ -4,6 +4,8 @@
 
 #include "content/SubmittedModel.h"
 
+namespace content {
+
 // The words of the level in play as the hints ask about them; the level's referee answers.
 class ILevelWords {
  public:
@@ -16,3 +18,5 @@ class ILevelWords {
   virtual bool CheckForDuplicates(std::string_view submittedWord) const = 0;
   virtual int GetPhraseCount(int wordLength) const = 0;
 };
+
+}  // namespace content

@@ -7,7 +7,7 @@
 namespace Brisola {
 
 // The current level's data, straight from its model.
-class LevelDataHandler : public ILevelDataHandler {
+class LevelDataHandler : public content::ILevelDataHandler {
  public:
   explicit LevelDataHandler(const LevelModel& model) : levelModel(&model) {}
   using Inject = platform::di::Args<const LevelModel&>;

@@ -10,8 +10,8 @@ namespace Brisola {
 LevelDeserializer::LevelDeserializer(const platform::Resources& resources) {
   const auto path = resources.Locate(kResourceName);
   source = path ? path->string() : std::string(kResourceName);
-  levels = std::make_shared<LevelModels>(Content::ParseLevelList(
-      resources.LoadText(kResourceName, Content::kMaxLevelListBytes), source));
+  levels = std::make_shared<content::LevelModels>(content::ParseLevelList(
+      resources.LoadText(kResourceName, content::kMaxLevelListBytes), source));
 }
 
 std::shared_ptr<LevelModel> LevelDeserializer::Level(int levelNumber) const {

@@ -16,9 +16,9 @@ class LevelDeserializer {
   static constexpr const char* kResourceName = "wengine";
 
   explicit LevelDeserializer(const platform::Resources& resources);
-  const LevelModels& GetLevelList() const { return *levels; }
+  const content::LevelModels& GetLevelList() const { return *levels; }
   // Shared so scene bindings can keep the list alive.
-  std::shared_ptr<LevelModels> Models() const { return levels; }
+  std::shared_ptr<content::LevelModels> Models() const { return levels; }
   // The model of level `levelNumber` (1-based), sharing the list's lifetime; a number outside
   // the list is a clear error.
   std::shared_ptr<LevelModel> Level(int levelNumber) const;
@@ -26,7 +26,7 @@ class LevelDeserializer {
   const std::string& Source() const { return source; }
 
  private:
-  std::shared_ptr<LevelModels> levels;
+  std::shared_ptr<content::LevelModels> levels;
   std::string source;
 };
 

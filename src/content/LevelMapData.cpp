@@ -13,6 +13,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 
+namespace content {
+
 namespace {
 // The store keeps 32-bit signed integers; the unsigned values travel as their bit pattern.
 std::uint32_t ReadUnsigned(const platform::IKeyValueStore& store, const char* key) {
@@ -97,3 +99,5 @@ void LevelMapData::SetLastLevelUnlock(std::uint32_t lastLevel) {
   Save();
   scenes.ReloadActive();
 }
+
+}  // namespace content

@@ -5,7 +5,9 @@
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
+namespace content {
 class SeasonList;
+}  // namespace content
 namespace platform {
 namespace di {
 class Container;
@@ -14,6 +16,8 @@ class IKeyValueStore;
 class Resources;
 class SceneManager;
 }  // namespace platform
+
+namespace content {
 
 // The player's way through the levels: the highest open level and the level chosen last, kept in
 // the persistent store. Each scene has its own instance, loaded when built and saved when the
@@ -61,3 +65,5 @@ class LevelMapData : public platform::di::IDisposable {
   std::uint32_t storedSelected = 1;
   std::uint32_t storedSeason = 1;
 };
+
+}  // namespace content

@@ -8,13 +8,13 @@
 
 namespace LevelMap {
 
-LevelDataHandler::LevelData::LevelData(int levelNumber, SeasonList& seasonList)
+LevelDataHandler::LevelData::LevelData(int levelNumber, content::SeasonList& seasonList)
     : LevelNumber(levelNumber) {
   IsLastLevel = levelNumber >= seasonList.GetLevelCount();
   const auto& seasons = seasonList.SeasonTemplateList();
   int before = 0;
   int k = 0;
-  for (const SeasonTemplate& season : seasons) {
+  for (const content::SeasonTemplate& season : seasons) {
     ++k;
     const int end = before + season.levelButtonCount;
     if (end >= levelNumber) {

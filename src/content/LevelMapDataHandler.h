@@ -5,7 +5,9 @@
 
 #include "platform/di/Inject.h"
 
+namespace content {
 class SeasonList;
+}  // namespace content
 namespace platform {
 class SceneManager;
 }
@@ -22,7 +24,7 @@ class LevelDataHandler {
   // Every field is fixed when made; SetLevelNumber makes a new one.
   class LevelData {
    public:
-    LevelData(int levelNumber, SeasonList& seasonList);
+    LevelData(int levelNumber, content::SeasonList& seasonList);
     int LevelNumber;
     int SeasonNumber = 0;
     int LevelNumberInSeason = 0;
@@ -31,9 +33,9 @@ class LevelDataHandler {
     std::string ToString() const;
   };
 
-  LevelDataHandler(platform::SceneManager& sceneLoader, SeasonList& seasonList)
+  LevelDataHandler(platform::SceneManager& sceneLoader, content::SeasonList& seasonList)
       : sceneLoader(&sceneLoader), seasonList(&seasonList) {}
-  using Inject = platform::di::Args<platform::SceneManager&, SeasonList&>;
+  using Inject = platform::di::Args<platform::SceneManager&, content::SeasonList&>;
 
   void SetLevelNumber(int levelNumber) { data.emplace(levelNumber, *seasonList); }
   // Loads the level scene unless the level number is 0 or less.
@@ -45,7 +47,7 @@ class LevelDataHandler {
 
  private:
   platform::SceneManager* sceneLoader;
-  SeasonList* seasonList;
+  content::SeasonList* seasonList;
   std::optional<LevelData> data;
 };
 

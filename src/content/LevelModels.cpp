@@ -10,7 +10,7 @@
 #include "content/LevelRules.h"
 #include "platform/text/Ascii.h"
 
-namespace Content {
+namespace content {
 
 namespace {
 
@@ -106,4 +106,4 @@ LevelModels ParseLevelList(std::string_view text, std::string_view source) {
   return list;
 }
 
-}  // namespace Content
+}  // namespace content

@@ -18,15 +18,19 @@ QW_JSON_RECORD(LevelModel, letters, phrases)
 
 }  // namespace Brisola
 
+namespace content {
+
 // The level list ("wengine"): entry 0 is level 1.
 struct LevelModels {
   std::vector<Brisola::LevelModel> levelModels;
 };
 QW_JSON_RECORD(LevelModels, levelModels)
 
-namespace Content {
+}  // namespace content
+
+namespace content {
 // Parses a level list and refuses it whole when it is empty, too long, or holds a level that
-// cannot be won whatever the dictionary holds (Content::LevelProblems). Errors name `source`
+// cannot be won whatever the dictionary holds (content::LevelProblems). Errors name `source`
 // and the level.
 LevelModels ParseLevelList(std::string_view text, std::string_view source);
-}  // namespace Content
+}  // namespace content

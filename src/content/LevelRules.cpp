@@ -3,7 +3,7 @@
 #include <array>
 #include <set>
 
-namespace Content {
+namespace content {
 
 namespace {
 
@@ -113,4 +113,4 @@ void CheckWinnable(const Brisola::LevelModel& level, int levelNumber, std::strin
   throw platform::json::JsonError(problem);
 }
 
-}  // namespace Content
+}  // namespace content

@@ -12,7 +12,7 @@
 
 // What a level must be for the player to be able to win it, shared by the game's readers and
 // the content tool's check.
-namespace Content {
+namespace content {
 
 // Sizes the screens are made for. Content beyond them is refused when read, before anything
 // is built for it.
@@ -49,4 +49,4 @@ std::vector<std::string> Shortfalls(const std::map<int, int>& needed,
 void CheckWinnable(const Brisola::LevelModel& level, int levelNumber, std::string_view levelSource,
                    const std::vector<WordModel>& dictionary, std::string_view dictionarySource);
 
-}  // namespace Content
+}  // namespace content

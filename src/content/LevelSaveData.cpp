@@ -10,6 +10,8 @@
 #include "content/LevelModels.h"
 #include "platform/json/Json.h"
 
+namespace content {
+
 namespace {
 
 struct StoredWord {
@@ -31,7 +33,7 @@ std::vector<StoredWord> Store(const SharedWordList& list) {
   std::vector<StoredWord> out;
   if (!list) return out;
   out.reserve(list->size());
-  for (const SaveWordModel& model : *list) {
+  for (const events::SaveWordModel& model : *list) {
     StoredWord& stored = out.emplace_back();
     stored.completedLetters = model.completedLetters;
     for (char c : model.word) stored.word.emplace_back(1, c);
@@ -66,7 +68,7 @@ SharedWordList Restore(const std::vector<StoredWord>& list) {
   SharedWordList out = NewWordList();
   out->reserve(list.size());
   for (const StoredWord& stored : list) {
-    SaveWordModel& model = out->emplace_back();
+    events::SaveWordModel& model = out->emplace_back();
     model.completedLetters = stored.completedLetters;
     for (const std::string& letter : stored.word) model.word += letter;
   }
@@ -142,7 +144,7 @@ std::string ListProblem(const SaveWordList& words, const Brisola::LevelModel& le
   for (const std::string& letter : level.letters)
     if (!letter.empty()) ++tiles[letter.front()];
   std::set<std::string> seen;
-  for (const SaveWordModel& entry : words) {
+  for (const events::SaveWordModel& entry : words) {
     const std::string& word = entry.word;
     if (rowsBound && --rows[word.size()] < 0)
       return std::string(what) + " has more words of " + std::to_string(word.size()) +
@@ -166,3 +168,5 @@ std::string LevelSaveData::ProblemFor(const Brisola::LevelModel& level) const {
   }
   return ListProblem(*bonusWords, level, "the bonus words", false);
 }
+
+}  // namespace content

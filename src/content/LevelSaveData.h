@@ -9,6 +9,8 @@ namespace Brisola {
 struct LevelModel;
 }
 
+namespace content {
+
 // A level's stored progress. Copies share the lists.
 struct LevelSaveData {
   bool isValid = false;  // holds progress of an unfinished level
@@ -31,3 +33,5 @@ struct LevelSaveData {
   // more of a length than the level has rows for (bonus words are not held to the rows).
   std::string ProblemFor(const Brisola::LevelModel& level) const;
 };
+
+}  // namespace content

@@ -6,6 +6,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/store/KeyValueStore.h"
 
+namespace content {
+
 namespace {
 struct SeasonListAsset {
   int seasonCount = 0;
@@ -16,7 +18,7 @@ QW_JSON_RECORD(SeasonListAsset, seasonCount, levelInSeasonCount)
 
 SeasonList SeasonList::Load(const platform::Resources& resources, platform::IKeyValueStore& store) {
   const auto path = resources.Locate("SeasonList");
-  return SeasonList(ParseAsset(resources.LoadText("SeasonList", Content::kMaxSeasonListBytes),
+  return SeasonList(ParseAsset(resources.LoadText("SeasonList", content::kMaxSeasonListBytes),
                                path ? path->string() : std::string("SeasonList")),
                     store);
 }
@@ -26,14 +28,14 @@ SeasonList::SeasonData SeasonList::ParseAsset(std::string_view text, const std::
   if (asset.seasonCount < 1 || asset.levelInSeasonCount < 1)
     throw platform::json::JsonError(source +
                                     ": seasonCount and levelInSeasonCount must be at least 1");
-  if (asset.seasonCount > Content::kMaxSeasons)
+  if (asset.seasonCount > content::kMaxSeasons)
     throw platform::json::JsonError(source + ": seasonCount " + std::to_string(asset.seasonCount) +
-                                    " is more than the " + std::to_string(Content::kMaxSeasons) +
+                                    " is more than the " + std::to_string(content::kMaxSeasons) +
                                     " seasons a map holds");
-  if (asset.levelInSeasonCount > Content::kMaxLevelsInSeason)
+  if (asset.levelInSeasonCount > content::kMaxLevelsInSeason)
     throw platform::json::JsonError(
         source + ": levelInSeasonCount " + std::to_string(asset.levelInSeasonCount) +
-        " is more than the " + std::to_string(Content::kMaxLevelsInSeason) +
+        " is more than the " + std::to_string(content::kMaxLevelsInSeason) +
         " levels a season holds");
   SeasonData data;
   data.seasonTemplate = {asset.levelInSeasonCount, false};
@@ -49,10 +51,10 @@ const std::vector<SeasonTemplate>& SeasonList::SeasonTemplateList() {
   seasonCount = stored != 0 ? stored : seasonData.seasonCount;
   // The game never writes the key, so a count no map could hold is set aside, not obeyed: the
   // player keeps the shipped seasons.
-  if (stored < 0 || stored > Content::kMaxSeasons) {
+  if (stored < 0 || stored > content::kMaxSeasons) {
     if (stored != reportedStoredCount)
       platform::log::Error("the stored \"", kStoredCountKey, "\" ", stored, " is outside 1 to ",
-                           Content::kMaxSeasons, "; the ", seasonData.seasonCount,
+                           content::kMaxSeasons, "; the ", seasonData.seasonCount,
                            " seasons of the season list are used");
     reportedStoredCount = stored;
     seasonCount = seasonData.seasonCount;
@@ -65,3 +67,5 @@ const std::vector<SeasonTemplate>& SeasonList::SeasonTemplateList() {
 int SeasonList::GetLevelCount() {
   return static_cast<int>(SeasonTemplateList().size()) * seasonData.levelInSeasonCount;
 }
+
+}  // namespace content

@@ -2,6 +2,10 @@
 
 #include "platform/resources/Resources.h"
 
+namespace content {
+
 platform::SpritePtr SpriteResourceManager::GetDataFromResource(const std::string& name) {
   return resources->LoadSprite(resourceImagePath + name);
 }
+
+}  // namespace content

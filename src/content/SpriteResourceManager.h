@@ -9,6 +9,8 @@ namespace platform {
 class Resources;
 }
 
+namespace content {
+
 // Finds a letter's picture among the resources: "Image/" + letter.
 class SpriteResourceManager : public ISpriteManager {
  public:
@@ -29,3 +31,5 @@ class SpriteResourceManager : public ISpriteManager {
  private:
   platform::Resources* resources;
 };
+
+}  // namespace content

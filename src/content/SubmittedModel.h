@@ -8,7 +8,9 @@
 
 #include "events/SaveWordModel.h"
 
-using SaveWordList = std::vector<SaveWordModel>;
+namespace content {
+
+using SaveWordList = std::vector<events::SaveWordModel>;
 // The level manager and the level's cached save record hold the same list objects, so a word
 // recorded in play is in the record at once.
 using SharedWordList = std::shared_ptr<SaveWordList>;
@@ -31,7 +33,9 @@ struct SubmittedModel {
 inline int CountDistinctWords(std::initializer_list<const SaveWordList*> lists, int length = -1) {
   std::set<std::string, std::less<>> distinct;
   for (const SaveWordList* list : lists)
-    for (const SaveWordModel& entry : *list)
+    for (const events::SaveWordModel& entry : *list)
       if (length < 0 || static_cast<int>(entry.word.size()) == length) distinct.insert(entry.word);
   return static_cast<int>(distinct.size());
 }
+
+}  // namespace content

@@ -5,6 +5,8 @@
 
 #include "platform/json/Json.h"
 
+namespace content {
+
 // A dictionary entry: the English word (any case) and its Persian meaning.
 struct WordModel {
   std::string english;
@@ -17,3 +19,5 @@ struct WordModelList {
   std::vector<WordModel> data;
 };
 QW_JSON_RECORD(WordModelList, data)
+
+}  // namespace content

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace board {
 class SymbolPlace;
 class WCSymbolPlace;
+}  // namespace board
 
 // What the letter board announces: the tiles it made, the selection, the submitted word.
 namespace GameEvents {
@@ -15,16 +17,16 @@ struct SubmitEvent {
 };
 struct Shuffle {};
 struct CreatSymbolComplete {
-  std::vector<SymbolPlace*> list;
+  std::vector<board::SymbolPlace*> list;
 };
 struct SpawnSymbolComplete {
-  std::vector<SymbolPlace*> SymbolPlaces;
+  std::vector<board::SymbolPlace*> SymbolPlaces;
 };
 struct AddSymbolForZoom {
-  WCSymbolPlace* symbol = nullptr;
+  board::WCSymbolPlace* symbol = nullptr;
 };
 struct RemoveSymbolFromZoom {
-  WCSymbolPlace* symbol = nullptr;
+  board::WCSymbolPlace* symbol = nullptr;
 };
 struct ClearSymbolsFromZoom {};
 struct ClearButtonClick {};

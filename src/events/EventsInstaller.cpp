@@ -6,8 +6,12 @@
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
 
+namespace events {
+
 void EventsInstaller::BindProject(platform::di::Container& container) {
   auto bus = std::make_shared<platform::SignalBus>();
   DeclareGameEvents(*bus);
   container.BindInstance<platform::SignalBus>(std::move(bus));
 }
+
+}  // namespace events

@@ -4,6 +4,8 @@ namespace platform::di {
 class Container;
 }
 
+namespace events {
+
 // The events' bindings.
 namespace EventsInstaller {
 
@@ -13,3 +15,5 @@ namespace EventsInstaller {
 void BindProject(platform::di::Container& container);
 
 }  // namespace EventsInstaller
+
+}  // namespace events

@@ -27,6 +27,10 @@ using All = platform::SignalList<
 
 }  // namespace GameEvents
 
+namespace events {
+
 inline void DeclareGameEvents(platform::SignalBus& bus) {
   bus.DeclareSignals(GameEvents::All{});
 }
+
+}  // namespace events

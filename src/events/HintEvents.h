@@ -5,7 +5,6 @@
 
 #include "events/SaveWordModel.h"
 
-
 // What the hints announce when one is used.
 namespace GameEvents {
 
@@ -13,7 +12,7 @@ struct SubmitTranslationHint {
   std::vector<char> hint;
 };
 struct SubmitLetterHint {
-  SaveWordModel hint;
+  events::SaveWordModel hint;
 };
 // symbol = true: the hint starts and tiles become pickable; false: a tile was picked.
 struct ShowPartOfText {

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace events {
+
 namespace SceneNames {
 // The first scene; nothing loads it by name.
 inline constexpr const char* kStart = "Start";
@@ -8,3 +10,5 @@ inline constexpr const char* kGame = "Game(New Input)";
 // The review of found words, one word a load.
 inline constexpr const char* kReview = "Review";
 }  // namespace SceneNames
+
+}  // namespace events

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <iterator>
 
+namespace events {
+
 namespace Texts {
 namespace {
 
@@ -225,3 +227,5 @@ std::string Fill(Key key, std::initializer_list<std::string_view> values) {
 }
 
 }  // namespace Texts
+
+}  // namespace events

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace events {
+
 // The game's own texts, kept together in Texts.cpp so they are read, checked and changed in one
 // place; code names them by key. Texts that arrive with the content files or the remote config
 // stay with them.
@@ -185,3 +187,5 @@ const char* Get(Key key);
 std::string Fill(Key key, std::initializer_list<std::string_view> values);
 
 }  // namespace Texts
+
+}  // namespace events

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace events {
+
 // A found word as the player's collection keeps it (lower case).
 struct Word {
   std::string name;
@@ -9,3 +11,5 @@ struct Word {
   bool isFavorite = false;
   bool bonus = false;  // first found as a bonus word, filling no row
 };
+
+}  // namespace events

@@ -6,10 +6,10 @@
 namespace GameEvents {
 
 struct NewWordFound {
-  ::Word word;
+  ::events::Word word;
 };
 struct ClickOnStar {
-  ::Word Word;
+  ::events::Word Word;
   bool IsFavorite = false;
 };
 

@@ -20,9 +20,10 @@
 
 namespace Brisola::Hint {
 
-void Hint::Construct(ILevelWords& manager, const LevelModel& model, platform::SignalBus& bus,
-                     ResourceManager& coins, PopupLowMoney::Factory& lowMoney,
-                     platform::IKeyValueStore& prefs, ILevelRecord& save, const WordSearch& search) {
+void Hint::Construct(content::ILevelWords& manager, const LevelModel& model,
+                     platform::SignalBus& bus, coins::ResourceManager& coins,
+                     coins::PopupLowMoney::Factory& lowMoney, platform::IKeyValueStore& prefs,
+                     content::ILevelRecord& save, const WordSearch& search) {
   levelManager = &manager;
   levelModel = &model;
   signalBus = &bus;
@@ -47,14 +48,14 @@ void Hint::StartStep() {
 }
 
 void Hint::SetPrice() {
-  if (price) price->SetText(Persian::Number(HintPrice));
+  if (price) price->SetText(shell::Persian::Number(HintPrice));
 }
 
 void Hint::ChangeUi() {
   const int free = GetFreeCount();
   if (badgeContainer) badgeContainer->SetActive(free > 0);
   if (priceContainer) priceContainer->SetActive(free <= 0);
-  if (free > 0 && badge) badge->SetText(Persian::Number(free));
+  if (free > 0 && badge) badge->SetText(shell::Persian::Number(free));
 }
 
 // The charge, the level's record of the hint and the use count reach the disk in one step: a
@@ -76,7 +77,7 @@ void Hint::OnClick() {
 bool Hint::CanBuy() {
   if (GetFreeCount() > 0) return true;
   if (resourceManager->GetCoinValue() < HintPrice) {
-    factory->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
+    factory->Create(nullptr, events::Texts::Get(events::Texts::Key::LowCoinsContinue));
     return false;
   }
   resourceManager->ChangeCoin(-HintPrice, false, HintName);
@@ -111,7 +112,7 @@ int Hint::GetCharCount(char character, const std::string& combination) {
 }
 
 bool Hint::IsCombinationValid(const std::string& combination) {
-  return DictionaryData::Find(combination) != nullptr;
+  return content::DictionaryData::Find(combination) != nullptr;
 }
 
 }  // namespace Brisola::Hint

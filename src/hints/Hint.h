@@ -11,9 +11,13 @@
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 
+namespace coins {
+class ResourceManager;
+}  // namespace coins
+namespace content {
 class ILevelWords;
 class ILevelRecord;
-class ResourceManager;
+}  // namespace content
 namespace platform {
 class Button;
 class GameObject;
@@ -37,7 +41,7 @@ class WordSearch;
 class Hint : public platform::Component, public platform::di::Injected<Hint> {
  public:
   // Set by the scene material.
-  LevelButtonSetting hintButtonSetting;
+  hints::LevelButtonSetting hintButtonSetting;
   platform::Button* button = nullptr;
   platform::RoundedRect* face = nullptr;  // painted with hintButtonSetting
   platform::Text* price = nullptr;
@@ -45,12 +49,14 @@ class Hint : public platform::Component, public platform::di::Injected<Hint> {
   platform::GameObject* priceContainer = nullptr;
   platform::GameObject* badgeContainer = nullptr;
 
-  using Inject = platform::di::Args<ILevelWords&, const LevelModel&, platform::SignalBus&,
-                                    ResourceManager&, PopupLowMoney::Factory&,
-                                    platform::IKeyValueStore&, ILevelRecord&, const WordSearch&>;
-  void Construct(ILevelWords& manager, const LevelModel& model, platform::SignalBus& bus,
-                 ResourceManager& coins, PopupLowMoney::Factory& lowMoney,
-                 platform::IKeyValueStore& prefs, ILevelRecord& save, const WordSearch& search);
+  using Inject =
+      platform::di::Args<content::ILevelWords&, const LevelModel&, platform::SignalBus&,
+                         coins::ResourceManager&, coins::PopupLowMoney::Factory&,
+                         platform::IKeyValueStore&, content::ILevelRecord&, const WordSearch&>;
+  void Construct(content::ILevelWords& manager, const LevelModel& model, platform::SignalBus& bus,
+                 coins::ResourceManager& coins, coins::PopupLowMoney::Factory& lowMoney,
+                 platform::IKeyValueStore& prefs, content::ILevelRecord& save,
+                 const WordSearch& search);
 
   // Wired to the button.
   void OnClick();
@@ -88,13 +94,13 @@ class Hint : public platform::Component, public platform::di::Injected<Hint> {
   std::int32_t FreeHint = 0;
   std::vector<char> letters;
 
-  ILevelWords* levelManager = nullptr;
+  content::ILevelWords* levelManager = nullptr;
   const LevelModel* levelModel = nullptr;
   platform::SignalBus* signalBus = nullptr;
-  ResourceManager* resourceManager = nullptr;
-  PopupLowMoney::Factory* factory = nullptr;
+  coins::ResourceManager* resourceManager = nullptr;
+  coins::PopupLowMoney::Factory* factory = nullptr;
   platform::IKeyValueStore* store = nullptr;
-  ILevelRecord* levelSave = nullptr;
+  content::ILevelRecord* levelSave = nullptr;
   const WordSearch* wordSearch = nullptr;
 };
 

@@ -17,9 +17,12 @@
 #include "shell/PersianNumbers.h"
 #include "words/SoundManager.h"
 
-void HintButtonBase::Construct(platform::SignalBus& bus, ResourceManager& coins,
-                               PopupLowMoney::Factory& popups, EventTracker& tracker,
-                               SoundManager* sounds, platform::IKeyValueStore& values) {
+namespace hints {
+
+void HintButtonBase::Construct(platform::SignalBus& bus, coins::ResourceManager& coins,
+                               coins::PopupLowMoney::Factory& popups,
+                               services::EventTracker& tracker, words::SoundManager* sounds,
+                               platform::IKeyValueStore& values) {
   signalBus = &bus;
   resourceManager = &coins;
   factory = &popups;
@@ -36,9 +39,9 @@ void HintButtonBase::Awake() {
 }
 
 void HintButtonBase::Start() {
-  if (coin) coin->SetText(Persian::Number(price));
+  if (coin) coin->SetText(shell::Persian::Number(price));
   if (signalBus) signalBus->Subscribe<GameEvents::WinLevel, &HintButtonBase::WinGame>(this);
-  if (static_cast<std::int64_t>(LevelMapData::GetLastLevel()) < levelToActiveTestA)
+  if (static_cast<std::int64_t>(content::LevelMapData::GetLastLevel()) < levelToActiveTestA)
     gameObject().Destroy();
 }
 
@@ -63,7 +66,8 @@ bool HintButtonBase::VideoIconShowing() const {
 
 // Past its start level the flag is not read again, so `firstTime` keeps what it last said.
 bool HintButtonBase::IsFirstTimeUseHint() {
-  if (levelToActiveTestA < static_cast<std::int64_t>(LevelMapData::GetLastLevel())) return false;
+  if (levelToActiveTestA < static_cast<std::int64_t>(content::LevelMapData::GetLastLevel()))
+    return false;
   firstTime = store->GetBool(adName, true);
   return firstTime;
 }
@@ -83,10 +87,12 @@ void HintButtonBase::Click() {
   // No rewarded video can be shown, so a marked button waits.
   if (VideoIconShowing()) return;
   if (resourceManager->GetCoinValue() < GetPrice()) {
-    factory->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
+    factory->Create(nullptr, events::Texts::Get(events::Texts::Key::LowCoinsContinue));
     return;
   }
   // A paid use with enough coins is not offered: nothing is used and nothing is charged.
 }
 
-template class platform::di::Injected<HintButtonBase>;
+}  // namespace hints
+
+template class platform::di::Injected<hints::HintButtonBase>;

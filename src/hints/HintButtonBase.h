@@ -8,9 +8,15 @@
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 
-class EventTracker;
+namespace coins {
 class ResourceManager;
+}  // namespace coins
+namespace services {
+class EventTracker;
+}  // namespace services
+namespace words {
 class SoundManager;
+}  // namespace words
 namespace Hint {
 class HintManager;
 }
@@ -21,6 +27,8 @@ class IKeyValueStore;
 class SignalBus;
 class Text;
 }  // namespace platform
+
+namespace hints {
 
 // A legacy hint button: free once while the player's newest level is the one it starts at,
 // paid afterwards, and video-marked when the hint manager says so. It sits on the node of its
@@ -35,11 +43,12 @@ class HintButtonBase : public platform::Component, public platform::di::Injected
   std::string adName;               // store key: the first use is still free
   std::int32_t levelToActiveTestA = 0;
 
-  using Inject = platform::di::Args<platform::SignalBus&, ResourceManager&, PopupLowMoney::Factory&,
-                                    EventTracker&, SoundManager*, platform::IKeyValueStore&>;
-  void Construct(platform::SignalBus& signalBus, ResourceManager& resourceManager,
-                 PopupLowMoney::Factory& factory, EventTracker& eventTracker,
-                 SoundManager* soundManager, platform::IKeyValueStore& store);
+  using Inject = platform::di::Args<platform::SignalBus&, coins::ResourceManager&,
+                                    coins::PopupLowMoney::Factory&, services::EventTracker&,
+                                    words::SoundManager*, platform::IKeyValueStore&>;
+  void Construct(platform::SignalBus& signalBus, coins::ResourceManager& resourceManager,
+                 coins::PopupLowMoney::Factory& factory, services::EventTracker& eventTracker,
+                 words::SoundManager* soundManager, platform::IKeyValueStore& store);
 
   virtual std::string GetHintName() const = 0;
   // Performs the hint; it may call `onComplete` when done.
@@ -63,10 +72,10 @@ class HintButtonBase : public platform::Component, public platform::di::Injected
   void OnDestroy() override;
 
   platform::SignalBus* signalBus = nullptr;
-  ResourceManager* resourceManager = nullptr;
-  PopupLowMoney::Factory* factory = nullptr;
-  EventTracker* eventTracker = nullptr;
-  SoundManager* soundManager = nullptr;  // optional
+  coins::ResourceManager* resourceManager = nullptr;
+  coins::PopupLowMoney::Factory* factory = nullptr;
+  services::EventTracker* eventTracker = nullptr;
+  words::SoundManager* soundManager = nullptr;  // optional
   Hint::HintManager* hintManager = nullptr;
 
  private:
@@ -78,4 +87,6 @@ class HintButtonBase : public platform::Component, public platform::di::Injected
   bool firstTime = false;
 };
 
-extern template class platform::di::Injected<HintButtonBase>;
+}  // namespace hints
+
+extern template class platform::di::Injected<hints::HintButtonBase>;

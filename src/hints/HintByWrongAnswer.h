@@ -10,6 +10,8 @@ namespace platform {
 class SignalBus;
 }
 
+namespace hints {
+
 // Counts rejected words and announces the fifth since the level began or since the counter was
 // last reset.
 class HintByWrongAnswer : public platform::di::IInitializable {
@@ -28,3 +30,5 @@ class HintByWrongAnswer : public platform::di::IInitializable {
   platform::SignalBus& signalBus;
   std::int32_t wrongCount = 0;
 };
+
+}  // namespace hints

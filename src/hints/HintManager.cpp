@@ -12,7 +12,7 @@
 
 namespace Hint {
 
-void HintManager::Construct(platform::SignalBus& bus, ResourceManager& coins) {
+void HintManager::Construct(platform::SignalBus& bus, coins::ResourceManager& coins) {
   signalBus = &bus;
   resourceManager = &coins;
   bus.Subscribe<GameEvents::WinLevel, &HintManager::WinGame>(this);
@@ -33,19 +33,19 @@ void HintManager::Start() {
 void HintManager::InitWithAd() {
   const int drawn = platform::Random::Range(0, static_cast<int>(hintButtonBases.size()));
   for (std::size_t i = 0; i < hintButtonBases.size(); ++i)
-    if (HintButtonBase* button = hintButtonBases[i].get())
+    if (hints::HintButtonBase* button = hintButtonBases[i].get())
       button->Init(*this, static_cast<int>(i) == drawn);
 }
 
 void HintManager::InitWithoutAd() {
   for (const auto& ref : hintButtonBases)
-    if (HintButtonBase* button = ref.get()) button->Init(*this, false);
+    if (hints::HintButtonBase* button = ref.get()) button->Init(*this, false);
 }
 
 void HintManager::PlayRandomHintAnimation() {
   if (hintButtonBases.empty()) return;
   const int drawn = platform::Random::Range(0, static_cast<int>(hintButtonBases.size()));
-  HintButtonBase* button = hintButtonBases[static_cast<std::size_t>(drawn)].get();
+  hints::HintButtonBase* button = hintButtonBases[static_cast<std::size_t>(drawn)].get();
   if (!button || button->gameObject().IsDestroyRequested()) return;
   platform::Transform& t = button->transform();
   const platform::Vec3 scale = t.LocalScale();

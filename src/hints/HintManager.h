@@ -7,8 +7,12 @@
 #include "platform/core/Object.h"
 #include "platform/di/Inject.h"
 
-class HintButtonBase;
+namespace coins {
 class ResourceManager;
+}  // namespace coins
+namespace hints {
+class HintButtonBase;
+}  // namespace hints
 namespace platform {
 class SignalBus;
 }
@@ -24,11 +28,11 @@ class HintManager : public platform::Component, public platform::di::Injected<Hi
   static constexpr int kPulseLoops = 3;
 
   // Set by the scene. A button may remove itself before the level starts.
-  std::vector<platform::WeakRef<HintButtonBase>> hintButtonBases;
+  std::vector<platform::WeakRef<hints::HintButtonBase>> hintButtonBases;
   std::int32_t minCoinShowAd = 70;
 
-  using Inject = platform::di::Args<platform::SignalBus&, ResourceManager&>;
-  void Construct(platform::SignalBus& signalBus, ResourceManager& resourceManager);
+  using Inject = platform::di::Args<platform::SignalBus&, coins::ResourceManager&>;
+  void Construct(platform::SignalBus& signalBus, coins::ResourceManager& resourceManager);
 
   void InitWithAd();
   void InitWithoutAd();
@@ -49,7 +53,7 @@ class HintManager : public platform::Component, public platform::di::Injected<Hi
 
  private:
   platform::SignalBus* signalBus = nullptr;
-  ResourceManager* resourceManager = nullptr;
+  coins::ResourceManager* resourceManager = nullptr;
   std::int32_t showPartOfTextCount = 0;
   std::int32_t showOnlyTextCount = 0;
   std::int32_t showAnswerCompleteCount = 0;

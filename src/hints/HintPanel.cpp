@@ -5,15 +5,17 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
 
-void HintPanel::Init(platform::SignalBus& bus, ResourceManager& coins, std::int32_t price,
-                     EventTracker* tracker, LevelMap::LevelDataHandler* levels) {
+namespace hints {
+
+void HintPanel::Init(platform::SignalBus& bus, coins::ResourceManager& coins, std::int32_t price,
+                     services::EventTracker* tracker, LevelMap::LevelDataHandler* levels) {
   signalBus = &bus;
   resourceManager = &coins;
   coin = price;
   eventTracker = tracker;
   levelDataHandler = levels;
   if (modalTransform && panel) {
-    panelAnimation = std::make_unique<PanelAnimation>(*modalTransform, *panel);
+    panelAnimation = std::make_unique<shell::PanelAnimation>(*modalTransform, *panel);
     panelAnimation->StartAnimation();
   }
   bus.Subscribe<GameEvents::ShowPartOfText, &HintPanel::OnShowPartOfTextComplete>(this);
@@ -50,3 +52,5 @@ void HintPanel::DisablePanel() {
 void HintPanel::OnDestroy() {
   if (signalBus) signalBus->UnsubscribeOwner(this);
 }
+
+}  // namespace hints

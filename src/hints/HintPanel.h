@@ -7,8 +7,12 @@
 #include "platform/core/Component.h"
 #include "shell/PanelAnimation.h"
 
-class EventTracker;
+namespace coins {
 class ResourceManager;
+}  // namespace coins
+namespace services {
+class EventTracker;
+}  // namespace services
 namespace LevelMap {
 class LevelDataHandler;
 }
@@ -17,6 +21,8 @@ class GameObject;
 class Graphic;
 class SignalBus;
 }  // namespace platform
+
+namespace hints {
 
 // The modal of the show-part-of-text hint, open while the player picks a letter tile: it closes
 // when a tile is picked, or with its close control, which gives the hint up.
@@ -29,8 +35,9 @@ class HintPanel : public platform::Component {
   platform::GameObject* modalTransform = nullptr;
 
   // Opens the panel.
-  void Init(platform::SignalBus& signalBus, ResourceManager& resourceManager, std::int32_t coin,
-            EventTracker* eventTracker, LevelMap::LevelDataHandler* levelDataHandler);
+  void Init(platform::SignalBus& signalBus, coins::ResourceManager& resourceManager,
+            std::int32_t coin, services::EventTracker* eventTracker,
+            LevelMap::LevelDataHandler* levelDataHandler);
   void OnShowPartOfTextComplete(const GameEvents::ShowPartOfText& s);
   // Wired to the close control.
   void Cancel();
@@ -44,10 +51,12 @@ class HintPanel : public platform::Component {
  private:
   platform::SignalBus* signalBus = nullptr;
   // What the creator hands over with the use; the panel itself needs only the bus.
-  ResourceManager* resourceManager = nullptr;
+  coins::ResourceManager* resourceManager = nullptr;
   std::int32_t coin = 0;
-  EventTracker* eventTracker = nullptr;
+  services::EventTracker* eventTracker = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
-  std::unique_ptr<PanelAnimation> panelAnimation;
+  std::unique_ptr<shell::PanelAnimation> panelAnimation;
   bool closing = false;
 };
+
+}  // namespace hints

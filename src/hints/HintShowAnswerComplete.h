@@ -2,6 +2,8 @@
 
 #include "hints/HintButtonBase.h"
 
+namespace hints {
+
 // The show-complete-answer hint. Its condition never holds, so its button never acts.
 class HintShowAnswerComplete : public HintButtonBase {
  public:
@@ -9,3 +11,5 @@ class HintShowAnswerComplete : public HintButtonBase {
   bool Condition() override { return false; }
   void HintUse(std::function<void()> onComplete) override;
 };
+
+}  // namespace hints

@@ -12,7 +12,9 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
 
-void HintShowPartOfText::Construct(platform::Instantiator scope, IAnswerRows& rows,
+namespace hints {
+
+void HintShowPartOfText::Construct(platform::Instantiator scope, content::IAnswerRows& rows,
                                    LevelMap::LevelDataHandler* level) {
   panels = scope;
   spawner = &rows;
@@ -49,4 +51,6 @@ void HintShowPartOfText::HintUse(std::function<void()>) {
       .SetTarget(this);
 }
 
-template class platform::di::Injected<HintShowPartOfText, HintButtonBase>;
+}  // namespace hints
+
+template class platform::di::Injected<hints::HintShowPartOfText, hints::HintButtonBase>;

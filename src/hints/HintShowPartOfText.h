@@ -5,11 +5,17 @@
 #include "platform/core/Object.h"
 #include "platform/engine/Instantiate.h"
 
+namespace content {
 class IAnswerRows;
+}  // namespace content
+namespace hints {
 class HintPanel;
+}  // namespace hints
 namespace LevelMap {
 class LevelDataHandler;
 }
+
+namespace hints {
 
 // The show-part-of-text hint: opens its panel and lets the player pick one letter tile.
 class HintShowPartOfText : public platform::di::Injected<HintShowPartOfText, HintButtonBase> {
@@ -20,9 +26,9 @@ class HintShowPartOfText : public platform::di::Injected<HintShowPartOfText, Hin
   platform::Template hintPanel;
   platform::GameObject* canvas = nullptr;  // where the panel is made
 
-  using Inject = platform::di::Args<platform::Instantiator, IAnswerRows&,
+  using Inject = platform::di::Args<platform::Instantiator, content::IAnswerRows&,
                                     LevelMap::LevelDataHandler*>;
-  void Construct(platform::Instantiator scope, IAnswerRows& rows,
+  void Construct(platform::Instantiator scope, content::IAnswerRows& rows,
                  LevelMap::LevelDataHandler* level);
 
   std::string GetHintName() const override { return "hint_dictionary"; }
@@ -38,9 +44,11 @@ class HintShowPartOfText : public platform::di::Injected<HintShowPartOfText, Hin
   void CountPickedTile(const GameEvents::ShowPartOfText& s);
 
   platform::Instantiator panels;
-  IAnswerRows* spawner = nullptr;
+  content::IAnswerRows* spawner = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
   platform::WeakRef<HintPanel> instanceOfPanel;
 };
 
-extern template class platform::di::Injected<HintShowPartOfText, HintButtonBase>;
+}  // namespace hints
+
+extern template class platform::di::Injected<hints::HintShowPartOfText, hints::HintButtonBase>;

@@ -15,8 +15,10 @@
 #include "platform/ui/Text.h"
 #include "words/SoundManager.h"
 
-void HintShowText::Construct(const ILevelDataHandler& level, IAnswerRows& rows,
-                             ILevelRecord& save) {
+namespace hints {
+
+void HintShowText::Construct(const content::ILevelDataHandler& level, content::IAnswerRows& rows,
+                             content::ILevelRecord& save) {
   gameDataHandler = &level;
   spawner = &rows;
   levelSave = &save;
@@ -44,13 +46,14 @@ void HintShowText::HintUse(std::function<void()>) {
 // shown texts when there are any; a found word and a translation of the same word count twice.
 void HintShowText::CheckHintStatus() {
   const auto rows = static_cast<std::size_t>(gameDataHandler->GetCombinationsCount());
-  LevelSaveData& save = levelSave->GetSave();
-  SaveWordList accounted = *save.submittedWords;
+  content::LevelSaveData& save = levelSave->GetSave();
+  content::SaveWordList accounted = *save.submittedWords;
   if (accounted.size() == rows) return;
   if (!save.translationHint->empty()) {
     accounted.insert(accounted.end(), save.translationHint->begin(), save.translationHint->end());
   } else {
-    for (SaveWordModel& shown : spawner->GetShowText()) accounted.push_back(std::move(shown));
+    for (events::SaveWordModel& shown : spawner->GetShowText())
+      accounted.push_back(std::move(shown));
   }
   if (accounted.size() == rows) DisableButton();
 }
@@ -66,4 +69,6 @@ void HintShowText::DisableButton() {
   if (hintButton) hintButton->SetInteractable(false);
 }
 
-template class platform::di::Injected<HintShowText, HintButtonBase>;
+}  // namespace hints
+
+template class platform::di::Injected<hints::HintShowText, hints::HintButtonBase>;

@@ -3,12 +3,16 @@
 #include "hints/HintButtonBase.h"
 #include "platform/math/Vec.h"
 
+namespace content {
 class IAnswerRows;
 class ILevelDataHandler;
 class ILevelRecord;
+}  // namespace content
 namespace platform {
 class Button;
 }
+
+namespace hints {
 
 // The show-text hint: announces itself with a sound and ShowText, and turns itself off for the
 // rest of the level once every answer row is found or shows its text.
@@ -25,9 +29,10 @@ class HintShowText : public platform::di::Injected<HintShowText, HintButtonBase>
   platform::Color disabledColor;      // bulb and text
   platform::Color disabledCoinColor;  // coin icon
 
-  using Inject =
-      platform::di::Args<const ILevelDataHandler&, IAnswerRows&, ILevelRecord&>;
-  void Construct(const ILevelDataHandler& level, IAnswerRows& rows, ILevelRecord& save);
+  using Inject = platform::di::Args<const content::ILevelDataHandler&, content::IAnswerRows&,
+                                    content::ILevelRecord&>;
+  void Construct(const content::ILevelDataHandler& level, content::IAnswerRows& rows,
+                 content::ILevelRecord& save);
 
   std::string GetHintName() const override { return "hint_segments"; }
   bool Condition() override;
@@ -41,10 +46,12 @@ class HintShowText : public platform::di::Injected<HintShowText, HintButtonBase>
   void Start() override;
 
  private:
-  const ILevelDataHandler* gameDataHandler = nullptr;
-  IAnswerRows* spawner = nullptr;
-  ILevelRecord* levelSave = nullptr;
+  const content::ILevelDataHandler* gameDataHandler = nullptr;
+  content::IAnswerRows* spawner = nullptr;
+  content::ILevelRecord* levelSave = nullptr;
   bool disabled = false;
 };
 
-extern template class platform::di::Injected<HintShowText, HintButtonBase>;
+}  // namespace hints
+
+extern template class platform::di::Injected<hints::HintShowText, hints::HintButtonBase>;

@@ -8,10 +8,13 @@
 #include "platform/di/Container.h"
 #include "platform/signals/SignalBus.h"
 
+namespace hints {
+
 void HintsInstaller::BindProject(platform::di::Container& container) {
   container.Bind<Brisola::Hint::WordSearch>()
       .FromFactory([](platform::di::Container&) {
-        return std::make_shared<Brisola::Hint::WordSearch>(DictionaryData::GetWordModels());
+        return std::make_shared<Brisola::Hint::WordSearch>(
+            content::DictionaryData::GetWordModels());
       })
       .AsSingle();
 }
@@ -19,3 +22,5 @@ void HintsInstaller::BindProject(platform::di::Container& container) {
 void HintsInstaller::BindLevel(platform::di::Container& container) {
   container.BindInterfacesAndSelfTo<HintByWrongAnswer>().AsSingle();
 }
+
+}  // namespace hints

@@ -4,6 +4,8 @@ namespace platform::di {
 class Container;
 }
 
+namespace hints {
+
 // The hints' bindings.
 namespace HintsInstaller {
 
@@ -13,3 +15,5 @@ void BindProject(platform::di::Container& container);
 void BindLevel(platform::di::Container& container);
 
 }  // namespace HintsInstaller
+
+}  // namespace hints

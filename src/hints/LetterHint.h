@@ -20,9 +20,9 @@ class LetterHint : public Hint {
   bool IsSpaceFree(const std::string& combination) const;
   // The first hinted word, in the order the hints came, with the fewest letters showing among
   // those still unfinished, unfound and with a row left to fill.
-  std::optional<SaveWordModel> FindMostRemainingChars() const;
+  std::optional<events::SaveWordModel> FindMostRemainingChars() const;
   // The record the next use announces: the word and how many letters will show after it.
-  std::optional<SaveWordModel> Choose();
+  std::optional<events::SaveWordModel> Choose();
 
  protected:
   void StartStep() override;

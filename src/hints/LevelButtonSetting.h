@@ -6,6 +6,8 @@ namespace platform {
 class RoundedRect;
 }
 
+namespace hints {
+
 // How a hint button is painted: a top-to-bottom gradient on its face.
 struct ButtonLook {
   platform::Color top;
@@ -19,3 +21,5 @@ struct LevelButtonSetting {
   ButtonLook lockSprite;
   ButtonLook playSprite;
 };
+
+}  // namespace hints

@@ -6,7 +6,6 @@
 #include "content/ILevelRecord.h"
 #include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
-#include "content/LevelMapData.h"
 #include "events/PlayEvents.h"
 #include "events/Texts.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +15,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RoundedRect.h"
+
+namespace hints {
 
 namespace {
 
@@ -31,9 +32,9 @@ void SetInteractable(platform::GameObject* node, bool interactable) {
 
 }  // namespace
 
-void SkipPanel::Construct(platform::SignalBus& bus, ResourceManager& coins,
-                          LevelMap::LevelDataHandler& level, LevelMapData& map, ILevelRecord& save,
-                          PopupLowMoney::Factory& popup) {
+void SkipPanel::Construct(platform::SignalBus& bus, coins::ResourceManager& coins,
+                          LevelMap::LevelDataHandler& level, content::LevelMapData& map,
+                          content::ILevelRecord& save, coins::PopupLowMoney::Factory& popup) {
   signalBus = &bus;
   resourceManager = &coins;
   levelDataHandler = &level;
@@ -45,7 +46,7 @@ void SkipPanel::Construct(platform::SignalBus& bus, ResourceManager& coins,
 void SkipPanel::Start() {
   signalBus->Subscribe<GameEvents::WinLevel, &SkipPanel::OnWin>(this);
   if (platform::GameObject* box = Box(validationPanel))
-    panelAnimation = std::make_unique<PanelAnimation>(*box, *validationPanel);
+    panelAnimation = std::make_unique<shell::PanelAnimation>(*box, *validationPanel);
   if (control) control->SetActive(Offered());
   if (controlFace) controlLook.playSprite.PaintOn(*controlFace);
 }
@@ -80,7 +81,7 @@ void SkipPanel::ShowSkipPanel() {
   else if (offerVideo)
     Open(false);
   else
-    lowMoney->Create(nullptr, Texts::Get(Texts::Key::LowCoinsContinue));
+    lowMoney->Create(nullptr, events::Texts::Get(events::Texts::Key::LowCoinsContinue));
 }
 
 void SkipPanel::Open(bool withCoins) {
@@ -138,4 +139,6 @@ void SkipPanel::PassLevel() {
     levelMapData->Save();
 }
 
-template class platform::di::Injected<SkipPanel>;
+}  // namespace hints
+
+template class platform::di::Injected<hints::SkipPanel>;

@@ -10,9 +10,13 @@
 #include "platform/math/Vec.h"
 #include "shell/PanelAnimation.h"
 
+namespace coins {
+class ResourceManager;
+}  // namespace coins
+namespace content {
 class LevelMapData;
 class ILevelRecord;
-class ResourceManager;
+}  // namespace content
 namespace LevelMap {
 class LevelDataHandler;
 }
@@ -22,6 +26,8 @@ class Graphic;
 class RoundedRect;
 class SignalBus;
 }  // namespace platform
+
+namespace hints {
 
 // Offers to skip the level being played. For 120 coins the level counts as passed: the next
 // level opens as a win of the newest level would open it, but the skip pays no reward and finds
@@ -45,12 +51,12 @@ class SkipPanel : public platform::Component, public platform::di::Injected<Skip
   // offered a video.
   bool offerVideo = false;
 
-  using Inject =
-      platform::di::Args<platform::SignalBus&, ResourceManager&, LevelMap::LevelDataHandler&,
-                         LevelMapData&, ILevelRecord&, PopupLowMoney::Factory&>;
-  void Construct(platform::SignalBus& bus, ResourceManager& coins,
-                 LevelMap::LevelDataHandler& level, LevelMapData& map, ILevelRecord& save,
-                 PopupLowMoney::Factory& popup);
+  using Inject = platform::di::Args<platform::SignalBus&, coins::ResourceManager&,
+                                    LevelMap::LevelDataHandler&, content::LevelMapData&,
+                                    content::ILevelRecord&, coins::PopupLowMoney::Factory&>;
+  void Construct(platform::SignalBus& bus, coins::ResourceManager& coins,
+                 LevelMap::LevelDataHandler& level, content::LevelMapData& map,
+                 content::ILevelRecord& save, coins::PopupLowMoney::Factory& popup);
 
   bool CoinEnough(std::int32_t coin) const;
   // Wired to the skip control.
@@ -76,17 +82,19 @@ class SkipPanel : public platform::Component, public platform::di::Injected<Skip
   void PassLevel();
 
   platform::SignalBus* signalBus = nullptr;
-  ResourceManager* resourceManager = nullptr;
+  coins::ResourceManager* resourceManager = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
-  LevelMapData* levelMapData = nullptr;
-  ILevelRecord* levelSave = nullptr;
-  PopupLowMoney::Factory* lowMoney = nullptr;
+  content::LevelMapData* levelMapData = nullptr;
+  content::ILevelRecord* levelSave = nullptr;
+  coins::PopupLowMoney::Factory* lowMoney = nullptr;
 
-  std::unique_ptr<PanelAnimation> panelAnimation;
+  std::unique_ptr<shell::PanelAnimation> panelAnimation;
   platform::Vec3 startPanelPosition{};
   bool win = false;
   bool closing = false;
   bool skipped = false;
 };
 
-extern template class platform::di::Injected<SkipPanel>;
+}  // namespace hints
+
+extern template class platform::di::Injected<hints::SkipPanel>;

@@ -27,21 +27,21 @@ bool TranslationHint::CheckCondition(const std::string& combination) {
 
 bool TranslationHint::CheckTranslations(const std::string& combination) const {
   const std::string upper = platform::ascii::Upper(combination);
-  const SaveWordList& translated = *levelManager->GetSubmittedModel().translationHint;
+  const content::SaveWordList& translated = *levelManager->GetSubmittedModel().translationHint;
   return std::any_of(translated.begin(), translated.end(),
-                     [&](const SaveWordModel& entry) { return entry.word == upper; });
+                     [&](const events::SaveWordModel& entry) { return entry.word == upper; });
 }
 
 bool TranslationHint::IsSpaceFree(const std::string& word) const {
-  const SubmittedModel& model = levelManager->GetSubmittedModel();
+  const content::SubmittedModel& model = levelManager->GetSubmittedModel();
   const int length = static_cast<int>(word.size());
-  return CountDistinctWords({model.submittedWords.get(), model.translationHint.get()}, length) <
-         levelManager->GetPhraseCount(length);
+  return content::CountDistinctWords({model.submittedWords.get(), model.translationHint.get()},
+                                     length) < levelManager->GetPhraseCount(length);
 }
 
 bool TranslationHint::CanUseTranslation() const {
-  const SubmittedModel& model = levelManager->GetSubmittedModel();
-  return CountDistinctWords({model.submittedWords.get(), model.translationHint.get()}) <
+  const content::SubmittedModel& model = levelManager->GetSubmittedModel();
+  return content::CountDistinctWords({model.submittedWords.get(), model.translationHint.get()}) <
          static_cast<int>(levelModel->phrases.size());
 }
 

@@ -15,9 +15,10 @@ bool IsLetter(char c) {
 }
 }  // namespace
 
-WordSearch::WordSearch(const std::vector<WordModel>& dictionary) {
+WordSearch::WordSearch(const std::vector<content::WordModel>& dictionary) {
   words.reserve(dictionary.size());
-  for (const WordModel& w : dictionary) words.push_back(DictionaryIndex::ToUpper(w.english));
+  for (const content::WordModel& w : dictionary)
+    words.push_back(content::DictionaryIndex::ToUpper(w.english));
   std::sort(words.begin(), words.end());
   words.erase(std::unique(words.begin(), words.end()), words.end());
   if (words.size() >= kNone) throw std::length_error("dictionary too large for the word search");

@@ -21,7 +21,7 @@ class WordSearch {
   using Condition = std::function<bool(const std::string&)>;
 
   // Built once over the dictionary's English texts, upper-cased as the game matches them.
-  explicit WordSearch(const std::vector<WordModel>& dictionary);
+  explicit WordSearch(const std::vector<content::WordModel>& dictionary);
 
   // `letters` holds one character per tile, in the level's order, repeats allowed. `condition`
   // is asked only about dictionary words the letters can spell, in the order above, and must

@@ -1,13 +1,16 @@
 #include "map/ContinueButton.h"
 
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/SeasonList.h"
-#include "content/LevelMapData.h"
 #include "platform/di/Injected.h"
 #include "platform/resources/Resources.h"
 
-void ContinueButton::Construct(LevelMapData& levelMapData,
-                               LevelMap::LevelDataHandler& levelDataHandler, SeasonList& seasonList,
+namespace map {
+
+void ContinueButton::Construct(content::LevelMapData& levelMapData,
+                               LevelMap::LevelDataHandler& levelDataHandler,
+                               content::SeasonList& seasonList,
                                const platform::Resources& resources) {
   this->levelMapData = &levelMapData;
   this->levelDataHandler = &levelDataHandler;
@@ -21,4 +24,6 @@ void ContinueButton::OnClick() {
   levelDataHandler->LoadLevel();
 }
 
-template class platform::di::Injected<ContinueButton>;
+}  // namespace map
+
+template class platform::di::Injected<map::ContinueButton>;

@@ -3,8 +3,10 @@
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 
+namespace content {
 class LevelMapData;
 class SeasonList;
+}  // namespace content
 namespace LevelMap {
 class LevelDataHandler;
 }
@@ -12,20 +14,24 @@ namespace platform {
 class Resources;
 }
 
+namespace map {
+
 // Plays the level chosen last (or the one after the last win).
 class ContinueButton : public platform::Component, public platform::di::Injected<ContinueButton> {
  public:
-  void Construct(LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler,
-                 SeasonList& seasonList, const platform::Resources& resources);
-  using Inject = platform::di::Args<LevelMapData&, LevelMap::LevelDataHandler&, SeasonList&,
-                                    const platform::Resources&>;
+  void Construct(content::LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler,
+                 content::SeasonList& seasonList, const platform::Resources& resources);
+  using Inject = platform::di::Args<content::LevelMapData&, LevelMap::LevelDataHandler&,
+                                    content::SeasonList&, const platform::Resources&>;
   void OnClick();
 
  private:
-  LevelMapData* levelMapData = nullptr;
+  content::LevelMapData* levelMapData = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
-  SeasonList* seasonList = nullptr;
+  content::SeasonList* seasonList = nullptr;
   const platform::Resources* resources = nullptr;
 };
 
-extern template class platform::di::Injected<ContinueButton>;
+}  // namespace map
+
+extern template class platform::di::Injected<map::ContinueButton>;

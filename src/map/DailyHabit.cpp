@@ -12,17 +12,21 @@
 #include "platform/store/PlayerStore.h"
 #include "review/ReviewDay.h"
 
+namespace map {
+
 DailyHabit::DailyHabit(platform::SignalBus& signalBus, platform::PlayerStore& playerStore,
-                       ResourceManager& resourceManager)
+                       coins::ResourceManager& resourceManager)
     : signalBus(signalBus),
       playerStore(playerStore),
       store(playerStore.Named(kStoreName)),
       resourceManager(resourceManager) {}
 
 void DailyHabit::Initialize() {
-  signalBus.Subscribe<GameEvents::WinLevel>(this, [this] { MarkActive(ReviewDay::Today()); });
-  signalBus.Subscribe<GameEvents::ReviewFinished>(this, [this] { MarkActive(ReviewDay::Today()); });
-  toShow = GiveGift(ReviewDay::Today());
+  signalBus.Subscribe<GameEvents::WinLevel>(this,
+                                            [this] { MarkActive(review::ReviewDay::Today()); });
+  signalBus.Subscribe<GameEvents::ReviewFinished>(
+      this, [this] { MarkActive(review::ReviewDay::Today()); });
+  toShow = GiveGift(review::ReviewDay::Today());
 }
 
 // A value that does not read as a number counts as absent.
@@ -88,3 +92,5 @@ int DailyHabit::TakeGiftToShow() {
   toShow = 0;
   return shown;
 }
+
+}  // namespace map

@@ -5,7 +5,9 @@
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
+namespace coins {
 class ResourceManager;
+}  // namespace coins
 namespace platform {
 namespace di {
 class Container;
@@ -14,6 +16,8 @@ class NamedStore;
 class PlayerStore;
 class SignalBus;
 }  // namespace platform
+
+namespace map {
 
 // The daily habit: a streak of the player's local calendar days on each of which a level was
 // won or a review sitting finished, and a gift of coins on the first start of each day that
@@ -34,8 +38,9 @@ class DailyHabit : public platform::di::IInitializable {
   static constexpr int kGiftCap = 30;
 
   DailyHabit(platform::SignalBus& signalBus, platform::PlayerStore& store,
-             ResourceManager& resourceManager);
-  using Inject = platform::di::Args<platform::SignalBus&, platform::PlayerStore&, ResourceManager&>;
+             coins::ResourceManager& resourceManager);
+  using Inject =
+      platform::di::Args<platform::SignalBus&, platform::PlayerStore&, coins::ResourceManager&>;
 
   // Listens for wins and finished sittings, then pays today's gift if it is due.
   void Initialize() override;
@@ -60,6 +65,8 @@ class DailyHabit : public platform::di::IInitializable {
   platform::SignalBus& signalBus;
   platform::PlayerStore& playerStore;
   platform::NamedStore& store;
-  ResourceManager& resourceManager;
+  coins::ResourceManager& resourceManager;
   int toShow = 0;
 };
+
+}  // namespace map

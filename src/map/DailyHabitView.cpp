@@ -11,11 +11,14 @@
 #include "review/ReviewDay.h"
 #include "shell/PersianNumbers.h"
 
+namespace map {
+
 namespace {
 
 std::string DaysText(int days) {
-  return days == 0 ? Texts::Get(Texts::Key::StreakNone)
-                   : Texts::Fill(Texts::Key::StreakDays, {Persian::Number(days)});
+  return days == 0
+             ? events::Texts::Get(events::Texts::Key::StreakNone)
+             : events::Texts::Fill(events::Texts::Key::StreakDays, {shell::Persian::Number(days)});
 }
 
 }  // namespace
@@ -29,11 +32,14 @@ void DailyHabitView::Start() {
   Refresh();
   const int gift = habit->TakeGiftToShow();
   if (gift <= 0 || !giftCard) return;
-  if (giftAmount) giftAmount->SetText(Texts::Fill(Texts::Key::GiftCoins, {Persian::Number(gift)}));
-  const int days = habit->Streak(ReviewDay::Today());
+  if (giftAmount)
+    giftAmount->SetText(
+        events::Texts::Fill(events::Texts::Key::GiftCoins, {shell::Persian::Number(gift)}));
+  const int days = habit->Streak(review::ReviewDay::Today());
   if (giftStreak)
-    giftStreak->SetText(days > 0 ? Texts::Fill(Texts::Key::GiftStreak, {Persian::Number(days)})
-                                 : Texts::Get(Texts::Key::GiftNoStreak));
+    giftStreak->SetText(days > 0 ? events::Texts::Fill(events::Texts::Key::GiftStreak,
+                                                       {shell::Persian::Number(days)})
+                                 : events::Texts::Get(events::Texts::Key::GiftNoStreak));
   giftCard->SetActive(true);
   platform::Tween::DelayedCall(
       kGiftSeconds, [this] { CloseGift(); }, true)
@@ -42,7 +48,7 @@ void DailyHabitView::Start() {
 
 void DailyHabitView::Refresh() {
   if (!habit) return;
-  const std::int64_t today = ReviewDay::Today();
+  const std::int64_t today = review::ReviewDay::Today();
   const int days = habit->Streak(today);
   if (days != shownStreak && streak) streak->SetText(DaysText(days));
   shownStreak = days;
@@ -54,7 +60,7 @@ void DailyHabitView::CloseGift() {
 }
 
 nlohmann::json DailyHabitView::State() const {
-  const std::int64_t today = ReviewDay::Today();
+  const std::int64_t today = review::ReviewDay::Today();
   return {{"streak", habit ? habit->Streak(today) : 0},
           {"activeToday", habit && habit->ActiveOn(today)},
           {"streakText", streak ? streak->text() : ""},
@@ -63,4 +69,6 @@ nlohmann::json DailyHabitView::State() const {
           {"giftTotal", habit ? habit->GiftTotal() : 0}};
 }
 
-template class platform::di::Injected<DailyHabitView>;
+}  // namespace map
+
+template class platform::di::Injected<map::DailyHabitView>;

@@ -9,6 +9,9 @@ namespace platform {
 class GameObject;
 class Text;
 }  // namespace platform
+namespace map {
+
+// namespace platform
 class DailyHabit;
 
 // The daily habit on the map's header: the streak of days, lit once today counts, and for a few
@@ -41,4 +44,6 @@ class DailyHabitView : public platform::Component, public platform::di::Injected
   int shownStreak = -1;
 };
 
-extern template class platform::di::Injected<DailyHabitView>;
+}  // namespace map
+
+extern template class platform::di::Injected<map::DailyHabitView>;

@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
 
+namespace map {
+
 void LevelRoad::Fill() {
   if (roadImage) roadImage->SetColor(fillColor);
   filled = true;
@@ -36,7 +38,7 @@ void LevelButton::Initialize(int levelNumber, ButtonType type) {
       break;
     case ButtonType::Normal:
       if (levelNumberText) {
-        levelNumberText->SetText(Persian::Number(levelNumber));
+        levelNumberText->SetText(shell::Persian::Number(levelNumber));
         levelNumberText->gameObject().SetActive(true);
       }
       AttachPress();
@@ -55,3 +57,5 @@ void LevelButton::AttachPress() {
   pressAttached = true;
   button->onClick.AddListener([this] { OnClick.Invoke(levelNumber); });
 }
+
+}  // namespace map

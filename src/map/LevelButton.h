@@ -6,7 +6,9 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiEvent.h"
 
+namespace map {
 class LevelRoad;
+}  // namespace map
 namespace platform {
 class Button;
 class Image;
@@ -20,6 +22,8 @@ struct LevelButtonSetting {
   platform::SpritePtr playSprite;
 };
 }  // namespace LevelMap
+
+namespace map {
 
 // One level on the season map.
 class LevelButton : public platform::Component {
@@ -45,3 +49,5 @@ class LevelButton : public platform::Component {
   ButtonType type = ButtonType::Normal;
   bool pressAttached = false;
 };
+
+}  // namespace map

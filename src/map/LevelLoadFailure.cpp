@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "content/SeasonList.h"
 #include "events/MenuNotice.h"
 #include "events/SceneNames.h"
-#include "content/LevelMapData.h"
 #include "events/Texts.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
@@ -15,17 +15,20 @@
 #include "platform/store/KeyValueStore.h"
 #include "shell/PersianNumbers.h"
 
+namespace map {
+
 namespace {
 std::string NoticeText(int levelNumber) {
   return levelNumber > 0
-             ? Texts::Fill(Texts::Key::LevelFailedNumbered, {Persian::Number(levelNumber)})
-             : std::string(Texts::Get(Texts::Key::LevelFailedUnnumbered));
+             ? events::Texts::Fill(events::Texts::Key::LevelFailedNumbered,
+                                   {shell::Persian::Number(levelNumber)})
+             : std::string(events::Texts::Get(events::Texts::Key::LevelFailedUnnumbered));
 }
 }  // namespace
 
 LevelLoadFailure::LevelLoadFailure(platform::SceneManager& sceneLoader,
                                    LevelMap::LevelDataHandler& levelDataHandler,
-                                   SeasonList& seasonList, platform::IKeyValueStore& store,
+                                   content::SeasonList& seasonList, platform::IKeyValueStore& store,
                                    platform::Resources& resources)
     : sceneLoader(sceneLoader),
       levelDataHandler(levelDataHandler),
@@ -43,7 +46,7 @@ LevelLoadFailure::~LevelLoadFailure() {
 
 bool LevelLoadFailure::OnLoadFailed(const std::string& sceneName, const std::exception& error) {
   // Without a menu there is nowhere to go back to.
-  if (sceneName != SceneNames::kGame) return false;
+  if (sceneName != events::SceneNames::kGame) return false;
   const int levelNumber = levelDataHandler.HasData() ? levelDataHandler.Data().LevelNumber : 0;
   platform::log::Error("level ", levelNumber,
                        " could not be built, back to the main menu: ", error.what());
@@ -52,14 +55,16 @@ bool LevelLoadFailure::OnLoadFailed(const std::string& sceneName, const std::exc
   } catch (const std::exception& e) {
     platform::log::Error("the selected level was left as it was: ", e.what());
   }
-  auto notice = std::make_shared<MenuNotice>();
+  auto notice = std::make_shared<events::MenuNotice>();
   notice->text = NoticeText(levelNumber);
-  sceneLoader.LoadScene(SceneNames::kMainMenu, [notice](platform::di::Container& c) {
-    c.BindInstance<MenuNotice>(notice);
+  sceneLoader.LoadScene(events::SceneNames::kMainMenu, [notice](platform::di::Container& c) {
+    c.BindInstance<events::MenuNotice>(notice);
   });
   return true;
 }
 
 void LevelLoadFailure::KeepSelectionInList() {
-  LevelMapData(store, sceneLoader).KeepSelectionInList(resources, seasonList);
+  content::LevelMapData(store, sceneLoader).KeepSelectionInList(resources, seasonList);
 }
+
+}  // namespace map

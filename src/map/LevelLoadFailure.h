@@ -5,7 +5,9 @@
 
 #include "platform/di/Inject.h"
 
+namespace content {
 class SeasonList;
+}  // namespace content
 namespace LevelMap {
 class LevelDataHandler;
 }
@@ -18,6 +20,8 @@ class Container;
 }
 }  // namespace platform
 
+namespace map {
+
 // A level scene that cannot be built (a level the list does not hold, content that does not
 // read) sends the player back to the main menu with a notice instead of ending the game. A
 // selected level beyond the level list is moved back to its last level, so "continue" plays
@@ -25,10 +29,11 @@ class Container;
 class LevelLoadFailure {
  public:
   LevelLoadFailure(platform::SceneManager& sceneLoader,
-                   LevelMap::LevelDataHandler& levelDataHandler, SeasonList& seasonList,
+                   LevelMap::LevelDataHandler& levelDataHandler, content::SeasonList& seasonList,
                    platform::IKeyValueStore& store, platform::Resources& resources);
-  using Inject = platform::di::Args<platform::SceneManager&, LevelMap::LevelDataHandler&,
-                                    SeasonList&, platform::IKeyValueStore&, platform::Resources&>;
+  using Inject =
+      platform::di::Args<platform::SceneManager&, LevelMap::LevelDataHandler&, content::SeasonList&,
+                         platform::IKeyValueStore&, platform::Resources&>;
   ~LevelLoadFailure();
   LevelLoadFailure(const LevelLoadFailure&) = delete;
   LevelLoadFailure& operator=(const LevelLoadFailure&) = delete;
@@ -41,7 +46,9 @@ class LevelLoadFailure {
 
   platform::SceneManager& sceneLoader;
   LevelMap::LevelDataHandler& levelDataHandler;
-  SeasonList& seasonList;
+  content::SeasonList& seasonList;
   platform::IKeyValueStore& store;
   platform::Resources& resources;
 };
+
+}  // namespace map

@@ -6,16 +6,20 @@
 #include "services/analytics/EventTracker.h"
 #include "words/SoundManager.h"
 
+namespace map {
+
 void LevelMapInstaller::InstallBindings(platform::di::Container& c) {
-  eventTracker = &c.Resolve<EventTracker>();
+  eventTracker = &c.Resolve<services::EventTracker>();
   eventTracker->ScreenView("main_menu", "main_menu");
-  ContentInstaller::BindLevelMapData(c);
-  soundManager = &c.Resolve<SoundManager>();
+  content::ContentInstaller::BindLevelMapData(c);
+  soundManager = &c.Resolve<words::SoundManager>();
   soundManager->PlayMusic();
-  menuLevelMapSceneSetting = c.TryResolve<MenuLevelMapSceneSetting>();
+  menuLevelMapSceneSetting = c.TryResolve<events::MenuLevelMapSceneSetting>();
   CheckInjectedSetting();
 }
 
 void LevelMapInstaller::CheckInjectedSetting() {
   if (menuLevelMapSceneSetting && menuLevelMapSceneSetting->OpenSeasonList) OnSeasonEnded.Invoke();
 }
+
+}  // namespace map

@@ -4,12 +4,20 @@
 
 #include "platform/ui/UiEvent.h"
 
-class EventTracker;
+namespace events {
 class MenuLevelMapSceneSetting;
+}  // namespace events
+namespace services {
+class EventTracker;
+}  // namespace services
+namespace words {
 class SoundManager;
+}  // namespace words
 namespace platform::di {
 class Container;
 }
+
+namespace map {
 
 // Composition of the main menu: the screen view, the scene's map progress, the music, and the
 // scene event of a menu entered from a win.
@@ -23,7 +31,9 @@ class LevelMapInstaller {
   void CheckInjectedSetting();
 
  private:
-  SoundManager* soundManager = nullptr;
-  const MenuLevelMapSceneSetting* menuLevelMapSceneSetting = nullptr;
-  EventTracker* eventTracker = nullptr;
+  words::SoundManager* soundManager = nullptr;
+  const events::MenuLevelMapSceneSetting* menuLevelMapSceneSetting = nullptr;
+  services::EventTracker* eventTracker = nullptr;
 };
+
+}  // namespace map

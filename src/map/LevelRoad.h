@@ -7,6 +7,8 @@ namespace platform {
 class Image;
 }
 
+namespace map {
+
 // A road piece leading to a level button; it takes its colour once the level is open.
 class LevelRoad : public platform::Component {
  public:
@@ -19,3 +21,5 @@ class LevelRoad : public platform::Component {
  private:
   bool filled = false;
 };
+
+}  // namespace map

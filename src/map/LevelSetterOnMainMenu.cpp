@@ -8,6 +8,8 @@
 #include "platform/log/Log.h"
 #include "platform/ui/InputField.h"
 
+namespace map {
+
 void LevelSetterOnMainMenu::OnActiveUnlocker() {
   if (panel) panel->SetActive(true);
 }
@@ -34,4 +36,6 @@ void LevelSetterOnMainMenu::OnUnlockButton() {
   levelMapData->SetLastLevelUnlock(*value);
 }
 
-template class platform::di::Injected<LevelSetterOnMainMenu>;
+}  // namespace map
+
+template class platform::di::Injected<map::LevelSetterOnMainMenu>;

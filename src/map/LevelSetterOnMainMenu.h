@@ -7,11 +7,15 @@
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 
+namespace content {
 class LevelMapData;
+}  // namespace content
 namespace platform {
 class GameObject;
 class InputField;
 }  // namespace platform
+
+namespace map {
 
 // Developer panel: opens every level up to a typed number (or closes levels above it). Only
 // built when the game runs with --dev.
@@ -21,8 +25,8 @@ class LevelSetterOnMainMenu : public platform::Component,
   platform::InputField* levelNumber = nullptr;
   platform::GameObject* panel = nullptr;
 
-  using Inject = platform::di::Args<LevelMapData&>;
-  void Construct(LevelMapData& map) { levelMapData = &map; }
+  using Inject = platform::di::Args<content::LevelMapData&>;
+  void Construct(content::LevelMapData& map) { levelMapData = &map; }
   void OnActiveUnlocker();
   void OnDeActiveUnlocker();
   void OnUnlockButton();
@@ -32,7 +36,9 @@ class LevelSetterOnMainMenu : public platform::Component,
   static std::optional<std::uint32_t> ParseLevelNumber(std::string_view text);
 
  private:
-  LevelMapData* levelMapData = nullptr;
+  content::LevelMapData* levelMapData = nullptr;
 };
 
-extern template class platform::di::Injected<LevelSetterOnMainMenu>;
+}  // namespace map
+
+extern template class platform::di::Injected<map::LevelSetterOnMainMenu>;

@@ -15,6 +15,8 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerStore.h"
 
+namespace map {
+
 void MapInstaller::BindDailyHabit(platform::di::Container& container) {
   container.BindInterfacesAndSelfTo<DailyHabit>().AsSingle();
 }
@@ -28,3 +30,5 @@ void MapInstaller::BindMenu(platform::di::Container& container) {
   container.BindInstance<LevelMapInstaller>(levelMap);
   levelMap->InstallBindings(container);
 }
+
+}  // namespace map

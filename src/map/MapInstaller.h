@@ -4,6 +4,8 @@ namespace platform::di {
 class Container;
 }
 
+namespace map {
+
 // The map's bindings.
 namespace MapInstaller {
 
@@ -19,3 +21,5 @@ void BindLevelLoadFailure(platform::di::Container& container);
 void BindMenu(platform::di::Container& container);
 
 }  // namespace MapInstaller
+
+}  // namespace map

@@ -12,6 +12,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
 
+namespace map {
+
 using platform::Vec2;
 
 nlohmann::json MapState(platform::di::Container& c) {
@@ -46,3 +48,5 @@ nlohmann::json MapState(platform::di::Container& c) {
   }
   return state;
 }
+
+}  // namespace map

@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+namespace map {
+
 namespace {
 constexpr float kSnapTime = 0.3f;
 }
@@ -95,4 +97,6 @@ void PageSwiper::Update() {
   }
 }
 
-template class platform::di::Injected<PageSwiper>;
+}  // namespace map
+
+template class platform::di::Injected<map::PageSwiper>;

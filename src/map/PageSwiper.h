@@ -4,15 +4,19 @@
 #include "platform/di/Inject.h"
 #include "platform/render/Sprite.h"
 
+namespace map {
 class LevelButton;
 class ScrollSnapper;
 class SeasonSpawner;
+}  // namespace map
 namespace platform {
 class Button;
 class GameObject;
 class Image;
 class Input;
 }  // namespace platform
+
+namespace map {
 
 // The map page's snap button (back to the level to play, its arrow pointing the way), the
 // desktop keys, and the short celebration of a new play button after a win.
@@ -57,4 +61,6 @@ class PageSwiper : public platform::Component, public platform::di::Injected<Pag
   bool celebrated = false;
 };
 
-extern template class platform::di::Injected<PageSwiper>;
+}  // namespace map
+
+extern template class platform::di::Injected<map::PageSwiper>;

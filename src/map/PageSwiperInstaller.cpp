@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "content/LevelMapDataHandler.h"
 #include "content/LevelMapData.h"
+#include "content/LevelMapDataHandler.h"
 #include "map/ScrollSnapper.h"
 #include "map/Season.h"
 #include "map/SeasonSpawner.h"
@@ -11,6 +11,8 @@
 #include "platform/di/Container.h"
 #include "platform/ui/ScrollRect.h"
 #include "services/analytics/EventTracker.h"
+
+namespace map {
 
 void PageSwiperInstaller::InstallBindings(platform::di::Container& c) {
   seasons = platform::Instantiator(c);
@@ -23,7 +25,7 @@ void PageSwiperInstaller::InstallBindings(platform::di::Container& c) {
   c.BindInstance<platform::ScrollRect>(*scrollRect);
 }
 
-Season& PageSwiperInstaller::CreatSeasonBlock(const SeasonTemplate& t) {
+Season& PageSwiperInstaller::CreatSeasonBlock(const content::SeasonTemplate& t) {
   const platform::Template& build = t.mirrored ? seasonReversTemplate : seasonTemplate;
   platform::GameObject* content = scrollRect ? scrollRect->content() : nullptr;
   if (!build || !content || !seasons)
@@ -33,3 +35,5 @@ Season& PageSwiperInstaller::CreatSeasonBlock(const SeasonTemplate& t) {
   if (!season) throw std::logic_error("a season block template without a Season at its root");
   return *season;
 }
+
+}  // namespace map

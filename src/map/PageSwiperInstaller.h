@@ -4,7 +4,9 @@
 #include "platform/core/Component.h"
 #include "platform/engine/Instantiate.h"
 
+namespace map {
 class Season;
+}  // namespace map
 namespace platform {
 class GameObject;
 class ScrollRect;
@@ -12,6 +14,8 @@ namespace di {
 class Container;
 }
 }  // namespace platform
+
+namespace map {
 
 // Composition of the map page: what the scene placed (the visible area, the scroll view, the
 // holders of the sticky titles and of the roads, the two season block templates) and the
@@ -32,8 +36,10 @@ class PageSwiperInstaller : public platform::Component {
   float topPadding = 0;
 
   void InstallBindings(platform::di::Container& container);
-  Season& CreatSeasonBlock(const SeasonTemplate& t);
+  Season& CreatSeasonBlock(const content::SeasonTemplate& t);
 
  private:
   platform::Instantiator seasons;
 };
+
+}  // namespace map

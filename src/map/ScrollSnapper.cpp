@@ -8,6 +8,8 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 
+namespace map {
+
 namespace {
 
 float MaxOffset(const platform::ScrollRect& scrollRect) {
@@ -95,3 +97,5 @@ void ScrollSnapper::Tick() {
     OnCanSnapChanged.Invoke(!near);
   }
 }
+
+}  // namespace map

@@ -5,11 +5,15 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiEvent.h"
 
+namespace map {
 class LevelButton;
+}  // namespace map
 namespace platform {
 class GameObject;
 class ScrollRect;
 }  // namespace platform
+
+namespace map {
 
 // Glides the map to a level button and tells, every frame, whether the view has wandered far
 // enough from the snap target for the snap button to be worth showing.
@@ -52,3 +56,5 @@ class ScrollSnapper : public platform::di::ITickable {
   platform::Tween glide;
   float glideTarget = 0;
 };
+
+}  // namespace map

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "map/LevelButton.h"
-#include "content/LevelMapData.h"
 #include "map/SeasonHeader.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Injected.h"
@@ -12,8 +12,10 @@
 #include "platform/ui/LayoutGroup.h"
 #include "words/SoundManager.h"
 
-void Season::Construct(LevelMap::LevelDataHandler& levelDataHandler, LevelMapData& levelMapData,
-                       SoundManager* soundManager) {
+namespace map {
+
+void Season::Construct(LevelMap::LevelDataHandler& levelDataHandler,
+                       content::LevelMapData& levelMapData, words::SoundManager* soundManager) {
   this->levelDataHandler = &levelDataHandler;
   this->levelMapData = &levelMapData;
   this->soundManager = soundManager;
@@ -83,4 +85,6 @@ void Season::OnLevelButtonClick(int levelNumber) {
   if (soundManager) soundManager->PlaySelectMenu();
 }
 
-template class platform::di::Injected<Season>;
+}  // namespace map
+
+template class platform::di::Injected<map::Season>;

@@ -7,10 +7,16 @@
 #include "platform/di/Inject.h"
 #include "platform/render/Sprite.h"
 
-class LevelButton;
+namespace content {
 class LevelMapData;
+}  // namespace content
+namespace map {
+class LevelButton;
 class SeasonHeader;
+}  // namespace map
+namespace words {
 class SoundManager;
+}  // namespace words
 namespace LevelMap {
 class LevelDataHandler;
 }
@@ -18,6 +24,8 @@ namespace platform {
 class GameObject;
 class Image;
 }  // namespace platform
+
+namespace map {
 
 // The root of a season block: its title, its level buttons along the road, the marker on the
 // level to play, the divider from the season below and, past the shipped seasons, the panel
@@ -36,9 +44,10 @@ class Season : public platform::Component, public platform::di::Injected<Season>
   platform::Image* background = nullptr;
   std::function<platform::SpritePtr(int seasonNumber)> backgroundFor;
 
-  using Inject = platform::di::Args<LevelMap::LevelDataHandler&, LevelMapData&, SoundManager*>;
-  void Construct(LevelMap::LevelDataHandler& levelDataHandler, LevelMapData& levelMapData,
-                 SoundManager* soundManager);
+  using Inject =
+      platform::di::Args<LevelMap::LevelDataHandler&, content::LevelMapData&, words::SoundManager*>;
+  void Construct(LevelMap::LevelDataHandler& levelDataHandler, content::LevelMapData& levelMapData,
+                 words::SoundManager* soundManager);
 
   void Initialize(int firstLevelNumber, int seasonNumber, platform::GameObject& seasonHeaderHolder,
                   platform::GameObject& linesHolder, bool otherLevelButtonEnabled);
@@ -52,11 +61,13 @@ class Season : public platform::Component, public platform::di::Injected<Season>
   void OnLevelButtonClick(int levelNumber);
 
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
-  LevelMapData* levelMapData = nullptr;
-  SoundManager* soundManager = nullptr;
+  content::LevelMapData* levelMapData = nullptr;
+  words::SoundManager* soundManager = nullptr;
   int seasonNumber = 0;
   int firstLevelNumber = 0;
   bool otherLevelButtonEnabled = true;
 };
 
-extern template class platform::di::Injected<Season>;
+}  // namespace map
+
+extern template class platform::di::Injected<map::Season>;

@@ -5,8 +5,11 @@
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
 
+namespace map {
+
 std::string SeasonHeader::TitleFor(int seasonNumber) {
-  return Texts::Fill(Texts::Key::SeasonTitle, {Persian::Number(seasonNumber)});
+  return events::Texts::Fill(events::Texts::Key::SeasonTitle,
+                             {shell::Persian::Number(seasonNumber)});
 }
 
 platform::GameObject* SeasonHeader::Moved() const {
@@ -42,3 +45,5 @@ void SeasonHeader::OnDestroy() {
   platform::GameObject* moved = Moved();
   if (moved && headerHolder && moved->parent() == headerHolder) moved->Destroy();
 }
+
+}  // namespace map

@@ -9,6 +9,8 @@ class GameObject;
 class Text;
 }  // namespace platform
 
+namespace map {
+
 // The season's title "فصل N": pinned to the shared holder while its block spans the holder's
 // line, riding the block's nearer edge otherwise, so titles push each other off in turn.
 class SeasonHeader : public platform::Component {
@@ -33,3 +35,5 @@ class SeasonHeader : public platform::Component {
  private:
   platform::GameObject* Moved() const;
 };
+
+}  // namespace map

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "map/LevelButton.h"
 #include "content/LevelMapData.h"
+#include "map/LevelButton.h"
 #include "map/PageSwiperInstaller.h"
 #include "map/ScrollSnapper.h"
 #include "map/Season.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ScrollRect.h"
+
+namespace map {
 
 namespace {
 // Blocks within this many view heights of the view are built; beyond twice that they go.
@@ -17,11 +19,12 @@ constexpr float kBuildMargin = 0.5f;
 constexpr float kReleaseMargin = 2.0f;
 }  // namespace
 
-SeasonSpawner::SeasonSpawner(LevelMapData& levelList, SeasonList& seasonList,
+SeasonSpawner::SeasonSpawner(content::LevelMapData& levelList, content::SeasonList& seasonList,
                              platform::ScrollRect& scrollRect,
                              LevelMap::LevelDataHandler& levelDataHandler,
                              platform::GameObject& seasonHeaderHolder,
-                             platform::GameObject& linesHolder, EventTracker* eventTracker,
+                             platform::GameObject& linesHolder,
+                             services::EventTracker* eventTracker,
                              PageSwiperInstaller& swiperInstaller)
     : levelList(&levelList),
       seasonList(&seasonList),
@@ -53,7 +56,7 @@ int SeasonSpawner::GetLastUnlockSeasonNumber() {
   const long long last = levelList->LastLevelUnlocked();
   long long total = 0;
   int index = 0;
-  for (const SeasonTemplate& t : seasonList->SeasonTemplateList()) {
+  for (const content::SeasonTemplate& t : seasonList->SeasonTemplateList()) {
     ++index;
     total += t.levelButtonCount;
     if (total >= last) return index;
@@ -64,7 +67,7 @@ int SeasonSpawner::GetLastUnlockSeasonNumber() {
 void SeasonSpawner::Initialize() {
   settings.clear();
   int level = 1, season = 1;
-  for (const SeasonTemplate& t : seasonList->SeasonTemplateList()) {
+  for (const content::SeasonTemplate& t : seasonList->SeasonTemplateList()) {
     settings.push_back({t, season, level});
     level += t.levelButtonCount;
     ++season;
@@ -181,3 +184,5 @@ std::vector<int> SeasonSpawner::BuiltSeasonNumbers() const {
     if (spawnedSeasons[i]) out.push_back(static_cast<int>(i) + 1);
   return out;
 }
+
+}  // namespace map

@@ -7,11 +7,17 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/ui/UiEvent.h"
 
-class EventTracker;
-class LevelButton;
+namespace content {
 class LevelMapData;
+}  // namespace content
+namespace map {
+class LevelButton;
 class PageSwiperInstaller;
 class Season;
+}  // namespace map
+namespace services {
+class EventTracker;
+}  // namespace services
 namespace LevelMap {
 class LevelDataHandler;
 }
@@ -20,6 +26,8 @@ class GameObject;
 class ScrollRect;
 }  // namespace platform
 
+namespace map {
+
 // Lays out one block per season on the scroll content, season 1 at the bottom, and builds the
 // blocks near the view only: a map of thousands of levels costs what a screenful costs. The
 // seasons of the play button and of the last-played button are built at once and kept, so the
@@ -27,19 +35,20 @@ class ScrollRect;
 class SeasonSpawner : public platform::di::IInitializable, public platform::di::ILateTickable {
  public:
   struct SpawnSetting {
-    ::SeasonTemplate SeasonTemplate;
+    ::content::SeasonTemplate SeasonTemplate;
     int SeasonNumber = 0;
     int FirstLevelNumber = 0;
   };
 
-  SeasonSpawner(LevelMapData& levelList, SeasonList& seasonList, platform::ScrollRect& scrollRect,
-                LevelMap::LevelDataHandler& levelDataHandler,
+  SeasonSpawner(content::LevelMapData& levelList, content::SeasonList& seasonList,
+                platform::ScrollRect& scrollRect, LevelMap::LevelDataHandler& levelDataHandler,
                 platform::GameObject& seasonHeaderHolder, platform::GameObject& linesHolder,
-                EventTracker* eventTracker, PageSwiperInstaller& swiperInstaller);
-  using Inject = platform::di::Args<
-      LevelMapData&, SeasonList&, platform::ScrollRect&, LevelMap::LevelDataHandler&,
-      platform::di::Id<"seasonHeaderHolder", platform::GameObject&>,
-      platform::di::Id<"linesHolder", platform::GameObject&>, EventTracker*, PageSwiperInstaller&>;
+                services::EventTracker* eventTracker, PageSwiperInstaller& swiperInstaller);
+  using Inject = platform::di::Args<content::LevelMapData&, content::SeasonList&,
+                                    platform::ScrollRect&, LevelMap::LevelDataHandler&,
+                                    platform::di::Id<"seasonHeaderHolder", platform::GameObject&>,
+                                    platform::di::Id<"linesHolder", platform::GameObject&>,
+                                    services::EventTracker*, PageSwiperInstaller&>;
 
   void Initialize() override;
   // Builds the blocks that came near the view and lets far ones go, once the frame's scrolling
@@ -69,16 +78,18 @@ class SeasonSpawner : public platform::di::IInitializable, public platform::di::
   Season& Spawn(const SpawnSetting& setting);
   void Release(int seasonNumber);
 
-  LevelMapData* levelList;
-  SeasonList* seasonList;
+  content::LevelMapData* levelList;
+  content::SeasonList* seasonList;
   platform::ScrollRect* scrollRect;
   LevelMap::LevelDataHandler* levelDataHandler;
   platform::GameObject* seasonHeaderHolder;
   platform::GameObject* linesHolder;
-  EventTracker* eventTracker;
+  services::EventTracker* eventTracker;
   PageSwiperInstaller* swiperInstaller;
   // Season order (index = season number - 1); a block that is not built is null.
   std::vector<SpawnSetting> settings;
   std::vector<Season*> spawnedSeasons;
   std::vector<int> keptSeasons;
 };
+
+}  // namespace map

@@ -1,7 +1,7 @@
 #include "menus/BottomNavigationButton.h"
 
-#include "menus/IButtonNavigationPanel.h"
 #include "content/LevelMapData.h"
+#include "menus/IButtonNavigationPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/di/Injected.h"
@@ -9,10 +9,12 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/Image.h"
 
+namespace menus {
+
 void BottomNavigationButton::Construct(platform::SignalBus& bus) {
   signalBus = &bus;
   CheckNotificationBadge();
-  const std::int64_t last = LevelMapData::GetLastLevel();
+  const std::int64_t last = content::LevelMapData::GetLastLevel();
   if (image && last < firstOpenLevel) {
     image->SetSprite(offSprite);
   } else if (image && last == firstOpenLevel) {
@@ -50,7 +52,7 @@ void BottomNavigationButton::OnDestroy() {
 }
 
 bool BottomNavigationButton::IsLocked() const {
-  return static_cast<std::int64_t>(LevelMapData::GetLastLevel()) < firstOpenLevel;
+  return static_cast<std::int64_t>(content::LevelMapData::GetLastLevel()) < firstOpenLevel;
 }
 
 void BottomNavigationButton::Move() {
@@ -110,4 +112,6 @@ float BottomNavigationButton::PageWidth() const {
   return static_cast<float>(platform::Screen::Width()) / (scale != 0 ? scale : 1.0f);
 }
 
-template class platform::di::Injected<BottomNavigationButton>;
+}  // namespace menus
+
+template class platform::di::Injected<menus::BottomNavigationButton>;

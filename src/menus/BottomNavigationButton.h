@@ -9,12 +9,16 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 
+namespace menus {
 class IButtonNavigationPanel;
+}  // namespace menus
 namespace platform {
 class GameObject;
 class Image;
 class SignalBus;
 }  // namespace platform
+
+namespace menus {
 
 // One button of the main menu's bottom bar. Every button slides its own page on every press, so
 // all pages move together and the pressed button's page ends on screen. A button stays locked
@@ -74,4 +78,6 @@ class BottomNavigationButton : public platform::Component,
   std::int32_t slidingTo = -1;
 };
 
-extern template class platform::di::Injected<BottomNavigationButton>;
+}  // namespace menus
+
+extern template class platform::di::Injected<menus::BottomNavigationButton>;

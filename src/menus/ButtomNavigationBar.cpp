@@ -4,6 +4,8 @@
 #include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 
+namespace menus {
+
 void ButtomNavigationBar::Construct(platform::SignalBus& bus) {
   signalBus = &bus;
   signalBus
@@ -25,4 +27,6 @@ void ButtomNavigationBar::OnDestroy() {
   signalBus = nullptr;
 }
 
-template class platform::di::Injected<ButtomNavigationBar>;
+}  // namespace menus
+
+template class platform::di::Injected<menus::ButtomNavigationBar>;

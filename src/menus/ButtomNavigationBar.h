@@ -9,6 +9,8 @@ namespace platform {
 class SignalBus;
 }
 
+namespace menus {
+
 // The highlight under the bottom bar's buttons: follows the pressed one.
 class ButtomNavigationBar : public platform::Component,
                             public platform::di::Injected<ButtomNavigationBar> {
@@ -27,4 +29,6 @@ class ButtomNavigationBar : public platform::Component,
   platform::Tween slide;
 };
 
-extern template class platform::di::Injected<ButtomNavigationBar>;
+}  // namespace menus
+
+extern template class platform::di::Injected<menus::ButtomNavigationBar>;

@@ -5,14 +5,18 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
+namespace menus {
+
 void EmptyBottomNavigationPanel::OnEnablePanel() {
   ShowTitle();
-  if (setting) Menus::FadeGraphics(*setting, 1, Duration / 2);
+  if (setting) menus::FadeGraphics(*setting, 1, Duration / 2);
 }
 
 void EmptyBottomNavigationPanel::ShowTitle() {
   if (!titleText) return;
-  titleText->SetText(Texts::Get(Texts::Key::MapPage));
+  titleText->SetText(events::Texts::Get(events::Texts::Key::MapPage));
   titleFade.Kill();
   titleFade = platform::Tween::Fade(*titleText, 1, Duration).SetUpdate(true);
 }
+
+}  // namespace menus

@@ -9,6 +9,8 @@ class GameObject;
 class Text;
 }  // namespace platform
 
+namespace menus {
+
 // The level map's page of the bottom bar: brings its title (and the settings shortcut beside it)
 // back in whenever the map becomes the page on screen.
 class EmptyBottomNavigationPanel : public platform::Component, public IButtonNavigationPanel {
@@ -32,3 +34,5 @@ class EmptyBottomNavigationPanel : public platform::Component, public IButtonNav
 
   platform::Tween titleFade;
 };
+
+}  // namespace menus

@@ -5,7 +5,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 
-namespace Menus {
+namespace menus {
 
 std::vector<platform::Tween> FadeGraphics(platform::GameObject& node, float alpha, float duration) {
   std::vector<platform::Tween> out;
@@ -16,9 +16,9 @@ std::vector<platform::Tween> FadeGraphics(platform::GameObject& node, float alph
   return out;
 }
 
-}  // namespace Menus
+}  // namespace menus
 
-namespace Menus {
+namespace menus {
 
 platform::Tween FadeText(platform::Text& text, float alpha, float duration) {
   platform::Text* label = &text;
@@ -28,4 +28,4 @@ platform::Tween FadeText(platform::Text& text, float alpha, float duration) {
       .SetUpdate(true);
 }
 
-}  // namespace Menus
+}  // namespace menus

@@ -9,7 +9,7 @@ class GameObject;
 class Text;
 }  // namespace platform
 
-namespace Menus {
+namespace menus {
 
 // Fades every graphic of `node` and its subtree to `alpha` in unscaled time, after stopping the
 // fades still running on those graphics, so a fade in never fights a fade out.
@@ -19,4 +19,4 @@ std::vector<platform::Tween> FadeGraphics(platform::GameObject& node, float alph
 // around it (which stops the fades running on its graphics) does not cut this one short.
 platform::Tween FadeText(platform::Text& text, float alpha, float duration);
 
-}  // namespace Menus
+}  // namespace menus

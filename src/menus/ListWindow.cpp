@@ -5,6 +5,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/ScrollRect.h"
 
+namespace menus {
+
 void ListWindow::SetRows(const std::vector<float>& heights) {
   Clear();
   tops.reserve(heights.size() + 1);
@@ -86,3 +88,5 @@ void ListWindow::Refresh() {
   first = from;
   end = to;
 }
+
+}  // namespace menus

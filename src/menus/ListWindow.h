@@ -11,6 +11,8 @@ class GameObject;
 class ScrollRect;
 }  // namespace platform
 
+namespace menus {
+
 // Keeps nodes only for the rows of a long vertical list that are in view or near it, so a list
 // of thousands costs what a screenful costs. The rows have known heights and lie top to bottom in
 // the scroll view's content, which hangs from the top of its viewport (pivot and anchors at the
@@ -56,3 +58,5 @@ class ListWindow : public platform::Component {
   std::vector<platform::GameObject*> nodes;
   int first = 0, end = 0;  // the rows shown: [first, end)
 };
+
+}  // namespace menus

@@ -2,6 +2,10 @@
 
 #include "platform/core/GameObject.h"
 
+namespace menus {
+
 void PageBase::Close() {
   gameObject().Destroy();
 }
+
+}  // namespace menus

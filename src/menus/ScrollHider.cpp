@@ -5,6 +5,8 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
 
+namespace menus {
+
 void ScrollHider::Start() {
   if (!scrollbar) return;
   for (platform::Graphic* g : scrollbar->GetComponentsInChildren<platform::Graphic>(true))
@@ -35,10 +37,12 @@ void ScrollHider::OnDestroy() {
 void ScrollHider::Fade(float alpha) {
   for (platform::Tween& t : fadesTween) t.Kill();
   fadesTween.clear();
-  if (scrollbar) fadesTween = Menus::FadeGraphics(*scrollbar, alpha, FadeDuration);
+  if (scrollbar) fadesTween = menus::FadeGraphics(*scrollbar, alpha, FadeDuration);
 }
 
 void ScrollHider::SetInteractive(bool on) {
   interactive = on;
   for (platform::Graphic* g : targets) g->raycastTarget = on;
 }
+
+}  // namespace menus

@@ -10,6 +10,8 @@ class GameObject;
 class Graphic;
 }  // namespace platform
 
+namespace menus {
+
 // Shows a scroll view's scrollbar while the view moves and fades it away a second after it stops;
 // a faded scrollbar takes no pointer, so it cannot be dragged.
 class ScrollHider : public platform::Component {
@@ -39,3 +41,5 @@ class ScrollHider : public platform::Component {
   std::vector<platform::Graphic*> targets;
   bool interactive = true;
 };
+
+}  // namespace menus

@@ -6,6 +6,8 @@
 #include "platform/core/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
+namespace menus {
+
 void ScrollThumb::LateUpdate() {
   if (!scroll || !thumb || !scroll->content() || !scroll->viewport()) return;
   const float view = scroll->viewport()->rectTransform()->Size().y;
@@ -21,3 +23,5 @@ void ScrollThumb::LateUpdate() {
   rect.Place({0.5f, 1}, {0, -(height / 2 + scrolled * (bar - height))},
              {rect.sizeDelta().x, height});
 }
+
+}  // namespace menus

@@ -7,6 +7,8 @@ class GameObject;
 class ScrollRect;
 }  // namespace platform
 
+namespace menus {
+
 // The thumb of a scroll view's bar: as tall, within the bar, as the part of the content in view,
 // and as far down as the view has scrolled. It only shows where the view is; the view takes the
 // drags.
@@ -21,3 +23,5 @@ class ScrollThumb : public platform::Component {
  protected:
   void LateUpdate() override;
 };
+
+}  // namespace menus

@@ -5,6 +5,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 
+namespace play {
+
 void AnswerSymbol::SetSprite(platform::SpritePtr sprite) {
   if (image) image->SetSprite(std::move(sprite));
 }
@@ -38,3 +40,5 @@ void AnswerSymbol::ChangeScale(float scale, float duration) {
         .SetUpdate(true);
   }
 }
+
+}  // namespace play

@@ -10,6 +10,8 @@ class Graphic;
 class Image;
 }  // namespace platform
 
+namespace play {
+
 // One letter cell of an answer row. Its picture stays empty until a word or a hint reveals it;
 // the reveal animations wait `index` x 0.1 s so a row fills from left to right.
 class AnswerSymbol : public platform::Component {
@@ -37,3 +39,5 @@ class AnswerSymbol : public platform::Component {
   int index = 0;
   std::string letter;
 };
+
+}  // namespace play

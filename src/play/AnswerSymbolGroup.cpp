@@ -16,12 +16,16 @@
 #include "play/AnswerSymbol.h"
 #include "play/AnswerText.h"
 
-void AnswerSymbolGroup::Construct(platform::Template answerSymbolTemplate, ISpriteManager& sprites,
-                                  platform::SignalBus& bus, platform::Template textPanelTemplate,
+namespace play {
+
+void AnswerSymbolGroup::Construct(platform::Template answerSymbolTemplate,
+                                  content::ISpriteManager& sprites, platform::SignalBus& bus,
+                                  platform::Template textPanelTemplate,
                                   AnswerSymbolGroupSpawner& groupSpawner,
                                   platform::GameObject* empty, AnswerData data,
-                                  platform::Instantiator scope, SingleWordModalFactory* wordModal,
-                                  LevelManager* manager, LevelSave* save) {
+                                  platform::Instantiator scope,
+                                  words::SingleWordModalFactory* wordModal, LevelManager* manager,
+                                  LevelSave* save) {
   answerSymbol = std::move(answerSymbolTemplate);
   resourceManager = &sprites;
   signalBus = &bus;
@@ -84,7 +88,8 @@ void AnswerSymbolGroup::PopImage(int i, const std::string& word) {
 
 void AnswerSymbolGroup::CreateAnswerText(const std::string& s) {
   if (!textParent || !textPanel) return;
-  const WordModel* entry = DictionaryData::Find(DictionaryIndex::ToUpper(s));
+  const content::WordModel* entry =
+      content::DictionaryData::Find(content::DictionaryIndex::ToUpper(s));
   if (!entry) {
     platform::log::Warning("answer row ", answerData.index, ": no dictionary entry for \"", s,
                            "\", so no translation is shown");
@@ -105,7 +110,7 @@ void AnswerSymbolGroup::ShowTranslation(const std::string& hintText) {
   if (text) text->ShowTextComplete();
 }
 
-void AnswerSymbolGroup::ShowLetter(const SaveWordModel& model, bool isAtLevelStart) {
+void AnswerSymbolGroup::ShowLetter(const events::SaveWordModel& model, bool isAtLevelStart) {
   hint = model.word;
   const int k = model.completedLetters;
   if (k == static_cast<int>(model.word.size())) return;
@@ -142,3 +147,5 @@ void AnswerSymbolGroup::Click() {
   if (!isAnswered || !singleWordModal) return;
   singleWordModal->Create(platform::ascii::Lower(answer));
 }
+
+}  // namespace play

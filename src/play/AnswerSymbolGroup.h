@@ -17,10 +17,14 @@ class GameObject;
 class SignalBus;
 }  // namespace platform
 
+namespace content {
+class ISpriteManager;
+}  // namespace content
+namespace play {
+
 class AnswerSymbol;
 class AnswerSymbolGroupSpawner;
 class AnswerText;
-class ISpriteManager;
 class LevelManager;
 class LevelSave;
 
@@ -45,16 +49,16 @@ class AnswerSymbolGroup : public platform::Component {
   platform::Button* adButton = nullptr;
   platform::Sequence adSequence;
 
-  void Construct(platform::Template answerSymbol, ISpriteManager& resourceManager,
+  void Construct(platform::Template answerSymbol, content::ISpriteManager& resourceManager,
                  platform::SignalBus& signalBus, platform::Template textPanel,
                  AnswerSymbolGroupSpawner& spawner, platform::GameObject* emptyAnswer,
                  AnswerData answerData, platform::Instantiator scope,
-                 SingleWordModalFactory* singleWordModal, LevelManager* levelManager,
+                 words::SingleWordModalFactory* singleWordModal, LevelManager* levelManager,
                  LevelSave* levelSave);
 
   void ShowTextComplete(const std::string& answerText);
   void ShowTranslation(const std::string& hintText);
-  void ShowLetter(const SaveWordModel& model, bool isAtLevelStart);
+  void ShowLetter(const events::SaveWordModel& model, bool isAtLevelStart);
   std::vector<std::string> SymbolComplete() const;
   std::vector<int> GetPartOfSymbolComplete() const { return textShow; }
   void Click();
@@ -84,13 +88,13 @@ class AnswerSymbolGroup : public platform::Component {
 
   platform::Template answerSymbol;
   platform::Template textPanel;
-  ISpriteManager* resourceManager = nullptr;
+  content::ISpriteManager* resourceManager = nullptr;
   platform::SignalBus* signalBus = nullptr;
   AnswerSymbolGroupSpawner* spawner = nullptr;
   platform::GameObject* emptyAnswer = nullptr;
   AnswerData answerData;
   platform::Instantiator cells;
-  SingleWordModalFactory* singleWordModal = nullptr;
+  words::SingleWordModalFactory* singleWordModal = nullptr;
   LevelManager* levelManager = nullptr;  // optional
   LevelSave* levelSave = nullptr;        // optional
 
@@ -104,3 +108,5 @@ class AnswerSymbolGroup : public platform::Component {
   platform::Tween flash;
   std::vector<int> textShow;
 };
+
+}  // namespace play

@@ -11,6 +11,8 @@
 #include "play/LevelManager.h"
 #include "play/LevelSave.h"
 
+namespace play {
+
 void AnswerSymbolGroupInstaller::InstallBindings(platform::di::Container& container) {
   if (!answerSymbolGroup || !answerSymbolGroupInstallerData.parent)
     throw std::logic_error("AnswerSymbolGroupInstaller needs a row template and a rows container");
@@ -25,10 +27,10 @@ void AnswerSymbolGroupInstaller::InstallBindings(platform::di::Container& contai
             rowTemplate, "AnswerSymbolGroup" + std::to_string(data.index), *rows, c);
         auto* row = node.GetComponent<AnswerSymbolGroup>();
         if (!row) throw std::logic_error("the answer row template has no AnswerSymbolGroup");
-        row->Construct(std::move(cell), c.Resolve<ISpriteManager>(),
+        row->Construct(std::move(cell), c.Resolve<content::ISpriteManager>(),
                        c.Resolve<platform::SignalBus>(), std::move(label),
                        c.Resolve<AnswerSymbolGroupSpawner>(), emptyAnswer, data,
-                       platform::Instantiator(c), c.TryResolve<SingleWordModalFactory>(),
+                       platform::Instantiator(c), c.TryResolve<words::SingleWordModalFactory>(),
                        c.TryResolve<LevelManager>(), c.TryResolve<LevelSave>());
         return row;
       });
@@ -36,6 +38,8 @@ void AnswerSymbolGroupInstaller::InstallBindings(platform::di::Container& contai
       std::make_shared<AnswerSymbolGroupInstallerData>(answerSymbolGroupInstallerData));
   container
       .BindInterfacesAndSelfTo<AnswerSymbolGroupSpawner, platform::di::IInitializable,
-                               IAnswerRows>()
+                               content::IAnswerRows>()
       .AsSingle();
 }
+
+}  // namespace play

@@ -9,6 +9,8 @@
 #include "play/AnswerSymbol.h"
 #include "play/AnswerText.h"
 
+namespace play {
+
 namespace {
 int Length(const std::string& word) {
   return static_cast<int>(word.size());
@@ -18,7 +20,7 @@ int Length(const std::string& word) {
 AnswerSymbolGroupSpawner::AnswerSymbolGroupSpawner(AnswerSymbolGroupInstallerData settings,
                                                    AnswerSymbolGroup::Factory& rowFactory,
                                                    platform::SignalBus& bus,
-                                                   const ILevelDataHandler& level)
+                                                   const content::ILevelDataHandler& level)
     : data(std::move(settings)), factory(&rowFactory), signalBus(&bus), levelDataHandler(&level) {}
 
 void AnswerSymbolGroupSpawner::Initialize() {
@@ -89,7 +91,7 @@ void AnswerSymbolGroupSpawner::TranslationHintUsed(
   ShowTranslation(std::string(signal.hint.begin(), signal.hint.end()));
 }
 
-void AnswerSymbolGroupSpawner::ShowLetters(const SaveWordModel& model) {
+void AnswerSymbolGroupSpawner::ShowLetters(const events::SaveWordModel& model) {
   if (AnswerSymbolGroup* row = SearchForLetterHint(model.word, Length(model.word)))
     row->ShowLetter(model, true);
 }
@@ -113,10 +115,10 @@ std::vector<AnswerSymbolGroup*> AnswerSymbolGroupSpawner::AnswerNotCompleteForSh
   return out;
 }
 
-std::vector<SaveWordModel> AnswerSymbolGroupSpawner::GetShowText() const {
-  std::vector<SaveWordModel> out;
+std::vector<events::SaveWordModel> AnswerSymbolGroupSpawner::GetShowText() const {
+  std::vector<events::SaveWordModel> out;
   for (const AnswerSymbolGroup* row : symbolGroups)
-    if (row->IsTextShowed()) out.push_back(SaveWordModel{0, row->GetWord()});
+    if (row->IsTextShowed()) out.push_back(events::SaveWordModel{0, row->GetWord()});
   return out;
 }
 
@@ -186,3 +188,5 @@ nlohmann::json AnswerSymbolGroupSpawner::State() const {
   }
   return rows;
 }
+
+}  // namespace play

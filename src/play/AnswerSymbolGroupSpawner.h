@@ -4,21 +4,25 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
 #include "content/IAnswerRows.h"
 #include "events/HintEvents.h"
 #include "events/PlayEvents.h"
-#include <nlohmann/json_fwd.hpp>
 #include "events/SaveWordModel.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Instantiate.h"
 #include "play/AnswerSymbolGroup.h"
 
+namespace content {
 class ILevelDataHandler;
+}  // namespace content
 namespace platform {
 class GameObject;
 class SignalBus;
 }  // namespace platform
+
+namespace play {
 
 // Scene settings of the answer area.
 struct AnswerSymbolGroupInstallerData {
@@ -36,13 +40,13 @@ struct ShowPartOfTextModel {
 
 // Builds one row per answer of the level and decides which row a word, a translation or a
 // letter hint goes to. Every search walks the rows in the order of the level's lengths.
-class AnswerSymbolGroupSpawner : public platform::di::IInitializable, public IAnswerRows {
+class AnswerSymbolGroupSpawner : public platform::di::IInitializable, public content::IAnswerRows {
  public:
   AnswerSymbolGroupSpawner(AnswerSymbolGroupInstallerData data, AnswerSymbolGroup::Factory& factory,
                            platform::SignalBus& signalBus,
-                           const ILevelDataHandler& levelDataHandler);
+                           const content::ILevelDataHandler& levelDataHandler);
   using Inject = platform::di::Args<AnswerSymbolGroupInstallerData, AnswerSymbolGroup::Factory&,
-                                    platform::SignalBus&, const ILevelDataHandler&>;
+                                    platform::SignalBus&, const content::ILevelDataHandler&>;
 
   void Initialize() override;
 
@@ -50,14 +54,14 @@ class AnswerSymbolGroupSpawner : public platform::di::IInitializable, public IAn
   // A row's word spelled again: its row flashes.
   void FlashAnswered(const GameEvents::WordAlreadyFound& obj);
   void ShowTranslation(const std::string& hint);
-  void ShowLetters(const SaveWordModel& model);
+  void ShowLetters(const events::SaveWordModel& model);
   void TranslationHintUsed(const GameEvents::SubmitTranslationHint& signal);
   void LetterHintUsed(const GameEvents::SubmitLetterHint& signal);
 
   std::vector<std::string> GetAnswerComplete() const override;
   std::vector<AnswerSymbolGroup*> AnswerNotCompleteForShowText() const;
   bool AnyRowForShowText() const override { return !AnswerNotCompleteForShowText().empty(); }
-  std::vector<SaveWordModel> GetShowText() const override;
+  std::vector<events::SaveWordModel> GetShowText() const override;
   std::vector<std::string> PartOfTextOffered() const override;
   platform::GameObject* FirstAnsweredRow() const override;
 
@@ -81,5 +85,7 @@ class AnswerSymbolGroupSpawner : public platform::di::IInitializable, public IAn
   AnswerSymbolGroup::Factory* factory;
   std::vector<AnswerSymbolGroup*> symbolGroups;
   platform::SignalBus* signalBus;
-  const ILevelDataHandler* levelDataHandler;
+  const content::ILevelDataHandler* levelDataHandler;
 };
+
+}  // namespace play

@@ -7,6 +7,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 
+namespace play {
+
 void AnswerText::Init(std::string text) {
   answerText = std::move(text);
   for (platform::Graphic* g : gameObject().GetComponentsInChildren<platform::Graphic>(true))
@@ -29,3 +31,5 @@ void AnswerText::ShowTextComplete() {
       .SetTarget(this)
       .SetUpdate(true);
 }
+
+}  // namespace play

@@ -8,6 +8,8 @@ namespace platform {
 class Text;
 }
 
+namespace play {
+
 // The Persian meaning under an answer row. It fades in when made; a later change of its text
 // fades the label out and back in, so a translation hint's label acknowledges the found word.
 class AnswerText : public platform::Component {
@@ -22,3 +24,5 @@ class AnswerText : public platform::Component {
  private:
   std::string answerText;
 };
+
+}  // namespace play

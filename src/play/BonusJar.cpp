@@ -13,6 +13,8 @@
 #include "play/LevelManager.h"
 #include "shell/PersianNumbers.h"
 
+namespace play {
+
 void BonusJar::Start() {
   if (list) list->SetActive(false);
   if (!BonusWordKeeper::Enabled()) {
@@ -43,7 +45,7 @@ int BonusJar::Count() const {
 }
 
 void BonusJar::Refresh() {
-  if (count) count->SetText(Persian::Number(Count()));
+  if (count) count->SetText(shell::Persian::Number(Count()));
 }
 
 // Scale leaves the layout alone; a pulse still running is finished first.
@@ -66,7 +68,7 @@ void BonusJar::OnClick() {
   for (auto it = words.rbegin(); it != words.rend(); ++it) {
     const std::string word = it->word;
     platform::GameObject* row = rows->CreateChild(word);
-    const WordModel* entry = DictionaryData::Find(word);
+    const content::WordModel* entry = content::DictionaryData::Find(word);
     if (rowTemplate) rowTemplate(*row, word, entry ? entry->persian : std::string());
     auto& rect = row->EnsureRectTransform();
     rect.Place({0.5f, 1}, {0, y}, {rect.sizeDelta().x, rowHeight}, {0.5f, 1});
@@ -101,7 +103,11 @@ bool BonusJar::ListOpen() const {
   return list && list->activeSelf();
 }
 
-template class platform::di::Injected<BonusJar>;
+}  // namespace play
+
+template class platform::di::Injected<play::BonusJar>;
+
+namespace play {
 
 nlohmann::json BonusJar::State() const {
   return {{"count", Count()},
@@ -110,3 +116,5 @@ nlohmann::json BonusJar::State() const {
           {"listed", Listed()},
           {"shown", gameObject().activeInHierarchy()}};
 }
+
+}  // namespace play

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "events/PlayEvents.h"
 #include <nlohmann/json_fwd.hpp>
+#include "events/PlayEvents.h"
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
@@ -16,6 +16,9 @@ class GameObject;
 class SignalBus;
 class Text;
 }  // namespace platform
+namespace play {
+
+// namespace platform
 class LevelManager;
 
 // The jar of the level's bonus words: its badge counts them, a press lists them (newest first)
@@ -33,8 +36,10 @@ class BonusJar : public platform::Component, public platform::di::Injected<Bonus
                      const std::string& meaning)>
       rowTemplate;
 
-  using Inject = platform::di::Args<LevelManager&, platform::SignalBus&, SingleWordModalFactory*>;
-  void Construct(LevelManager& levels, platform::SignalBus& bus, SingleWordModalFactory* page) {
+  using Inject =
+      platform::di::Args<LevelManager&, platform::SignalBus&, words::SingleWordModalFactory*>;
+  void Construct(LevelManager& levels, platform::SignalBus& bus,
+                 words::SingleWordModalFactory* page) {
     manager = &levels;
     signalBus = &bus;
     pages = page;
@@ -64,9 +69,11 @@ class BonusJar : public platform::Component, public platform::di::Injected<Bonus
 
   LevelManager* manager = nullptr;
   platform::SignalBus* signalBus = nullptr;
-  SingleWordModalFactory* pages = nullptr;
+  words::SingleWordModalFactory* pages = nullptr;
   platform::Tween pulse;
   int pulses = 0;
 };
 
-extern template class platform::di::Injected<BonusJar>;
+}  // namespace play
+
+extern template class platform::di::Injected<play::BonusJar>;

@@ -16,9 +16,12 @@
 #include "services/remoteconfig/ValueGetter.h"
 #include "words/FoundWordManager.h"
 
+namespace play {
+
 BonusWordKeeper::BonusWordKeeper(platform::SignalBus& signalBus, LevelManager& levelManager,
                                  LevelSave& levelSave, LevelMap::LevelDataHandler& levelDataHandler,
-                                 ResourceManager& resourceManager, FoundWordManager& foundWords,
+                                 coins::ResourceManager& resourceManager,
+                                 words::FoundWordManager& foundWords,
                                  platform::PlayerStore& playerStore)
     : signalBus(signalBus),
       levelManager(levelManager),
@@ -38,8 +41,8 @@ bool BonusWordKeeper::Enabled() {
 bool BonusWordKeeper::WouldPay(const std::string& lower) const {
   if (paid.Has(lower)) return false;
   const auto& words = foundWords.GetFromFile();
-  const auto known =
-      std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.name == lower; });
+  const auto known = std::find_if(words.begin(), words.end(),
+                                  [&](const events::Word& w) { return w.name == lower; });
   return known == words.end() || known->bonus;
 }
 
@@ -51,7 +54,7 @@ void BonusWordKeeper::Keep(std::string_view word) {
   const bool pays = WouldPay(lower);
   {
     auto step = levelSave.BeginStep();
-    signalBus.Fire(GameEvents::NewWordFound{::Word{lower, level, false, true}});
+    signalBus.Fire(GameEvents::NewWordFound{::events::Word{lower, level, false, true}});
     levelManager.AddBonusWord(word);
     if (pays) {
       paid.Set(lower, std::to_string(level));
@@ -62,3 +65,5 @@ void BonusWordKeeper::Keep(std::string_view word) {
   signalBus.Fire(
       GameEvents::BonusWordFound{std::vector<char>(word.begin(), word.end()), pays ? kCoins : 0});
 }
+
+}  // namespace play

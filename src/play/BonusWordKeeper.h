@@ -5,10 +5,16 @@
 
 #include "platform/di/Inject.h"
 
-class FoundWordManager;
+namespace coins {
+class ResourceManager;
+}  // namespace coins
+namespace play {
 class LevelManager;
 class LevelSave;
-class ResourceManager;
+}  // namespace play
+namespace words {
+class FoundWordManager;
+}  // namespace words
 namespace LevelMap {
 class LevelDataHandler;
 }
@@ -17,6 +23,8 @@ class NamedStore;
 class PlayerStore;
 class SignalBus;
 }  // namespace platform
+
+namespace play {
 
 // Keeps a bonus word: a dictionary word of the tiles that fills no row. It joins the level's
 // record and the player's collection, and the first time a word comes into the collection as a
@@ -30,11 +38,12 @@ class BonusWordKeeper {
   static constexpr const char* kCoinName = "bonus_word";
 
   BonusWordKeeper(platform::SignalBus& signalBus, LevelManager& levelManager, LevelSave& levelSave,
-                  LevelMap::LevelDataHandler& levelDataHandler, ResourceManager& resourceManager,
-                  FoundWordManager& foundWords, platform::PlayerStore& playerStore);
+                  LevelMap::LevelDataHandler& levelDataHandler,
+                  coins::ResourceManager& resourceManager, words::FoundWordManager& foundWords,
+                  platform::PlayerStore& playerStore);
   using Inject = platform::di::Args<platform::SignalBus&, LevelManager&, LevelSave&,
-                                    LevelMap::LevelDataHandler&, ResourceManager&,
-                                    FoundWordManager&, platform::PlayerStore&>;
+                                    LevelMap::LevelDataHandler&, coins::ResourceManager&,
+                                    words::FoundWordManager&, platform::PlayerStore&>;
 
   // The remote switch; read at each word, so an activation reaches the level being played.
   static bool Enabled();
@@ -49,7 +58,9 @@ class BonusWordKeeper {
   LevelManager& levelManager;
   LevelSave& levelSave;
   LevelMap::LevelDataHandler& levelDataHandler;
-  ResourceManager& resourceManager;
-  FoundWordManager& foundWords;
+  coins::ResourceManager& resourceManager;
+  words::FoundWordManager& foundWords;
   platform::NamedStore& paid;
 };
+
+}  // namespace play

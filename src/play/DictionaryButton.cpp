@@ -6,6 +6,8 @@
 #include "platform/ui/Image.h"
 #include "play/LevelManager.h"
 
+namespace play {
+
 void DictionaryButton::Construct(LevelManager& levelManager, platform::SignalBus& bus,
                                  MultiWordModalFactory* modals) {
   manager = &levelManager;
@@ -46,8 +48,11 @@ void DictionaryButton::OnClick() {
 
 std::vector<std::string> DictionaryButton::ExtractSubmittedWords() const {
   std::vector<std::string> words;
-  for (const SaveWordModel& found : manager->GetSubmittedWords()) words.push_back(found.word);
+  for (const events::SaveWordModel& found : manager->GetSubmittedWords())
+    words.push_back(found.word);
   return words;
 }
 
-template class platform::di::Injected<DictionaryButton>;
+}  // namespace play
+
+template class platform::di::Injected<play::DictionaryButton>;

@@ -13,6 +13,9 @@ class Button;
 class Image;
 class SignalBus;
 }  // namespace platform
+namespace play {
+
+// namespace platform
 class LevelManager;
 
 // The level screen's way to the pages of the words found so far. It looks unavailable until the
@@ -21,7 +24,7 @@ class DictionaryButton : public platform::Component,
                          public platform::di::Injected<DictionaryButton> {
  public:
   // Set by the scene.
-  ButtonSpriteSetting setting;
+  words::ButtonSpriteSetting setting;
   platform::Button* button = nullptr;
   platform::Image* image = nullptr;
 
@@ -46,4 +49,6 @@ class DictionaryButton : public platform::Component,
   bool subscribed = false;
 };
 
-extern template class platform::di::Injected<DictionaryButton>;
+}  // namespace play
+
+extern template class platform::di::Injected<play::DictionaryButton>;

@@ -7,6 +7,8 @@
 #include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 
+namespace play {
+
 void EncourageManager::Construct(platform::SignalBus& bus, platform::Instantiator scope) {
   signalBus = &bus;
   ui = scope;
@@ -50,4 +52,6 @@ void EncourageManager::Spawn() {
   ui.Instantiate(entry.ui, "Encourage", *canvas);
 }
 
-template class platform::di::Injected<EncourageManager>;
+}  // namespace play
+
+template class platform::di::Injected<play::EncourageManager>;

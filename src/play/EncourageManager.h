@@ -10,6 +10,8 @@ namespace platform {
 class SignalBus;
 }
 
+namespace play {
+
 // One kind of praise popup.
 struct EncourageData {
   platform::Template ui;  // carries an EncourageTextAnimation; empty spawns nothing
@@ -50,4 +52,6 @@ class EncourageManager : public platform::Component,
   platform::Instantiator ui;
 };
 
-extern template class platform::di::Injected<EncourageManager>;
+}  // namespace play
+
+extern template class platform::di::Injected<play::EncourageManager>;

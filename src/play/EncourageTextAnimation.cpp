@@ -5,6 +5,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 
+namespace play {
+
 void EncourageTextAnimation::Start() {
   if (text && !textStrings.empty()) {
     std::size_t chosen = 0;
@@ -32,3 +34,5 @@ void EncourageTextAnimation::Start() {
         if (self) self->gameObject().Destroy();
       });
 }
+
+}  // namespace play

@@ -9,6 +9,8 @@ namespace platform {
 class Text;
 }
 
+namespace play {
+
 // A praise popup: drops from above the screen to its middle with an elastic bounce, then flies
 // off the top and goes. Its parent must fill the screen.
 class EncourageTextAnimation : public platform::Component {
@@ -25,3 +27,5 @@ class EncourageTextAnimation : public platform::Component {
  protected:
   void Start() override;
 };
+
+}  // namespace play

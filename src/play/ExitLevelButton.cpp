@@ -4,8 +4,12 @@
 #include "platform/di/Injected.h"
 #include "platform/scene/SceneManager.h"
 
+namespace play {
+
 void ExitLevelButton::OnClick() {
-  if (scenes) scenes->LoadScene(SceneNames::kMainMenu);
+  if (scenes) scenes->LoadScene(events::SceneNames::kMainMenu);
 }
 
-template class platform::di::Injected<ExitLevelButton>;
+}  // namespace play
+
+template class platform::di::Injected<play::ExitLevelButton>;

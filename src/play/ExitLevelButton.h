@@ -7,6 +7,8 @@ namespace platform {
 class SceneManager;
 }
 
+namespace play {
+
 // The level screen's way back to the main menu (without the season-list setting of a win).
 class ExitLevelButton : public platform::Component, public platform::di::Injected<ExitLevelButton> {
  public:
@@ -18,4 +20,6 @@ class ExitLevelButton : public platform::Component, public platform::di::Injecte
   platform::SceneManager* scenes = nullptr;
 };
 
-extern template class platform::di::Injected<ExitLevelButton>;
+}  // namespace play
+
+extern template class platform::di::Injected<play::ExitLevelButton>;

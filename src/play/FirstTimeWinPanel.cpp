@@ -11,7 +11,9 @@
 #include "shell/PersianNumbers.h"
 #include "words/SoundManager.h"
 
-void FirstTimeWinPanel::Construct(ResourceManager& resources, SoundManager* sound) {
+namespace play {
+
+void FirstTimeWinPanel::Construct(coins::ResourceManager& resources, words::SoundManager* sound) {
   resourceManager = &resources;
   soundManager = sound;
 }
@@ -58,11 +60,13 @@ void FirstTimeWinPanel::Resize(platform::Transform& transformSize, float delay, 
 }
 
 std::string FirstTimeWinPanel::RewardText(int value) {
-  return std::string("+").append(Persian::Number(value));
+  return std::string("+").append(shell::Persian::Number(value));
 }
 
 void FirstTimeWinPanel::SetCoinText(int value) {
   if (coinText) coinText->SetText(RewardText(value));
 }
 
-template class platform::di::Injected<FirstTimeWinPanel>;
+}  // namespace play
+
+template class platform::di::Injected<play::FirstTimeWinPanel>;

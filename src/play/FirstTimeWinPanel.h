@@ -10,8 +10,14 @@ class GameObject;
 class Text;
 class Transform;
 }  // namespace platform
+namespace coins {
 class ResourceManager;
+}  // namespace coins
+namespace words {
 class SoundManager;
+}  // namespace words
+
+namespace play {
 
 // The coin reward of a first-time win: a label counting up to the reward, a pulsing coin and the
 // credit to the balance. A replay hides the whole reward group.
@@ -25,8 +31,8 @@ class FirstTimeWinPanel : public WinTypePanel, public platform::di::Injected<Fir
   platform::Text* coinText = nullptr;
   platform::GameObject* coin = nullptr;
 
-  void Construct(ResourceManager& resourceManager, SoundManager* soundManager);
-  using Inject = platform::di::Args<ResourceManager&, SoundManager*>;
+  void Construct(coins::ResourceManager& resourceManager, words::SoundManager* soundManager);
+  using Inject = platform::di::Args<coins::ResourceManager&, words::SoundManager*>;
 
   void Init(bool levelPassed);
   void CoinTextAnimation(int endValue);
@@ -35,8 +41,10 @@ class FirstTimeWinPanel : public WinTypePanel, public platform::di::Injected<Fir
  private:
   void SetCoinText(int value);
 
-  ResourceManager* resourceManager = nullptr;
-  SoundManager* soundManager = nullptr;
+  coins::ResourceManager* resourceManager = nullptr;
+  words::SoundManager* soundManager = nullptr;
 };
 
-extern template class platform::di::Injected<FirstTimeWinPanel>;
+}  // namespace play
+
+extern template class platform::di::Injected<play::FirstTimeWinPanel>;

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "content/ILevelDataHandler.h"
-#include "content/LevelMapDataHandler.h"
 #include "content/LevelMapData.h"
+#include "content/LevelMapDataHandler.h"
 #include "events/WordEvents.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/text/Ascii.h"
@@ -16,23 +16,25 @@
 #include "play/WinHandler.h"
 #include "services/analytics/EventTracker.h"
 
+namespace play {
+
 namespace {
 
 std::string Text(const std::vector<char>& chars) {
   return std::string(chars.begin(), chars.end());
 }
 
-bool Holds(const SaveWordList& list, std::string_view word) {
+bool Holds(const content::SaveWordList& list, std::string_view word) {
   return std::any_of(list.begin(), list.end(),
-                     [&](const SaveWordModel& entry) { return entry.word == word; });
+                     [&](const events::SaveWordModel& entry) { return entry.word == word; });
 }
 
 }  // namespace
 
 LevelManager::LevelManager(platform::SignalBus& signalBus,
-                           const ILevelDataHandler& iLevelDataHandler, LevelSave& levelSave,
-                           LevelMap::LevelDataHandler& levelDataHandler,
-                           AnswerSymbolGroupSpawner& spawner, EventTracker& eventTracker,
+                           const content::ILevelDataHandler& iLevelDataHandler,
+                           LevelSave& levelSave, LevelMap::LevelDataHandler& levelDataHandler,
+                           AnswerSymbolGroupSpawner& spawner, services::EventTracker& eventTracker,
                            LevelTimer& levelTimer, WinHandler& winHandler)
     : signalBus(signalBus),
       iLevelDataHandler(iLevelDataHandler),
@@ -45,7 +47,7 @@ LevelManager::LevelManager(platform::SignalBus& signalBus,
       sceneLevelNumber(levelDataHandler.Data().LevelNumber) {
   LoadSave();
   // What was saved, not the live lists: a word found before the chain ends is not restored twice.
-  SubmittedModel saved;
+  content::SubmittedModel saved;
   *saved.submittedWords = *submittedModel.submittedWords;
   *saved.translationHint = *submittedModel.translationHint;
   *saved.letterHintWord = *submittedModel.letterHintWord;
@@ -55,13 +57,13 @@ LevelManager::LevelManager(platform::SignalBus& signalBus,
   signalBus.Subscribe<GameEvents::SubmitTranslationHint, &LevelManager::SubmitTranslationHint>(
       this);
   signalBus.Subscribe<GameEvents::SubmitLetterHint, &LevelManager::SubmitLetterHint>(this);
-  levelNumber = static_cast<int>(LevelMapData::GetLastLevel());
+  levelNumber = static_cast<int>(content::LevelMapData::GetLastLevel());
 }
 
 // Level 1 never resumes: it works on lists of its own, handed to the record at dispose.
 void LevelManager::LoadSave() {
-  LevelSaveData save = levelSave.GetSave();
-  if (levelDataHandler.Data().LevelNumber == 1) save = LevelSaveData{};
+  content::LevelSaveData save = levelSave.GetSave();
+  if (levelDataHandler.Data().LevelNumber == 1) save = content::LevelSaveData{};
   submittedModel.translationHint = save.translationHint;
   submittedModel.submittedWords = save.submittedWords;
   submittedModel.letterHintWord = save.letterHintWord;
@@ -72,22 +74,22 @@ void LevelManager::LoadSave() {
 // 0.1 s, translations 0.1 s later, found words right after. Real time, like every presentation.
 // Every hinted word claims its row in the order the hints came, those with no letter showing
 // (a translation's) too, so a reopened level puts each hint back on the row it had.
-void LevelManager::ShowAllLetterHints(const SubmittedModel& model) {
+void LevelManager::ShowAllLetterHints(const content::SubmittedModel& model) {
   platform::Tween::DelayedCall(
       kRestoreDelay,
       [this, model] {
-        for (const SaveWordModel& entry : *model.letterHintWord) spawner.ShowLetters(entry);
+        for (const events::SaveWordModel& entry : *model.letterHintWord) spawner.ShowLetters(entry);
         ShowAllTranslationHints(model);
       },
       true)
       .SetTarget(&lifetime);
 }
 
-void LevelManager::ShowAllTranslationHints(const SubmittedModel& model) {
+void LevelManager::ShowAllTranslationHints(const content::SubmittedModel& model) {
   platform::Tween::DelayedCall(
       kRestoreDelay,
       [this, model] {
-        for (const SaveWordModel& entry : *model.translationHint)
+        for (const events::SaveWordModel& entry : *model.translationHint)
           if (!entry.word.empty()) spawner.ShowTranslation(entry.word);
         ShowAllCompletedAnswer(model);
       },
@@ -96,8 +98,8 @@ void LevelManager::ShowAllTranslationHints(const SubmittedModel& model) {
 }
 
 // Straight to the rows, not through the bus: a restored word is not found again.
-void LevelManager::ShowAllCompletedAnswer(const SubmittedModel& model) {
-  for (const SaveWordModel& entry : *model.submittedWords) {
+void LevelManager::ShowAllCompletedAnswer(const content::SubmittedModel& model) {
+  for (const events::SaveWordModel& entry : *model.submittedWords) {
     if (entry.word.empty()) continue;
     GameEvents::SubmitSuccess restored;
     restored.answer.assign(entry.word.begin(), entry.word.end());
@@ -110,8 +112,8 @@ void LevelManager::ShowAllCompletedAnswer(const SubmittedModel& model) {
 void LevelManager::AddToSubmittedList(const GameEvents::SubmitSuccess& obj) {
   const std::string answer = Text(obj.answer);
   signalBus.Fire(GameEvents::NewWordFound{
-      ::Word{platform::ascii::Lower(answer), levelDataHandler.Data().LevelNumber, false}});
-  submittedModel.submittedWords->push_back(SaveWordModel{0, answer});
+      ::events::Word{platform::ascii::Lower(answer), levelDataHandler.Data().LevelNumber, false}});
+  submittedModel.submittedWords->push_back(events::SaveWordModel{0, answer});
   CheckWinConditions();
   StoreProgress();
 }
@@ -122,20 +124,20 @@ void LevelManager::IncreaseSubmitFailCount(const GameEvents::SubmitFail& submitF
 
 void LevelManager::SubmitTranslationHint(const GameEvents::SubmitTranslationHint& signal) {
   const std::string hint = Text(signal.hint);
-  submittedModel.translationHint->push_back(SaveWordModel{0, hint});
+  submittedModel.translationHint->push_back(events::SaveWordModel{0, hint});
   if (!Holds(*submittedModel.letterHintWord, hint))
-    submittedModel.letterHintWord->push_back(SaveWordModel{0, hint});
+    submittedModel.letterHintWord->push_back(events::SaveWordModel{0, hint});
   StoreProgress();
 }
 
 // One letter per record, whatever count the record claims.
 void LevelManager::SubmitLetterHint(const GameEvents::SubmitLetterHint& signal) {
   const std::string& hint = signal.hint.word;
-  SaveWordList& list = *submittedModel.letterHintWord;
+  content::SaveWordList& list = *submittedModel.letterHintWord;
   const auto entry = std::find_if(list.begin(), list.end(),
-                                  [&](const SaveWordModel& e) { return e.word == hint; });
+                                  [&](const events::SaveWordModel& e) { return e.word == hint; });
   if (entry == list.end()) {
-    list.push_back(SaveWordModel{1, hint});
+    list.push_back(events::SaveWordModel{1, hint});
     StoreProgress();
     return;
   }
@@ -183,12 +185,13 @@ void LevelManager::SendWinEvent() {
 // stays fillable by a word the player can type.
 bool LevelManager::CheckWordSizeFound(std::string_view text) const {
   const int length = static_cast<int>(text.size());
-  const int taken =
-      CountDistinctWords({submittedModel.submittedWords.get(), submittedModel.translationHint.get(),
-                          submittedModel.letterHintWord.get()},
-                         length);
+  const int taken = content::CountDistinctWords(
+      {submittedModel.submittedWords.get(), submittedModel.translationHint.get(),
+       submittedModel.letterHintWord.get()},
+      length);
   const int slots = GetPhraseCount(length);
-  if (CountDistinctWords({submittedModel.submittedWords.get()}, length) >= slots) return false;
+  if (content::CountDistinctWords({submittedModel.submittedWords.get()}, length) >= slots)
+    return false;
   const bool hinted =
       !submittedModel.translationHint->empty() || !submittedModel.letterHintWord->empty();
   if (taken >= slots && hinted) return CheckForHints(text);
@@ -210,7 +213,7 @@ bool LevelManager::CheckForBonus(std::string_view word) const {
 }
 
 void LevelManager::AddBonusWord(std::string_view word) {
-  submittedModel.bonusWords->push_back(SaveWordModel{0, std::string(word)});
+  submittedModel.bonusWords->push_back(events::SaveWordModel{0, std::string(word)});
   StoreProgress();
 }
 
@@ -239,13 +242,13 @@ void LevelManager::BackToMenu() {
 }
 
 nlohmann::json LevelManager::State() const {
-  auto words = [](const SaveWordList& list) {
+  auto words = [](const content::SaveWordList& list) {
     nlohmann::json out = nlohmann::json::array();
-    for (const SaveWordModel& entry : list) out.push_back(entry.word);
+    for (const events::SaveWordModel& entry : list) out.push_back(entry.word);
     return out;
   };
   nlohmann::json letters = nlohmann::json::array();
-  for (const SaveWordModel& entry : *submittedModel.letterHintWord)
+  for (const events::SaveWordModel& entry : *submittedModel.letterHintWord)
     letters.push_back({{"word", entry.word}, {"completedLetters", entry.completedLetters}});
   return {{"level", sceneLevelNumber},
           {"submittedWords", words(*submittedModel.submittedWords)},
@@ -254,3 +257,5 @@ nlohmann::json LevelManager::State() const {
           {"bonusWords", words(*submittedModel.bonusWords)},
           {"submitFailCount", submitFailCount}};
 }
+
+}  // namespace play

@@ -13,12 +13,18 @@
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
 
-class AnswerSymbolGroupSpawner;
-class EventTracker;
+namespace content {
 class ILevelDataHandler;
+}  // namespace content
+namespace play {
+class AnswerSymbolGroupSpawner;
 class LevelSave;
 class LevelTimer;
 class WinHandler;
+}  // namespace play
+namespace services {
+class EventTracker;
+}  // namespace services
 namespace LevelMap {
 class LevelDataHandler;
 }
@@ -26,18 +32,21 @@ namespace platform {
 class SignalBus;
 }
 
+namespace play {
+
 // The referee of one level: keeps the words found and the words reserved by hints, answers the
 // validator's questions, decides the win, restores a saved level, and stores the lists with
 // every accepted word and every hint.
-class LevelManager : public platform::di::IDisposable, public ILevelWords {
+class LevelManager : public platform::di::IDisposable, public content::ILevelWords {
  public:
-  LevelManager(platform::SignalBus& signalBus, const ILevelDataHandler& iLevelDataHandler,
+  LevelManager(platform::SignalBus& signalBus, const content::ILevelDataHandler& iLevelDataHandler,
                LevelSave& levelSave, LevelMap::LevelDataHandler& levelDataHandler,
-               AnswerSymbolGroupSpawner& spawner, EventTracker& eventTracker,
+               AnswerSymbolGroupSpawner& spawner, services::EventTracker& eventTracker,
                LevelTimer& levelTimer, WinHandler& winHandler);
-  using Inject = platform::di::Args<platform::SignalBus&, const ILevelDataHandler&, LevelSave&,
-                                    LevelMap::LevelDataHandler&, AnswerSymbolGroupSpawner&,
-                                    EventTracker&, LevelTimer&, WinHandler&>;
+  using Inject =
+      platform::di::Args<platform::SignalBus&, const content::ILevelDataHandler&, LevelSave&,
+                         LevelMap::LevelDataHandler&, AnswerSymbolGroupSpawner&,
+                         services::EventTracker&, LevelTimer&, WinHandler&>;
 
   void AddToSubmittedList(const GameEvents::SubmitSuccess& obj);
   void IncreaseSubmitFailCount(const GameEvents::SubmitFail& submitFail);
@@ -64,9 +73,9 @@ class LevelManager : public platform::di::IDisposable, public ILevelWords {
   void RetryLevel();
   void BackToMenu();
 
-  SubmittedModel& GetSubmittedModel() override { return submittedModel; }
-  const SaveWordList& GetSubmittedWords() const { return *submittedModel.submittedWords; }
-  const SaveWordList& GetBonusWords() const { return *submittedModel.bonusWords; }
+  content::SubmittedModel& GetSubmittedModel() override { return submittedModel; }
+  const content::SaveWordList& GetSubmittedWords() const { return *submittedModel.submittedWords; }
+  const content::SaveWordList& GetBonusWords() const { return *submittedModel.bonusWords; }
   // The highest unlocked level when the scene was built.
   int GetLevelNumber() const { return levelNumber; }
   int GetSubmitFailCount() const { return submitFailCount; }
@@ -77,20 +86,20 @@ class LevelManager : public platform::di::IDisposable, public ILevelWords {
 
  private:
   void LoadSave();
-  void ShowAllLetterHints(const SubmittedModel& model);
-  void ShowAllTranslationHints(const SubmittedModel& model);
-  void ShowAllCompletedAnswer(const SubmittedModel& model);
+  void ShowAllLetterHints(const content::SubmittedModel& model);
+  void ShowAllTranslationHints(const content::SubmittedModel& model);
+  void ShowAllCompletedAnswer(const content::SubmittedModel& model);
   void CheckWinConditions();
   void OnPlayerWin();
   void SendWinEvent();
   void StoreProgress();
 
   platform::SignalBus& signalBus;
-  const ILevelDataHandler& iLevelDataHandler;
+  const content::ILevelDataHandler& iLevelDataHandler;
   LevelSave& levelSave;
   LevelMap::LevelDataHandler& levelDataHandler;
   AnswerSymbolGroupSpawner& spawner;
-  EventTracker& eventTracker;
+  services::EventTracker& eventTracker;
   LevelTimer& levelTimer;
   WinHandler& winHandler;
 
@@ -98,7 +107,9 @@ class LevelManager : public platform::di::IDisposable, public ILevelWords {
   int sceneLevelNumber = 0;  // the level played in this scene
   int submitFailCount = 0;
   bool won = false;
-  SubmittedModel submittedModel;
+  content::SubmittedModel submittedModel;
   // The restore timers die with the manager.
   platform::Object lifetime;
 };
+
+}  // namespace play

@@ -6,22 +6,25 @@
 #include "platform/log/Log.h"
 #include "play/LevelSaveLoader.h"
 
+namespace play {
+
 LevelSave::LevelSave(LevelSaveLoader& levelSaveLoader)
     : levelSaveLoader(levelSaveLoader), haveSave(levelSaveLoader.HaveLevelSave()) {}
 
-LevelSaveData& LevelSave::GetSave() {
+content::LevelSaveData& LevelSave::GetSave() {
   if (levelSaveCash) return *levelSaveCash;
   if (haveSave) {
     levelSaveCash = levelSaveLoader.GetSave();
     if (levelSaveCash->isValid) return *levelSaveCash;
   }
-  levelSaveCash = LevelSaveData{};
+  levelSaveCash = content::LevelSaveData{};
   return *levelSaveCash;
 }
 
-void LevelSave::SetSubmitted(const SaveWordList&, SharedWordList submittedWords,
-                             SharedWordList letterHintWord, SharedWordList translationHint) {
-  LevelSaveData& save = GetSave();
+void LevelSave::SetSubmitted(const content::SaveWordList&, content::SharedWordList submittedWords,
+                             content::SharedWordList letterHintWord,
+                             content::SharedWordList translationHint) {
+  content::LevelSaveData& save = GetSave();
   save.submittedWords = std::move(submittedWords);
   save.letterHintWord = std::move(letterHintWord);
   save.translationHint = std::move(translationHint);
@@ -53,3 +56,5 @@ void LevelSave::LateDispose() {
     platform::log::Error("level progress not saved: ", error.what());
   }
 }
+
+}  // namespace play

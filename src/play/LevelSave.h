@@ -8,21 +8,24 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/store/PlayerStore.h"
 
+namespace play {
+
 class LevelSaveLoader;
 
 // The level's progress record while the level scene lives: read once, written on every change
 // of progress, wiped in the step of the win, and written (or wiped) once more when the scene
 // ends, after every dispose has run.
-class LevelSave : public platform::di::ILateDisposable, public ILevelRecord {
+class LevelSave : public platform::di::ILateDisposable, public content::ILevelRecord {
  public:
   explicit LevelSave(LevelSaveLoader& levelSaveLoader);
   using Inject = platform::di::Args<LevelSaveLoader&>;
 
   // A stored record counts only when it is valid; otherwise a new one is cached.
-  LevelSaveData& GetSave() override;
+  content::LevelSaveData& GetSave() override;
   // `showText` is not kept.
-  void SetSubmitted(const SaveWordList& showText, SharedWordList submittedWords,
-                    SharedWordList letterHintWord, SharedWordList translationHint);
+  void SetSubmitted(const content::SaveWordList& showText, content::SharedWordList submittedWords,
+                    content::SharedWordList letterHintWord,
+                    content::SharedWordList translationHint);
   void ClearAfterExit() { clearAfterExit = true; }
   // Writes the cached record now, as progress of an unfinished level; nothing once the level
   // is to be cleared.
@@ -40,6 +43,8 @@ class LevelSave : public platform::di::ILateDisposable, public ILevelRecord {
 
  private:
   LevelSaveLoader& levelSaveLoader;
-  std::optional<LevelSaveData> levelSaveCash;
+  std::optional<content::LevelSaveData> levelSaveCash;
   bool haveSave = false;
 };
+
+}  // namespace play

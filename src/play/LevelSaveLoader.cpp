@@ -11,6 +11,8 @@
 #include "platform/store/PlayerStore.h"
 #include "platform/text/Utf8.h"
 
+namespace play {
+
 LevelSaveLoader::LevelSaveLoader(const LevelMap::LevelDataHandler& levelDataHandler,
                                  platform::PlayerStore& store, std::filesystem::path dataFolder,
                                  const Brisola::LevelModel* level)
@@ -31,18 +33,18 @@ bool LevelSaveLoader::HaveLevelSave() const {
   return store.Has(levelHash);
 }
 
-LevelSaveData LevelSaveLoader::GetSave() const {
+content::LevelSaveData LevelSaveLoader::GetSave() const {
   const std::string text = store.Get(levelHash).value_or(std::string());
   if (text.empty()) return {};
   const std::string source =
       std::string(FileName) + " entry of level " + std::to_string(levelNumber);
-  LevelSaveData save;
+  content::LevelSaveData save;
   try {
-    save = LevelSaveData::FromJson(text, source);
+    save = content::LevelSaveData::FromJson(text, source);
   } catch (const std::exception& error) {
     if (KeepAside(text, error.what()))
       platform::log::Error("the level goes on from what could be read");
-    return LevelSaveData::FromReadablePart(text);
+    return content::LevelSaveData::FromReadablePart(text);
   }
   // Well formed but not this level's: words never found must not count toward the win.
   if (const std::string problem = level ? save.ProblemFor(*level) : std::string();
@@ -73,12 +75,14 @@ bool LevelSaveLoader::KeepAside(const std::string& text, const std::string& why)
   }
 }
 
-void LevelSaveLoader::Save(const LevelSaveData& levelSave) {
+void LevelSaveLoader::Save(const content::LevelSaveData& levelSave) {
   if (held) return;
   store.Set(levelHash, levelSave.ToJson());
   store.Save();
 }
 
 void LevelSaveLoader::ClearSave() {
-  Save(LevelSaveData{});
+  Save(content::LevelSaveData{});
 }
+
+}  // namespace play

@@ -15,6 +15,8 @@ class NamedStore;
 class PlayerStore;
 }  // namespace platform
 
+namespace play {
+
 // Reads and writes the stored progress of the level that is current when the loader is made.
 // The key is fixed then, so wiping a won level wipes its own entry even after the level number
 // has moved on.
@@ -34,8 +36,8 @@ class LevelSaveLoader {
   bool HaveLevelSave() const;
   // A damaged entry is logged and kept aside in the data folder, and what can still be read of
   // it is returned, so the level stays playable.
-  LevelSaveData GetSave() const;
-  void Save(const LevelSaveData& levelSave);
+  content::LevelSaveData GetSave() const;
+  void Save(const content::LevelSaveData& levelSave);
   void ClearSave();
 
   const std::string& Key() const { return levelHash; }
@@ -55,3 +57,5 @@ class LevelSaveLoader {
   // could be made.
   bool KeepAside(const std::string& text, const std::string& why) const;
 };
+
+}  // namespace play

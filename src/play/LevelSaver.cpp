@@ -3,6 +3,8 @@
 #include "platform/di/Injected.h"
 #include "play/LevelManager.h"
 
+namespace play {
+
 void LevelSaver::OnApplicationPause(bool) {
   Keep();
 }
@@ -19,4 +21,6 @@ void LevelSaver::Keep() {
   if (LevelManager* manager = levelManager.Get()) manager->Dispose();
 }
 
-template class platform::di::Injected<LevelSaver>;
+}  // namespace play
+
+template class platform::di::Injected<play::LevelSaver>;

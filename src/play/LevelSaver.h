@@ -3,6 +3,8 @@
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 
+namespace play {
+
 class LevelManager;
 
 // Keeps the cached progress record current when the application is paused, resumed, gains or
@@ -24,4 +26,6 @@ class LevelSaver : public platform::Component, public platform::di::Injected<Lev
   platform::di::Lazy<LevelManager> levelManager;
 };
 
-extern template class platform::di::Injected<LevelSaver>;
+}  // namespace play
+
+extern template class platform::di::Injected<play::LevelSaver>;

@@ -5,6 +5,8 @@
 #include "platform/engine/Prefs.h"
 #include "platform/signals/SignalBus.h"
 
+namespace play {
+
 LevelTimer::LevelTimer(platform::SignalBus& signalBus) {
   signalBus.Subscribe<GameEvents::WinLevel, &LevelTimer::OnWin>(this);
 }
@@ -44,3 +46,5 @@ void LevelTimer::OnWin() {
   store.SetFloat(key, 0.0f);
   store.Save();
 }
+
+}  // namespace play

@@ -10,13 +10,15 @@ namespace platform {
 class SignalBus;
 }
 
+namespace play {
+
 // Play time of one level across visits, for the level-end report. It counts game time, so a
 // stopped clock stops it; the stored part is only written when the application loses focus,
 // and goes back to 0 when the level is won, to stay 0 for the rest of the visit.
 class LevelTimer : public platform::di::ITickable,
-                   public IApplicationFocus,
-                   public IApplicationQuit,
-                   public IDisposeAfterChangeScene {
+                   public shell::IApplicationFocus,
+                   public shell::IApplicationQuit,
+                   public shell::IDisposeAfterChangeScene {
  public:
   // Listens for the win from the start.
   explicit LevelTimer(platform::SignalBus& signalBus);
@@ -45,3 +47,5 @@ class LevelTimer : public platform::di::ITickable,
   std::string key;
   bool won = false;
 };
+
+}  // namespace play

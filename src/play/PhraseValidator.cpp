@@ -9,6 +9,8 @@
 #include "play/BonusWordKeeper.h"
 #include "play/LevelManager.h"
 
+namespace play {
+
 PhraseValidator::PhraseValidator(platform::SignalBus& signalBus, LevelManager& levelManager,
                                  const Brisola::LevelModel& levelModel, BonusWordKeeper* bonusWords)
     : signalBus(signalBus),
@@ -37,7 +39,7 @@ void PhraseValidator::CombinationValidate(const GameEvents::SubmitEvent& obj) {
     }
     // The same dictionary, so the same words as answers: content never lets the tiles spell a
     // word of the never-ask list.
-    if (DictionaryData::Find(word) != nullptr) {
+    if (content::DictionaryData::Find(word) != nullptr) {
       bonusWords->Keep(word);
       return;
     }
@@ -53,5 +55,7 @@ bool PhraseValidator::IsValidate(const std::vector<char>& submitted) const {
   const auto length = static_cast<std::int32_t>(submitted.size());
   if (std::find(phrases.begin(), phrases.end(), length) == phrases.end()) return false;
   // Tile letters are upper case, and the index upper-cases every entry.
-  return DictionaryData::Find(std::string(submitted.begin(), submitted.end())) != nullptr;
+  return content::DictionaryData::Find(std::string(submitted.begin(), submitted.end())) != nullptr;
 }
+
+}  // namespace play

@@ -6,13 +6,17 @@
 #include "platform/di/Inject.h"
 #include "play/BonusWordKeeper.h"
 
+namespace play {
 class LevelManager;
+}  // namespace play
 namespace Brisola {
 struct LevelModel;
 }
 namespace platform {
 class SignalBus;
 }
+
+namespace play {
 
 // Judges a submitted selection: one of the level's lengths, a dictionary word, not found yet, and
 // a row of its length still open gives SubmitSuccess. With bonus words on (and a keeper), a word
@@ -36,3 +40,5 @@ class PhraseValidator {
   const Brisola::LevelModel& levelModel;
   BonusWordKeeper* bonusWords;
 };
+
+}  // namespace play

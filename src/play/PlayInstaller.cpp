@@ -28,14 +28,16 @@
 #include "shell/SaveSystem.h"
 #include "words/FoundWordManager.h"
 
+namespace play {
+
 void PlayInstaller::BindProject(platform::di::Container& container) {
-  SaveSystem::SetPersistentDataPath(
+  shell::SaveSystem::SetPersistentDataPath(
       container.Resolve<platform::IApplication>().PersistentDataPath());
 }
 
 void PlayInstaller::BindLevelTimer(platform::di::Container& container, int levelNumber,
                                    std::string sceneName) {
-  CustomBinder::BindCustomInterfaceAndSelf<LevelTimer>(
+  shell::CustomBinder::BindCustomInterfaceAndSelf<LevelTimer>(
       container, [levelNumber](LevelTimer& timer) { timer.Init(levelNumber, "main"); },
       std::move(sceneName));
 }
@@ -45,7 +47,7 @@ void PlayInstaller::BindPhraseValidator(platform::di::Container& container) {
 }
 
 void PlayInstaller::BindLevelManager(platform::di::Container& container) {
-  container.BindInterfacesAndSelfTo<LevelManager, ILevelWords>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<LevelManager, content::ILevelWords>().AsSingle().NonLazy();
   container.Bind<BonusWordKeeper>().AsSingle();
 }
 
@@ -61,5 +63,7 @@ void PlayInstaller::BindLevelSave(platform::di::Container& container) {
             c.Resolve<platform::IApplication>().PersistentDataPath(),
             c.TryResolve<Brisola::LevelModel>());
       });
-  container.BindInterfacesAndSelfTo<LevelSave, ILevelRecord>().AsSingle();
+  container.BindInterfacesAndSelfTo<LevelSave, content::ILevelRecord>().AsSingle();
 }
+
+}  // namespace play

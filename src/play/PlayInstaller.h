@@ -6,6 +6,8 @@ namespace platform::di {
 class Container;
 }
 
+namespace play {
+
 // The level's rules: timer, manager, win, progress store.
 namespace PlayInstaller {
 
@@ -26,3 +28,5 @@ void BindWinHandler(platform::di::Container& container);
 void BindLevelSave(platform::di::Container& container);
 
 }  // namespace PlayInstaller
+
+}  // namespace play

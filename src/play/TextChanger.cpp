@@ -12,8 +12,8 @@ namespace Category {
 
 void TextChanger::Start() {
   if (text && level)
-    text->SetText(
-        Texts::Fill(Texts::Key::LevelTitle, {Persian::Number(level->Data().LevelNumber)}));
+    text->SetText(events::Texts::Fill(events::Texts::Key::LevelTitle,
+                                      {shell::Persian::Number(level->Data().LevelNumber)}));
 }
 
 }  // namespace Category

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "coins/ResourceManager.h"
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/PlayEvents.h"
 #include "events/SceneNames.h"
-#include "content/LevelMapData.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/SignalBus.h"
@@ -16,10 +16,12 @@
 #include "play/WinPanelActivator.h"
 #include "services/analytics/EventTracker.h"
 
-WinHandler::WinHandler(LevelMapData& mapData, LevelMap::LevelDataHandler& handler,
+namespace play {
+
+WinHandler::WinHandler(content::LevelMapData& mapData, LevelMap::LevelDataHandler& handler,
                        platform::SignalBus& bus, WinPanelActivator& activator,
-                       platform::SceneManager& scenes, EventTracker& tracker,
-                       ResourceManager& coins)
+                       platform::SceneManager& scenes, services::EventTracker& tracker,
+                       coins::ResourceManager& coins)
     : levelMapData(&mapData),
       levelDataHandler(&handler),
       signalBus(&bus),
@@ -88,9 +90,11 @@ void WinHandler::Dispose() {
 }
 
 void WinHandler::BackToMenu() {
-  sceneLoader->LoadScene(SceneNames::kMainMenu, [](platform::di::Container& c) {
-    auto setting = std::make_shared<MenuLevelMapSceneSetting>();
+  sceneLoader->LoadScene(events::SceneNames::kMainMenu, [](platform::di::Container& c) {
+    auto setting = std::make_shared<events::MenuLevelMapSceneSetting>();
     setting->OpenSeasonList = true;
-    c.BindInstance<MenuLevelMapSceneSetting>(setting);
+    c.BindInstance<events::MenuLevelMapSceneSetting>(setting);
   });
 }
+
+}  // namespace play

@@ -4,10 +4,18 @@
 #include "platform/di/Lifecycle.h"
 #include "play/WinTypePanel.h"
 
-class EventTracker;
+namespace coins {
 class ResourceManager;
+}  // namespace coins
+namespace content {
 class LevelMapData;
+}  // namespace content
+namespace play {
 class WinPanelActivator;
+}  // namespace play
+namespace services {
+class EventTracker;
+}  // namespace services
 namespace LevelMap {
 class LevelDataHandler;
 }
@@ -19,6 +27,8 @@ class Container;
 }
 }  // namespace platform
 
+namespace play {
+
 // What winning a level changes: the next level opens if this was the newest one, with its
 // first-win reward stored as pending in the same step; the current level number moves on, the
 // win is announced and the win panel opens 1.5 s later to count the reward in. A reward the
@@ -27,13 +37,14 @@ class WinHandler : public platform::di::IDisposable {
  public:
   static constexpr float kPanelDelay = 1.5f;
 
-  WinHandler(LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler,
+  WinHandler(content::LevelMapData& levelMapData, LevelMap::LevelDataHandler& levelDataHandler,
              platform::SignalBus& signalBus, WinPanelActivator& winPanelActivator,
-             platform::SceneManager& sceneLoader, EventTracker& eventTracker,
-             ResourceManager& resourceManager);
-  using Inject = platform::di::Args<LevelMapData&, LevelMap::LevelDataHandler&,
-                                    platform::SignalBus&, WinPanelActivator&,
-                                    platform::SceneManager&, EventTracker&, ResourceManager&>;
+             platform::SceneManager& sceneLoader, services::EventTracker& eventTracker,
+             coins::ResourceManager& resourceManager);
+  using Inject =
+      platform::di::Args<content::LevelMapData&, LevelMap::LevelDataHandler&, platform::SignalBus&,
+                         WinPanelActivator&, platform::SceneManager&, services::EventTracker&,
+                         coins::ResourceManager&>;
 
   void OnPlayerWin();
   bool IsLastUnlockLevel() const;
@@ -48,11 +59,13 @@ class WinHandler : public platform::di::IDisposable {
  private:
   void RewardFirstWin();
 
-  LevelMapData* levelMapData;
+  content::LevelMapData* levelMapData;
   LevelMap::LevelDataHandler* levelDataHandler;
   platform::SignalBus* signalBus;
   WinPanelActivator* winPanelActivator;
   platform::SceneManager* sceneLoader;
-  EventTracker* eventTracker;
-  ResourceManager* resourceManager;
+  services::EventTracker* eventTracker;
+  coins::ResourceManager* resourceManager;
 };
+
+}  // namespace play

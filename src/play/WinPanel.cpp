@@ -11,7 +11,9 @@
 #include "play/WinPanelWordSpawner.h"
 #include "words/SoundManager.h"
 
-void WinPanel::Construct(LevelManager& manager, SoundManager* sound,
+namespace play {
+
+void WinPanel::Construct(LevelManager& manager, words::SoundManager* sound,
                          MultiWordModalFactory* wordModal, LevelMap::LevelDataHandler& level) {
   levelManager = &manager;
   levelDataHandler = &level;
@@ -72,7 +74,8 @@ void WinPanel::Back() {
 void WinPanel::OpenDictionary() {
   if (!multiWordModal) return;
   std::vector<std::string> words;
-  for (const SaveWordModel& found : levelManager->GetSubmittedWords()) words.push_back(found.word);
+  for (const events::SaveWordModel& found : levelManager->GetSubmittedWords())
+    words.push_back(found.word);
   multiWordModal->Create(std::move(words));
 }
 
@@ -80,4 +83,6 @@ void WinPanel::PlaySelectMenu() {
   if (soundManager) soundManager->PlaySelectMenu();
 }
 
-template class platform::di::Injected<WinPanel>;
+}  // namespace play
+
+template class platform::di::Injected<play::WinPanel>;

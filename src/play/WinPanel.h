@@ -12,12 +12,18 @@
 namespace LevelMap {
 class LevelDataHandler;
 }
+namespace play {
 class FirstTimeWinPanel;
+}  // namespace play
+namespace words {
+class SoundManager;
+}  // namespace words
 namespace winPanel {
 class WordSpawner;
 }
+namespace play {
+
 class LevelManager;
-class SoundManager;
 
 // Opens the dictionary pages of several words. The dictionary pages bind it; without them the
 // win panel's dictionary button does nothing.
@@ -27,16 +33,16 @@ using MultiWordModalFactory = platform::di::Factory<void(std::vector<std::string
 // inactive; the activator turns it on and calls Init.
 class WinPanel : public platform::Component, public platform::di::Injected<WinPanel> {
  public:
-  static constexpr const char* ShowMainMenuTutorialKey = TutorialKeys::kMainMenu;
+  static constexpr const char* ShowMainMenuTutorialKey = events::TutorialKeys::kMainMenu;
 
   // Set by the scene.
   FirstTimeWinPanel* firstTimeWinPanel = nullptr;
   winPanel::WordSpawner* words = nullptr;
   platform::GameObject* card = nullptr;  // pops in when the panel opens
 
-  void Construct(LevelManager& levelManager, SoundManager* soundManager,
+  void Construct(LevelManager& levelManager, words::SoundManager* soundManager,
                  MultiWordModalFactory* multiWordModal, LevelMap::LevelDataHandler& level);
-  using Inject = platform::di::Args<LevelManager&, SoundManager*, MultiWordModalFactory*,
+  using Inject = platform::di::Args<LevelManager&, words::SoundManager*, MultiWordModalFactory*,
                                     LevelMap::LevelDataHandler&>;
 
   // While the panel is still hidden: makes its words and draws its labels ahead, a few each
@@ -57,9 +63,11 @@ class WinPanel : public platform::Component, public platform::di::Injected<WinPa
   void PlaySelectMenu();
 
   LevelManager* levelManager = nullptr;
-  SoundManager* soundManager = nullptr;
+  words::SoundManager* soundManager = nullptr;
   MultiWordModalFactory* multiWordModal = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
 };
 
-extern template class platform::di::Injected<WinPanel>;
+}  // namespace play
+
+extern template class platform::di::Injected<play::WinPanel>;

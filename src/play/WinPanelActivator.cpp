@@ -5,6 +5,8 @@
 #include "platform/tween/Tween.h"
 #include "play/WinPanel.h"
 
+namespace play {
+
 void WinPanelActivator::Start() {
   if (_winPanel) _winPanel->PrepareLabels();
 }
@@ -23,3 +25,5 @@ void WinPanelActivator::ActiveWinPanel(WinPanelType type, float delay) {
       /*unscaled=*/true)
       .SetTarget(this);
 }
+
+}  // namespace play

@@ -3,6 +3,8 @@
 #include "platform/core/Component.h"
 #include "play/WinTypePanel.h"
 
+namespace play {
+
 class WinPanel;
 
 // Opens the scene's win panel a moment after the win, on real time.
@@ -15,3 +17,5 @@ class WinPanelActivator : public platform::Component {
  protected:
   void Start() override;
 };
+
+}  // namespace play

@@ -20,28 +20,28 @@ void WordSpawner::OnEnable() {
 void WordSpawner::Prepare() {
   if (created || !levelManager) return;
   created = true;
-  const std::vector<SaveWordModel>& submitted = levelManager->GetSubmittedWords();
+  const std::vector<events::SaveWordModel>& submitted = levelManager->GetSubmittedWords();
   CreateWords(submitted);
   ChangeGridLayout(submitted);
   if (gridLayout) gridLayout->SetLayout();
 }
 
-void WordSpawner::CreateWords(const std::vector<SaveWordModel>& submittedWords) {
+void WordSpawner::CreateWords(const std::vector<events::SaveWordModel>& submittedWords) {
   if (!word || !parentList) return;
-  for (const SaveWordModel& found : submittedWords) {
+  for (const events::SaveWordModel& found : submittedWords) {
     WordList::Word* entry = word->Create(FindWord(found.word), kPlacement);
     if (entry) entry->gameObject().SetParent(parentList, false);
   }
 }
 
-Word WordSpawner::FindWord(const std::string& upperWord) const {
-  for (const Word& stored : foundWordManager->GetFromFile())
+events::Word WordSpawner::FindWord(const std::string& upperWord) const {
+  for (const events::Word& stored : foundWordManager->GetFromFile())
     if (platform::ascii::SameIgnoringCase(stored.name, upperWord)) return stored;
   platform::log::Warning("win panel: \"", upperWord, "\" is not in the found-word store");
-  return Word{platform::ascii::Lower(upperWord), 0, false};
+  return events::Word{platform::ascii::Lower(upperWord), 0, false};
 }
 
-void WordSpawner::ChangeGridLayout(const std::vector<SaveWordModel>& submittedWords) {
+void WordSpawner::ChangeGridLayout(const std::vector<events::SaveWordModel>& submittedWords) {
   if (!gridLayout) return;
   gridLayout->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
   if (submittedWords.size() < 4) {

@@ -5,16 +5,20 @@
 
 #include "events/SaveWordModel.h"
 #include "events/Word.h"
-#include "words/WordListWord.h"
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
+#include "words/WordListWord.h"
 
 namespace platform {
 class GameObject;
 class GridLayoutGroup;
 }  // namespace platform
-class FoundWordManager;
+namespace play {
 class LevelManager;
+}  // namespace play
+namespace words {
+class FoundWordManager;
+}  // namespace words
 
 namespace winPanel {
 
@@ -27,8 +31,10 @@ class WordSpawner : public platform::Component, public platform::di::Injected<Wo
   platform::GameObject* parentList = nullptr;
   platform::GridLayoutGroup* gridLayout = nullptr;
 
-  using Inject = platform::di::Args<LevelManager&, WordList::Word::Factory*, FoundWordManager&>;
-  void Construct(LevelManager& manager, WordList::Word::Factory* words, FoundWordManager& found) {
+  using Inject =
+      platform::di::Args<play::LevelManager&, WordList::Word::Factory*, words::FoundWordManager&>;
+  void Construct(play::LevelManager& manager, WordList::Word::Factory* words,
+                 words::FoundWordManager& found) {
     levelManager = &manager;
     word = words;
     foundWordManager = &found;
@@ -36,18 +42,18 @@ class WordSpawner : public platform::Component, public platform::di::Injected<Wo
 
   // Makes the level's words and lays them out (once), before the panel shows or as it shows.
   void Prepare();
-  void CreateWords(const std::vector<SaveWordModel>& submittedWords);
-  void ChangeGridLayout(const std::vector<SaveWordModel>& submittedWords);
+  void CreateWords(const std::vector<events::SaveWordModel>& submittedWords);
+  void ChangeGridLayout(const std::vector<events::SaveWordModel>& submittedWords);
 
  protected:
   void OnEnable() override;
 
  private:
-  Word FindWord(const std::string& upperWord) const;
+  events::Word FindWord(const std::string& upperWord) const;
 
-  LevelManager* levelManager = nullptr;
+  play::LevelManager* levelManager = nullptr;
   WordList::Word::Factory* word = nullptr;
-  FoundWordManager* foundWordManager = nullptr;
+  words::FoundWordManager* foundWordManager = nullptr;
   bool created = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/Component.h"
 
+namespace play {
+
 // How a level was won: the newest unlocked level (a first-time win) or a replay of an older one.
 enum class WinPanelType { NewWin = 0, LevelPassed = 1 };
 
@@ -10,3 +12,5 @@ class WinTypePanel : public platform::Component {
  public:
   WinPanelType winPanelType = WinPanelType::NewWin;
 };
+
+}  // namespace play

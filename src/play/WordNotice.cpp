@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
 
+namespace play {
+
 namespace {
 
 std::string Text(const std::vector<char>& chars) {
@@ -31,15 +33,17 @@ void WordNotice::OnDestroy() {
 
 void WordNotice::OnBonus(const GameEvents::BonusWordFound& found) {
   const std::string upper = Text(found.answer);
-  const WordModel* entry = DictionaryData::Find(upper);
-  const std::string heading =
-      found.coins > 0 ? Texts::Fill(Texts::Key::BonusTitleWithCoins, {Persian::Number(found.coins)})
-                      : std::string(Texts::Get(Texts::Key::BonusTitle));
+  const content::WordModel* entry = content::DictionaryData::Find(upper);
+  const std::string heading = found.coins > 0
+                                  ? events::Texts::Fill(events::Texts::Key::BonusTitleWithCoins,
+                                                        {shell::Persian::Number(found.coins)})
+                                  : std::string(events::Texts::Get(events::Texts::Key::BonusTitle));
   Show(heading, upper, entry ? entry->persian : std::string());
 }
 
 void WordNotice::OnAgain(const GameEvents::WordAlreadyFound& again) {
-  Show(Texts::Get(again.bonus ? Texts::Key::BonusAgainTitle : Texts::Key::AgainTitle),
+  Show(events::Texts::Get(again.bonus ? events::Texts::Key::BonusAgainTitle
+                                      : events::Texts::Key::AgainTitle),
        Text(again.answer), {});
 }
 
@@ -72,4 +76,6 @@ nlohmann::json WordNotice::State() const {
           {"meaning", meaning && meaning->gameObject().activeSelf() ? meaning->text() : ""}};
 }
 
-template class platform::di::Injected<WordNotice>;
+}  // namespace play
+
+template class platform::di::Injected<play::WordNotice>;

@@ -13,6 +13,8 @@ class SignalBus;
 class Text;
 }  // namespace platform
 
+namespace play {
+
 // The card that shows for a moment over the board: a bonus word with its meaning (and the coins
 // its first finding paid), or the word that was already found.
 class WordNotice : public platform::Component, public platform::di::Injected<WordNotice> {
@@ -46,4 +48,6 @@ class WordNotice : public platform::Component, public platform::di::Injected<Wor
   platform::Tween pop;
 };
 
-extern template class platform::di::Injected<WordNotice>;
+}  // namespace play
+
+extern template class platform::di::Injected<play::WordNotice>;

@@ -5,6 +5,8 @@
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Mesh.h"
 
+namespace review {
+
 void ProgressChart::SetValues(std::vector<int> counts) {
   values = std::move(counts);
   SetVerticesDirty();
@@ -27,3 +29,5 @@ void ProgressChart::PopulateMesh(platform::Mesh& mesh, platform::RenderContext&)
     mesh.AddRect({area.x + step * static_cast<float>(i), area.y, bar, height}, white);
   }
 }
+
+}  // namespace review

@@ -4,6 +4,8 @@
 
 #include "platform/ui/Graphic.h"
 
+namespace review {
+
 // Reviews a day as a row of bars filling the node's rect, the oldest day on the left and today
 // on the right; a day without reviews keeps a stub, so the row of days shows.
 class ProgressChart : public platform::Graphic {
@@ -23,3 +25,5 @@ class ProgressChart : public platform::Graphic {
  private:
   std::vector<int> values;
 };
+
+}  // namespace review

@@ -9,6 +9,8 @@
 #include "review/ReviewText.h"
 #include "shell/PersianNumbers.h"
 
+namespace review {
+
 void ReviewBadge::Construct(ReviewSchedule* reviews, platform::SignalBus* bus) {
   schedule = reviews;
   signalBus = bus;
@@ -33,8 +35,11 @@ void ReviewBadge::Refresh() {
   shownDay = ReviewDay::Today();
   shown = schedule ? schedule->DueCount(shownDay) : 0;
   if (count)
-    count->SetText(shown > MostShown ? Persian::Number(MostShown) + "+" : Persian::Number(shown));
+    count->SetText(shown > MostShown ? shell::Persian::Number(MostShown) + "+"
+                                     : shell::Persian::Number(shown));
   if (bubble) bubble->SetActive(shown > 0 && !locked && !onOwnPage);
 }
 
-template class platform::di::Injected<ReviewBadge>;
+}  // namespace review
+
+template class platform::di::Injected<review::ReviewBadge>;

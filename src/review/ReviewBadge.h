@@ -6,12 +6,16 @@
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 
+namespace review {
 class ReviewSchedule;
+}  // namespace review
 namespace platform {
 class GameObject;
 class SignalBus;
 class Text;
 }  // namespace platform
+
+namespace review {
 
 // The number of words due today, on the button of the page where they are reviewed; counted when
 // the menu is built and again when the day changes, hidden when nothing is due, while the button
@@ -48,4 +52,6 @@ class ReviewBadge : public platform::Component, public platform::di::Injected<Re
   bool onOwnPage = false;
 };
 
-extern template class platform::di::Injected<ReviewBadge>;
+}  // namespace review
+
+extern template class platform::di::Injected<review::ReviewBadge>;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+namespace review {
+
 namespace ReviewDay {
 
 std::int64_t Of(platform::WallClock::TimePoint when) {
@@ -28,3 +30,5 @@ platform::WallClock::TimePoint At(std::int64_t day, int hour) {
 }
 
 }  // namespace ReviewDay
+
+}  // namespace review

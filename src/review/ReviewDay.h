@@ -4,6 +4,8 @@
 
 #include "platform/core/WallClock.h"
 
+namespace review {
+
 // Days of the player's own calendar: due dates change at local midnight, wherever the player is.
 namespace ReviewDay {
 
@@ -17,3 +19,5 @@ inline std::int64_t Today() {
 platform::WallClock::TimePoint At(std::int64_t day, int hour);
 
 }  // namespace ReviewDay
+
+}  // namespace review

@@ -16,6 +16,8 @@
 #include "words/FoundWordManager.h"
 #include "words/SoundManager.h"
 
+namespace review {
+
 namespace ReviewInstaller {
 
 void BindProject(platform::di::Container& c, int opensAtLevel) {
@@ -33,8 +35,10 @@ void BindScene(platform::di::Container& c) {
   auto& session = c.Resolve<ReviewSession>();
   if (session.Finished()) return;
   c.BindInterfacesAndSelfTo<ReviewRound>().AsSingle().NonLazy();
-  c.BindInstance<ILevelDataHandler>(
+  c.BindInstance<content::ILevelDataHandler>(
       std::make_shared<ReviewLevelData>(session.Current().upper, session.Current().board));
 }
 
 }  // namespace ReviewInstaller
+
+}  // namespace review

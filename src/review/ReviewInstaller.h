@@ -8,6 +8,8 @@ namespace platform {
 class GameObject;
 }
 
+namespace review {
+
 // The review's bindings: the schedule and the sitting for the whole run, and a round for each
 // load of the review scene.
 namespace ReviewInstaller {
@@ -22,3 +24,5 @@ void BindProject(platform::di::Container& container, int opensAtLevel);
 void BindScene(platform::di::Container& container);
 
 }  // namespace ReviewInstaller
+
+}  // namespace review

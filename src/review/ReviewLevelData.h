@@ -6,9 +6,11 @@
 
 #include "content/ILevelDataHandler.h"
 
+namespace review {
+
 // The board of a review round: the tiles `board` (the word's letters, perhaps a few more) and
 // one row of the word's length.
-class ReviewLevelData : public ILevelDataHandler {
+class ReviewLevelData : public content::ILevelDataHandler {
  public:
   ReviewLevelData(const std::string& upperWord, const std::string& board)
       : lengths{static_cast<std::int32_t>(upperWord.size())} {
@@ -26,3 +28,5 @@ class ReviewLevelData : public ILevelDataHandler {
   std::vector<std::string> letters;
   std::vector<std::int32_t> lengths;
 };
+
+}  // namespace review

@@ -17,6 +17,8 @@
 #include "review/ReviewSession.h"
 #include "review/ReviewText.h"
 
+namespace review {
+
 void ReviewPanel::Construct(ReviewSchedule& reviews, ReviewSession& run,
                             platform::SceneManager* sceneManager) {
   schedule = &reviews;
@@ -34,7 +36,7 @@ void ReviewPanel::Refresh() {
   const int due = schedule->DueCount(today);
   if (dueText)
     dueText->SetText(due > 0 ? ReviewText::DueToday(due)
-                             : Texts::Get(Texts::Key::ReviewNothingDue));
+                             : events::Texts::Get(events::Texts::Key::ReviewNothingDue));
   if (start) start->SetInteractable(due > 0);
   const ReviewSchedule::Progress progress = schedule->ProgressOn(today);
   if (progressText) progressText->SetText(ReviewText::Progress(progress.found, progress.learned));
@@ -52,10 +54,14 @@ void ReviewPanel::StartReview() {
     Refresh();
     return;
   }
-  if (scenes) scenes->LoadScene(SceneNames::kReview);
+  if (scenes) scenes->LoadScene(events::SceneNames::kReview);
 }
 
-template class platform::di::Injected<ReviewPanel>;
+}  // namespace review
+
+template class platform::di::Injected<review::ReviewPanel>;
+
+namespace review {
 
 nlohmann::json ReviewPanel::State(const ReviewBadge& badge) const {
   return {{"due", dueText ? dueText->text() : ""},
@@ -66,3 +72,5 @@ nlohmann::json ReviewPanel::State(const ReviewBadge& badge) const {
           {"badge", badge.Count()},
           {"badgeShown", badge.bubble && badge.bubble->activeSelf()}};
 }
+
+}  // namespace review

@@ -10,15 +10,19 @@
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 
+namespace review {
 class ProgressChart;
 class ReviewBadge;
 class ReviewSchedule;
 class ReviewSession;
+}  // namespace review
 namespace platform {
 class Button;
 class SceneManager;
 class Text;
 }  // namespace platform
+
+namespace review {
 
 // The review's place on the words page: how many words are due today, the way into the review
 // ("مرور"), the words found and learned, and the reviews of the last days as a chart.
@@ -52,4 +56,6 @@ class ReviewPanel : public platform::Component, public platform::di::Injected<Re
   platform::SceneManager* scenes = nullptr;
 };
 
-extern template class platform::di::Injected<ReviewPanel>;
+}  // namespace review
+
+extern template class platform::di::Injected<review::ReviewPanel>;

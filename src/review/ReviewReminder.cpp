@@ -11,6 +11,8 @@
 #include "services/notifications/NotificationManager.h"
 #include "services/version/LastUnlockedLevel.h"
 
+namespace review {
+
 void ReviewReminder::OnApplicationFocus(bool focus) {
   if (focus)
     Cancel();
@@ -23,7 +25,7 @@ void ReviewReminder::OnApplicationQuit() {
 }
 
 void ReviewReminder::Cancel() {
-  NotificationManager::DeleteReviewNotification();
+  services::NotificationManager::DeleteReviewNotification();
 }
 
 void ReviewReminder::Schedule() {
@@ -42,8 +44,11 @@ void ReviewReminder::Schedule() {
     Cancel();
     return;
   }
-  NotificationManager::ReviewNotification(Texts::Get(Texts::Key::ReviewReminderTitle),
-                                          ReviewText::Reminder(count), ReviewDay::At(day, kHour));
+  services::NotificationManager::ReviewNotification(
+      events::Texts::Get(events::Texts::Key::ReviewReminderTitle), ReviewText::Reminder(count),
+      ReviewDay::At(day, kHour));
 }
 
-template class platform::di::Injected<ReviewReminder>;
+}  // namespace review
+
+template class platform::di::Injected<review::ReviewReminder>;

@@ -3,8 +3,12 @@
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 
-class ReviewSchedule;
+namespace services {
 struct LastUnlockedLevel;
+}  // namespace services
+namespace review {
+
+class ReviewSchedule;
 
 // Beside the reminder cycle: when the player leaves with words in the schedule, one notice says
 // how many words wait for review, at six in the evening of the day they fall due (the next day's
@@ -16,8 +20,8 @@ class ReviewReminder : public platform::Component, public platform::di::Injected
   static constexpr int kLeastHoursAhead = 3;
   int opensAtLevel = 1;
 
-  using Inject = platform::di::Args<ReviewSchedule*, LastUnlockedLevel*>;
-  void Construct(ReviewSchedule* reviews, LastUnlockedLevel* last) {
+  using Inject = platform::di::Args<ReviewSchedule*, services::LastUnlockedLevel*>;
+  void Construct(ReviewSchedule* reviews, services::LastUnlockedLevel* last) {
     schedule = reviews;
     lastLevel = last;
   }
@@ -32,7 +36,9 @@ class ReviewReminder : public platform::Component, public platform::di::Injected
 
  private:
   ReviewSchedule* schedule = nullptr;
-  LastUnlockedLevel* lastLevel = nullptr;
+  services::LastUnlockedLevel* lastLevel = nullptr;
 };
 
-extern template class platform::di::Injected<ReviewReminder>;
+}  // namespace review
+
+extern template class platform::di::Injected<review::ReviewReminder>;

@@ -7,8 +7,10 @@
 #include "review/ReviewSession.h"
 #include "words/SoundManager.h"
 
+namespace review {
+
 ReviewRound::ReviewRound(platform::SignalBus& signalBus, ReviewSession& session,
-                         SoundManager* sound)
+                         words::SoundManager* sound)
     : signalBus(signalBus),
       session(session),
       sound(sound),
@@ -35,7 +37,7 @@ void ReviewRound::Submit(const GameEvents::SubmitEvent& submitted) {
     Finish(wrong == 0 ? ReviewSchedule::Grade::FirstTry : ReviewSchedule::Grade::SecondTry);
     return;
   }
-  if (spelled.size() >= 2 && DictionaryData::Find(spelled)) {
+  if (spelled.size() >= 2 && content::DictionaryData::Find(spelled)) {
     ++otherWords;
     signalBus.Fire(GameEvents::OtherWordSpelled{submitted.answer});
     if (onOtherWord) onOtherWord();
@@ -60,3 +62,5 @@ void ReviewRound::Finish(ReviewSchedule::Grade result) {
   if (sound) sound->PlayWordSound(word);
   if (onAnswered) onAnswered(result);
 }
+
+}  // namespace review

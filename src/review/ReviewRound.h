@@ -8,11 +8,17 @@
 #include "platform/di/Lifecycle.h"
 #include "review/ReviewSchedule.h"
 
+namespace review {
 class ReviewSession;
+}  // namespace review
+namespace words {
 class SoundManager;
+}  // namespace words
 namespace platform {
 class SignalBus;
 }
+
+namespace review {
 
 // One word of a review on the level's board: a submission is right only when it spells the
 // session's current word; another dictionary word is told apart from a wrong spelling and costs
@@ -24,8 +30,8 @@ class ReviewRound : public platform::di::IInitializable {
   static constexpr int kTries = 2;
 
   // Without a sound manager (tests) nothing is pronounced.
-  ReviewRound(platform::SignalBus& signalBus, ReviewSession& session, SoundManager* sound);
-  using Inject = platform::di::Args<platform::SignalBus&, ReviewSession&, SoundManager*>;
+  ReviewRound(platform::SignalBus& signalBus, ReviewSession& session, words::SoundManager* sound);
+  using Inject = platform::di::Args<platform::SignalBus&, ReviewSession&, words::SoundManager*>;
 
   void Initialize() override;
   void Submit(const GameEvents::SubmitEvent& submitted);
@@ -49,7 +55,7 @@ class ReviewRound : public platform::di::IInitializable {
 
   platform::SignalBus& signalBus;
   ReviewSession& session;
-  SoundManager* sound;
+  words::SoundManager* sound;
   std::string word;
   int wrong = 0;
   int otherWords = 0;
@@ -57,3 +63,5 @@ class ReviewRound : public platform::di::IInitializable {
   bool answered = false;
   ReviewSchedule::Grade grade = ReviewSchedule::Grade::Missed;
 };
+
+}  // namespace review

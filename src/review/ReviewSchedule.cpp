@@ -9,15 +9,17 @@
 #include "review/ReviewDay.h"
 #include "words/FoundWordManager.h"
 
+namespace review {
+
 ReviewSchedule::ReviewSchedule(platform::SignalBus& signalBus, platform::PlayerStore& store,
-                               FoundWordManager& foundWords)
+                               words::FoundWordManager& foundWords)
     : signalBus(signalBus), table(store.Reviews()), foundWords(foundWords) {}
 
 void ReviewSchedule::Initialize() {
   signalBus.Subscribe<GameEvents::NewWordFound, &ReviewSchedule::OnNewWordFound>(this);
   const std::int64_t today = ReviewDay::Today();
   int added = 0;
-  for (const Word& w : foundWords.GetFromFile()) {
+  for (const events::Word& w : foundWords.GetFromFile()) {
     if (table.Find(w.name)) continue;
     // Known for a while already: due from today rather than tomorrow, a sitting's worth a day,
     // so a collection that gets its cards late does not fall due all at once.
@@ -135,3 +137,5 @@ void ReviewSchedule::Schedule(const std::string& word, std::int64_t today) {
 void ReviewSchedule::OnNewWordFound(const GameEvents::NewWordFound& found) {
   Schedule(found.word.name, ReviewDay::Today());
 }
+
+}  // namespace review

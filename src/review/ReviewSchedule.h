@@ -9,11 +9,15 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/store/ReviewTable.h"
 
+namespace words {
 class FoundWordManager;
+}  // namespace words
 namespace platform {
 class PlayerStore;
 class SignalBus;
 }  // namespace platform
+
+namespace review {
 
 // When each found word comes back for review, in the manner of SM-2. Finding a word is its first
 // repetition: it is due the next day. A word spelled at the first try comes back after a longer
@@ -35,9 +39,9 @@ class ReviewSchedule : public platform::di::IInitializable {
   static constexpr int kLateCardsPerDay = kSessionSize;
 
   ReviewSchedule(platform::SignalBus& signalBus, platform::PlayerStore& store,
-                 FoundWordManager& foundWords);
+                 words::FoundWordManager& foundWords);
   using Inject =
-      platform::di::Args<platform::SignalBus&, platform::PlayerStore&, FoundWordManager&>;
+      platform::di::Args<platform::SignalBus&, platform::PlayerStore&, words::FoundWordManager&>;
 
   // Listens for new words and schedules the found words that have no card yet (words found
   // before the schedule existed, or when the game stopped between the two stores), from today
@@ -70,5 +74,7 @@ class ReviewSchedule : public platform::di::IInitializable {
 
   platform::SignalBus& signalBus;
   platform::ReviewTable& table;
-  FoundWordManager& foundWords;
+  words::FoundWordManager& foundWords;
 };
+
+}  // namespace review

@@ -6,6 +6,8 @@
 #include "content/DictionaryData.h"
 #include "review/ReviewDay.h"
 
+namespace review {
+
 namespace {
 
 std::string Upper(std::string text) {
@@ -21,7 +23,7 @@ void ReviewSession::Start(std::int64_t today) {
   remembered = 0;
   for (std::string& word : schedule.DueWords(today)) {
     std::string upper = Upper(word);
-    const WordModel* entry = DictionaryData::Find(upper);
+    const content::WordModel* entry = content::DictionaryData::Find(upper);
     if (!entry) continue;
     const bool listening = items.size() % 2 == 1;
     std::string board = Board(upper);
@@ -58,3 +60,5 @@ void ReviewSession::Answer(ReviewSchedule::Grade grade) {
   // The day it is answered, which is later than the start when a sitting crosses midnight.
   schedule.Record(Current().word, grade, ReviewDay::Today());
 }
+
+}  // namespace review

@@ -7,6 +7,8 @@
 #include "platform/di/Inject.h"
 #include "review/ReviewSchedule.h"
 
+namespace review {
+
 // The words of one sitting of review, taken from what is due when it starts: at most
 // ReviewSchedule::kSessionSize, each with its Persian meaning. Every word is a round of the
 // review scene; the session outlives the scene, which is built again for each word.
@@ -53,3 +55,5 @@ class ReviewSession {
   std::size_t next = 0;
   int remembered = 0;
 };
+
+}  // namespace review

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace review {
+
 // The review's lines that hold numbers, the numbers in Persian digits.
 namespace ReviewText {
 
@@ -18,3 +20,5 @@ std::string Reminder(int count);
 std::string ChartCaption(int days);
 
 }  // namespace ReviewText
+
+}  // namespace review

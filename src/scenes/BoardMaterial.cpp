@@ -21,6 +21,8 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
+namespace scenes {
+
 namespace BoardMaterial {
 
 namespace {
@@ -49,7 +51,7 @@ RoundedRect& Disc(GameObject& parent, const char* name, float l, float b, float 
 
 void BuildLetter(GameObject& node) {
   node.EnsureRectTransform().SetSizeDelta({kTileSize, kTileSize});
-  auto& symbol = node.AddComponent<Symbol>();
+  auto& symbol = node.AddComponent<board::Symbol>();
   symbol.look = &BuildLetter;
 
   // First child: the picture's rect, which large boards shrink; everything in it follows.
@@ -85,7 +87,7 @@ void BuildTile(GameObject& root) {
   halo.SetCornerRadius(kTileSize / 2);
   halo.raycastTarget = false;
   halo.SetColor(Theme::kWhite);
-  auto& tile = root.AddComponent<WCSymbolPlace>();
+  auto& tile = root.AddComponent<board::WCSymbolPlace>();
   tile.background = &halo;
   tile.targetAlpha = 0.14f;
   auto& button = root.AddComponent<platform::Button>();
@@ -93,8 +95,8 @@ void BuildTile(GameObject& root) {
 
   GameObject* letter = root.CreateChild("Symbol");
   BuildLetter(*letter);
-  auto* symbol = letter->GetComponent<Symbol>();
-  auto& installer = root.AddComponent<SymbolPlaceInstaller>();
+  auto* symbol = letter->GetComponent<board::Symbol>();
+  auto& installer = root.AddComponent<board::SymbolPlaceInstaller>();
   installer.symbol = symbol;
   installer.symbolPlace = &tile;
   installer.image = symbol->image;
@@ -111,7 +113,7 @@ platform::Template ZoomLetterTemplate(float size) {
     auto& image = root.AddComponent<platform::Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
-    root.AddComponent<ZoomSymbol>().image = &image;
+    root.AddComponent<board::ZoomSymbol>().image = &image;
   };
 }
 
@@ -165,7 +167,7 @@ BoardNodes Build(GameObject& parent, const LevelLayout& layout) {
   grid.constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
   grid.cellSize = {kTileSize, kTileSize};
   grid.SetEnabled(false);
-  auto& connector = board->AddComponent<LineConnector>();
+  auto& connector = board->AddComponent<board::LineConnector>();
   connector.drawLine = &line;
   connector.parent = board->rectTransform();
   connector.canvas = canvas;
@@ -178,10 +180,12 @@ BoardNodes Build(GameObject& parent, const LevelLayout& layout) {
   letters.childAlignment = platform::LayoutGroup::Alignment::MiddleCenter;
   row->SetActive(false);
 
-  auto& shuffle = CornerButton(parent, "ShuffleButton", Texts::Get(Texts::Key::Shuffle),
-                               Theme::kTealDark, 0, layout.buttonCentre);
-  auto& clear = CornerButton(parent, "ClearSymbolButton", Texts::Get(Texts::Key::Clear),
-                             Theme::kInk.WithAlpha(0.85f), 1, layout.buttonCentre);
+  auto& shuffle =
+      CornerButton(parent, "ShuffleButton", events::Texts::Get(events::Texts::Key::Shuffle),
+                   Theme::kTealDark, 0, layout.buttonCentre);
+  auto& clear =
+      CornerButton(parent, "ClearSymbolButton", events::Texts::Get(events::Texts::Key::Clear),
+                   Theme::kInk.WithAlpha(0.85f), 1, layout.buttonCentre);
 
   out.board = board;
   out.gridLayout = &grid;
@@ -189,9 +193,11 @@ BoardNodes Build(GameObject& parent, const LevelLayout& layout) {
   out.zoomRow = row;
   out.zoomTemplate = ZoomLetterTemplate(layout.zoomLetter);
   out.tileTemplate = &BuildTile;
-  out.shuffle = &shuffle.gameObject().AddComponent<ShuffleButton>();
-  out.clear = &clear.gameObject().AddComponent<ClearSymbolButton>();
+  out.shuffle = &shuffle.gameObject().AddComponent<board::ShuffleButton>();
+  out.clear = &clear.gameObject().AddComponent<board::ClearSymbolButton>();
   return out;
 }
 
 }  // namespace BoardMaterial
+
+}  // namespace scenes

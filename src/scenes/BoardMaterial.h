@@ -12,10 +12,14 @@ namespace LineUI {
 class LineUI;
 }
 
-struct LevelLayout;
+namespace board {
 class ClearSymbolButton;
 class LineConnector;
 class ShuffleButton;
+}  // namespace board
+namespace scenes {
+
+struct LevelLayout;
 
 // The board's look: cream letter tiles on a soft disc, the teal line, the row of enlarged
 // letters above the board and the shuffle and clear buttons in the bottom corners.
@@ -27,12 +31,12 @@ inline constexpr float kTileSize = 150;
 struct BoardNodes {
   platform::GameObject* board = nullptr;  // parent of the tiles, centred on the world origin
   platform::GridLayoutGroup* gridLayout = nullptr;  // disabled: the circle places the tiles
-  LineConnector* line = nullptr;
+  board::LineConnector* line = nullptr;
   platform::GameObject* zoomRow = nullptr;
   platform::Template zoomTemplate;
   platform::Template tileTemplate;
-  ShuffleButton* shuffle = nullptr;
-  ClearSymbolButton* clear = nullptr;
+  board::ShuffleButton* shuffle = nullptr;
+  board::ClearSymbolButton* clear = nullptr;
 };
 
 // The letter object: cream face with a rim and a soft shadow, the letter picture, the overlay.
@@ -48,3 +52,5 @@ void StyleLine(LineUI::LineUI& line);
 BoardNodes Build(platform::GameObject& parent, const LevelLayout& layout);
 
 }  // namespace BoardMaterial
+
+}  // namespace scenes

@@ -21,6 +21,8 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
+namespace scenes {
+
 namespace BonusMaterial {
 
 namespace {
@@ -34,9 +36,9 @@ constexpr float kRowHeight = 96;
 constexpr float kListWidth = 600;
 
 // The back key closes the list, and only the list.
-class ListBackKey : public PageBase {
+class ListBackKey : public menus::PageBase {
  public:
-  BonusJar* jar = nullptr;
+  play::BonusJar* jar = nullptr;
   void Close() override {
     if (jar) jar->CloseList();
   }
@@ -50,7 +52,7 @@ platform::Text& Label(GameObject& parent, const char* name, float size, platform
 void BuildNotice(GameObject& root, const LevelLayout& layout) {
   GameObject* holder = root.CreateChild(kNoticeName);
   holder->EnsureRectTransform().Stretch();
-  auto& notice = holder->AddComponent<WordNotice>();
+  auto& notice = holder->AddComponent<play::WordNotice>();
   auto& card = Widgets::MakePanel(*holder, "Card", Theme::kInk.WithAlpha(0.94f), 36);
   card.raycastTarget = false;
   card.rectTransform()->Place({0.5f, 1}, {0, -layout.zoom.Centre()}, {520, 160});
@@ -94,7 +96,7 @@ void Build(GameObject& root, const LevelLayout& layout, platform::Resources& res
   badge.rectTransform()->Place({1, 1}, {-6, -6}, {40, 40});
   auto& count = Label(badge.gameObject(), "Count", 24, Theme::kInk, platform::FontWeight::Bold);
   count.rectTransform()->Stretch();
-  auto& jar = node.AddComponent<BonusJar>();
+  auto& jar = node.AddComponent<play::BonusJar>();
   jar.count = &count;
   press.onClick.AddListener([&jar] { jar.OnClick(); });
 }
@@ -103,7 +105,7 @@ void BuildOverlays(GameObject& root, const LevelLayout& layout) {
   BuildNotice(root, layout);
   GameObject* jarNode = root.FindDeep(kJarName);
   if (!jarNode) return;
-  auto& jar = *jarNode->GetComponent<BonusJar>();
+  auto& jar = *jarNode->GetComponent<play::BonusJar>();
   // The dimming layer takes every press: one outside the card closes the list.
   auto& dim = Widgets::MakePanel(root, kListName, Theme::kSkyBottom.WithAlpha(0.78f), 0);
   dim.rectTransform()->Stretch();
@@ -116,10 +118,10 @@ void BuildOverlays(GameObject& root, const LevelLayout& layout) {
   card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {kListWidth + 40, height});
   card.gameObject().AddComponent<platform::Button>();  // a press on the card keeps it open
   auto& title = Label(card.gameObject(), "Title", 36, Theme::kInk, platform::FontWeight::Bold);
-  title.SetText(Texts::Get(Texts::Key::BonusListTitle));
+  title.SetText(events::Texts::Get(events::Texts::Key::BonusListTitle));
   title.rectTransform()->Place({0.5f, 1}, {0, -52}, {kListWidth, 60});
   auto& empty = Label(card.gameObject(), "Empty", 30, Theme::kDisabled);
-  empty.SetText(Texts::Get(Texts::Key::BonusListEmpty));
+  empty.SetText(events::Texts::Get(events::Texts::Key::BonusListEmpty));
   platform::TextStyle style = empty.style();
   style.wrapWidth = kListWidth - 40;
   empty.SetStyle(style);
@@ -134,9 +136,9 @@ void BuildOverlays(GameObject& root, const LevelLayout& layout) {
   scroll.horizontal = false;
   scroll.SetContent(rows);
 
-  auto& done =
-      Widgets::MakeButton(card.gameObject(), "BonusListClose", Texts::Get(Texts::Key::Close),
-                          Theme::kTeal, [&jar] { jar.CloseList(); });
+  auto& done = Widgets::MakeButton(card.gameObject(), "BonusListClose",
+                                   events::Texts::Get(events::Texts::Key::Close), Theme::kTeal,
+                                   [&jar] { jar.CloseList(); });
   done.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, {240, 72});
 
   jar.list = &dim.gameObject();
@@ -162,10 +164,13 @@ nlohmann::json Describe(const platform::Scene& scene) {
                         {"listOpen", false}, {"listed", nlohmann::json::array()},
                         {"notice", nullptr}, {"shown", false}};
   if (const GameObject* node = scene.FindDeep(kJarName))
-    if (const auto* jar = node->GetComponent<BonusJar>()) out.update(jar->State());
+    if (const auto* jar = node->GetComponent<play::BonusJar>()) out.update(jar->State());
   if (const GameObject* node = scene.FindDeep(kNoticeName))
-    if (const auto* notice = node->GetComponent<WordNotice>()) out["notice"] = notice->State();
+    if (const auto* notice = node->GetComponent<play::WordNotice>())
+      out["notice"] = notice->State();
   return out;
 }
 
 }  // namespace BonusMaterial
+
+}  // namespace scenes

@@ -7,6 +7,9 @@ class GameObject;
 class Resources;
 class Scene;
 }  // namespace platform
+namespace scenes {
+
+// namespace platform
 struct LevelLayout;
 
 // The level screen's bonus words: the jar at the left edge (its list of the level's bonus
@@ -24,3 +27,5 @@ void BuildOverlays(platform::GameObject& root, const LevelLayout& layout);
 nlohmann::json Describe(const platform::Scene& scene);
 
 }  // namespace BonusMaterial
+
+}  // namespace scenes

@@ -11,6 +11,8 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
+namespace scenes {
+
 namespace CoinMaterial {
 
 namespace {
@@ -56,7 +58,7 @@ platform::GameObject& BuildCoinCounter(platform::GameObject& parent) {
   value.rectTransform()->Stretch(16, 0, 76, 0);
   value.SetAlign(platform::TextAlign::Center);
 
-  node.AddComponent<CoinText>().text = &value;
+  node.AddComponent<coins::CoinText>().text = &value;
   return node;
 }
 
@@ -64,7 +66,7 @@ platform::Template LowMoneyPopupTemplate() {
   return [](platform::GameObject& root) {
     root.EnsureRectTransform();
     root.AddComponent<platform::Canvas>().sortingOrder = 50;
-    auto& popup = root.AddComponent<PopupLowMoney>();
+    auto& popup = root.AddComponent<coins::PopupLowMoney>();
     Widgets::MakePopup(
         root, [&popup] { popup.ClosePopup(); }, [&popup] { return popup.Closing(); });
 
@@ -78,11 +80,13 @@ platform::Template LowMoneyPopupTemplate() {
 
     BuildCoinIcon(panel, 120).rectTransform()->Place({0.5f, 1.0f}, {0, -100}, {120, 120});
 
-    auto& title = Widgets::MakeLabel(panel, "Title", Texts::Get(Texts::Key::CoinsShortTitle), 44,
-                                     Theme::kInk, platform::FontWeight::Bold);
+    auto& title =
+        Widgets::MakeLabel(panel, "Title", events::Texts::Get(events::Texts::Key::CoinsShortTitle),
+                           44, Theme::kInk, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1.0f}, {0, -215}, {540, 64});
 
-    auto& message = Widgets::MakeLabel(panel, "Message", Texts::Get(Texts::Key::CoinsShortMessage),
+    auto& message = Widgets::MakeLabel(panel, "Message",
+                                       events::Texts::Get(events::Texts::Key::CoinsShortMessage),
                                        32, Theme::kInk.WithAlpha(0.8f));
     platform::TextStyle style = message.style();
     style.wrapWidth = 500;
@@ -101,3 +105,5 @@ platform::Template LowMoneyPopupTemplate() {
 }
 
 }  // namespace CoinMaterial
+
+}  // namespace scenes

@@ -6,6 +6,8 @@ namespace platform {
 class GameObject;
 }
 
+namespace scenes {
+
 // What the coin balance looks like on screen.
 namespace CoinMaterial {
 
@@ -22,3 +24,5 @@ platform::GameObject& BuildCoinCounter(platform::GameObject& parent);
 platform::Template LowMoneyPopupTemplate();
 
 }  // namespace CoinMaterial
+
+}  // namespace scenes

@@ -30,6 +30,8 @@
 #include "tutorial/TutorialFlags.h"
 #include "words/WordsInstaller.h"
 
+namespace scenes {
+
 namespace Composition {
 
 void Project(platform::Engine& engine, const StartUp& startUp) {
@@ -44,11 +46,12 @@ void Project(platform::Engine& engine, const StartUp& startUp) {
   if (startUp.speech) project.BindInstance<ISpeech>(startUp.speech);
   if (startUp.haptics) project.BindInstance<IHaptics>(startUp.haptics);
   project.BindValue<bool>("DeveloperMode", startUp.developerMode);
-  project.BindValue<bool>(TutorialFlags::kAllSeenBinding, startUp.allTutorialsSeen);
+  project.BindValue<bool>(tutorial::TutorialFlags::kAllSeenBinding, startUp.allTutorialsSeen);
   if (startUp.http) project.BindInstance<http::IHttpClient>(*startUp.http);
   if (startUp.imageEncoder) project.BindInstance<IImageEncoder>(*startUp.imageEncoder);
   if (!startUp.downloadServer.empty())
-    project.BindValue<std::string>(ServicesInstaller::kDownloadServer, startUp.downloadServer);
+    project.BindValue<std::string>(services::ServicesInstaller::kDownloadServer,
+                                   startUp.downloadServer);
   if (startUp.storeLink) project.BindInstance<IStoreLink>(*startUp.storeLink);
   if (startUp.webViews) project.BindInstance<web::IWebViewFactory>(*startUp.webViews);
   if (startUp.bindFirst) startUp.bindFirst(project);
@@ -56,48 +59,50 @@ void Project(platform::Engine& engine, const StartUp& startUp) {
 }
 
 void InstallProject(platform::di::Container& container) {
-  EventsInstaller::BindProject(container);
+  events::EventsInstaller::BindProject(container);
   // Before any scene: the menu's installers read the switches while they install.
-  ServicesInstaller::BindRemoteConfig(container);
-  WordsInstaller::BindSound(container);
-  ServicesInstaller::BindProject(container,
-                                 LastUnlockedLevel{[] { return LevelMapData::GetLastLevel(); }});
-  PlayInstaller::BindProject(container);
-  CoinsInstaller::BindProject(container);
-  WordsInstaller::BindFoundWords(container);
-  ReviewInstaller::BindProject(container, MenuMaterial::kWordsOpens);
+  services::ServicesInstaller::BindRemoteConfig(container);
+  words::WordsInstaller::BindSound(container);
+  services::ServicesInstaller::BindProject(
+      container, services::LastUnlockedLevel{[] { return content::LevelMapData::GetLastLevel(); }});
+  play::PlayInstaller::BindProject(container);
+  coins::CoinsInstaller::BindProject(container);
+  words::WordsInstaller::BindFoundWords(container);
+  review::ReviewInstaller::BindProject(container, MenuMaterial::kWordsOpens);
   // After the coins and the review: today's gift is paid as the project starts.
-  MapInstaller::BindDailyHabit(container);
-  CoinsInstaller::BindLowMoneyPopup(container, CoinMaterial::LowMoneyPopupTemplate());
-  BoardInstaller::BindProject(container);
-  ContentInstaller::BindProject(container);
-  HintsInstaller::BindProject(container);
-  MapInstaller::BindLevelLoadFailure(container);
+  map::MapInstaller::BindDailyHabit(container);
+  coins::CoinsInstaller::BindLowMoneyPopup(container, CoinMaterial::LowMoneyPopupTemplate());
+  board::BoardInstaller::BindProject(container);
+  content::ContentInstaller::BindProject(container);
+  hints::HintsInstaller::BindProject(container);
+  map::MapInstaller::BindLevelLoadFailure(container);
   NoticeMaterial::BuildPlayerDataNotice(container);
 }
 
 void RegisterScenes(platform::SceneManager& scenes) {
-  scenes.Register(SceneNames::kStart, [](platform::SceneContext& c) { StartScene(c); });
-  scenes.Register(SceneNames::kMainMenu, [](platform::SceneContext& c) { MenuScene(c); });
-  scenes.Register(SceneNames::kGame, [](platform::SceneContext& c) { LevelScene(c); });
-  scenes.Register(SceneNames::kReview, [](platform::SceneContext& c) { ReviewScene(c); });
+  scenes.Register(events::SceneNames::kStart, [](platform::SceneContext& c) { StartScene(c); });
+  scenes.Register(events::SceneNames::kMainMenu, [](platform::SceneContext& c) { MenuScene(c); });
+  scenes.Register(events::SceneNames::kGame, [](platform::SceneContext& c) { LevelScene(c); });
+  scenes.Register(events::SceneNames::kReview, [](platform::SceneContext& c) { ReviewScene(c); });
 }
 
 void BindBoardSelection(platform::di::Container& c, const BoardMaterial::BoardNodes& board) {
-  BoardInstaller::BindSceneObjects(c, *board.line, *board.zoomRow, board.zoomTemplate);
-  BoardInstaller::BindSelection(c);
+  board::BoardInstaller::BindSceneObjects(c, *board.line, *board.zoomRow, board.zoomTemplate);
+  board::BoardInstaller::BindSelection(c);
 }
 
 void BindBoardTiles(platform::di::Container& c, const BoardMaterial::BoardNodes& board) {
-  BoardInstaller::BindTiles(c, {board.tileTemplate, board.board, board.gridLayout});
-  BoardInstaller::BindKeyboard(c);
+  board::BoardInstaller::BindTiles(c, {board.tileTemplate, board.board, board.gridLayout});
+  board::BoardInstaller::BindKeyboard(c);
 }
 
 void BindBoard(platform::di::Container& c, const BoardMaterial::BoardNodes& board) {
-  BoardInstaller::BindSubmitInvoker(c);
+  board::BoardInstaller::BindSubmitInvoker(c);
   BindBoardSelection(c, board);
-  ContentInstaller::BindSpriteManager(c);
+  content::ContentInstaller::BindSpriteManager(c);
   BindBoardTiles(c, board);
 }
 
 }  // namespace Composition
+
+}  // namespace scenes

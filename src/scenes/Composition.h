@@ -32,6 +32,8 @@ namespace Brisola {
 struct LevelModel;
 }
 
+namespace scenes {
+
 // The one place the game is put together: the project, then each scene. main(), the browser
 // build, the tests, the fuzz targets and the benchmarks all go through these.
 namespace Composition {
@@ -90,3 +92,5 @@ void BindBoardTiles(platform::di::Container& container, const BoardMaterial::Boa
 void BindBoard(platform::di::Container& container, const BoardMaterial::BoardNodes& board);
 
 }  // namespace Composition
+
+}  // namespace scenes

@@ -29,6 +29,8 @@
 #include "words/StarButton.h"
 #include "words/TestButton.h"
 
+namespace scenes {
+
 namespace DictionaryMaterial {
 namespace {
 
@@ -50,7 +52,7 @@ platform::SpritePtr Picture(platform::Resources& resources, const std::string& n
   }
 }
 
-ButtonSpriteSetting Setting(platform::Resources& resources, const std::string& name) {
+words::ButtonSpriteSetting Setting(platform::Resources& resources, const std::string& name) {
   return {Picture(resources, name + "-off"), Picture(resources, name + "-on")};
 }
 
@@ -76,8 +78,9 @@ GameObject& SilentNotice(GameObject& card) {
   auto& strip = Widgets::MakePanel(card, "SilentNotice", Theme::kInk.WithAlpha(0.85f), 20);
   strip.rectTransform()->Place({0.5f, 0}, {0, 300}, {600, 56});
   strip.raycastTarget = false;
-  auto& line = Widgets::MakeLabel(strip.gameObject(), "Line", Texts::Get(Texts::Key::SoundSilent),
-                                  26, Theme::kCream);
+  auto& line =
+      Widgets::MakeLabel(strip.gameObject(), "Line",
+                         events::Texts::Get(events::Texts::Key::SoundSilent), 26, Theme::kCream);
   line.rectTransform()->Stretch(12, 0, 12, 0);
   strip.gameObject().SetActive(false);
   return strip.gameObject();
@@ -113,7 +116,7 @@ GameObject& BuildCard(GameObject& root, Brisola::Dictionary::Modal& modal,
 
   auto star =
       MakeIconButton(body, "StarButton", Picture(resources, "star-off"), {1, 1}, {-80, -70}, 84);
-  auto& starButton = star.button->gameObject().AddComponent<StarButton>();
+  auto& starButton = star.button->gameObject().AddComponent<words::StarButton>();
   starButton.levelButtonSetting = Setting(resources, "star");
   starButton.button = star.button;
   starButton.image = star.image;
@@ -121,7 +124,7 @@ GameObject& BuildCard(GameObject& root, Brisola::Dictionary::Modal& modal,
 
   auto speaker = MakeIconButton(body, "SpeakerButton", Picture(resources, "speaker-off"), {0, 1},
                                 {80, -70}, 84);
-  auto& speakerButton = speaker.button->gameObject().AddComponent<SpeakerButton>();
+  auto& speakerButton = speaker.button->gameObject().AddComponent<words::SpeakerButton>();
   speakerButton.speakerSetting = Setting(resources, "speaker");
   speakerButton.button = speaker.button;
   speakerButton.image = speaker.image;
@@ -142,8 +145,9 @@ GameObject& BuildCard(GameObject& root, Brisola::Dictionary::Modal& modal,
   modal.webViewTemplate = WebViewTemplate();
 
   auto* closing = &modal;
-  auto& close = Widgets::MakeButton(body, "CloseButton", Texts::Get(Texts::Key::Close),
-                                    Theme::kTealDark, [closing] { closing->OnCloseClick(); });
+  auto& close =
+      Widgets::MakeButton(body, "CloseButton", events::Texts::Get(events::Texts::Key::Close),
+                          Theme::kTealDark, [closing] { closing->OnCloseClick(); });
   close.gameObject().rectTransform()->Place({0.5f, 0}, {0, 75}, {300, 88});
   return body;
 }
@@ -171,7 +175,7 @@ platform::Template MultiWordModalTemplate(platform::Resources& resources) {
   return [&resources](GameObject& root) {
     auto& modal = root.AddComponent<Brisola::Dictionary::MultiWordModal>();
     GameObject& card = BuildCard(root, modal, resources);
-    modal.starButton = card.Find("StarButton")->GetComponent<StarButton>();
+    modal.starButton = card.Find("StarButton")->GetComponent<words::StarButton>();
 
     modal.leftArrowSetting = Setting(resources, "arrow-left");
     modal.rightArrowSetting = Setting(resources, "arrow-right");
@@ -229,7 +233,7 @@ void BuildLevelButton(GameObject& parent, const LevelLayout& layout,
   auto& image = book->AddComponent<platform::Image>();
   image.preserveAspect = true;
   image.raycastTarget = false;
-  auto& button = node.AddComponent<DictionaryButton>();
+  auto& button = node.AddComponent<play::DictionaryButton>();
   button.setting = Setting(resources, "book");
   button.button = &press;
   button.image = &image;
@@ -237,3 +241,5 @@ void BuildLevelButton(GameObject& parent, const LevelLayout& layout,
 }
 
 }  // namespace DictionaryMaterial
+
+}  // namespace scenes

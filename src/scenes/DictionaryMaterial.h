@@ -7,6 +7,9 @@ class GameObject;
 class Resources;
 class SceneContext;
 }  // namespace platform
+namespace scenes {
+
+// namespace platform
 struct LevelLayout;
 
 // The dictionary pages: a card over a dimmed screen with the word, its star and speaker, the
@@ -35,3 +38,5 @@ void BuildLevelButton(platform::GameObject& parent, const LevelLayout& layout,
 void Install(platform::SceneContext& context);
 
 }  // namespace DictionaryMaterial
+
+}  // namespace scenes

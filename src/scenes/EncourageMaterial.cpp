@@ -13,6 +13,8 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
+namespace scenes {
+
 namespace EncourageMaterial {
 
 namespace {
@@ -21,9 +23,9 @@ using platform::Color;
 
 constexpr const char* kPopupsName = "Encouragements";
 
-platform::Template Popup(Color face, Color ink, std::initializer_list<Texts::Key> keys) {
+platform::Template Popup(Color face, Color ink, std::initializer_list<events::Texts::Key> keys) {
   std::vector<std::string> words;
-  for (const Texts::Key key : keys) words.emplace_back(Texts::Get(key));
+  for (const events::Texts::Key key : keys) words.emplace_back(events::Texts::Get(key));
   return [face, ink, words](platform::GameObject& root) {
     root.EnsureRectTransform().Place({0.5f, 0.5f}, {0, 0}, {460, 150});
     auto& pill = root.AddComponent<platform::RoundedRect>();
@@ -34,7 +36,7 @@ platform::Template Popup(Color face, Color ink, std::initializer_list<Texts::Key
                                     platform::FontWeight::Bold);
     text.rectTransform()->Stretch(20, 10, 20, 10);
     text.bestFit = true;
-    auto& animation = root.AddComponent<EncourageTextAnimation>();
+    auto& animation = root.AddComponent<play::EncourageTextAnimation>();
     animation.text = &text;
     animation.textStrings = words;
   };
@@ -45,17 +47,18 @@ platform::Template Popup(Color face, Color ink, std::initializer_list<Texts::Key
 void Build(platform::GameObject& root) {
   platform::GameObject* popups = root.CreateChild(kPopupsName);
   popups->EnsureRectTransform().Stretch();
-  auto& manager = popups->AddComponent<EncourageManager>();
+  auto& manager = popups->AddComponent<play::EncourageManager>();
   manager.canvas = popups;
   manager.encourage = {
       {Popup(Theme::kGold, Theme::kInk,
-             {Texts::Key::PraiseBravo, Texts::Key::PraiseGreat, Texts::Key::PraiseYay,
-              Texts::Key::PraiseWellDone})},
+             {events::Texts::Key::PraiseBravo, events::Texts::Key::PraiseGreat,
+              events::Texts::Key::PraiseYay, events::Texts::Key::PraiseWellDone})},
       {Popup(Theme::kTeal, Theme::kWhite,
-             {Texts::Key::PraiseQuick, Texts::Key::PraiseNice, Texts::Key::PraiseThatsIt,
-              Texts::Key::PraiseGoOn})},
+             {events::Texts::Key::PraiseQuick, events::Texts::Key::PraiseNice,
+              events::Texts::Key::PraiseThatsIt, events::Texts::Key::PraiseGoOn})},
       {Popup(Color::Hex(0xF06292), Theme::kWhite,
-             {Texts::Key::PraiseAmazing, Texts::Key::PraiseSuperb, Texts::Key::PraiseMatchless})},
+             {events::Texts::Key::PraiseAmazing, events::Texts::Key::PraiseSuperb,
+              events::Texts::Key::PraiseMatchless})},
   };
 }
 
@@ -69,3 +72,5 @@ nlohmann::json Describe(const platform::Scene& scene) {
 }
 
 }  // namespace EncourageMaterial
+
+}  // namespace scenes

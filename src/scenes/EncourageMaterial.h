@@ -7,6 +7,8 @@ class GameObject;
 class Scene;
 }  // namespace platform
 
+namespace scenes {
+
 // The praise that drops onto the level screen when words come quickly.
 namespace EncourageMaterial {
 
@@ -17,3 +19,5 @@ void Build(platform::GameObject& root);
 nlohmann::json Describe(const platform::Scene& scene);
 
 }  // namespace EncourageMaterial
+
+}  // namespace scenes

@@ -52,37 +52,39 @@
 #include "settings/PausePanel.h"
 #include "words/WordsInstaller.h"
 
+namespace scenes {
+
 namespace {
 
 // The level scene's own part of the composition (the board, the rows and the rules), in the
 // order its pieces rely on: the zoom row and the selection are bound before the board, so they
 // hear the board announce its tiles.
 void InstallLevelScene(platform::SceneContext& context, const BoardMaterial::BoardNodes& board,
-                       WinPanelActivator& winPanel) {
+                       play::WinPanelActivator& winPanel) {
   auto& c = context.container();
-  auto& tracker = c.Resolve<EventTracker>();
+  auto& tracker = c.Resolve<services::EventTracker>();
   tracker.ScreenView("main_game", "main_game");
   const int levelNumber = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
   c.BindValue<int>("LevelNumber", levelNumber);
-  PlayInstaller::BindLevelTimer(c, levelNumber, context.name());
-  BoardInstaller::BindSubmitInvoker(c);
-  PlayInstaller::BindPhraseValidator(c);
-  c.BindInstance<WinPanelActivator>(winPanel);
+  play::PlayInstaller::BindLevelTimer(c, levelNumber, context.name());
+  board::BoardInstaller::BindSubmitInvoker(c);
+  play::PlayInstaller::BindPhraseValidator(c);
+  c.BindInstance<play::WinPanelActivator>(winPanel);
   Composition::BindBoardSelection(c, board);
-  WordsInstaller::BindWordSoundPlayer(c);
+  words::WordsInstaller::BindWordSoundPlayer(c);
 
   // What every level scene shares.
-  PlayInstaller::BindLevelManager(c);
-  WordsInstaller::BindVibration(c);
-  HintsInstaller::BindLevel(c);
-  ContentInstaller::BindSpriteManager(c);
-  ContentInstaller::BindLevelMapData(c);
-  ServicesInstaller::BindLevelTracker(c);
-  PlayInstaller::BindWinHandler(c);
+  play::PlayInstaller::BindLevelManager(c);
+  words::WordsInstaller::BindVibration(c);
+  hints::HintsInstaller::BindLevel(c);
+  content::ContentInstaller::BindSpriteManager(c);
+  content::ContentInstaller::BindLevelMapData(c);
+  services::ServicesInstaller::BindLevelTracker(c);
+  play::PlayInstaller::BindWinHandler(c);
 
   WordPageMaterial::BindWordFactory(
       c, context.scene(), c.Resolve<platform::Resources>().LoadSprite(WordPageMaterial::kStar));
-  ContentInstaller::BindLevelDataHandler(c);
+  content::ContentInstaller::BindLevelDataHandler(c);
   tracker.OpenLevel(levelNumber);
 }
 
@@ -91,13 +93,14 @@ void InstallLevelScene(platform::SceneContext& context, const BoardMaterial::Boa
 void Composition::LevelScene(platform::SceneContext& context, const LevelHooks& hooks) {
   auto& c = context.container();
   // The level list first: the screen is laid out from the level's letters and word lengths.
-  ContentInstaller::BindLevel(
+  content::ContentInstaller::BindLevel(
       c, hooks.level ? hooks.level(c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber)
                      : nullptr);
   const auto& model = c.Resolve<Brisola::LevelModel>();
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
-  const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
+  const LevelLayout layout =
+      LevelLayout::Of(canvas, model, c.Resolve<board::SymbolPositionChanger>());
   platform::GameObject& root = canvas.gameObject();
   Widgets::MakeBackground(root);
   LevelHeaderMaterial::Build(root, PauseMaterial::Icon(c.Resolve<platform::Resources>(), "back"));
@@ -109,25 +112,26 @@ void Composition::LevelScene(platform::SceneContext& context, const LevelHooks& 
   DictionaryMaterial::BuildLevelButton(root, layout, c.Resolve<platform::Resources>());
   BonusMaterial::Build(root, layout, c.Resolve<platform::Resources>());
   // Beyond any level a player can reach, so the legacy buttons remove themselves at start.
-  const int legacyFrom = hooks.legacyHintsFrom > 0
-                             ? hooks.legacyHintsFrom
-                             : LegacyHintMaterial::BeyondLastLevel(c.Resolve<LevelModels>());
+  const int legacyFrom =
+      hooks.legacyHintsFrom > 0
+          ? hooks.legacyHintsFrom
+          : LegacyHintMaterial::BeyondLastLevel(c.Resolve<content::LevelModels>());
   const LegacyHintMaterial::LegacyHints legacy =
       LegacyHintMaterial::Build(root, layout, legacyFrom);
   c.BindInstance(*legacy.manager);
   if (hooks.legacyHintsBuilt) hooks.legacyHintsBuilt(legacy);
   auto area = RowsMaterial::BuildAnswerArea(root, layout);
-  root.AddComponent<LevelSaver>();
+  root.AddComponent<play::LevelSaver>();
   EncourageMaterial::Build(root);
   TutorialMaterial::BuildLevel(root, context, board);
-  WinPanelActivator& winPanel = WinPanelMaterial::Build(context.scene());
+  play::WinPanelActivator& winPanel = WinPanelMaterial::Build(context.scene());
 
   InstallLevelScene(context, board, winPanel);
   PauseMaterial::InstallLevel(root, context);
   // Over the header's buttons too.
   BonusMaterial::BuildOverlays(root, layout);
   DictionaryMaterial::Install(context);
-  PlayInstaller::BindLevelSave(c);
+  play::PlayInstaller::BindLevelSave(c);
   Composition::BindBoardTiles(c, board);
   area.installer.InstallBindings(c);
 
@@ -135,16 +139,17 @@ void Composition::LevelScene(platform::SceneContext& context, const LevelHooks& 
   const int levelNumber = c.Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
   root.AddComponent<platform::StateSection>("level", [&c, levelNumber, &context] {
     const platform::GameObject* win = context.scene().FindDeep("WinPanel");
-    nlohmann::json state = c.Resolve<LevelManager>().State();
+    nlohmann::json state = c.Resolve<play::LevelManager>().State();
     state["number"] = levelNumber;
-    state["coins"] = c.Resolve<ResourceManager>().GetCoinValue();
+    state["coins"] = c.Resolve<coins::ResourceManager>().GetCoinValue();
     state["openPanel"] = win && win->activeInHierarchy() ? "win" : "none";
-    state["rows"] = c.Resolve<AnswerSymbolGroupSpawner>().State();
+    state["rows"] = c.Resolve<play::AnswerSymbolGroupSpawner>().State();
     state["praise"] = EncourageMaterial::Describe(context.scene());
     state["bonus"] = BonusMaterial::Describe(context.scene());
     return state;
   });
-  root.AddComponent<platform::StateSection>("board", [&c] { return BoardState::Describe(c); });
+  root.AddComponent<platform::StateSection>("board",
+                                            [&c] { return board::BoardState::Describe(c); });
   root.AddComponent<platform::StateSection>("tutorial", [&context] {
     return TutorialMaterial::Describe(context.scene(),
                                       context.container().TryResolve<platform::ScreenHitTest>());
@@ -152,3 +157,5 @@ void Composition::LevelScene(platform::SceneContext& context, const LevelHooks& 
   root.AddComponent<platform::StateSection>(
       "settings", [&context] { return PausePanel::State(context.scene()); });
 }
+
+}  // namespace scenes

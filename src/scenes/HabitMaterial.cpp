@@ -12,6 +12,8 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
+namespace scenes {
+
 namespace HabitMaterial {
 
 namespace {
@@ -29,7 +31,7 @@ void Build(GameObject& map, GameObject& root) {
       {0.5f, 1}, {0, -(MapMaterial::kTitleRowHeight + MapMaterial::kStreakRowHeight / 2)},
       {320, MapMaterial::kStreakRowHeight - 6});
   pill.raycastTarget = false;
-  auto& view = pill.gameObject().AddComponent<DailyHabitView>();
+  auto& view = pill.gameObject().AddComponent<map::DailyHabitView>();
   auto& glow = Widgets::MakePanel(pill.gameObject(), "Lit", Theme::kGold, 26);
   glow.rectTransform()->Stretch();
   glow.raycastTarget = false;
@@ -48,8 +50,9 @@ void Build(GameObject& map, GameObject& root) {
   auto& card = Widgets::MakePanel(root, "DailyGift", Theme::kCream, 36);
   card.rectTransform()->Place({0.5f, 1}, {0, -390}, {560, 260});
   card.raycastTarget = false;
-  auto& title = Widgets::MakeLabel(card.gameObject(), "Title", Texts::Get(Texts::Key::GiftTitle),
-                                   36, Theme::kInk, platform::FontWeight::Bold);
+  auto& title = Widgets::MakeLabel(card.gameObject(), "Title",
+                                   events::Texts::Get(events::Texts::Key::GiftTitle), 36,
+                                   Theme::kInk, platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {0, -44}, {500, 56});
   GameObject& coin = CoinMaterial::BuildCoinIcon(card.gameObject(), 72);
   coin.rectTransform()->Place({0.5f, 1}, {90, -120}, {72, 72});
@@ -70,8 +73,10 @@ void Build(GameObject& map, GameObject& root) {
 
 nlohmann::json Describe(const platform::Scene& scene) {
   if (const GameObject* node = scene.FindDeep(kViewName))
-    if (const auto* view = node->GetComponent<DailyHabitView>()) return view->State();
+    if (const auto* view = node->GetComponent<map::DailyHabitView>()) return view->State();
   return nullptr;
 }
 
 }  // namespace HabitMaterial
+
+}  // namespace scenes

@@ -7,6 +7,8 @@ class GameObject;
 class Scene;
 }  // namespace platform
 
+namespace scenes {
+
 // The daily habit on the menu: the streak under the map's title and today's gift card.
 namespace HabitMaterial {
 
@@ -17,3 +19,5 @@ void Build(platform::GameObject& map, platform::GameObject& root);
 nlohmann::json Describe(const platform::Scene& scene);
 
 }  // namespace HabitMaterial
+
+}  // namespace scenes

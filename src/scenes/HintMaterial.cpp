@@ -12,6 +12,8 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
+namespace scenes {
+
 namespace HintMaterial {
 
 namespace {
@@ -19,7 +21,7 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 
-constexpr ButtonLook kLocked{Theme::kDisabled, Color::Hex(0x6A6488)};
+constexpr hints::ButtonLook kLocked{Theme::kDisabled, Color::Hex(0x6A6488)};
 constexpr Color kChip = Color::Hex(0x140F33, 0.55f);
 constexpr Color kFreeChip = Color::Hex(0x3FAF5A);
 
@@ -31,7 +33,7 @@ GameObject& Chip(GameObject& button, const char* name, Color color) {
   return chip.gameObject();
 }
 
-void Build(Brisola::Hint::Hint& hint, GameObject& node, const char* label, ButtonLook play) {
+void Build(Brisola::Hint::Hint& hint, GameObject& node, const char* label, hints::ButtonLook play) {
   auto& face = *node.GetComponent<platform::RoundedRect>();
   play.PaintOn(face);
   hint.hintButtonSetting = {kLocked, play};
@@ -53,8 +55,8 @@ void Build(Brisola::Hint::Hint& hint, GameObject& node, const char* label, Butto
   hint.price = &amount;
 
   GameObject& free = Chip(node, "Free", kFreeChip);
-  auto& word = Widgets::MakeLabel(free, "Label", Texts::Get(Texts::Key::Free), 22, Theme::kWhite,
-                                  platform::FontWeight::Bold);
+  auto& word = Widgets::MakeLabel(free, "Label", events::Texts::Get(events::Texts::Key::Free), 22,
+                                  Theme::kWhite, platform::FontWeight::Bold);
   word.rectTransform()->Stretch(40, 0, 8, 0);
   word.SetAlign(platform::TextAlign::Center);
   auto& circle = Widgets::MakePanel(free, "Count", Theme::kWhite, 14);
@@ -85,10 +87,14 @@ GameObject& Button(GameObject& parent, const char* name, float side, const Level
 void BuildWordHints(GameObject& parent, const LevelLayout& layout) {
   GameObject& translation = Button(parent, "TranslationHintButton", 0, layout);
   Build(translation.AddComponent<Brisola::Hint::TranslationHint>(), translation,
-        Texts::Get(Texts::Key::TranslationHintName), {Theme::kTeal, Theme::kTealDark});
+        events::Texts::Get(events::Texts::Key::TranslationHintName),
+        {Theme::kTeal, Theme::kTealDark});
   GameObject& letter = Button(parent, "LetterHintButton", 1, layout);
   Build(letter.AddComponent<Brisola::Hint::LetterHint>(), letter,
-        Texts::Get(Texts::Key::LetterHintName), {Theme::kGold, Color::Hex(0xD98E1F)});
+        events::Texts::Get(events::Texts::Key::LetterHintName),
+        {Theme::kGold, Color::Hex(0xD98E1F)});
 }
 
 }  // namespace HintMaterial
+
+}  // namespace scenes

@@ -3,6 +3,8 @@
 namespace platform {
 class GameObject;
 }
+namespace scenes {
+
 struct LevelLayout;
 
 // The word hints of the level screen: the translation hint in the board's top-left corner and the
@@ -14,3 +16,5 @@ namespace HintMaterial {
 void BuildWordHints(platform::GameObject& parent, const LevelLayout& layout);
 
 }  // namespace HintMaterial
+
+}  // namespace scenes

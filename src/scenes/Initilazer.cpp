@@ -7,21 +7,23 @@
 #include "services/http/Http.h"
 #include "services/notifications/NotificationManager.h"
 
+namespace scenes {
+
 void Initilazer::Awake() {
-  Http::AddDefaultHeader("App-Version", app->Version());
-  Http::AddDefaultHeader("Device-Id", app->DeviceUniqueIdentifier());
+  services::Http::AddDefaultHeader("App-Version", app->Version());
+  services::Http::AddDefaultHeader("Device-Id", app->DeviceUniqueIdentifier());
 }
 
 void Initilazer::Start() {
   app->SetTargetFrameRate(60);
   shownSince = platform::Time::UnscaledNow();
   LoadGame();
-  NotificationManager::DeleteAllDeliveredNotification();
-  NotificationManager::RequestAuthorization();
+  services::NotificationManager::DeleteAllDeliveredNotification();
+  services::NotificationManager::RequestAuthorization();
 }
 
 void Initilazer::LoadGame() {
-  load = scenes->LoadSceneAsync(SceneNames::kMainMenu);
+  load = scenes->LoadSceneAsync(events::SceneNames::kMainMenu);
   load->allowSceneActivation = false;
 }
 
@@ -31,4 +33,6 @@ void Initilazer::Update() {
     load->allowSceneActivation = true;
 }
 
-template class platform::di::Injected<Initilazer>;
+}  // namespace scenes
+
+template class platform::di::Injected<scenes::Initilazer>;

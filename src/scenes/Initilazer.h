@@ -10,6 +10,8 @@ namespace platform {
 class IApplication;
 }  // namespace platform
 
+namespace scenes {
+
 // Start-up component of the first scene: default request headers, frame rate, notifications,
 // and the main menu loaded behind the loading screen.
 class Initilazer : public platform::Component, public platform::di::Injected<Initilazer> {
@@ -36,4 +38,6 @@ class Initilazer : public platform::Component, public platform::di::Injected<Ini
   double shownSince = 0;
 };
 
-extern template class platform::di::Injected<Initilazer>;
+}  // namespace scenes
+
+extern template class platform::di::Injected<scenes::Initilazer>;

@@ -19,6 +19,8 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
+namespace scenes {
+
 namespace LegacyHintMaterial {
 
 namespace {
@@ -88,8 +90,9 @@ ButtonNodes LegacyButton(GameObject& column, const char* name, const char* capti
   price.SetAlign(platform::TextAlign::Center);
 
   auto& video = Badge(node, "Video", kVideo);
-  auto& videoLabel = Widgets::MakeLabel(video.gameObject(), "Label", Texts::Get(Texts::Key::Video),
-                                        17, Theme::kWhite, platform::FontWeight::Bold);
+  auto& videoLabel =
+      Widgets::MakeLabel(video.gameObject(), "Label", events::Texts::Get(events::Texts::Key::Video),
+                         17, Theme::kWhite, platform::FontWeight::Bold);
   videoLabel.rectTransform()->Stretch();
   videoLabel.SetAlign(platform::TextAlign::Center);
   video.gameObject().SetActive(false);
@@ -105,7 +108,7 @@ ButtonNodes LegacyButton(GameObject& column, const char* name, const char* capti
   return out;
 }
 
-void Configure(HintButtonBase& hint, const ButtonNodes& nodes, int price, const char* adName,
+void Configure(hints::HintButtonBase& hint, const ButtonNodes& nodes, int price, const char* adName,
                int levelToActiveTestA) {
   hint.coin = nodes.price;
   hint.coinIconParent = nodes.priceChip;
@@ -139,7 +142,7 @@ void LetterChip(GameObject& icon, const char* letters, float width) {
 
 }  // namespace
 
-int BeyondLastLevel(const LevelModels& levels) {
+int BeyondLastLevel(const content::LevelModels& levels) {
   return static_cast<int>(levels.levelModels.size()) + 2;
 }
 
@@ -158,9 +161,10 @@ LegacyHints Build(GameObject& parent, const LevelLayout& layout, int levelToActi
 
   const auto centre = [](int i) { return i * (kItem + kItemGap) + kFace / 2; };
 
-  const ButtonNodes text = LegacyButton(
-      *column, "HintShowText", Texts::Get(Texts::Key::LegacyShowText), Theme::kTeal, centre(0));
-  auto& showText = text.face->gameObject().AddComponent<HintShowText>();
+  const ButtonNodes text =
+      LegacyButton(*column, "HintShowText", events::Texts::Get(events::Texts::Key::LegacyShowText),
+                   Theme::kTeal, centre(0));
+  auto& showText = text.face->gameObject().AddComponent<hints::HintShowText>();
   Configure(showText, text, 60, "hintShowTextFree", levelToActiveTestA);
   showText.buttonBackground = text.face;
   showText.bulbImage = &Bulb(*text.icon);
@@ -171,20 +175,20 @@ LegacyHints Build(GameObject& parent, const LevelLayout& layout, int levelToActi
   showText.disabledColor = Theme::kSoftWhite.WithAlpha(0.5f);
   showText.disabledCoinColor = Theme::kDisabled;
 
-  const ButtonNodes part =
-      LegacyButton(*column, "HintShowPartOfText", Texts::Get(Texts::Key::LegacyPickLetter),
-                   Theme::kGold, centre(1));
+  const ButtonNodes part = LegacyButton(*column, "HintShowPartOfText",
+                                        events::Texts::Get(events::Texts::Key::LegacyPickLetter),
+                                        Theme::kGold, centre(1));
   LetterChip(*part.icon, "A", 32);
-  auto& showPart = part.face->gameObject().AddComponent<HintShowPartOfText>();
+  auto& showPart = part.face->gameObject().AddComponent<hints::HintShowPartOfText>();
   Configure(showPart, part, 90, "hintShowPartOfTextFree", levelToActiveTestA);
   showPart.hintPanel = HintPanelTemplate();
   showPart.canvas = &parent;
 
-  const ButtonNodes whole =
-      LegacyButton(*column, "HintShowAnswerComplete", Texts::Get(Texts::Key::LegacyWholeWord),
-                   Theme::kTealDark, centre(2));
+  const ButtonNodes whole = LegacyButton(*column, "HintShowAnswerComplete",
+                                         events::Texts::Get(events::Texts::Key::LegacyWholeWord),
+                                         Theme::kTealDark, centre(2));
   LetterChip(*whole.icon, "ABC", 58);
-  auto& showWhole = whole.face->gameObject().AddComponent<HintShowAnswerComplete>();
+  auto& showWhole = whole.face->gameObject().AddComponent<hints::HintShowAnswerComplete>();
   Configure(showWhole, whole, 150, "hintShowAnswerCompleteFree", levelToActiveTestA);
 
   manager.hintButtonBases = {&showText, &showPart, &showWhole};
@@ -200,7 +204,7 @@ platform::Template HintPanelTemplate() {
     // Drawn by the level canvas, over everything made before it; the tiles' pulsing copies come
     // after it.
     root.EnsureRectTransform().Stretch();
-    auto& hintPanel = root.AddComponent<HintPanel>();
+    auto& hintPanel = root.AddComponent<hints::HintPanel>();
 
     auto& veil = Widgets::MakePanel(root, "Background", kVeil, 0);
     veil.rectTransform()->Stretch();
@@ -211,17 +215,20 @@ platform::Template HintPanelTemplate() {
     card.rectTransform()->Place({0.5f, 1}, {0, -(LevelLayout::kHeaderBottom + 170)}, {600, 300});
     GameObject& modal = card.gameObject();
 
-    auto& title = Widgets::MakeLabel(modal, "Title", Texts::Get(Texts::Key::PickLetterTitle), 40,
-                                     Theme::kInk, platform::FontWeight::Bold);
+    auto& title =
+        Widgets::MakeLabel(modal, "Title", events::Texts::Get(events::Texts::Key::PickLetterTitle),
+                           40, Theme::kInk, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1}, {0, -56}, {540, 60});
     title.SetAlign(platform::TextAlign::Center);
-    auto& message = Widgets::MakeLabel(modal, "Message", Texts::Get(Texts::Key::PickLetterMessage),
+    auto& message = Widgets::MakeLabel(modal, "Message",
+                                       events::Texts::Get(events::Texts::Key::PickLetterMessage),
                                        28, Theme::kInk.WithAlpha(0.75f));
     message.rectTransform()->Place({0.5f, 1}, {0, -128}, {540, 60});
     message.SetAlign(platform::TextAlign::Center);
 
-    auto& cancel = Widgets::MakeButton(modal, "CancelButton", Texts::Get(Texts::Key::Cancel),
-                                       Theme::kTeal, [&hintPanel] { hintPanel.Cancel(); });
+    auto& cancel =
+        Widgets::MakeButton(modal, "CancelButton", events::Texts::Get(events::Texts::Key::Cancel),
+                            Theme::kTeal, [&hintPanel] { hintPanel.Cancel(); });
     cancel.gameObject().rectTransform()->Place({0.5f, 0}, {0, 64}, {300, 84});
 
     hintPanel.panel = &veil;
@@ -230,3 +237,5 @@ platform::Template HintPanelTemplate() {
 }
 
 }  // namespace LegacyHintMaterial
+
+}  // namespace scenes

@@ -9,6 +9,8 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
+namespace scenes {
+
 namespace LevelHeaderMaterial {
 
 using platform::GameObject;
@@ -29,8 +31,10 @@ void Build(GameObject& parent, const platform::SpritePtr& backIcon) {
   exitNode->rectTransform()->Place({0.0f, 1.0f},
                                    {SharedLayout::kBackX, SharedLayout::kHeaderButtonY},
                                    {SharedLayout::kHeaderButton, SharedLayout::kHeaderButton});
-  auto& onExit = exitNode->AddComponent<ExitLevelButton>();
+  auto& onExit = exitNode->AddComponent<play::ExitLevelButton>();
   exit.onClick.AddListener([&onExit] { onExit.OnClick(); });
 }
 
 }  // namespace LevelHeaderMaterial
+
+}  // namespace scenes

@@ -6,6 +6,8 @@ namespace platform {
 class GameObject;
 }
 
+namespace scenes {
+
 // The level scene's header: its title and the way back.
 namespace LevelHeaderMaterial {
 
@@ -14,3 +16,5 @@ namespace LevelHeaderMaterial {
 void Build(platform::GameObject& parent, const platform::SpritePtr& backIcon = nullptr);
 
 }  // namespace LevelHeaderMaterial
+
+}  // namespace scenes

@@ -10,6 +10,8 @@
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
 
+namespace scenes {
+
 namespace {
 
 constexpr float kBottomMargin = 10;
@@ -180,9 +182,11 @@ LevelLayout LevelLayout::For(platform::Vec2 canvas, int letterCount, float radiu
 }
 
 LevelLayout LevelLayout::Of(platform::Canvas& canvas, const Brisola::LevelModel& level,
-                            const SymbolPositionChanger& circle) {
+                            const board::SymbolPositionChanger& circle) {
   canvas.Fit(platform::Screen::Size());
   const int letters = static_cast<int>(level.letters.size());
   return For(canvas.gameObject().EnsureRectTransform().Size(), letters,
              static_cast<float>(circle.ReturnResponsiveRadius(letters)), level.phrases);
 }
+
+}  // namespace scenes

@@ -12,7 +12,11 @@ struct LevelModel;
 namespace platform {
 class Canvas;
 }
+namespace board {
 class SymbolPositionChanger;
+}  // namespace board
+
+namespace scenes {
 
 // Where the parts of the level screen go, worked out from the level and the screen before the
 // scene is built. From the top: the header, the answer rows, the zoom band and the board, each
@@ -85,7 +89,7 @@ struct LevelLayout {
   // The layout of `level` on `canvas` at the screen's present size, the circle measured as
   // `circle` will place it. Fits the canvas to the screen first.
   static LevelLayout Of(platform::Canvas& canvas, const Brisola::LevelModel& level,
-                        const SymbolPositionChanger& circle);
+                        const board::SymbolPositionChanger& circle);
 
   // The world origin as a fraction of the viewport, for Canvas::worldOriginOnScreen.
   platform::Vec2 WorldOriginOnScreen() const { return {0.5f, boardCentre / canvas.y}; }
@@ -94,3 +98,5 @@ struct LevelLayout {
     return canvasWidth / 2 - kButtonInset - kButtonSize.x / 2;
   }
 };
+
+}  // namespace scenes

@@ -38,6 +38,8 @@
 #include "scenes/WordPageMaterial.h"
 #include "settings/PausePanel.h"
 
+namespace scenes {
+
 namespace {
 
 // Developer panel in the bottom corner above the bar: type a level number, open every level up
@@ -49,7 +51,7 @@ void BuildDeveloperPanel(platform::GameObject& root) {
 
   auto& panel = Widgets::MakePanel(root, "DevPanel", Theme::kInk.WithAlpha(0.95f), 24);
   panel.rectTransform()->Place({0.5f, 0}, {0, 320}, {640, 140});
-  auto& setter = panel.gameObject().AddComponent<LevelSetterOnMainMenu>();
+  auto& setter = panel.gameObject().AddComponent<map::LevelSetterOnMainMenu>();
   setter.panel = &panel.gameObject();
 
   auto& field = Widgets::MakePanel(panel.gameObject(), "LevelNumberField", Theme::kWhite, 16);
@@ -57,15 +59,15 @@ void BuildDeveloperPanel(platform::GameObject& root) {
   auto& fieldText = Widgets::MakeLabel(field.gameObject(), "Text", "", 36, Theme::kInk);
   fieldText.rectTransform()->Stretch(16, 0, 16, 0);
   auto& input = field.gameObject().AddComponent<platform::InputField>();
-  input.placeholder = Texts::Get(Texts::Key::DevLevelNumber);
+  input.placeholder = events::Texts::Get(events::Texts::Key::DevLevelNumber);
   input.characterLimit = 10;
   input.SetTextComponent(&fieldText);
   setter.levelNumber = &input;
 
   auto* setterPtr = &setter;
-  auto& unlock =
-      Widgets::MakeButton(panel.gameObject(), "UnlockButton", Texts::Get(Texts::Key::DevUnlock),
-                          Theme::kGold, [setterPtr] { setterPtr->OnUnlockButton(); });
+  auto& unlock = Widgets::MakeButton(panel.gameObject(), "UnlockButton",
+                                     events::Texts::Get(events::Texts::Key::DevUnlock),
+                                     Theme::kGold, [setterPtr] { setterPtr->OnUnlockButton(); });
   unlock.gameObject().rectTransform()->Place({1, 0.5f}, {-120, 0}, {200, 80});
   toggle.onClick.AddListener([setterPtr, &panel] {
     if (panel.gameObject().activeSelf())
@@ -89,13 +91,13 @@ void BuildNotice(platform::GameObject& root, const std::string& text) {
 // The menu: its pages and bottom bar, the season map on the map page.
 void Composition::MenuScene(platform::SceneContext& context) {
   auto& c = context.container();
-  MapInstaller::BindMenu(c);
+  map::MapInstaller::BindMenu(c);
   DictionaryMaterial::Install(context);
-  const auto* setting = c.TryResolve<MenuLevelMapSceneSetting>();
+  const auto* setting = c.TryResolve<events::MenuLevelMapSceneSetting>();
   const bool openSeasonList = setting && setting->OpenSeasonList;
   const bool developer = c.HasBinding<bool>("DeveloperMode") && c.ResolveId<bool>("DeveloperMode");
-  auto* mapData = &c.Resolve<LevelMapData>();
-  const auto* handedNotice = c.TryResolve<MenuNotice>();
+  auto* mapData = &c.Resolve<content::LevelMapData>();
+  const auto* handedNotice = c.TryResolve<events::MenuNotice>();
   const std::string notice = handedNotice ? handedNotice->text : std::string();
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
@@ -105,7 +107,8 @@ void Composition::MenuScene(platform::SceneContext& context) {
       MenuMaterial::BuildPages(root, c.Resolve<platform::Resources>());
   MapMaterial::BuildMapPage(*pages.map, context);
   const WordPageMaterial::Parts words = WordPageMaterial::Build(*pages.words, context);
-  ReviewBadge& reviewBadge = ReviewMaterial::BuildBadge(*pages.buttons[MenuMaterial::kWordsPage]);
+  review::ReviewBadge& reviewBadge =
+      ReviewMaterial::BuildBadge(*pages.buttons[MenuMaterial::kWordsPage]);
   root.AddComponent<platform::StateSection>(
       "review", [review = words.review, &reviewBadge] { return review->State(reviewBadge); });
   PauseMaterial::InstallMenu(root, *pages.row, *pages.buttons[MenuMaterial::kSettingsPage],
@@ -116,7 +119,7 @@ void Composition::MenuScene(platform::SceneContext& context) {
                           {"selectedLevel", mapData->SelectedLevelNumber()},
                           {"notice", notice},
                           {"navigation", MenuMaterial::Describe(pages)},
-                          {"map", MapState(c)}};
+                          {"map", map::MapState(c)}};
   });
   root.AddComponent<platform::StateSection>(
       "settings", [&context] { return PausePanel::State(context.scene()); });
@@ -138,3 +141,5 @@ void Composition::MenuScene(platform::SceneContext& context) {
     DictionaryMaterial::BuildTestButton(root);
   }
 }
+
+}  // namespace scenes

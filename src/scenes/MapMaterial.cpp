@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelMapData.h"
 #include "content/SeasonList.h"
 #include "events/Texts.h"
 #include "map/ContinueButton.h"
 #include "map/LevelButton.h"
-#include "content/LevelMapData.h"
 #include "map/LevelMapInstaller.h"
 #include "map/LevelRoad.h"
 #include "map/PageSwiper.h"
@@ -38,6 +38,8 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "shell/PersianNumbers.h"
+
+namespace scenes {
 
 namespace MapMaterial {
 
@@ -137,19 +139,19 @@ Vec2 ButtonPosition(int i, int count, bool mirrored) {
   return {x, kFirstButtonY + step * static_cast<float>(i)};
 }
 
-LevelRoad& MakeRoad(platform::GameObject& parent, const MapArt& art, Vec2 from, Vec2 to) {
+map::LevelRoad& MakeRoad(platform::GameObject& parent, const MapArt& art, Vec2 from, Vec2 to) {
   auto& image = MakeImage(parent, "Road", art.road);
   const Vec2 d = to - from;
   image.rectTransform()->Place({0.5f, 0.5f}, (from + to) * 0.5f, {d.Length(), 26});
   image.transform().SetLocalRotation(std::atan2(d.y, d.x) * 180 / std::numbers::pi_v<float>);
   image.SetColor(Theme::kCream.WithAlpha(0.28f));
-  auto& road = image.gameObject().AddComponent<LevelRoad>();
+  auto& road = image.gameObject().AddComponent<map::LevelRoad>();
   road.roadImage = &image;
   road.fillColor = Theme::kGold;
   return road;
 }
 
-LevelButton& MakeLevelButton(platform::GameObject& parent, const MapArt& art, Vec2 at) {
+map::LevelButton& MakeLevelButton(platform::GameObject& parent, const MapArt& art, Vec2 at) {
   auto& image = MakeImage(parent, "LevelButton", art.open, true);
   image.rectTransform()->Place({0.5f, 0.5f}, at, {kButtonSize, kButtonSize});
   auto& button = image.gameObject().AddComponent<platform::Button>();
@@ -157,7 +159,7 @@ LevelButton& MakeLevelButton(platform::GameObject& parent, const MapArt& art, Ve
   auto& number = Widgets::MakeLabel(image.gameObject(), "Number", "", 44, Theme::kInk,
                                     platform::FontWeight::Bold);
   number.rectTransform()->Place({0.5f, 0.5f}, {0, 4}, {kButtonSize, 60});
-  auto& level = image.gameObject().AddComponent<LevelButton>();
+  auto& level = image.gameObject().AddComponent<map::LevelButton>();
   level.levelButtonSetting = {art.lock, art.play};
   level.image = &image;
   level.button = &button;
@@ -189,7 +191,7 @@ platform::GameObject& MakePlayMarker(platform::GameObject& parent, const MapArt&
 void BuildSeasonBlock(platform::GameObject& root, const std::shared_ptr<MapArt>& art,
                       int buttonCount, bool mirrored) {
   root.EnsureRectTransform().SetSizeDelta({0, kSeasonHeight});
-  auto& season = root.AddComponent<Season>();
+  auto& season = root.AddComponent<map::Season>();
 
   auto& backdrop = MakeImage(root, "Backdrop", nullptr, true);
   backdrop.rectTransform()->Stretch();
@@ -211,7 +213,7 @@ void BuildSeasonBlock(platform::GameObject& root, const std::shared_ptr<MapArt>&
   Vec2 previous{0, -kHalf};
   for (int i = 0; i < buttonCount; ++i) {
     const Vec2 at = ButtonPosition(i, buttonCount, mirrored);
-    LevelButton& button = MakeLevelButton(*buttons, *art, at);
+    map::LevelButton& button = MakeLevelButton(*buttons, *art, at);
     button.gameObject().SetName("LevelButton" + std::to_string(i + 1));
     button.levelRoads.push_back(&MakeRoad(*roads, *art, previous, at));
     if (i == buttonCount - 1) button.levelRoads.push_back(&MakeRoad(*roads, *art, at, {0, kHalf}));
@@ -224,11 +226,11 @@ void BuildSeasonBlock(platform::GameObject& root, const std::shared_ptr<MapArt>&
   auto& panel = MakeImage(root, "DownloadPanel", art->downloadPanel, true);
   panel.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {560, 300});
   auto& note = Widgets::MakeLabel(panel.gameObject(), "DownloadText",
-                                  Texts::Get(Texts::Key::MoreSeasonsSoon), 34, Theme::kInk,
-                                  platform::FontWeight::Bold);
+                                  events::Texts::Get(events::Texts::Key::MoreSeasonsSoon), 34,
+                                  Theme::kInk, platform::FontWeight::Bold);
   note.rectTransform()->Stretch(30, 40, 30, 150);
   auto& more = Widgets::MakeLabel(panel.gameObject(), "DownloadHint",
-                                  Texts::Get(Texts::Key::MoreSeasonsMeanwhile), 26,
+                                  events::Texts::Get(events::Texts::Key::MoreSeasonsMeanwhile), 26,
                                   Theme::kInk.WithAlpha(0.75f));
   more.rectTransform()->Stretch(30, 20, 30, 200);
   season.downloadPanel = &panel.gameObject();
@@ -236,7 +238,7 @@ void BuildSeasonBlock(platform::GameObject& root, const std::shared_ptr<MapArt>&
   icon.rectTransform()->Place({0.5f, 0.5f}, {0, 110}, {110, 110});
   season.downloadIcon = &icon.gameObject();
 
-  auto& header = root.AddComponent<SeasonHeader>();
+  auto& header = root.AddComponent<map::SeasonHeader>();
   platform::GameObject* start = root.CreateChild("HeaderStart");
   start->EnsureRectTransform().Place({0.5f, 1}, {0, 0}, {0, 0});
   platform::GameObject* end = root.CreateChild("HeaderEnd");
@@ -253,7 +255,7 @@ void BuildSeasonBlock(platform::GameObject& root, const std::shared_ptr<MapArt>&
   season.seasonHeader = &header;
 }
 
-platform::GameObject& BuildSnapButton(platform::GameObject& page, PageSwiper& swiper,
+platform::GameObject& BuildSnapButton(platform::GameObject& page, map::PageSwiper& swiper,
                                       platform::Resources& resources) {
   swiper.topSnapSprite = Picture(resources, "Map/snap-up");
   swiper.downSnapSprite = Picture(resources, "Map/snap-down");
@@ -267,21 +269,21 @@ platform::GameObject& BuildSnapButton(platform::GameObject& page, PageSwiper& sw
   return image.gameObject();
 }
 
-void BuildContinueButton(platform::GameObject& page, const LevelMapData& mapData,
-                         SeasonList& seasons) {
+void BuildContinueButton(platform::GameObject& page, const content::LevelMapData& mapData,
+                         content::SeasonList& seasons) {
   // Past the last level there is no level to go on to: the button says the game is won (and
   // replays the last level).
   const bool allWon =
       static_cast<std::int64_t>(mapData.SelectedLevelNumber()) > seasons.GetLevelCount();
-  auto& play =
-      Widgets::MakeButton(page, "ContinueButton",
-                          allWon ? std::string(Texts::Get(Texts::Key::AllWon))
-                                 : Texts::Fill(Texts::Key::ContinueLevel,
-                                               {Persian::Number(mapData.SelectedLevelNumber())}),
-                          Theme::kTeal, {});
+  auto& play = Widgets::MakeButton(
+      page, "ContinueButton",
+      allWon ? std::string(events::Texts::Get(events::Texts::Key::AllWon))
+             : events::Texts::Fill(events::Texts::Key::ContinueLevel,
+                                   {shell::Persian::Number(mapData.SelectedLevelNumber())}),
+      Theme::kTeal, {});
   play.gameObject().rectTransform()->Place({1, 1}, {-138, -80}, {236, 72});
   play.gameObject().GetComponentInChildren<platform::Text>(true)->SetFontSize(28);
-  auto& continueButton = play.gameObject().AddComponent<ContinueButton>();
+  auto& continueButton = play.gameObject().AddComponent<map::ContinueButton>();
   play.onClick.AddListener([c = &continueButton] { c->OnClick(); });
 }
 
@@ -341,7 +343,7 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   platform::GameObject* headers = titles->CreateChild("SeasonHeaderHolder");
   headers->EnsureRectTransform().Place({0.5f, 1}, {0, 0}, {720, 0});
 
-  auto& installer = page.AddComponent<PageSwiperInstaller>();
+  auto& installer = page.AddComponent<map::PageSwiperInstaller>();
   installer.viewPort = view;
   installer.scrollRect = &scroll;
   installer.seasonHeaderHolder = headers;
@@ -349,7 +351,7 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   installer.seasonHeight = kSeasonHeight;
   installer.bottomPadding = kBottomPadding;
   installer.topPadding = kTopPadding;
-  auto& seasons = c.Resolve<SeasonList>();
+  auto& seasons = c.Resolve<content::SeasonList>();
   const int buttons = seasons.seasonData.levelInSeasonCount;
   installer.seasonTemplate = [art, buttons](platform::GameObject& root) {
     BuildSeasonBlock(root, art, buttons, false);
@@ -359,19 +361,21 @@ void BuildMapPage(platform::GameObject& page, platform::SceneContext& context) {
   };
   installer.InstallBindings(c);
 
-  auto& swiper = page.AddComponent<PageSwiper>();
+  auto& swiper = page.AddComponent<map::PageSwiper>();
   BuildSnapButton(page, swiper, resources);
   auto& burst = MakeImage(page, "Celebration", Picture(resources, "Map/celebration"));
   burst.rectTransform()->Place({0.5f, 0.5f}, {}, {340, 340});
   burst.gameObject().SetActive(false);
   swiper.celebration = &burst.gameObject();
 
-  BuildContinueButton(page, c.Resolve<LevelMapData>(), c.Resolve<SeasonList>());
+  BuildContinueButton(page, c.Resolve<content::LevelMapData>(), c.Resolve<content::SeasonList>());
 
-  if (auto* levelMap = c.TryResolve<LevelMapInstaller>()) {
+  if (auto* levelMap = c.TryResolve<map::LevelMapInstaller>()) {
     levelMap->OnSeasonEnded.AddListener([s = &swiper] { s->CelebratePlayButton(); });
     levelMap->CheckInjectedSetting();
   }
 }
 
 }  // namespace MapMaterial
+
+}  // namespace scenes

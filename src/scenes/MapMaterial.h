@@ -6,6 +6,8 @@ class Resources;
 class SceneContext;
 }  // namespace platform
 
+namespace scenes {
+
 // The season map page: scroll view, season block templates with their road, buttons, markers,
 // backdrops and download panel, the sticky titles, the snap button and the continue button.
 namespace MapMaterial {
@@ -27,3 +29,5 @@ inline constexpr float kStreakRowHeight = 56;
 inline constexpr float kSeasonHeight = 1400;
 
 }  // namespace MapMaterial
+
+}  // namespace scenes

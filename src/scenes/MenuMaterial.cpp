@@ -16,6 +16,8 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
+namespace scenes {
+
 namespace MenuMaterial {
 namespace {
 
@@ -27,13 +29,13 @@ struct Tab {
   int page;
   const char* button;
   const char* icon;
-  Texts::Key label;
+  events::Texts::Key label;
   int opens;
 };
 constexpr Tab kTabs[] = {
-    {kSettingsPage, "SettingsButton", "settings", Texts::Key::SettingsPage, kSettingsOpens},
-    {kWordsPage, "WordsButton", "words", Texts::Key::WordsPage, kWordsOpens},
-    {kMapPage, "MapButton", "map", Texts::Key::MapPage, kMapOpens},
+    {kSettingsPage, "SettingsButton", "settings", events::Texts::Key::SettingsPage, kSettingsOpens},
+    {kWordsPage, "WordsButton", "words", events::Texts::Key::WordsPage, kWordsOpens},
+    {kMapPage, "MapButton", "map", events::Texts::Key::MapPage, kMapOpens},
 };
 
 float ButtonX(int page) {
@@ -57,13 +59,14 @@ platform::GameObject& BuildButton(platform::GameObject& bar, platform::Resources
   icon->EnsureRectTransform().Place({0.5f, 0.5f}, {0, 18}, {72, 72});
   auto& image = icon->AddComponent<platform::Image>();
   image.raycastTarget = false;
-  auto& label = Widgets::MakeLabel(node, "Label", Texts::Get(tab.label), 26, Theme::kSoftWhite);
+  auto& label =
+      Widgets::MakeLabel(node, "Label", events::Texts::Get(tab.label), 26, Theme::kSoftWhite);
   label.rectTransform()->Place({0.5f, 0.5f}, {0, -44}, {kButtonWidth, 40});
   auto& badge = Widgets::MakePanel(*icon, "Badge", Theme::Color::Hex(0xE8505B), 11);
   badge.rectTransform()->Place({1, 1}, {-4, -4}, {22, 22});
   badge.raycastTarget = false;
 
-  auto& button = node.AddComponent<BottomNavigationButton>();
+  auto& button = node.AddComponent<menus::BottomNavigationButton>();
   button.panel = page;
   button.buttonId = tab.page;
   button.firstOpenLevel = tab.opens;
@@ -93,8 +96,8 @@ Pages BuildPages(platform::GameObject& root, platform::Resources& resources) {
   pages.words = nodes[kWordsPage];
   pages.map = nodes[kMapPage];
 
-  auto& mapPanel = pages.map->AddComponent<EmptyBottomNavigationPanel>();
-  mapPanel.titleText = &TopTitle(*pages.map, Texts::Get(Texts::Key::MapPage));
+  auto& mapPanel = pages.map->AddComponent<menus::EmptyBottomNavigationPanel>();
+  mapPanel.titleText = &TopTitle(*pages.map, events::Texts::Get(events::Texts::Key::MapPage));
 
   auto& bar = Widgets::MakePanel(root, "BottomBar", Theme::kInk, 36);
   // Taller than it shows, so only its top corners are round.
@@ -105,16 +108,16 @@ Pages BuildPages(platform::GameObject& root, platform::Resources& resources) {
   auto& highlight = Widgets::MakePanel(*buttons, "HighlightBar", Theme::kTeal.WithAlpha(0.28f), 30);
   highlight.rectTransform()->Place({0, 0}, {ButtonX(kMapPage), kBarHeight / 2}, {190, 124});
   highlight.raycastTarget = false;
-  highlight.gameObject().AddComponent<ButtomNavigationBar>();
+  highlight.gameObject().AddComponent<menus::ButtomNavigationBar>();
 
   pages.buttons.resize(3);
   for (const Tab& tab : kTabs)
     pages.buttons[tab.page] = BuildButton(*buttons, resources, tab, nodes[tab.page])
-                                  .GetComponent<BottomNavigationButton>();
+                                  .GetComponent<menus::BottomNavigationButton>();
 
   // The map page's shortcut to the settings page, in the top corner a right-to-left reader
   // reaches last.
-  BottomNavigationButton* settingsButton = pages.buttons[kSettingsPage];
+  menus::BottomNavigationButton* settingsButton = pages.buttons[kSettingsPage];
   auto& shortcut = Widgets::MakePanel(*pages.map, "SettingShortcut", Theme::kInk, 36);
   shortcut.rectTransform()->Place({0, 1}, {70, -80}, {72, 72});
   platform::GameObject* gear = shortcut.gameObject().CreateChild("Icon");
@@ -131,7 +134,7 @@ Pages BuildPages(platform::GameObject& root, platform::Resources& resources) {
 
 nlohmann::json Describe(const Pages& pages) {
   nlohmann::json buttons = nlohmann::json::array();
-  for (const BottomNavigationButton* b : pages.buttons)
+  for (const menus::BottomNavigationButton* b : pages.buttons)
     buttons.push_back({{"name", b->gameObject().name()},
                        {"page", kPageNames[b->buttonId]},
                        {"locked", b->IsLocked()},
@@ -143,3 +146,5 @@ nlohmann::json Describe(const Pages& pages) {
 }
 
 }  // namespace MenuMaterial
+
+}  // namespace scenes

@@ -4,11 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+namespace menus {
 class BottomNavigationButton;
+}  // namespace menus
 namespace platform {
 class GameObject;
 class Resources;
 }  // namespace platform
+
+namespace scenes {
 
 // The main menu's row of pages and its bottom bar. Buttons and pages read right to left, as a
 // Persian player expects: the map (home) on the right, then the words, then the settings on
@@ -32,7 +36,7 @@ struct Pages {
   platform::GameObject* row = nullptr;  // "Pages", the settings page is made into it later
   platform::GameObject* map = nullptr;  // the map page's content goes here
   platform::GameObject* words = nullptr;
-  std::vector<BottomNavigationButton*> buttons;  // by page index
+  std::vector<menus::BottomNavigationButton*> buttons;  // by page index
 };
 
 // Builds the pages ("MapPage", "WordsPage"; the map on screen; the settings page is the
@@ -44,3 +48,5 @@ Pages BuildPages(platform::GameObject& root, platform::Resources& resources);
 nlohmann::json Describe(const Pages& pages);
 
 }  // namespace MenuMaterial
+
+}  // namespace scenes

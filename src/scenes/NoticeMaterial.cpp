@@ -12,6 +12,8 @@
 #include "scenes/Widgets.h"
 #include "shell/PlayerDataNotice.h"
 
+namespace scenes {
+
 namespace NoticeMaterial {
 
 void BuildPlayerDataNotice(platform::di::Container& project) {
@@ -20,7 +22,7 @@ void BuildPlayerDataNotice(platform::di::Container& project) {
       [](platform::GameObject& root) {
         root.EnsureRectTransform();
         root.AddComponent<platform::Canvas>().sortingOrder = 90;
-        auto& notice = root.AddComponent<PlayerDataNotice>();
+        auto& notice = root.AddComponent<shell::PlayerDataNotice>();
         root.AddComponent<platform::StateSection>("notice", [&notice] { return notice.State(); });
 
         auto& card = Widgets::MakePanel(root, "DataNotice", Theme::kTealDark.WithAlpha(0.95f), 30);
@@ -40,3 +42,5 @@ void BuildPlayerDataNotice(platform::di::Container& project) {
 }
 
 }  // namespace NoticeMaterial
+
+}  // namespace scenes

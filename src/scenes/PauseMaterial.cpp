@@ -9,16 +9,6 @@
 #include "hints/SkipPanel.h"
 #include "hints/TranslationHint.h"
 #include "menus/BottomNavigationButton.h"
-#include "scenes/SharedLayout.h"
-#include "settings/ExitAppInstaller.h"
-#include "settings/ExitAppPanel.h"
-#include "settings/ExitAppPanelSpawner.h"
-#include "settings/InputCodeButton.h"
-#include "settings/NativeAds.h"
-#include "settings/PausePanel.h"
-#include "settings/PausePanelButton.h"
-#include "settings/PausePanelInstaller.h"
-#include "settings/SettingInstaller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
@@ -33,6 +23,7 @@
 #include "platform/ui/RoundedRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/CoinMaterial.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/SkipMaterial.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
@@ -46,6 +37,8 @@
 #include "settings/PausePanelInstaller.h"
 #include "settings/SettingInstaller.h"
 #include "shell/PersianNumbers.h"
+
+namespace scenes {
 
 namespace PauseMaterial {
 
@@ -195,8 +188,8 @@ GameObject& Notice(GameObject& card, const char* name, const char* text, platfor
 }
 
 std::string FreeUses(int uses) {
-  if (uses == 1) return Texts::Get(Texts::Key::FreeOnce);
-  return Texts::Fill(Texts::Key::FreeUses, {Persian::Number(uses)});
+  if (uses == 1) return events::Texts::Get(events::Texts::Key::FreeOnce);
+  return events::Texts::Fill(events::Texts::Key::FreeUses, {shell::Persian::Number(uses)});
 }
 
 // A price as the hint buttons show theirs: the amount beside a coin.
@@ -207,7 +200,7 @@ void PriceChip(GameObject& parent, int price) {
   CoinMaterial::BuildCoinIcon(chip.gameObject(), 28)
       .rectTransform()
       ->Place({1, 0.5f}, {-24, 0}, {28, 28});
-  auto& amount = Widgets::MakeLabel(chip.gameObject(), "Amount", Persian::Number(price), 26,
+  auto& amount = Widgets::MakeLabel(chip.gameObject(), "Amount", shell::Persian::Number(price), 26,
                                     Theme::kCream, platform::FontWeight::Bold);
   amount.rectTransform()->Stretch(6, 0, 42, 0);
 }
@@ -256,27 +249,30 @@ GameObject& HintHelp(GameObject& root, const Icons& icons, PausePanel::Panel& pa
   card.SetGradient(Theme::kWhite, Theme::kCream);
   card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {640, kHeight});
   GameObject& box = card.gameObject();
-  auto& title = Widgets::MakeLabel(box, "Title", Texts::Get(Texts::Key::HintHelp), 42, Theme::kInk,
-                                   platform::FontWeight::Bold);
+  auto& title = Widgets::MakeLabel(box, "Title", events::Texts::Get(events::Texts::Key::HintHelp),
+                                   42, Theme::kInk, platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {0, -66}, {560, 64});
 
   const HintEntry entries[] = {
-      {"LetterHelp", Texts::Get(Texts::Key::LetterHintName), Theme::kGold,
-       std::string(Texts::Get(Texts::Key::LetterHintHelp)) + FreeUses(LetterHint::FreeUses),
+      {"LetterHelp", events::Texts::Get(events::Texts::Key::LetterHintName), Theme::kGold,
+       std::string(events::Texts::Get(events::Texts::Key::LetterHintHelp)) +
+           FreeUses(LetterHint::FreeUses),
        LetterHint::Price},
-      {"TranslationHelp", Texts::Get(Texts::Key::TranslationHintName), Theme::kTeal,
-       std::string(Texts::Get(Texts::Key::TranslationHintHelp)) +
+      {"TranslationHelp", events::Texts::Get(events::Texts::Key::TranslationHintName), Theme::kTeal,
+       std::string(events::Texts::Get(events::Texts::Key::TranslationHintHelp)) +
            FreeUses(TranslationHint::FreeUses),
        TranslationHint::Price},
-      {"SkipHelp", nullptr, Theme::kTeal, Texts::Get(Texts::Key::SkipHelp), SkipPanel::kPrice},
+      {"SkipHelp", nullptr, Theme::kTeal, events::Texts::Get(events::Texts::Key::SkipHelp),
+       hints::SkipPanel::kPrice},
   };
   float y = -205;
   for (const HintEntry& entry : entries) {
     HelpEntry(box, entry, icons.skip, y);
     y -= 190;
   }
-  auto& close = Widgets::MakeButton(box, "HintHelpClose", Texts::Get(Texts::Key::GotIt),
-                                    Theme::kTeal, [&panel] { panel.CloseHintPanel(); });
+  auto& close =
+      Widgets::MakeButton(box, "HintHelpClose", events::Texts::Get(events::Texts::Key::GotIt),
+                          Theme::kTeal, [&panel] { panel.CloseHintPanel(); });
   close.gameObject().rectTransform()->Place({0.5f, 0}, {0, 70}, {320, 88});
   dim.gameObject().SetActive(false);
   return dim.gameObject();
@@ -294,13 +290,13 @@ void SetColors(PausePanel::Panel& panel) {
 float SharedRows(GameObject& box, const Icons& icons, PausePanel::Panel& panel, float top,
                  float gap, const Look& look, float width) {
   auto* p = &panel;
-  SwitchRow(box, "SoundButton", Texts::Get(Texts::Key::Sound), icons.sound, kSoundIcon, top, look,
-            panel, true);
-  SwitchRow(box, "MusicButton", Texts::Get(Texts::Key::Music), icons.music, kMusicIcon, top - kRow,
-            look, panel, false);
+  SwitchRow(box, "SoundButton", events::Texts::Get(events::Texts::Key::Sound), icons.sound,
+            kSoundIcon, top, look, panel, true);
+  SwitchRow(box, "MusicButton", events::Texts::Get(events::Texts::Key::Music), icons.music,
+            kMusicIcon, top - kRow, look, panel, false);
   float y = top - 2 * kRow - gap;
-  panel.rateButton = &Action(box, "RateButton", Texts::Get(Texts::Key::RateGame), icons.rate,
-                             Theme::kGold, {0, y}, width, [p] { p->Rate(); })
+  panel.rateButton = &Action(box, "RateButton", events::Texts::Get(events::Texts::Key::RateGame),
+                             icons.rate, Theme::kGold, {0, y}, width, [p] { p->Rate(); })
                           .gameObject();
   // Without it the rows below move up a row and the card is a row shorter.
   panel.onRateHidden = [&box, rateY = y] {
@@ -313,8 +309,8 @@ float SharedRows(GameObject& box, const Icons& icons, PausePanel::Panel& panel, 
     card.SetSizeDelta(card.sizeDelta() - platform::Vec2{0, kRow});
   };
   y -= kRow;
-  Action(box, "HintHelpButton", Texts::Get(Texts::Key::HintHelp), icons.help, Theme::kTeal, {0, y},
-         width, [p] { p->ClickOnHintPanel(); });
+  Action(box, "HintHelpButton", events::Texts::Get(events::Texts::Key::HintHelp), icons.help,
+         Theme::kTeal, {0, y}, width, [p] { p->ClickOnHintPanel(); });
   return y - kRow;
 }
 
@@ -323,19 +319,20 @@ float PopupRows(GameObject& box, Variant variant, const Icons& icons, PausePanel
   auto* p = &panel;
   float y = SharedRows(box, icons, panel, -150, 12, kLight, 460);
   if (variant == Variant::A) {
-    Action(box, "LevelListButton", Texts::Get(Texts::Key::BackToLevels), icons.levels,
-           Theme::kTealDark, {0, y}, 460, [p] { p->BackToLevelList(); });
+    Action(box, "LevelListButton", events::Texts::Get(events::Texts::Key::BackToLevels),
+           icons.levels, Theme::kTealDark, {0, y}, 460, [p] { p->BackToLevelList(); });
     y -= kRow;
-    Action(box, "ExitGameButton", Texts::Get(Texts::Key::Exit), icons.exit, kRed, {0, y}, 460,
-           [p] { p->ExitGame(); });
+    Action(box, "ExitGameButton", events::Texts::Get(events::Texts::Key::Exit), icons.exit, kRed,
+           {0, y}, 460, [p] { p->ExitGame(); });
   } else {
-    Action(box, "ExitGameButton", Texts::Get(Texts::Key::Exit), icons.exit, kRed, {-136, y}, 256,
-           [p] { p->ExitGame(); });
-    Action(box, "LevelListButton", Texts::Get(Texts::Key::MapPage), icons.levels, Theme::kTealDark,
-           {136, y}, 256, [p] { p->BackToLevelList(); });
+    Action(box, "ExitGameButton", events::Texts::Get(events::Texts::Key::Exit), icons.exit, kRed,
+           {-136, y}, 256, [p] { p->ExitGame(); });
+    Action(box, "LevelListButton", events::Texts::Get(events::Texts::Key::MapPage), icons.levels,
+           Theme::kTealDark, {136, y}, 256, [p] { p->BackToLevelList(); });
   }
-  panel.rateNotice = &Notice(box, "RateNotice", Texts::Get(Texts::Key::StoreDidNotOpen), {0.5f, 1},
-                             y - 74, Theme::kInk.WithAlpha(0.75f));
+  panel.rateNotice =
+      &Notice(box, "RateNotice", events::Texts::Get(events::Texts::Key::StoreDidNotOpen), {0.5f, 1},
+              y - 74, Theme::kInk.WithAlpha(0.75f));
   return -(y - 74) + 50;
 }
 
@@ -366,8 +363,8 @@ platform::Template PausePanelTemplate(Variant variant, platform::Resources& reso
     auto& card = Widgets::MakePanel(holder, "PauseBox", Theme::kWhite, 44);
     card.SetGradient(Theme::kWhite, Theme::kCream);
     GameObject& box = card.gameObject();
-    auto& title = Widgets::MakeLabel(box, "Title", Texts::Get(Texts::Key::Paused), 46, Theme::kInk,
-                                     platform::FontWeight::Bold);
+    auto& title = Widgets::MakeLabel(box, "Title", events::Texts::Get(events::Texts::Key::Paused),
+                                     46, Theme::kInk, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1}, {0, -66}, {400, 70});
     const float height = PopupRows(box, variant, icons, panel);
     card.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {kCardWidth, height});
@@ -392,8 +389,9 @@ platform::Template SettingsPageTemplate(Variant variant, platform::Resources& re
     root.SetName("SettingsPage");
     auto& panel = root.AddComponent<PausePanel::Panel>();
     SetColors(panel);
-    auto& title = Widgets::MakeLabel(root, "PageTitle", Texts::Get(Texts::Key::SettingsPage), 48,
-                                     Theme::kWhite, platform::FontWeight::Bold);
+    auto& title =
+        Widgets::MakeLabel(root, "PageTitle", events::Texts::Get(events::Texts::Key::SettingsPage),
+                           48, Theme::kWhite, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1}, {0, -80}, {480, 80});
 
     // Below the title, above the bottom bar, whatever the screen's height.
@@ -403,14 +401,17 @@ platform::Template SettingsPageTemplate(Variant variant, platform::Resources& re
     GameObject& box = SettingsCard(holder, 0, height);
     const float y = SharedRows(box, icons, panel, -70, 8, kDark, 540);
     // Below the card, where the lines show without covering a row.
-    panel.rateNotice = &Notice(box, "RateNotice", Texts::Get(Texts::Key::StoreDidNotOpen),
-                               {0.5f, 0}, -84, Theme::kSoftWhite);
+    panel.rateNotice =
+        &Notice(box, "RateNotice", events::Texts::Get(events::Texts::Key::StoreDidNotOpen),
+                {0.5f, 0}, -84, Theme::kSoftWhite);
     if (variant == Variant::A) {
-      GameObject* line = &Notice(box, "InputCodeNotice", Texts::Get(Texts::Key::InviteCodeSoon),
-                                 {0.5f, 0}, -36, Theme::kSoftWhite);
+      GameObject* line =
+          &Notice(box, "InputCodeNotice", events::Texts::Get(events::Texts::Key::InviteCodeSoon),
+                  {0.5f, 0}, -36, Theme::kSoftWhite);
       auto& code =
-          Action(box, "InputCodeButton", Texts::Get(Texts::Key::InviteCodeButton), icons.code,
-                 Theme::kWhite.WithAlpha(0.14f), {0, y}, 540, [line] { line->SetActive(true); });
+          Action(box, "InputCodeButton", events::Texts::Get(events::Texts::Key::InviteCodeButton),
+                 icons.code, Theme::kWhite.WithAlpha(0.14f), {0, y}, 540,
+                 [line] { line->SetActive(true); });
       code.gameObject().AddComponent<Setting::InputCodeButton>().button = &code.gameObject();
     }
     panel.hintPanel = &HintHelp(root, icons, panel);
@@ -438,25 +439,29 @@ platform::Template ExitPanelTemplate(platform::Resources& resources) {
     badge.rectTransform()->Place({0.5f, 1}, {0, -95}, {110, 110});
     Glyph(badge.gameObject(), icons.exit, 60);
 
-    auto& title = Widgets::MakeLabel(box, "Title", Texts::Get(Texts::Key::ExitQuestion), 40,
-                                     Theme::kInk, platform::FontWeight::Bold);
+    auto& title =
+        Widgets::MakeLabel(box, "Title", events::Texts::Get(events::Texts::Key::ExitQuestion), 40,
+                           Theme::kInk, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1}, {0, -210}, {540, 64});
-    auto& line = Widgets::MakeLabel(box, "Message", Texts::Get(Texts::Key::ExitSaved), 30,
-                                    Theme::kInk.WithAlpha(0.75f));
+    auto& line =
+        Widgets::MakeLabel(box, "Message", events::Texts::Get(events::Texts::Key::ExitSaved), 30,
+                           Theme::kInk.WithAlpha(0.75f));
     line.rectTransform()->Place({0.5f, 1}, {0, -285}, {540, 50});
 
     auto* p = &panel;
-    auto& stay = Widgets::MakeButton(box, "ExitStayButton", Texts::Get(Texts::Key::Stay),
-                                     Theme::kTeal, [p] { p->Close(); });
+    auto& stay =
+        Widgets::MakeButton(box, "ExitStayButton", events::Texts::Get(events::Texts::Key::Stay),
+                            Theme::kTeal, [p] { p->Close(); });
     stay.gameObject().rectTransform()->Place({0.5f, 0}, {136, 80}, {256, 92});
-    auto& leave = Widgets::MakeButton(box, "ExitConfirmButton", Texts::Get(Texts::Key::Exit), kRed,
-                                      [p] { p->Exit(); });
+    auto& leave =
+        Widgets::MakeButton(box, "ExitConfirmButton", events::Texts::Get(events::Texts::Key::Exit),
+                            kRed, [p] { p->Exit(); });
     leave.gameObject().rectTransform()->Place({0.5f, 0}, {-136, 80}, {256, 92});
 
     // The banner slot stays empty and takes no room.
     GameObject* banner = box.CreateChild("NativeBanner");
     banner->EnsureRectTransform().Place({0.5f, 0}, {0, 0}, {0, 0});
-    panel.nativeBannerAdLoader = &banner->AddComponent<NativeBannerAdLoader>();
+    panel.nativeBannerAdLoader = &banner->AddComponent<settings::NativeBannerAdLoader>();
     banner->SetActive(false);
 
     panel.basePanel = &box;
@@ -485,12 +490,12 @@ void InstallLevel(GameObject& header, platform::SceneContext& context) {
   // The level screen's banner: nothing to show, so it takes no room.
   GameObject* banner = header.CreateChild("NativeAdBanner");
   banner->EnsureRectTransform().Place({0.5f, 0}, {0, 0}, {0, 0});
-  auto& ads = banner->AddComponent<NativeAdPanelCreator>();
+  auto& ads = banner->AddComponent<settings::NativeAdPanelCreator>();
   ads.icon = banner->CreateChild("BannerIcon");
   ads.icon->EnsureRectTransform();
 }
 
-void InstallMenu(GameObject& root, GameObject& pages, BottomNavigationButton& settingsButton,
+void InstallMenu(GameObject& root, GameObject& pages, menus::BottomNavigationButton& settingsButton,
                  platform::SceneContext& context) {
   auto& c = context.container();
   auto& resources = c.Resolve<platform::Resources>();
@@ -509,3 +514,5 @@ void InstallMenu(GameObject& root, GameObject& pages, BottomNavigationButton& se
 }
 
 }  // namespace PauseMaterial
+
+}  // namespace scenes

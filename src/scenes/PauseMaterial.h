@@ -3,13 +3,17 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/render/Sprite.h"
 
+namespace menus {
 class BottomNavigationButton;
+}  // namespace menus
 namespace platform {
 class GameObject;
 class Resources;
 class Scene;
 class SceneContext;
 }  // namespace platform
+
+namespace scenes {
 
 // The pause popup of a level, the settings page of the menu and the menu's exit question. The
 // panel comes in two looks chosen by the remote value "referral_view": A (true) stacks its
@@ -38,6 +42,8 @@ void InstallLevel(platform::GameObject& header, platform::SceneContext& context)
 // The settings page under `pages` for `settingsButton`, and the back key's exit question over
 // the menu's canvas `root`.
 void InstallMenu(platform::GameObject& root, platform::GameObject& pages,
-                 BottomNavigationButton& settingsButton, platform::SceneContext& context);
+                 menus::BottomNavigationButton& settingsButton, platform::SceneContext& context);
 
 }  // namespace PauseMaterial
+
+}  // namespace scenes

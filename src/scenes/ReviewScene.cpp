@@ -36,6 +36,8 @@
 #include "scenes/Widgets.h"
 #include "words/WordsInstaller.h"
 
+namespace scenes {
+
 namespace {
 
 using platform::GameObject;
@@ -49,7 +51,7 @@ constexpr platform::Vec2 kCardButton{220, 64};
 // The back key leaves the review as its button does, when nothing is open over it.
 class BackKey : public platform::Component, public platform::di::Injected<BackKey> {
  public:
-  ExitLevelButton* exit = nullptr;
+  play::ExitLevelButton* exit = nullptr;
   using Inject = platform::di::Args<const platform::Input&>;
   void Construct(const platform::Input& source) { input = &source; }
 
@@ -91,31 +93,34 @@ void BuildHeader(GameObject& root, platform::di::Container& c, const std::string
   back.gameObject().rectTransform()->Place(
       {0, 1}, {SharedLayout::kBackX, SharedLayout::kHeaderButtonY},
       {SharedLayout::kHeaderButton, SharedLayout::kHeaderButton});
-  auto& onBack = back.gameObject().AddComponent<ExitLevelButton>();
+  auto& onBack = back.gameObject().AddComponent<play::ExitLevelButton>();
   back.onClick.AddListener([&onBack] { onBack.OnClick(); });
   root.AddComponent<BackKey>().exit = &onBack;
-  auto& title = Widgets::MakeLabel(root, "ReviewTitle", Texts::Get(Texts::Key::ReviewTitle), 40,
-                                   Theme::kWhite, platform::FontWeight::Bold);
+  auto& title =
+      Widgets::MakeLabel(root, "ReviewTitle", events::Texts::Get(events::Texts::Key::ReviewTitle),
+                         40, Theme::kWhite, platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {30, -56}, {440, 60});
   auto& where = Widgets::MakeLabel(root, "ReviewPosition", position, 24, Theme::kSoftWhite);
   where.rectTransform()->Place({0.5f, 1}, {30, -98}, {440, 34});
 }
 
 // The sitting is over: how it went and the way back.
-void BuildSummary(GameObject& root, platform::SceneContext& context, const ReviewSession& session) {
+void BuildSummary(GameObject& root, platform::SceneContext& context,
+                  const review::ReviewSession& session) {
   auto& card = Widgets::MakePanel(root, "ReviewSummary", Theme::kCream, 40);
   card.rectTransform()->Place({0.5f, 0.5f}, {0, 40}, {620, 420});
-  auto& done = Widgets::MakeLabel(card.gameObject(), "DoneText", Texts::Get(Texts::Key::ReviewDone),
-                                  40, Theme::kInk, platform::FontWeight::Bold);
+  auto& done = Widgets::MakeLabel(card.gameObject(), "DoneText",
+                                  events::Texts::Get(events::Texts::Key::ReviewDone), 40,
+                                  Theme::kInk, platform::FontWeight::Bold);
   done.rectTransform()->Place({0.5f, 1}, {0, -80}, {560, 70});
-  auto& result = Widgets::MakeLabel(card.gameObject(), "SummaryText",
-                                    ReviewText::Summary(session.Remembered(), session.Size()), 28,
-                                    Theme::kInk);
+  auto& result = Widgets::MakeLabel(
+      card.gameObject(), "SummaryText",
+      review::ReviewText::Summary(session.Remembered(), session.Size()), 28, Theme::kInk);
   result.rectTransform()->Place({0.5f, 0.5f}, {0, 10}, {540, 120});
   auto* scenes = &context.container().Resolve<platform::SceneManager>();
   auto& back = Widgets::MakeButton(card.gameObject(), "SummaryBackButton",
-                                   Texts::Get(Texts::Key::ReviewBack), Theme::kTeal,
-                                   [scenes] { scenes->LoadScene(SceneNames::kMainMenu); });
+                                   events::Texts::Get(events::Texts::Key::ReviewBack), Theme::kTeal,
+                                   [scenes] { scenes->LoadScene(events::SceneNames::kMainMenu); });
   back.gameObject().rectTransform()->Place({0.5f, 0}, {0, 70}, {260, 80});
 }
 
@@ -149,8 +154,9 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
   card.rectTransform()->Place({0.5f, 1}, {0, -(LevelLayout::kHeaderBottom + kCardGap + shown / 2)},
                               {660, height});
   card.transform().SetLocalScale({scale, scale, 1});
-  auto& ask = Widgets::MakeLabel(card.gameObject(), "AskText", Texts::Get(Texts::Key::ReviewAsk),
-                                 28, Theme::kTealDark);
+  auto& ask =
+      Widgets::MakeLabel(card.gameObject(), "AskText",
+                         events::Texts::Get(events::Texts::Key::ReviewAsk), 28, Theme::kTealDark);
   ask.rectTransform()->Place({0.5f, 1}, {0, -36}, {600, 48});
   auto& text = Widgets::MakeLabel(card.gameObject(), "MeaningText", meaning, 44, Theme::kInk,
                                   platform::FontWeight::Bold);
@@ -173,19 +179,20 @@ RoundNodes BuildMeaning(GameObject& root, const LevelLayout& layout, const std::
 
 void Composition::ReviewScene(platform::SceneContext& context) {
   auto& c = context.container();
-  ReviewInstaller::BindScene(c);
-  auto& session = c.Resolve<ReviewSession>();
+  review::ReviewInstaller::BindScene(c);
+  auto& session = c.Resolve<review::ReviewSession>();
 
   auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
   GameObject& root = canvas.gameObject();
   Widgets::MakeBackground(root);
-  BuildHeader(root, c,
-              session.Finished() ? "" : ReviewText::Position(session.Position(), session.Size()));
+  BuildHeader(
+      root, c,
+      session.Finished() ? "" : review::ReviewText::Position(session.Position(), session.Size()));
   root.AddComponent<platform::StateSection>("review", [&c, &session, &root] {
     nlohmann::json state{{"finished", session.Finished()},
                          {"size", session.Size()},
                          {"remembered", session.Remembered()}};
-    if (const auto* round = c.TryResolve<ReviewRound>()) {
+    if (const auto* round = c.TryResolve<review::ReviewRound>()) {
       state["word"] = round->Word();
       state["meaning"] = session.Current().meaning;
       state["position"] = session.Position();
@@ -206,44 +213,46 @@ void Composition::ReviewScene(platform::SceneContext& context) {
   }
 
   // Laid out as a level of one row, whose band the meaning card takes with the space above.
-  const ReviewSession::Item& item = session.Current();
+  const review::ReviewSession::Item& item = session.Current();
   Brisola::LevelModel model;
   for (char ch : item.board) model.letters.emplace_back(1, ch);
   model.phrases = {static_cast<std::int32_t>(item.upper.size())};
-  const LevelLayout layout = LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>());
+  const LevelLayout layout =
+      LevelLayout::Of(canvas, model, c.Resolve<board::SymbolPositionChanger>());
   RoundNodes nodes = BuildMeaning(root, layout, item.meaning);
   const BoardMaterial::BoardNodes board = BoardMaterial::Build(root, layout);
 
   Composition::BindBoard(c, board);
-  WordsInstaller::BindVibration(c);
-  auto& round = c.Resolve<ReviewRound>();
+  words::WordsInstaller::BindVibration(c);
+  auto& round = c.Resolve<review::ReviewRound>();
 
   // At the foot of the card: give up while asking, go on once answered.
   auto* roundPtr = &round;
-  auto& giveUp =
-      Widgets::MakeButton(*nodes.card, "GiveUpButton", Texts::Get(Texts::Key::ReviewGiveUp),
-                          Theme::kGold, [roundPtr] { roundPtr->GiveUp(); });
+  auto& giveUp = Widgets::MakeButton(*nodes.card, "GiveUpButton",
+                                     events::Texts::Get(events::Texts::Key::ReviewGiveUp),
+                                     Theme::kGold, [roundPtr] { roundPtr->GiveUp(); });
   giveUp.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);
   auto* sessionPtr = &session;
   auto* scenes = &c.Resolve<platform::SceneManager>();
   auto* bus = &c.Resolve<platform::SignalBus>();
-  auto& next = Widgets::MakeButton(*nodes.card, "NextWordButton", Texts::Get(Texts::Key::Next),
-                                   Theme::kTeal, [sessionPtr, scenes, bus] {
+  auto& next = Widgets::MakeButton(*nodes.card, "NextWordButton",
+                                   events::Texts::Get(events::Texts::Key::Next), Theme::kTeal,
+                                   [sessionPtr, scenes, bus] {
                                      sessionPtr->Advance();
                                      if (sessionPtr->Finished())
                                        bus->Fire(GameEvents::ReviewFinished{});
-                                     scenes->LoadScene(SceneNames::kReview);
+                                     scenes->LoadScene(events::SceneNames::kReview);
                                    });
   next.gameObject().rectTransform()->Place({0.5f, 0}, {0, 56}, kCardButton);
   next.gameObject().SetActive(false);
   root.AddComponent<NextOnEnter>().next = &next;
   // A listening round keeps the meaning for after the answer and offers the word again.
   if (round.Listening()) {
-    nodes.ask->SetText(Texts::Get(Texts::Key::ReviewListen));
+    nodes.ask->SetText(events::Texts::Get(events::Texts::Key::ReviewListen));
     nodes.meaning->gameObject().SetActive(false);
     auto& again = Widgets::MakeButton(*nodes.card, "ListenAgainButton",
-                                      Texts::Get(Texts::Key::ReviewListenAgain), Theme::kTealDark,
-                                      [roundPtr] { roundPtr->Pronounce(); });
+                                      events::Texts::Get(events::Texts::Key::ReviewListenAgain),
+                                      Theme::kTealDark, [roundPtr] { roundPtr->Pronounce(); });
     again.gameObject().rectTransform()->Place({0.5f, 0.5f}, {0, 30}, {280, 72});
     nodes.listenAgain = &again.gameObject();
   }
@@ -255,11 +264,12 @@ void Composition::ReviewScene(platform::SceneContext& context) {
   nodes.giveUp = &giveUp.gameObject();
   nodes.next = &next.gameObject();
 
-  round.onAnswered = [nodes, board, roundPtr](ReviewSchedule::Grade grade) {
-    using Grade = ReviewSchedule::Grade;
-    nodes.result->SetText(grade == Grade::FirstTry    ? Texts::Get(Texts::Key::ReviewFirstTry)
-                          : grade == Grade::SecondTry ? Texts::Get(Texts::Key::ReviewSecondTry)
-                                                      : Texts::Get(Texts::Key::ReviewMissed));
+  round.onAnswered = [nodes, board, roundPtr](review::ReviewSchedule::Grade grade) {
+    using Grade = review::ReviewSchedule::Grade;
+    nodes.result->SetText(
+        grade == Grade::FirstTry    ? events::Texts::Get(events::Texts::Key::ReviewFirstTry)
+        : grade == Grade::SecondTry ? events::Texts::Get(events::Texts::Key::ReviewSecondTry)
+                                    : events::Texts::Get(events::Texts::Key::ReviewMissed));
     nodes.answer->SetText(roundPtr->Word());
     nodes.answer->gameObject().SetActive(true);
     nodes.meaning->gameObject().SetActive(true);
@@ -271,8 +281,15 @@ void Composition::ReviewScene(platform::SceneContext& context) {
       node->SetActive(false);
     nodes.next->SetActive(true);
   };
-  round.onWrongTry = [nodes] { nodes.result->SetText(Texts::Get(Texts::Key::ReviewTryAgain)); };
-  round.onOtherWord = [nodes] { nodes.result->SetText(Texts::Get(Texts::Key::ReviewOtherWord)); };
+  round.onWrongTry = [nodes] {
+    nodes.result->SetText(events::Texts::Get(events::Texts::Key::ReviewTryAgain));
+  };
+  round.onOtherWord = [nodes] {
+    nodes.result->SetText(events::Texts::Get(events::Texts::Key::ReviewOtherWord));
+  };
 
-  root.AddComponent<platform::StateSection>("board", [&c] { return BoardState::Describe(c); });
+  root.AddComponent<platform::StateSection>("board",
+                                            [&c] { return board::BoardState::Describe(c); });
 }
+
+}  // namespace scenes

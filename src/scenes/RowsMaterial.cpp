@@ -6,8 +6,6 @@
 
 #include "content/DictionaryData.h"
 #include "events/Texts.h"
-#include "play/ExitLevelButton.h"
-#include "play/TextChanger.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Instantiate.h"
@@ -20,10 +18,14 @@
 #include "play/AnswerSymbolGroup.h"
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/AnswerText.h"
+#include "play/ExitLevelButton.h"
+#include "play/TextChanger.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/SharedLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+
+namespace scenes {
 
 namespace RowsMaterial {
 
@@ -41,7 +43,7 @@ constexpr Color kLavender = Color::Hex(0xEDE7FF);
 platform::Template CellTemplate(float size) {
   return [size](GameObject& root) {
     root.EnsureRectTransform().SetSizeDelta({size, size});
-    auto& symbol = root.AddComponent<AnswerSymbol>();
+    auto& symbol = root.AddComponent<play::AnswerSymbol>();
     const float radius = size * 0.24f;
     auto& slot = Widgets::MakePanel(root, "Slot", Theme::kWhite.WithAlpha(0.16f), radius);
     slot.rectTransform()->Stretch();
@@ -66,7 +68,7 @@ platform::Template CellTemplate(float size) {
 platform::Template LabelTemplate(Geometry g) {
   return [g](GameObject& root) {
     root.EnsureRectTransform().Stretch();
-    auto& label = root.AddComponent<AnswerText>();
+    auto& label = root.AddComponent<play::AnswerText>();
     auto& text = Widgets::MakeLabel(root, "Text", "", g.FontSize(), Theme::kCream);
     text.rectTransform()->Stretch();
     text.bestFit = true;
@@ -79,7 +81,7 @@ platform::Template LabelTemplate(Geometry g) {
 platform::Template RowTemplate(Geometry g) {
   return [g](GameObject& root) {
     root.EnsureRectTransform().SetSizeDelta({g.columnWidth, g.RowHeight()});
-    auto& row = root.AddComponent<AnswerSymbolGroup>();
+    auto& row = root.AddComponent<play::AnswerSymbolGroup>();
     // Transparent hit area, so a tap anywhere on the row opens its word.
     auto& hit = Widgets::MakePanel(root, "HitArea", Theme::kWhite.WithAlpha(0), 0);
     hit.rectTransform()->Stretch();
@@ -137,8 +139,10 @@ AnswerArea BuildAnswerArea(GameObject& parent, const LevelLayout& level) {
   area.rows = rows;
   area.installer.answerSymbolGroup = RowTemplate(g);
   area.installer.answerSymbolGroupInstallerData =
-      AnswerSymbolGroupInstallerData{CellTemplate(g.cell), rows, empty, LabelTemplate(g)};
+      play::AnswerSymbolGroupInstallerData{CellTemplate(g.cell), rows, empty, LabelTemplate(g)};
   return area;
 }
 
 }  // namespace RowsMaterial
+
+}  // namespace scenes

@@ -2,6 +2,8 @@
 
 #include "platform/math/Vec.h"
 
+namespace scenes {
+
 // Places that more than one material builds against, so a part placed beside another follows it
 // when it moves. Reference units; header places from the top edge (y negative, down) and from
 // the side named.
@@ -30,3 +32,5 @@ inline constexpr platform::Vec2 kSkipControlAt{
 inline constexpr float kMenuBarHeight = 150;
 
 }  // namespace SharedLayout
+
+}  // namespace scenes

@@ -21,6 +21,8 @@
 #include "scenes/Widgets.h"
 #include "shell/PersianNumbers.h"
 
+namespace scenes {
+
 namespace SkipMaterial {
 
 namespace {
@@ -29,10 +31,10 @@ using platform::Color;
 using platform::GameObject;
 
 constexpr float kControl = SharedLayout::kSkipControl;
-constexpr ButtonLook kPlay{Theme::kTeal, Theme::kTealDark};
-constexpr ButtonLook kLocked{Theme::kDisabled, Color::Hex(0x6A6488)};
+constexpr hints::ButtonLook kPlay{Theme::kTeal, Theme::kTealDark};
+constexpr hints::ButtonLook kLocked{Theme::kDisabled, Color::Hex(0x6A6488)};
 constexpr Color kChip = Color::Hex(0x140F33, 0.8f);
-constexpr Color kDim = Color::Hex(0x0B0820, SkipPanel::kBackgroundAlpha);
+constexpr Color kDim = Color::Hex(0x0B0820, hints::SkipPanel::kBackgroundAlpha);
 constexpr platform::Vec2 kCard{600, 640};
 
 platform::Image& Picture(GameObject& parent, const platform::SpritePtr& sprite, float side) {
@@ -51,13 +53,15 @@ void Price(GameObject& parent, float size, Color color) {
   CoinMaterial::BuildCoinIcon(parent, size)
       .rectTransform()
       ->Place({1, 0.5f}, {-size * 0.5f - 6, 0}, {size, size});
-  auto& amount = Widgets::MakeLabel(parent, "Amount", Persian::Number(SkipPanel::kPrice), size,
-                                    color, platform::FontWeight::Bold);
+  auto& amount =
+      Widgets::MakeLabel(parent, "Amount", shell::Persian::Number(hints::SkipPanel::kPrice), size,
+                         color, platform::FontWeight::Bold);
   amount.rectTransform()->Stretch(4, 0, size + 8, 0);
   amount.SetAlign(platform::TextAlign::Center);
 }
 
-GameObject& Control(GameObject& header, const platform::SpritePtr& sprite, SkipPanel& panel) {
+GameObject& Control(GameObject& header, const platform::SpritePtr& sprite,
+                    hints::SkipPanel& panel) {
   // White, so the look's gradient shows as it is.
   auto& face = Widgets::MakePanel(header, "SkipButton", Theme::kWhite, kControl / 2);
   GameObject& node = face.gameObject();
@@ -86,7 +90,7 @@ platform::Button& Option(GameObject& card, const char* name, const char* label, 
   return button;
 }
 
-void Panel(const platform::SpritePtr& sprite, SkipPanel& panel) {
+void Panel(const platform::SpritePtr& sprite, hints::SkipPanel& panel) {
   GameObject& root = panel.gameObject();
   // Takes every touch while open, so nothing behind it moves on.
   auto& dim = Widgets::MakePanel(root, "SkipPanel", kDim, 0);
@@ -104,11 +108,12 @@ void Panel(const platform::SpritePtr& sprite, SkipPanel& panel) {
   badge.rectTransform()->Place({0.5f, 1}, {0, -95}, {110, 110});
   Picture(badge.gameObject(), sprite, 60);
 
-  auto& title = Widgets::MakeLabel(box, "Title", Texts::Get(Texts::Key::SkipTitle), 44, Theme::kInk,
-                                   platform::FontWeight::Bold);
+  auto& title = Widgets::MakeLabel(box, "Title", events::Texts::Get(events::Texts::Key::SkipTitle),
+                                   44, Theme::kInk, platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {0, -205}, {540, 64});
-  auto& message = Widgets::MakeLabel(box, "Message", Texts::Get(Texts::Key::SkipMessage), 30,
-                                     Theme::kInk.WithAlpha(0.8f));
+  auto& message =
+      Widgets::MakeLabel(box, "Message", events::Texts::Get(events::Texts::Key::SkipMessage), 30,
+                         Theme::kInk.WithAlpha(0.8f));
   platform::TextStyle style = message.style();
   style.wrapWidth = 500;
   message.SetStyle(style);
@@ -118,17 +123,18 @@ void Panel(const platform::SpritePtr& sprite, SkipPanel& panel) {
   auto& coin = Option(box, "SkipCoinButton", "", Theme::kGold, 190);
   GameObject& coinNode = coin.gameObject();
   auto* word = coinNode.Find("Label")->GetComponent<platform::Text>();
-  word->SetText(Texts::Get(Texts::Key::Skip));
+  word->SetText(events::Texts::Get(events::Texts::Key::Skip));
   word->rectTransform()->Stretch(210, 0, 30, 0);
   GameObject* price = coinNode.CreateChild("Price");
   price->EnsureRectTransform().Stretch(40, 0, 230, 0);
   Price(*price, 44, Theme::kWhite);
   coin.onClick.AddListener([&panel] { panel.SkipLevel(); });
 
-  auto& ad = Option(box, "SkipAdButton", Texts::Get(Texts::Key::SkipByVideo), Theme::kTeal, 190);
+  auto& ad = Option(box, "SkipAdButton", events::Texts::Get(events::Texts::Key::SkipByVideo),
+                    Theme::kTeal, 190);
   ad.onClick.AddListener([&panel] { panel.AdClick(); });
 
-  auto& close = Option(box, "SkipCloseButton", Texts::Get(Texts::Key::SkipStay),
+  auto& close = Option(box, "SkipCloseButton", events::Texts::Get(events::Texts::Key::SkipStay),
                        Theme::kInk.WithAlpha(0.08f), 72);
   close.gameObject().rectTransform()->SetSizeDelta({300, 76});
   close.gameObject().Find("Label")->GetComponent<platform::Text>()->SetColor(Theme::kInk);
@@ -158,7 +164,7 @@ SkipNodes Build(GameObject& header, platform::SceneContext& context) {
   const platform::SpritePtr sprite =
       LoadPicture(context.container().Resolve<platform::Resources>());
   auto& canvas = Widgets::MakeCanvas(context.scene(), "SkipCanvas", 30);
-  auto& panel = canvas.gameObject().AddComponent<SkipPanel>();
+  auto& panel = canvas.gameObject().AddComponent<hints::SkipPanel>();
   Panel(sprite, panel);
   SkipNodes out;
   out.control = &Control(header, sprite, panel);
@@ -167,3 +173,5 @@ SkipNodes Build(GameObject& header, platform::SceneContext& context) {
 }
 
 }  // namespace SkipMaterial
+
+}  // namespace scenes

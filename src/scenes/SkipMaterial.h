@@ -1,10 +1,14 @@
 #pragma once
 
+namespace hints {
 class SkipPanel;
+}  // namespace hints
 namespace platform {
 class GameObject;
 class SceneContext;
 }  // namespace platform
+
+namespace scenes {
 
 // The skip control of the level header and the panel it opens.
 namespace SkipMaterial {
@@ -14,7 +18,7 @@ inline constexpr const char* kPicture = "Image/Skip";
 
 struct SkipNodes {
   platform::GameObject* control = nullptr;
-  SkipPanel* panel = nullptr;
+  hints::SkipPanel* panel = nullptr;
 };
 
 // "SkipButton" under `header` (which fills the level canvas): a round button left of the coin
@@ -25,3 +29,5 @@ struct SkipNodes {
 SkipNodes Build(platform::GameObject& header, platform::SceneContext& context);
 
 }  // namespace SkipMaterial
+
+}  // namespace scenes

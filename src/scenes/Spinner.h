@@ -2,6 +2,8 @@
 
 #include "platform/core/Component.h"
 
+namespace scenes {
+
 // Turns its node steadily on unscaled time: the loading screen's sign of life.
 class Spinner : public platform::Component {
  public:
@@ -10,3 +12,5 @@ class Spinner : public platform::Component {
  protected:
   void Update() override;
 };
+
+}  // namespace scenes

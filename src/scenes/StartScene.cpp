@@ -17,6 +17,8 @@
 #include "scenes/Widgets.h"
 #include "settings/PausePanel.h"
 
+namespace scenes {
+
 namespace {
 
 void BuildSpinner(platform::GameObject& parent) {
@@ -50,8 +52,8 @@ void Composition::StartScene(platform::SceneContext& context) {
   auto& title = Widgets::MakeLabel(root, "Title", "Quorvel Words", 64, Theme::kWhite,
                                    platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 0.47f}, {0, 0}, {680, 90});
-  auto& loading =
-      Widgets::MakeLabel(root, "Loading", Texts::Get(Texts::Key::Loading), 34, Theme::kSoftWhite);
+  auto& loading = Widgets::MakeLabel(
+      root, "Loading", events::Texts::Get(events::Texts::Key::Loading), 34, Theme::kSoftWhite);
   loading.rectTransform()->Place({0.5f, 0.22f}, {0, 0}, {680, 60});
   BuildSpinner(root);
 
@@ -60,8 +62,10 @@ void Composition::StartScene(platform::SceneContext& context) {
   if (auto* resources = context.container().TryResolve<platform::Resources>())
     MapMaterial::Prefetch(*resources);
   // The words page's first row looks up meanings.
-  DictionaryData::ReadAhead();
+  content::DictionaryData::ReadAhead();
   // The menu's settings panel asks whether anything rates the game on its first frame.
   if (auto* link = context.container().TryResolve<platform::IStoreLink>())
     link->Prepare(PausePanel::Panel::kRatePrefix);
 }
+
+}  // namespace scenes

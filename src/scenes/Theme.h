@@ -2,6 +2,8 @@
 
 #include "platform/math/Vec.h"
 
+namespace scenes {
+
 // The game's palette: calm blue-violet night behind everything, cream tiles, gold coins, teal
 // accents, white cards.
 namespace Theme {
@@ -18,3 +20,5 @@ inline constexpr Color kWhite = Color::Hex(0xFFFFFF);
 inline constexpr Color kSoftWhite = Color::Hex(0xFFFFFF, 0.72f);
 inline constexpr Color kDisabled = Color::Hex(0x8C86A8);
 }  // namespace Theme
+
+}  // namespace scenes

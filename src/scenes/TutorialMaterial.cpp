@@ -34,6 +34,8 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialSpotlight.h"
 
+namespace scenes {
+
 namespace TutorialMaterial {
 
 namespace {
@@ -73,7 +75,7 @@ platform::SpritePtr HandPicture(platform::Resources& resources) {
 // stages' cards, and the hand on top. Asleep until its owner wakes it.
 struct Overlay {
   GameObject* root = nullptr;
-  TutorialSpotlight* spotlight = nullptr;
+  tutorial::TutorialSpotlight* spotlight = nullptr;
   GameObject* hand = nullptr;
 };
 
@@ -83,7 +85,7 @@ Overlay MakeOverlay(GameObject& parent, const char* name, const platform::Sprite
   o.root->EnsureRectTransform().Stretch();
   GameObject* dim = o.root->CreateChild("TutorialDim");
   dim->EnsureRectTransform().Stretch();
-  o.spotlight = &dim->AddComponent<TutorialSpotlight>();
+  o.spotlight = &dim->AddComponent<tutorial::TutorialSpotlight>();
   o.spotlight->SetColor(kDim);
   // Filled by the stages' cards, which come before the hand.
   o.hand = o.root->CreateChild("TutorialHand");
@@ -93,7 +95,7 @@ Overlay MakeOverlay(GameObject& parent, const char* name, const platform::Sprite
   auto& image = picture->AddComponent<platform::Image>();
   image.SetSprite(hand);
   image.raycastTarget = false;
-  auto& bob = o.hand->AddComponent<TutorialHand>();
+  auto& bob = o.hand->AddComponent<tutorial::TutorialHand>();
   bob.handTransform = picture;
   // From resting with the fingertip on its point, the picture bobs away from it and back, so the
   // finger never reaches further into what it points at.
@@ -136,7 +138,7 @@ Card MakeCard(Overlay& o, const char* name, const std::string& message, float he
   return card;
 }
 
-void ShowCardWith(TutorialStage& stage, GameObject* card) {
+void ShowCardWith(tutorial::TutorialStage& stage, GameObject* card) {
   platform::WeakRef<GameObject> node(card);
   stage.onEnable.AddListener([node] {
     if (node) node->SetActive(true);
@@ -146,10 +148,11 @@ void ShowCardWith(TutorialStage& stage, GameObject* card) {
   });
 }
 
-MessageStage& AddMessage(Overlay& o, const char* name, const std::string& message, float height,
-                         const char* skip) {
+tutorial::MessageStage& AddMessage(Overlay& o, const char* name, const std::string& message,
+                                   float height, const char* skip) {
   Card card = MakeCard(o, name, message, height, skip);
-  auto& stage = o.root->CreateChild(std::string(name) + "Stage")->AddComponent<MessageStage>();
+  auto& stage =
+      o.root->CreateChild(std::string(name) + "Stage")->AddComponent<tutorial::MessageStage>();
   stage.text = card.text;
   stage.skipButton = card.skip;
   stage.message = card.node;
@@ -160,10 +163,12 @@ MessageStage& AddMessage(Overlay& o, const char* name, const std::string& messag
 
 // A stage pointing at `target` (or at a target handed over later); with `skip`, its card's
 // button completes it too.
-StageButtonClick& AddButtonStage(Overlay& o, const char* name, const std::string& message,
-                                 float height, GameObject* target, const char* skip = nullptr) {
+tutorial::StageButtonClick& AddButtonStage(Overlay& o, const char* name, const std::string& message,
+                                           float height, GameObject* target,
+                                           const char* skip = nullptr) {
   Card card = MakeCard(o, name, message, height, skip);
-  auto& stage = o.root->CreateChild(std::string(name) + "Stage")->AddComponent<StageButtonClick>();
+  auto& stage =
+      o.root->CreateChild(std::string(name) + "Stage")->AddComponent<tutorial::StageButtonClick>();
   stage.text = card.text;
   stage.message = card.node;
   stage.spotlight = o.spotlight;
@@ -176,29 +181,32 @@ StageButtonClick& AddButtonStage(Overlay& o, const char* name, const std::string
   return stage;
 }
 
-RemoteConfigTutorialStages& Sequence(Overlay& o, std::string_view key,
-                                     std::vector<TutorialStage*> a, std::vector<TutorialStage*> b) {
-  auto& stages = o.root->AddComponent<RemoteConfigTutorialStages>();
+tutorial::RemoteConfigTutorialStages& Sequence(Overlay& o, std::string_view key,
+                                               std::vector<tutorial::TutorialStage*> a,
+                                               std::vector<tutorial::TutorialStage*> b) {
+  auto& stages = o.root->AddComponent<tutorial::RemoteConfigTutorialStages>();
   stages.remoteConfigKey = std::string(key);
   stages.stages = std::move(a);
   stages.stagesB = std::move(b);
   return stages;
 }
 
-TutorialLevel1& AddLevel1Part(Overlay& o, const BoardMaterial::BoardNodes& board,
-                              std::vector<GameObject*> keepClear, bool part1) {
-  Card card = MakeCard(
-      o, part1 ? "Level1Part1Card" : "Level1Part2Card",
-      part1 ? Texts::Fill(Texts::Key::LessonDrawWord, {Latin("H"), Latin("I"), Latin("HI")})
-            : Texts::Fill(Texts::Key::LessonJoinLetters, {Latin("H"), Latin("I"), Latin("M")}),
-      0.6f);
+tutorial::TutorialLevel1& AddLevel1Part(Overlay& o, const BoardMaterial::BoardNodes& board,
+                                        std::vector<GameObject*> keepClear, bool part1) {
+  Card card = MakeCard(o, part1 ? "Level1Part1Card" : "Level1Part2Card",
+                       part1 ? events::Texts::Fill(events::Texts::Key::LessonDrawWord,
+                                                   {Latin("H"), Latin("I"), Latin("HI")})
+                             : events::Texts::Fill(events::Texts::Key::LessonJoinLetters,
+                                                   {Latin("H"), Latin("I"), Latin("M")}),
+                       0.6f);
   card.node->SetActive(true);
-  auto& lesson = o.root->AddComponent<TutorialLevel1>();
+  auto& lesson = o.root->AddComponent<tutorial::TutorialLevel1>();
   lesson.isPart1 = part1;
   lesson.answerToComplete = part1 ? "hi" : "him";
   lesson.errorMessage =
-      part1 ? Texts::Fill(Texts::Key::LessonDrawAgain, {Latin("H"), Latin("I")})
-            : Texts::Fill(Texts::Key::LessonJoinAgain, {Latin("H"), Latin("I"), Latin("M")});
+      part1 ? events::Texts::Fill(events::Texts::Key::LessonDrawAgain, {Latin("H"), Latin("I")})
+            : events::Texts::Fill(events::Texts::Key::LessonJoinAgain,
+                                  {Latin("H"), Latin("I"), Latin("M")});
   lesson.spotlight = o.spotlight;
   lesson.zoomParent = board.zoomRow;
   lesson.tutMessage = card.text;
@@ -207,8 +215,9 @@ TutorialLevel1& AddLevel1Part(Overlay& o, const BoardMaterial::BoardNodes& board
   return lesson;
 }
 
-void KeepClear(std::initializer_list<TutorialStage*> stages, std::vector<GameObject*> nodes) {
-  for (TutorialStage* stage : stages) stage->keepClear = nodes;
+void KeepClear(std::initializer_list<tutorial::TutorialStage*> stages,
+               std::vector<GameObject*> nodes) {
+  for (tutorial::TutorialStage* stage : stages) stage->keepClear = nodes;
 }
 
 }  // namespace
@@ -216,7 +225,7 @@ void KeepClear(std::initializer_list<TutorialStage*> stages, std::vector<GameObj
 void BuildLevel(GameObject& root, platform::SceneContext& context,
                 const BoardMaterial::BoardNodes& board) {
   const platform::SpritePtr hand = HandPicture(context.container().Resolve<platform::Resources>());
-  auto& manager = root.CreateChild("Tutorials")->AddComponent<TutorialManager>();
+  auto& manager = root.CreateChild("Tutorials")->AddComponent<tutorial::TutorialManager>();
   GameObject& tutorials = manager.gameObject();
   tutorials.EnsureRectTransform().Stretch();
   GameObject* rows = root.FindDeep("AnswerRows");
@@ -241,21 +250,24 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
 
   // Level 2: the letters can be shuffled.
   Overlay level2 = MakeOverlay(tutorials, "TutorialLevel2", hand);
-  auto& why = AddMessage(level2, "Level2Why", Texts::Get(Texts::Key::LessonShuffleWhy), 0.6f,
-                         Texts::Get(Texts::Key::Next));
+  auto& why =
+      AddMessage(level2, "Level2Why", events::Texts::Get(events::Texts::Key::LessonShuffleWhy),
+                 0.6f, events::Texts::Get(events::Texts::Key::Next));
   GameObject* shuffle = board.shuffle ? &board.shuffle->gameObject() : nullptr;
-  auto& press = AddButtonStage(level2, "Level2Shuffle", Texts::Get(Texts::Key::LessonShufflePress),
-                               0.6f, shuffle);
+  auto& press =
+      AddButtonStage(level2, "Level2Shuffle",
+                     events::Texts::Get(events::Texts::Key::LessonShufflePress), 0.6f, shuffle);
   KeepClear({&why, &press}, {board.board, header, praiseBand});
   manager.tutorialLevel2 =
       &Sequence(level2, RemoteConfig::Keys::kTutorialLevel2, {&why, &press}, {&press});
 
   // Level 4: a found word opens its page, where a star keeps it.
   Overlay level4a = MakeOverlay(tutorials, "TutorialLevel4Part1", hand);
-  auto& row =
-      AddButtonStage(level4a, "Level4Row", Texts::Get(Texts::Key::LessonRowPress), 0.5f, nullptr);
-  auto& meaning = AddMessage(level4a, "Level4Meaning", Texts::Get(Texts::Key::LessonRowMeaning),
-                             0.5f, Texts::Get(Texts::Key::Next));
+  auto& row = AddButtonStage(level4a, "Level4Row",
+                             events::Texts::Get(events::Texts::Key::LessonRowPress), 0.5f, nullptr);
+  auto& meaning =
+      AddMessage(level4a, "Level4Meaning", events::Texts::Get(events::Texts::Key::LessonRowMeaning),
+                 0.5f, events::Texts::Get(events::Texts::Key::Next));
   KeepClear({&row, &meaning}, {header, praiseBand});
   manager.tutorialLevel4Part1 =
       &Sequence(level4a, RemoteConfig::Keys::kTutorialLevel4Part1, {&row}, {&meaning, &row});
@@ -270,10 +282,11 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   glow.rectTransform()->SetSizeDelta({120, 120});
   glow.raycastTarget = false;
   glow.gameObject().SetActive(false);
-  auto& star =
-      AddButtonStage(level4b, "Level4Star", Texts::Get(Texts::Key::LessonStar), 0.2f, nullptr);
-  auto& later = AddMessage(level4b, "Level4Later", Texts::Get(Texts::Key::LessonStarLater), 0.2f,
-                           Texts::Get(Texts::Key::Okay));
+  auto& star = AddButtonStage(level4b, "Level4Star",
+                              events::Texts::Get(events::Texts::Key::LessonStar), 0.2f, nullptr);
+  auto& later =
+      AddMessage(level4b, "Level4Later", events::Texts::Get(events::Texts::Key::LessonStarLater),
+                 0.2f, events::Texts::Get(events::Texts::Key::Okay));
   manager.tutorialLevel4Part2 =
       &Sequence(level4b, RemoteConfig::Keys::kTutorialLevel4Part2, {&star}, {&star, &later});
   manager.bgStar = &glow.gameObject();
@@ -282,26 +295,29 @@ void BuildLevel(GameObject& root, platform::SceneContext& context,
   Overlay level6 = MakeOverlay(tutorials, "TutorialLevel6", hand);
   GameObject* translation = root.FindDeep("TranslationHintButton");
   GameObject* letter = root.FindDeep("LetterHintButton");
-  auto& meaningHint = AddButtonStage(level6, "Level6Translation",
-                                     Texts::Get(Texts::Key::LessonMeaningHint), 0.74f, translation);
+  auto& meaningHint =
+      AddButtonStage(level6, "Level6Translation",
+                     events::Texts::Get(events::Texts::Key::LessonMeaningHint), 0.74f, translation);
   meaningHint.revealSeconds = kRevealSeconds;
-  auto& letterHint =
-      AddButtonStage(level6, "Level6Letter", Texts::Get(Texts::Key::LessonLetterHint), 0.74f,
-                     letter, Texts::Get(Texts::Key::GotIt));
-  auto& letterOnly = AddButtonStage(level6, "Level6LetterOnly",
-                                    Texts::Get(Texts::Key::LessonLetterHintOnly), 0.74f, letter);
+  auto& letterHint = AddButtonStage(level6, "Level6Letter",
+                                    events::Texts::Get(events::Texts::Key::LessonLetterHint), 0.74f,
+                                    letter, events::Texts::Get(events::Texts::Key::GotIt));
+  auto& letterOnly =
+      AddButtonStage(level6, "Level6LetterOnly",
+                     events::Texts::Get(events::Texts::Key::LessonLetterHintOnly), 0.74f, letter);
   KeepClear({&meaningHint, &letterHint, &letterOnly}, {rows, header, praiseBand});
   manager.tutorialLevel6 = &Sequence(level6, RemoteConfig::Keys::kTutorialLevel6,
                                      {&meaningHint, &letterHint}, {&letterOnly});
 
   // Season 2: a player who finds nothing for a while is shown the two hints once.
-  auto& hints = tutorials.CreateChild("HintTutorial")->AddComponent<HintTutorial>();
+  auto& hints = tutorials.CreateChild("HintTutorial")->AddComponent<tutorial::HintTutorial>();
   Overlay hintPanel = MakeOverlay(tutorials, "TutorialHint", hand);
-  auto& both = AddButtonStage(hintPanel, "HintPanel", Texts::Get(Texts::Key::LessonBothHints),
-                              0.74f, letter, Texts::Get(Texts::Key::Okay));
+  auto& both = AddButtonStage(hintPanel, "HintPanel",
+                              events::Texts::Get(events::Texts::Key::LessonBothHints), 0.74f,
+                              letter, events::Texts::Get(events::Texts::Key::Okay));
   if (translation) both.SetTargetButton(translation->GetComponent<platform::Button>());
   both.keepClear = {rows, header, praiseBand};
-  auto& panelStages = hintPanel.root->AddComponent<TutorialStages>();
+  auto& panelStages = hintPanel.root->AddComponent<tutorial::TutorialStages>();
   panelStages.stages = {&both};
   hints.hintTutorial = &panelStages;
 }
@@ -311,20 +327,20 @@ nlohmann::json Describe(const platform::Scene& scene, const platform::ScreenHitT
     const GameObject* node = scene.FindDeep(name);
     if (!node || !node->activeInHierarchy() || node->IsDestroyRequested()) continue;
     nlohmann::json state{{"name", name}, {"text", nullptr}};
-    if (const auto* stages = node->GetComponent<TutorialStages>())
+    if (const auto* stages = node->GetComponent<tutorial::TutorialStages>())
       state["stage"] = stages->StageIndex();
     for (const auto* text : node->GetComponentsInChildren<platform::Text>())
       if (text->gameObject().name() == "TutorialText") state["text"] = text->text();
     const GameObject* hand = node->Find("TutorialHand");
     state["hand"] = hand && hand->activeInHierarchy();
-    const auto* spotlight = node->GetComponentInChildren<TutorialSpotlight>();
+    const auto* spotlight = node->GetComponentInChildren<tutorial::TutorialSpotlight>();
     if (!spotlight) return state;
     state.update(spotlight->State(hitTest));
     // The letters the dimming layer keeps out of reach.
     nlohmann::json behind = nlohmann::json::array();
     if (hitTest && spotlight->Showing())
       scene.ForEach([&](const GameObject& each) {
-        if (const auto* tile = each.GetComponent<SymbolPlace>();
+        if (const auto* tile = each.GetComponent<board::SymbolPlace>();
             tile && each.activeInHierarchy() && !hitTest->Reaches(each))
           behind.push_back(tile->GetImageId());
       });
@@ -335,16 +351,19 @@ nlohmann::json Describe(const platform::Scene& scene, const platform::ScreenHitT
 }
 
 void BuildMenu(GameObject& root, platform::SceneContext& context,
-               BottomNavigationButton& wordsButton) {
+               menus::BottomNavigationButton& wordsButton) {
   const platform::SpritePtr hand = HandPicture(context.container().Resolve<platform::Resources>());
-  auto& menuTutorial = root.CreateChild("MenuTutorial")->AddComponent<MainMenuTutorial>();
+  auto& menuTutorial = root.CreateChild("MenuTutorial")->AddComponent<tutorial::MainMenuTutorial>();
   menuTutorial.gameObject().EnsureRectTransform().Stretch();
   Overlay o = MakeOverlay(menuTutorial.gameObject(), "TutorialMainMenu", hand);
-  auto& words = AddButtonStage(o, "MenuWords", Texts::Get(Texts::Key::LessonWordsPage), 0.45f,
-                               &wordsButton.gameObject());
-  auto& stages = o.root->AddComponent<TutorialStages>();
+  auto& words =
+      AddButtonStage(o, "MenuWords", events::Texts::Get(events::Texts::Key::LessonWordsPage), 0.45f,
+                     &wordsButton.gameObject());
+  auto& stages = o.root->AddComponent<tutorial::TutorialStages>();
   stages.stages = {&words};
   menuTutorial.tutorial = &stages;
 }
 
 }  // namespace TutorialMaterial
+
+}  // namespace scenes

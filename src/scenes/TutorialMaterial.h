@@ -8,10 +8,15 @@ class Scene;
 class SceneContext;
 class ScreenHitTest;
 }  // namespace platform
+namespace menus {
+class BottomNavigationButton;
+}  // namespace menus
+namespace scenes {
+
+// namespace platform
 namespace BoardMaterial {
 struct BoardNodes;
 }
-class BottomNavigationButton;
 
 // The guided tutorials' look and their Persian lessons: a dimming layer, the lifted target, a
 // cream message card that reveals its text letter by letter, and a pointing hand.
@@ -25,10 +30,12 @@ void BuildLevel(platform::GameObject& root, platform::SceneContext& context,
 
 // The map's one-off lesson at level 7, pointing at the words page's button.
 void BuildMenu(platform::GameObject& root, platform::SceneContext& context,
-               BottomNavigationButton& wordsButton);
+               menus::BottomNavigationButton& wordsButton);
 
 // The tutorial on screen, or null: its name, stage, message, where the hand points and what a
 // press there reaches, its target's and its card's rects, the letters out of reach.
 nlohmann::json Describe(const platform::Scene& scene, const platform::ScreenHitTest* hitTest);
 
 }  // namespace TutorialMaterial
+
+}  // namespace scenes

@@ -15,6 +15,8 @@
 #include "services/version/UpdateChecker.h"
 #include "services/version/UpdatePanel.h"
 
+namespace scenes {
+
 namespace UpdateMaterial {
 
 namespace {
@@ -61,7 +63,7 @@ platform::Template PanelTemplate() {
   return [](GameObject& root) {
     root.EnsureRectTransform();
     root.AddComponent<platform::Canvas>().sortingOrder = kSortingOrder;
-    auto& panel = root.AddComponent<UpdatePanel>();
+    auto& panel = root.AddComponent<services::UpdatePanel>();
     // A forced prompt takes the back key and stays.
     Widgets::MakePopup(
         root,
@@ -79,29 +81,34 @@ platform::Template PanelTemplate() {
     GameObject& box = card.gameObject();
     Badge(box);
 
-    auto& title = Widgets::MakeLabel(box, "Title", Texts::Get(Texts::Key::UpdateTitle), 46,
-                                     Theme::kInk, platform::FontWeight::Bold);
+    auto& title =
+        Widgets::MakeLabel(box, "Title", events::Texts::Get(events::Texts::Key::UpdateTitle), 46,
+                           Theme::kInk, platform::FontWeight::Bold);
     title.rectTransform()->Place({0.5f, 1}, {0, -222}, {560, 66});
     // The server's text: up to five lines of it.
     auto& description =
         Line(box, "UpdateDescription", "", 30, Theme::kInk.WithAlpha(0.82f), -375, 230);
 
-    auto& missing = Line(box, "UpdateStoreMissing", Texts::Get(Texts::Key::UpdateStoreMissing), 26,
-                         kWarning, -520, 44);
+    auto& missing =
+        Line(box, "UpdateStoreMissing", events::Texts::Get(events::Texts::Key::UpdateStoreMissing),
+             26, kWarning, -520, 44);
     missing.gameObject().SetActive(false);
 
-    auto& store = Widgets::MakeButton(box, "UpdateStoreButton", Texts::Get(Texts::Key::UpdateNow),
+    auto& store = Widgets::MakeButton(box, "UpdateStoreButton",
+                                      events::Texts::Get(events::Texts::Key::UpdateNow),
                                       Theme::kTeal, [&panel] { panel.OpenMarket(); });
     // Below the line that says the store is missing, clear of it.
     store.gameObject().rectTransform()->Place({0.5f, 0}, {0, 166}, {420, 96});
 
-    auto& skip = Widgets::MakeButton(box, "UpdateSkipButton", Texts::Get(Texts::Key::UpdateLater),
+    auto& skip = Widgets::MakeButton(box, "UpdateSkipButton",
+                                     events::Texts::Get(events::Texts::Key::UpdateLater),
                                      Theme::kInk.WithAlpha(0.08f), [&panel] { panel.Close(); });
     skip.gameObject().rectTransform()->Place({0.5f, 0}, {0, 72}, {300, 76});
     skip.gameObject().Find("Label")->GetComponent<platform::Text>()->SetColor(Theme::kInk);
 
-    auto& forced = Line(box, "UpdateForcedNote", Texts::Get(Texts::Key::UpdateForcedNote), 26,
-                        Theme::kInk.WithAlpha(0.6f), -kCard.y + 92, 44);
+    auto& forced =
+        Line(box, "UpdateForcedNote", events::Texts::Get(events::Texts::Key::UpdateForcedNote), 26,
+             Theme::kInk.WithAlpha(0.6f), -kCard.y + 92, 44);
     forced.gameObject().SetActive(false);
 
     panel.background = &dim;
@@ -115,10 +122,10 @@ platform::Template PanelTemplate() {
 
 void Build(platform::SceneContext& context) {
   GameObject* node = context.scene().CreateRoot("UpdateChecker");
-  auto& checker = node->AddComponent<UpdateChecker>();
+  auto& checker = node->AddComponent<services::UpdateChecker>();
   checker.updatePanel = PanelTemplate();
   node->AddComponent<platform::StateSection>("update", [&checker] {
-    const UpdatePanel* panel = checker.Panel();
+    const services::UpdatePanel* panel = checker.Panel();
     const bool shown = panel && !panel->IsClosing();
     return nlohmann::json{{"shown", shown},
                           {"forced", shown && panel->IsForce()},
@@ -129,3 +136,5 @@ void Build(platform::SceneContext& context) {
 }
 
 }  // namespace UpdateMaterial
+
+}  // namespace scenes

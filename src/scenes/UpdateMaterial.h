@@ -6,6 +6,8 @@ namespace platform {
 class SceneContext;
 }
 
+namespace scenes {
+
 // The update check of the menu and the prompt it shows.
 namespace UpdateMaterial {
 
@@ -20,3 +22,5 @@ platform::Template PanelTemplate();
 void Build(platform::SceneContext& context);
 
 }  // namespace UpdateMaterial
+
+}  // namespace scenes

@@ -13,6 +13,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/Theme.h"
 
+namespace scenes {
+
 namespace Widgets {
 
 platform::Canvas& MakeCanvas(platform::Scene& scene, std::string name, int sortingOrder) {
@@ -31,14 +33,14 @@ void AddScrollbar(platform::GameObject& view, platform::ScrollRect& scroll) {
   bar->rectTransform()->SetAnchoredPosition({-6, 0});
   auto& thumb = MakePanel(*bar, "Thumb", Theme::kSoftWhite, 4);
   thumb.raycastTarget = false;
-  thumb.rectTransform()->Place({0.5f, 1}, {0, 0}, {8, ScrollThumb::LeastHeight});
-  auto& follow = bar->AddComponent<ScrollThumb>();
+  thumb.rectTransform()->Place({0.5f, 1}, {0, 0}, {8, menus::ScrollThumb::LeastHeight});
+  auto& follow = bar->AddComponent<menus::ScrollThumb>();
   follow.scroll = &scroll;
   follow.thumb = &thumb.gameObject();
-  auto& hider = view.AddComponent<ScrollHider>();
+  auto& hider = view.AddComponent<menus::ScrollHider>();
   hider.scrollbar = bar;
   scroll.onValueChanged.AddListener(
-      [hide = platform::WeakRef<ScrollHider>(&hider)](platform::Vec2) {
+      [hide = platform::WeakRef<menus::ScrollHider>(&hider)](platform::Vec2) {
         if (hide) hide->OnValueChanged();
       });
 }
@@ -127,3 +129,5 @@ platform::Button& MakeIconButton(platform::GameObject& parent, std::string name,
 }
 
 }  // namespace Widgets
+
+}  // namespace scenes

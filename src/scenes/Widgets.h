@@ -17,6 +17,8 @@ class ScrollRect;
 class Text;
 }  // namespace platform
 
+namespace scenes {
+
 // Small builders for the pieces every screen is made of, so scene code reads as layout.
 namespace Widgets {
 
@@ -48,3 +50,5 @@ platform::Button& MakeIconButton(platform::GameObject& parent, std::string name,
                                  std::function<void()> onClick);
 
 }  // namespace Widgets
+
+}  // namespace scenes

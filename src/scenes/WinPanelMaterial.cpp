@@ -19,6 +19,8 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
+namespace scenes {
+
 namespace WinPanelMaterial {
 
 namespace {
@@ -41,14 +43,14 @@ GameObject& MakeCoin(GameObject& parent, float size) {
 
 }  // namespace
 
-WinPanelActivator& Build(platform::Scene& scene) {
+play::WinPanelActivator& Build(platform::Scene& scene) {
   auto& canvas = Widgets::MakeCanvas(scene, "WinCanvas", 20);
   GameObject& root = canvas.gameObject();
-  auto& activator = root.AddComponent<WinPanelActivator>();
+  auto& activator = root.AddComponent<play::WinPanelActivator>();
 
   GameObject* panelNode = root.CreateChild("WinPanel");
   panelNode->EnsureRectTransform().Stretch();
-  auto& panel = panelNode->AddComponent<WinPanel>();
+  auto& panel = panelNode->AddComponent<play::WinPanel>();
   activator._winPanel = &panel;
 
   // Takes every touch while the panel is open.
@@ -70,20 +72,20 @@ WinPanelActivator& Build(platform::Scene& scene) {
   panel.card = &card.gameObject();
   GameObject& body = card.gameObject();
 
-  auto& title = Widgets::MakeLabel(body, "Title", Texts::Get(Texts::Key::WinTitle), 72, Theme::kInk,
-                                   platform::FontWeight::Bold);
+  auto& title = Widgets::MakeLabel(body, "Title", events::Texts::Get(events::Texts::Key::WinTitle),
+                                   72, Theme::kInk, platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {0, -80}, {640, 100});
-  auto& subtitle = Widgets::MakeLabel(body, "Subtitle", Texts::Get(Texts::Key::WinSubtitle), 34,
-                                      Theme::kTealDark);
+  auto& subtitle = Widgets::MakeLabel(
+      body, "Subtitle", events::Texts::Get(events::Texts::Key::WinSubtitle), 34, Theme::kTealDark);
   subtitle.rectTransform()->Place({0.5f, 1}, {0, -150}, {640, 56});
 
-  auto& reward = body.AddComponent<FirstTimeWinPanel>();
+  auto& reward = body.AddComponent<play::FirstTimeWinPanel>();
   panel.firstTimeWinPanel = &reward;
   GameObject* group = body.CreateChild("Reward");
   group->EnsureRectTransform().Place({0.5f, 1}, {0, -235}, {300, 90});
   GameObject& coin = MakeCoin(*group, 72);
   coin.rectTransform()->Place({0.5f, 0.5f}, {70, 0}, {72, 72});
-  auto& amount = Widgets::MakeLabel(*group, "CoinText", FirstTimeWinPanel::RewardText(0), 52,
+  auto& amount = Widgets::MakeLabel(*group, "CoinText", play::FirstTimeWinPanel::RewardText(0), 52,
                                     Color::Hex(0xC98A12), platform::FontWeight::Bold);
   amount.rectTransform()->Place({0.5f, 0.5f}, {-50, 0}, {150, 80});
   reward.coin = &coin;
@@ -100,19 +102,22 @@ WinPanelActivator& Build(platform::Scene& scene) {
   words.gridLayout = &grid;
   panel.words = &words;
 
-  WinPanel* p = &panel;
-  auto& next = Widgets::MakeButton(body, "NextButton", Texts::Get(Texts::Key::NextLevel),
-                                   Theme::kTeal, [p] { p->SkipLevel(); });
+  play::WinPanel* p = &panel;
+  auto& next =
+      Widgets::MakeButton(body, "NextButton", events::Texts::Get(events::Texts::Key::NextLevel),
+                          Theme::kTeal, [p] { p->SkipLevel(); });
   next.gameObject().rectTransform()->Place({0.5f, 0}, {0, 210}, {560, 100});
-  auto& retry = Widgets::MakeButton(body, "RetryButton", Texts::Get(Texts::Key::Retry),
-                                    Theme::kGold, [p] { p->Retry(); });
+  auto& retry =
+      Widgets::MakeButton(body, "RetryButton", events::Texts::Get(events::Texts::Key::Retry),
+                          Theme::kGold, [p] { p->Retry(); });
   retry.gameObject().rectTransform()->Place({0.5f, 0}, {-140, 90}, {270, 90});
-  auto& back = Widgets::MakeButton(body, "BackButton", Texts::Get(Texts::Key::BackToMap),
-                                   Theme::kTealDark, [p] { p->BackToMap(); });
+  auto& back =
+      Widgets::MakeButton(body, "BackButton", events::Texts::Get(events::Texts::Key::BackToMap),
+                          Theme::kTealDark, [p] { p->BackToMap(); });
   back.gameObject().rectTransform()->Place({0.5f, 0}, {140, 90}, {270, 90});
-  auto& dictionary =
-      Widgets::MakeButton(body, "DictionaryButton", Texts::Get(Texts::Key::Dictionary), Theme::kInk,
-                          [p] { p->OpenDictionary(); });
+  auto& dictionary = Widgets::MakeButton(body, "DictionaryButton",
+                                         events::Texts::Get(events::Texts::Key::Dictionary),
+                                         Theme::kInk, [p] { p->OpenDictionary(); });
   dictionary.gameObject().rectTransform()->Place({1, 1}, {-110, -80}, {180, 76});
 
   panelNode->SetActive(false);
@@ -120,3 +125,5 @@ WinPanelActivator& Build(platform::Scene& scene) {
 }
 
 }  // namespace WinPanelMaterial
+
+}  // namespace scenes

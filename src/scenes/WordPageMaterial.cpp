@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "events/Texts.h"
-#include "scenes/SharedLayout.h"
-#include "wordpage/ButtonTab.h"
-#include "wordpage/FavoriteListTab.h"
 #include "menus/ListWindow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -22,6 +19,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/ReviewMaterial.h"
+#include "scenes/SharedLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "shell/PersianNumbers.h"
@@ -37,6 +35,8 @@
 #include "words/StarButton.h"
 #include "words/WordListWord.h"
 
+namespace scenes {
+
 namespace WordPageMaterial {
 namespace {
 
@@ -45,7 +45,7 @@ using platform::GameObject;
 
 constexpr Color kLavender = Color::Hex(0xEDE7FF);
 constexpr float kListWidth = 660;
-constexpr float kTabX = 160;    // tab 0 on the right, as the page reads
+constexpr float kTabX = 160;  // tab 0 on the right, as the page reads
 constexpr float kBarTop = SharedLayout::kMenuBarHeight;
 constexpr float kTabsBottom = 225;
 constexpr float kListTop = kTabsBottom + ReviewMaterial::kStripHeight + 25;  // below the review
@@ -63,14 +63,14 @@ platform::Text& Label(GameObject& parent, std::string name, std::string text, fl
   return label;
 }
 
-ButtonTab& MakeTab(GameObject& bar, const char* name, const char* label, int index, float x,
-                   GameObject& panel) {
+wordpage::ButtonTab& MakeTab(GameObject& bar, const char* name, const char* label, int index,
+                             float x, GameObject& panel) {
   auto& body = Widgets::MakePanel(bar, name, Theme::kWhite.WithAlpha(0), 34);
   body.rectTransform()->Place({0.5f, 0.5f}, {x, 0}, {300, 68});
   auto& text =
       Label(body.gameObject(), "Label", label, 30, Theme::kWhite, platform::FontWeight::Bold);
   text.rectTransform()->Stretch();
-  auto& tab = body.gameObject().AddComponent<ButtonTab>();
+  auto& tab = body.gameObject().AddComponent<wordpage::ButtonTab>();
   tab.index = index;
   tab.rightToLeft = true;
   tab.buttonNavigationPanel = &panel;
@@ -87,7 +87,7 @@ struct ListParts {
   GameObject* panel = nullptr;
   GameObject* content = nullptr;
   GameObject* notFound = nullptr;
-  ListWindow* window = nullptr;
+  menus::ListWindow* window = nullptr;
 };
 ListParts MakeList(GameObject& area, const char* name, const char* empty) {
   ListParts parts;
@@ -101,7 +101,7 @@ ListParts MakeList(GameObject& area, const char* name, const char* empty) {
   scroll.horizontal = false;
   scroll.SetContent(parts.content);
   Widgets::AddScrollbar(*parts.panel, scroll);
-  parts.window = &parts.panel->AddComponent<ListWindow>();
+  parts.window = &parts.panel->AddComponent<menus::ListWindow>();
   parts.window->scroll = &scroll;
   auto& line = Label(*parts.panel, "NotFound", empty, 32, Theme::kSoftWhite);
   line.rectTransform()->Place({0.5f, 0.6f}, {0, 0}, {600, 200});
@@ -132,7 +132,7 @@ platform::Template WordTemplate(platform::SpritePtr star, Color top, Color botto
       item.star = &starImage;
       auto& press = mark->AddComponent<platform::Button>();
       press.pressedScale = 0.9f;
-      auto& starButton = mark->AddComponent<StarButton>();
+      auto& starButton = mark->AddComponent<words::StarButton>();
       starButton.levelButtonSetting = {star, star};
       starButton.button = &press;
       starButton.image = &starImage;
@@ -160,8 +160,9 @@ platform::Template WordTemplate(platform::SpritePtr star, Color top, Color botto
 
     auto& chip = Plain(card.gameObject(), "BonusMark", Theme::kGold, 14);
     chip.rectTransform()->Place({0.5f, 0}, {-40, 22}, {96, 30});
-    auto& chipText = Label(chip.gameObject(), "Text", Texts::Get(Texts::Key::BonusChip), 20,
-                           Theme::kInk, platform::FontWeight::Bold);
+    auto& chipText =
+        Label(chip.gameObject(), "Text", events::Texts::Get(events::Texts::Key::BonusChip), 20,
+              Theme::kInk, platform::FontWeight::Bold);
     chipText.rectTransform()->Stretch();
     item.bonusMark = &chip.gameObject();
 
@@ -192,7 +193,7 @@ platform::Template LevelTemplate() {
 
 void BindWordFactory(platform::di::Container& container, platform::Scene& scene,
                      platform::SpritePtr star) {
-  WordPageInstaller installer;
+  wordpage::WordPageInstaller installer;
   // Lavender on the white win panel, where a white card would not show.
   installer.word = WordTemplate(std::move(star), kLavender, Color::Hex(0xE0D6FF));
   installer.scene = &scene;
@@ -202,16 +203,17 @@ void BindWordFactory(platform::di::Container& container, platform::Scene& scene,
 Parts Build(GameObject& page, platform::SceneContext& context) {
   auto& c = context.container();
   auto& resources = c.Resolve<platform::Resources>();
-  WordPageInstaller installer;
+  wordpage::WordPageInstaller installer;
   installer.word = WordTemplate(resources.LoadSprite(kStar), Theme::kWhite, kLavender);
   installer.level = LevelTemplate();
   installer.scene = &context.scene();
   installer.InstallBindings(c);
 
   Parts parts;
-  parts.store = &c.Resolve<FoundWordManager>();
-  auto& title = Widgets::MakeLabel(page, "PageTitle", Texts::Get(Texts::Key::WordsPageTitle), 48,
-                                   Theme::kWhite, platform::FontWeight::Bold);
+  parts.store = &c.Resolve<words::FoundWordManager>();
+  auto& title =
+      Widgets::MakeLabel(page, "PageTitle", events::Texts::Get(events::Texts::Key::WordsPageTitle),
+                         48, Theme::kWhite, platform::FontWeight::Bold);
   title.rectTransform()->Place({0.5f, 1}, {50, -80}, {400, 80});
 
   // The counter in the top corner a right-to-left reader reaches last: dictionary / found.
@@ -226,7 +228,7 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
       Label(counter.gameObject(), "Count", "", 28, Theme::kCream, platform::FontWeight::Bold);
   count.rectTransform()->Stretch(10, 0, 56, 0);
 
-  auto& wordPage = page.AddComponent<WordPage>();
+  auto& wordPage = page.AddComponent<wordpage::WordPage>();
   wordPage.titleText = &title;
   wordPage.wordCounter = &counter.gameObject();
   parts.page = &wordPage;
@@ -235,10 +237,12 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
   area->EnsureRectTransform().Stretch(0, kBarTop + 10, 0, kListTop);
   // The other tab waits a screen to the side: on the neighbouring page, were it not clipped.
   area->AddComponent<platform::RectMask>();
-  ListParts all = MakeList(*area, "WordListPanel", Texts::Get(Texts::Key::WordsEmpty));
-  ListParts starred = MakeList(*area, "FavoritePanel", Texts::Get(Texts::Key::FavoritesEmpty));
+  ListParts all =
+      MakeList(*area, "WordListPanel", events::Texts::Get(events::Texts::Key::WordsEmpty));
+  ListParts starred =
+      MakeList(*area, "FavoritePanel", events::Texts::Get(events::Texts::Key::FavoritesEmpty));
 
-  auto& words = all.panel->AddComponent<WordListTab>();
+  auto& words = all.panel->AddComponent<wordpage::WordListTab>();
   words.text = &count;
   words.notFoundText = all.notFound;
   words.list = all.window;
@@ -246,34 +250,38 @@ Parts Build(GameObject& page, platform::SceneContext& context) {
 
   auto& bar = Plain(page, "Tabs", Theme::kInk.WithAlpha(0.6f), 40);
   bar.rectTransform()->Place({0.5f, 1}, {0, -185}, {660, 80});
-  MakeTab(bar.gameObject(), "WordsTab", Texts::Get(Texts::Key::AllWordsTab), 0, kTabX, *all.panel);
-  ButtonTab& favoritesTab =
-      MakeTab(bar.gameObject(), "FavoritesTab", Texts::Get(Texts::Key::FavoritesTab), 1, -kTabX,
-              *starred.panel);
+  MakeTab(bar.gameObject(), "WordsTab", events::Texts::Get(events::Texts::Key::AllWordsTab), 0,
+          kTabX, *all.panel);
+  wordpage::ButtonTab& favoritesTab =
+      MakeTab(bar.gameObject(), "FavoritesTab",
+              events::Texts::Get(events::Texts::Key::FavoritesTab), 1, -kTabX, *starred.panel);
   favoritesTab.text->rectTransform()->Stretch(80, 0, 0, 0);
   auto& chip = Plain(favoritesTab.gameObject(), "Chip", Theme::kGold, 20);
   chip.rectTransform()->Place({0, 0.5f}, {48, 0}, {64, 40});
   // The tab counts again each time it opens; until then, what the store holds.
   std::size_t starredCount = 0;
-  for (const Word& w : parts.store->GetFromFile()) starredCount += w.isFavorite;
-  auto& chipText =
-      Label(chip.gameObject(), "Count", Persian::Number(static_cast<std::int64_t>(starredCount)),
-            26, Theme::kInk, platform::FontWeight::Bold);
+  for (const events::Word& w : parts.store->GetFromFile()) starredCount += w.isFavorite;
+  auto& chipText = Label(chip.gameObject(), "Count",
+                         shell::Persian::Number(static_cast<std::int64_t>(starredCount)), 26,
+                         Theme::kInk, platform::FontWeight::Bold);
   chipText.rectTransform()->Stretch();
   auto& underline = Plain(bar.gameObject(), "TabUnderline", Theme::kTeal, 3);
   underline.rectTransform()->Place({0.5f, 0}, {kTabX, 6}, {200, 6});
-  underline.gameObject().AddComponent<NavBar>();
+  underline.gameObject().AddComponent<wordpage::NavBar>();
 
   parts.review = &ReviewMaterial::BuildStrip(page, kTabsBottom + 12);
 
-  auto& favorites = starred.panel->AddComponent<FavoriteListTab>();
+  auto& favorites = starred.panel->AddComponent<wordpage::FavoriteListTab>();
   favorites.text = &chipText;
   favorites.notFoundText = starred.notFound;
   favorites.list = starred.window;
   parts.favorites = &favorites;
-  page.AddComponent<platform::StateSection>(
-      "words", [parts] { return WordPageState(parts.words, parts.favorites, parts.store); });
+  page.AddComponent<platform::StateSection>("words", [parts] {
+    return wordpage::WordPageState(parts.words, parts.favorites, parts.store);
+  });
   return parts;
 }
 
 }  // namespace WordPageMaterial
+
+}  // namespace scenes

@@ -3,11 +3,17 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/render/Sprite.h"
 
-class FavoriteListTab;
-class FoundWordManager;
+namespace review {
 class ReviewPanel;
+}  // namespace review
+namespace wordpage {
+class FavoriteListTab;
 class WordListTab;
 class WordPage;
+}  // namespace wordpage
+namespace words {
+class FoundWordManager;
+}  // namespace words
 namespace platform {
 class GameObject;
 class Scene;
@@ -17,16 +23,18 @@ class Container;
 }
 }  // namespace platform
 
+namespace scenes {
+
 // The main menu's words page (the list by level and the starred words, each on a tab) and the
 // word item that the win panel lists too.
 namespace WordPageMaterial {
 
 struct Parts {
-  WordPage* page = nullptr;
-  WordListTab* words = nullptr;
-  FavoriteListTab* favorites = nullptr;
-  const FoundWordManager* store = nullptr;
-  ReviewPanel* review = nullptr;
+  wordpage::WordPage* page = nullptr;
+  wordpage::WordListTab* words = nullptr;
+  wordpage::FavoriteListTab* favorites = nullptr;
+  const words::FoundWordManager* store = nullptr;
+  review::ReviewPanel* review = nullptr;
 };
 
 // The star picture of the items.
@@ -50,3 +58,5 @@ void BindWordFactory(platform::di::Container& container, platform::Scene& scene,
 Parts Build(platform::GameObject& page, platform::SceneContext& context);
 
 }  // namespace WordPageMaterial
+
+}  // namespace scenes

@@ -24,6 +24,8 @@
 #include "services/version/VersionManager.h"
 #include "shell/CustomLifeCycleInvoker.h"
 
+namespace services {
+
 namespace {
 
 // The static manager must not keep a service that goes with the project scope.
@@ -79,10 +81,12 @@ void ServicesInstaller::BindProject(platform::di::Container& container,
 
   // Not bound: it only forwards the engine's pause, focus and quit notices for the whole run.
   platform::InstantiateRoot(
-      [](platform::GameObject& root) { root.AddComponent<CustomLifeCycleInvoker>(); },
+      [](platform::GameObject& root) { root.AddComponent<shell::CustomLifeCycleInvoker>(); },
       "CustomLifeCycleInvoker", scenes.persistent(), container);
 }
 
 void ServicesInstaller::BindLevelTracker(platform::di::Container& container) {
   container.Bind<EventTracker>().NonLazy();
 }
+
+}  // namespace services

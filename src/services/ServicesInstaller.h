@@ -6,6 +6,8 @@ namespace platform::di {
 class Container;
 }
 
+namespace services {
+
 // The services' bindings: analytics, requests, notifications, versions, remote switches.
 namespace ServicesInstaller {
 
@@ -26,3 +28,5 @@ void BindProject(platform::di::Container& container, LastUnlockedLevel lastLevel
 void BindLevelTracker(platform::di::Container& container);
 
 }  // namespace ServicesInstaller
+
+}  // namespace services

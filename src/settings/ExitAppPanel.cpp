@@ -24,14 +24,14 @@ void ExitAppPanel::BindFactory(platform::di::Container& container,
 
 void ExitAppPanel::Start() {
   if (!basePanel || !background) return;
-  panelAnimation = std::make_unique<PanelAnimation>(*basePanel, *background);
+  panelAnimation = std::make_unique<shell::PanelAnimation>(*basePanel, *background);
   panelAnimation->StartAnimation();
 }
 
 void ExitAppPanel::Close() {
   if (closing) return;
   closing = true;
-  CloseAndDestroy(panelAnimation.get(), gameObject());
+  shell::CloseAndDestroy(panelAnimation.get(), gameObject());
 }
 
 void ExitAppPanel::Exit() {

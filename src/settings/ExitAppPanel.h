@@ -8,7 +8,9 @@
 #include "platform/engine/Instantiate.h"
 #include "shell/PanelAnimation.h"
 
+namespace settings {
 class NativeBannerAdLoader;
+}  // namespace settings
 namespace platform {
 class Graphic;
 class IApplication;
@@ -26,7 +28,7 @@ class ExitAppPanel : public platform::Component, public platform::di::Injected<E
   // Set by the template.
   platform::GameObject* basePanel = nullptr;
   platform::Graphic* background = nullptr;
-  NativeBannerAdLoader* nativeBannerAdLoader = nullptr;
+  settings::NativeBannerAdLoader* nativeBannerAdLoader = nullptr;
 
   using Inject = platform::di::Args<platform::IApplication*>;
   void Construct(platform::IApplication* app) { application = app; }
@@ -41,7 +43,7 @@ class ExitAppPanel : public platform::Component, public platform::di::Injected<E
 
  private:
   platform::IApplication* application = nullptr;
-  std::unique_ptr<PanelAnimation> panelAnimation;
+  std::unique_ptr<shell::PanelAnimation> panelAnimation;
   bool closing = false;
 };
 

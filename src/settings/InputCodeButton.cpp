@@ -15,7 +15,7 @@ bool InputCodeButton::Hidden() const {
       versionManager && versionManager->GetFirstVersion() != versionManager->GetCurrentVersion();
   const bool handled =
       platform::Prefs::Installed() && platform::Prefs::Store().GetBool(InvitationCodeShow, false);
-  return updated || handled || LevelMapData::GetLastLevel() > 1;
+  return updated || handled || content::LevelMapData::GetLastLevel() > 1;
 }
 
 void InputCodeButton::Start() {

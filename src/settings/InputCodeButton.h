@@ -3,7 +3,9 @@
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 
+namespace services {
 class VersionManager;
+}  // namespace services
 namespace platform {
 class SignalBus;
 }
@@ -20,8 +22,8 @@ class InputCodeButton : public platform::Component, public platform::di::Injecte
   // Set by the template: what hides (the button's own node when none).
   platform::GameObject* button = nullptr;
 
-  using Inject = platform::di::Args<VersionManager*, platform::SignalBus*>;
-  void Construct(VersionManager* versions, platform::SignalBus* bus) {
+  using Inject = platform::di::Args<services::VersionManager*, platform::SignalBus*>;
+  void Construct(services::VersionManager* versions, platform::SignalBus* bus) {
     versionManager = versions;
     signalBus = bus;
   }
@@ -31,7 +33,7 @@ class InputCodeButton : public platform::Component, public platform::di::Injecte
   void Start() override;
 
  private:
-  VersionManager* versionManager = nullptr;
+  services::VersionManager* versionManager = nullptr;
   platform::SignalBus* signalBus = nullptr;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/di/Injected.h"
 #include "platform/ui/Graphic.h"
 
+namespace settings {
+
 void NativeAdPanelCreator::Start() {
   if (levelNumber < kFirstLevelWithBanner) {
     if (icon) icon->Destroy();
@@ -12,7 +14,8 @@ void NativeAdPanelCreator::Start() {
     return;
   }
   if (icon) icon->SetActive(false);
-  if (panel && backPanel) panelAnimation = std::make_unique<PanelAnimation>(*panel, *backPanel);
+  if (panel && backPanel)
+    panelAnimation = std::make_unique<shell::PanelAnimation>(*panel, *backPanel);
 }
 
 void NativeAdPanelCreator::ClickOnBanner() {
@@ -27,4 +30,6 @@ void NativeAdPanelCreator::ClickOnClose() {
   panelAnimation->EndAnimation([back] { back->gameObject().SetActive(false); });
 }
 
-template class platform::di::Injected<NativeAdPanelCreator>;
+}  // namespace settings
+
+template class platform::di::Injected<settings::NativeAdPanelCreator>;

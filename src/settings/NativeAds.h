@@ -15,6 +15,8 @@ class Image;
 // No advertisement network ships with the game, so these banner slots never show anything; the
 // templates keep them empty and sized to nothing.
 
+namespace settings {
+
 // The exit question's banner slot.
 class NativeBannerAdLoader : public platform::Component {
  public:
@@ -47,7 +49,9 @@ class NativeAdPanelCreator : public platform::Component,
 
  private:
   int levelNumber = 0;
-  std::unique_ptr<PanelAnimation> panelAnimation;
+  std::unique_ptr<shell::PanelAnimation> panelAnimation;
 };
 
-extern template class platform::di::Injected<NativeAdPanelCreator>;
+}  // namespace settings
+
+extern template class platform::di::Injected<settings::NativeAdPanelCreator>;

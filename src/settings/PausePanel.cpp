@@ -42,7 +42,7 @@ void Panel::BindFactory(platform::di::Container& container, platform::Template p
       });
 }
 
-void Panel::Construct(SoundManager* sound, EventTracker* tracker,
+void Panel::Construct(words::SoundManager* sound, services::EventTracker* tracker,
                       platform::SceneManager* sceneManager, platform::IApplication* app,
                       platform::IStoreLink* store) {
   soundManager = sound;
@@ -54,7 +54,7 @@ void Panel::Construct(SoundManager* sound, EventTracker* tracker,
 
 void Panel::Awake() {
   if (basePanel && background)
-    panelAnimation = std::make_unique<PanelAnimation>(*basePanel, *background);
+    panelAnimation = std::make_unique<shell::PanelAnimation>(*basePanel, *background);
   if (eventTracker) eventTracker->ScreenView("setting", "setting");
 }
 
@@ -183,12 +183,12 @@ void Panel::CloseButton() {
   if (closing) return;
   PlaySelectMenu();
   closing = true;
-  CloseAndDestroy(panelAnimation.get(), gameObject());
+  shell::CloseAndDestroy(panelAnimation.get(), gameObject());
 }
 
 void Panel::BackToLevelList() {
   PlaySelectMenu();
-  if (scenes) scenes->LoadScene(SceneNames::kMainMenu);
+  if (scenes) scenes->LoadScene(events::SceneNames::kMainMenu);
 }
 
 void Panel::ClickOnHintPanel() {

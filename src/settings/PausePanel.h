@@ -16,8 +16,12 @@
 #include "platform/tween/Tween.h"
 #include "shell/PanelAnimation.h"
 
+namespace services {
 class EventTracker;
+}  // namespace services
+namespace words {
 class SoundManager;
+}  // namespace words
 namespace platform {
 class Graphic;
 class IApplication;
@@ -31,7 +35,7 @@ namespace PausePanel {
 // The sound and music switches, the rate, level-list, hint-help and exit buttons. In a level it
 // is the pause popup; in the main menu the same component is the settings page of the bottom bar.
 class Panel : public platform::Component,
-              public IButtonNavigationPanel,
+              public menus::IButtonNavigationPanel,
               public platform::di::Injected<Panel> {
  public:
   // Builds a panel under the given node, injected from the factory's scope.
@@ -65,10 +69,12 @@ class Panel : public platform::Component,
   std::function<void()> onRateHidden;
   float timeToPlay = 0.15f;
 
-  using Inject = platform::di::Args<SoundManager*, EventTracker*, platform::SceneManager*,
-                                    platform::IApplication*, platform::IStoreLink*>;
-  void Construct(SoundManager* sound, EventTracker* tracker, platform::SceneManager* sceneManager,
-                 platform::IApplication* app, platform::IStoreLink* store);
+  using Inject =
+      platform::di::Args<words::SoundManager*, services::EventTracker*, platform::SceneManager*,
+                         platform::IApplication*, platform::IStoreLink*>;
+  void Construct(words::SoundManager* sound, services::EventTracker* tracker,
+                 platform::SceneManager* sceneManager, platform::IApplication* app,
+                 platform::IStoreLink* store);
 
   void StartConfig();
   void Init();
@@ -108,12 +114,12 @@ class Panel : public platform::Component,
   bool Toggle(const Switch& s, bool storedOn);
   void PlaySelectMenu();
 
-  SoundManager* soundManager = nullptr;
-  EventTracker* eventTracker = nullptr;
+  words::SoundManager* soundManager = nullptr;
+  services::EventTracker* eventTracker = nullptr;
   platform::SceneManager* scenes = nullptr;
   platform::IApplication* application = nullptr;
   platform::IStoreLink* storeLink = nullptr;
-  std::unique_ptr<PanelAnimation> panelAnimation;
+  std::unique_ptr<shell::PanelAnimation> panelAnimation;
   platform::Sequence soundTween;
   platform::Sequence musicTween;
   platform::Tween configCall;

@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "menus/BottomNavigationButton.h"
-#include "settings/PausePanel.h"
-#include "settings/PausePanelInstaller.h"
-#include "settings/SettingSpawner.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "services/remoteconfig/ValueGetter.h"
+#include "settings/PausePanel.h"
+#include "settings/PausePanelInstaller.h"
+#include "settings/SettingSpawner.h"
 
 namespace Setting {
 
@@ -20,7 +20,7 @@ void Installer::InstallBindings(platform::di::Container& container) const {
   const bool referralView =
       RemoteConfig::ValueGetter::GetBool(PausePanel::Installer::ReferralViewKey);
   PausePanel::Panel::BindFactory(container, referralView ? settingA : settingB);
-  container.BindInstance<BottomNavigationButton>(*button);
+  container.BindInstance<menus::BottomNavigationButton>(*button);
 }
 
 }  // namespace Setting

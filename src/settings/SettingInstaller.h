@@ -2,7 +2,9 @@
 
 #include "platform/engine/Instantiate.h"
 
+namespace menus {
 class BottomNavigationButton;
+}  // namespace menus
 namespace platform {
 class GameObject;
 namespace di {
@@ -20,7 +22,7 @@ class Installer {
   platform::Template settingA;
   platform::Template settingB;
   platform::GameObject* parent = nullptr;
-  BottomNavigationButton* button = nullptr;
+  menus::BottomNavigationButton* button = nullptr;
 
   // Reads the remote value once, as the menu is composed.
   void InstallBindings(platform::di::Container& container) const;

@@ -6,7 +6,7 @@
 
 namespace Setting {
 
-Spawner::Spawner(PausePanel::Panel::Factory& factory, BottomNavigationButton& button,
+Spawner::Spawner(PausePanel::Panel::Factory& factory, menus::BottomNavigationButton& button,
                  platform::GameObject& parent)
     : factory(factory), button(button), parent(parent) {}
 

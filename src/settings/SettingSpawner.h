@@ -1,10 +1,12 @@
 #pragma once
 
-#include "settings/PausePanel.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lifecycle.h"
+#include "settings/PausePanel.h"
 
+namespace menus {
 class BottomNavigationButton;
+}  // namespace menus
 namespace platform {
 class GameObject;
 class RectTransform;
@@ -18,9 +20,9 @@ class Spawner : public platform::di::IInitializable {
  public:
   static constexpr char kParent[] = "settingTransform";
 
-  Spawner(PausePanel::Panel::Factory& factory, BottomNavigationButton& button,
+  Spawner(PausePanel::Panel::Factory& factory, menus::BottomNavigationButton& button,
           platform::GameObject& parent);
-  using Inject = platform::di::Args<PausePanel::Panel::Factory&, BottomNavigationButton&,
+  using Inject = platform::di::Args<PausePanel::Panel::Factory&, menus::BottomNavigationButton&,
                                     platform::di::Id<kParent, platform::GameObject&>>;
 
   void Initialize() override;
@@ -30,7 +32,7 @@ class Spawner : public platform::di::IInitializable {
 
  private:
   PausePanel::Panel::Factory& factory;
-  BottomNavigationButton& button;
+  menus::BottomNavigationButton& button;
   platform::GameObject& parent;
   PausePanel::Panel* page = nullptr;
 };

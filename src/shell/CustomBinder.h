@@ -7,6 +7,8 @@
 #include "platform/di/Container.h"
 #include "shell/CustomLifeCycle.h"
 
+namespace shell {
+
 // Binds plain objects that want pause, focus and quit notices, registering each instance with
 // CustomLifeCycle as the container creates it.
 class CustomBinder {
@@ -47,3 +49,5 @@ class CustomBinder {
         };
   }
 };
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 
+namespace shell {
+
 namespace {
 
 enum class List { Pause, Focus, Quit, None };
@@ -141,3 +143,5 @@ void CustomLifeCycle::Clear() {
   StopWatchingScenes();
   for (List l : {List::Pause, List::Focus, List::Quit}) ListFor(l)->clear();
 }
+
+}  // namespace shell

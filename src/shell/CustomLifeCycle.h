@@ -10,6 +10,8 @@ namespace platform {
 class SceneManager;
 }
 
+namespace shell {
+
 // Forwards pause, focus and quit to registered plain objects. An object sits in exactly one list,
 // the first of pause, focus, quit that its class implements; the registry does not own it.
 class CustomLifeCycle {
@@ -58,3 +60,5 @@ class CustomLifeCycle {
   static void Add(const void* items, const Interfaces& interfaces, bool canDispose,
                   const std::string& scene);
 };
+
+}  // namespace shell

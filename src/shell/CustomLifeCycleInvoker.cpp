@@ -4,6 +4,8 @@
 #include "platform/scene/SceneManager.h"
 #include "shell/CustomLifeCycle.h"
 
+namespace shell {
+
 void CustomLifeCycleInvoker::Construct(platform::SceneManager& scenes) {
   CustomLifeCycle::WatchScenes(scenes);
 }
@@ -21,4 +23,6 @@ void CustomLifeCycleInvoker::OnDestroy() {
   CustomLifeCycle::StopWatchingScenes();
 }
 
-template class platform::di::Injected<CustomLifeCycleInvoker>;
+}  // namespace shell
+
+template class platform::di::Injected<shell::CustomLifeCycleInvoker>;

@@ -7,6 +7,8 @@ namespace platform {
 class SceneManager;
 }
 
+namespace shell {
+
 // Lives for the whole run and hands the engine's pause, focus and quit notices to the registry.
 class CustomLifeCycleInvoker : public platform::Component,
                                public platform::di::Injected<CustomLifeCycleInvoker> {
@@ -21,4 +23,6 @@ class CustomLifeCycleInvoker : public platform::Component,
   void OnDestroy() override;
 };
 
-extern template class platform::di::Injected<CustomLifeCycleInvoker>;
+}  // namespace shell
+
+extern template class platform::di::Injected<shell::CustomLifeCycleInvoker>;

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace shell {
+
 // Plain objects made by the container implement these to hear about the application going to
 // the background, losing focus and quitting (components hear it from the engine directly).
 class IApplicationPause {
@@ -25,3 +27,5 @@ class IDisposeAfterChangeScene {
  public:
   virtual ~IDisposeAfterChangeScene() = default;
 };
+
+}  // namespace shell

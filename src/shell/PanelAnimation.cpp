@@ -4,6 +4,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
 
+namespace shell {
+
 PanelAnimation::PanelAnimation(platform::GameObject& panel, platform::Graphic& background)
     : panel(panel), background(background) {}
 
@@ -50,3 +52,5 @@ void PanelAnimation::EndAnimation(std::function<void()> endAnimation) {
         if (end) end();
       });
 }
+
+}  // namespace shell

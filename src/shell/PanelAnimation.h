@@ -9,6 +9,8 @@ class GameObject;
 class Graphic;
 }  // namespace platform
 
+namespace shell {
+
 // How every popup comes and goes: the panel rises from below the screen while its dimming
 // background fades in, and sinks away while the background fades out. All on real time.
 class PanelAnimation {
@@ -30,3 +32,5 @@ class PanelAnimation {
 
 // A popup goes: its closing animation, then `root` is destroyed; at once when it has none.
 void CloseAndDestroy(PanelAnimation* animation, platform::GameObject& root);
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 
 #include "events/Texts.h"
 
+namespace shell {
+
 namespace Persian {
 
 namespace {
@@ -69,7 +71,7 @@ std::string Counter(std::int64_t current, std::int64_t total) {
 }
 
 std::string PartOf(std::int64_t part, std::int64_t whole) {
-  return Texts::Fill(Texts::Key::PartOf, {Number(part), Number(whole)});
+  return events::Texts::Fill(events::Texts::Key::PartOf, {Number(part), Number(whole)});
 }
 
 std::string Digits(std::string_view text) {
@@ -103,3 +105,5 @@ std::optional<std::int64_t> ParseNumber(std::string_view text) {
 }
 
 }  // namespace Persian
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace shell {
+
 // Numbers as Persian text shows them: Persian digits (۰-۹), no thousands separator, and the
 // minus sign that Persian writing uses, with a left-to-right mark so the sign stays on the
 // number's left inside a right-to-left line. Stored values and keys keep Latin digits; only what
@@ -25,3 +27,5 @@ std::string Digits(std::string_view text);
 std::optional<std::int64_t> ParseNumber(std::string_view text);
 
 }  // namespace Persian
+
+}  // namespace shell

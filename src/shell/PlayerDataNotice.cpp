@@ -9,6 +9,8 @@
 #include "platform/store/PlayerStore.h"
 #include "platform/ui/Text.h"
 
+namespace shell {
+
 nlohmann::json PlayerDataNotice::State() const {
   return {{"text", current}, {"shown", shown}};
 }
@@ -18,8 +20,8 @@ void PlayerDataNotice::Update() {
   if (store) {
     for (const auto& problem : store->TakeProblems()) {
       const char* text = problem.kind == platform::PlayerStore::Problem::Kind::Recovered
-                             ? Texts::Get(Texts::Key::DataRecovered)
-                             : Texts::Get(Texts::Key::DataCannotWrite);
+                             ? events::Texts::Get(events::Texts::Key::DataRecovered)
+                             : events::Texts::Get(events::Texts::Key::DataCannotWrite);
       // One of each kind is enough, however many files took part.
       if (std::find(shown.begin(), shown.end(), text) == shown.end() &&
           std::find(waiting.begin(), waiting.end(), text) == waiting.end())
@@ -46,4 +48,6 @@ void PlayerDataNotice::Show(const std::string& text) {
   if (panel) panel->SetActive(true);
 }
 
-template class platform::di::Injected<PlayerDataNotice>;
+}  // namespace shell
+
+template class platform::di::Injected<shell::PlayerDataNotice>;

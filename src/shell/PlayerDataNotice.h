@@ -15,6 +15,8 @@ class PlayerStore;
 class Text;
 }  // namespace platform
 
+namespace shell {
+
 // Tells the player, in a short line over whatever screen is up, that saved data was damaged
 // and what could be read was kept, or that nothing can be saved (each at most once a run). It
 // lives in the persistent scene, so a notice raised during start-up outlasts the scene change.
@@ -46,4 +48,6 @@ class PlayerDataNotice : public platform::Component,
   float left = 0;
 };
 
-extern template class platform::di::Injected<PlayerDataNotice>;
+}  // namespace shell
+
+extern template class platform::di::Injected<shell::PlayerDataNotice>;

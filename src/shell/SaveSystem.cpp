@@ -7,6 +7,8 @@
 #include "platform/crypto/Base64.h"
 #include "platform/store/Files.h"
 
+namespace shell {
+
 void SaveSystem::SetPersistentDataPath(std::filesystem::path folder) {
   dataFolder = std::move(folder);
 }
@@ -58,3 +60,5 @@ void SaveSystem::RemoveFile(const std::filesystem::path& path) {
   std::filesystem::remove(path, error);
   if (error) throw platform::FileError("cannot remove " + path.string() + ": " + error.message());
 }
+
+}  // namespace shell

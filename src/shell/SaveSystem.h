@@ -7,6 +7,8 @@
 #include "platform/json/Json.h"
 #include "platform/store/Files.h"
 
+namespace shell {
+
 // Small records kept as files in the persistent data folder: the JSON text, UTF-8, then Base64.
 // Names are joined to the folder as given, so "/FoundWords//FoundWords.txt" is fine.
 class SaveSystem {
@@ -53,3 +55,5 @@ class SaveSystem {
                                        const std::string& fileName);
   static inline std::filesystem::path dataFolder;
 };
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 #include "platform/core/WallClock.h"
 #include "platform/engine/Prefs.h"
 
+namespace shell {
+
 namespace {
 using Stored = platform::IKeyValueStore::TimePoint;
 
@@ -55,3 +57,5 @@ bool TimeManager::CheckTime(std::string_view key, double seconds, DateTime defau
   const double elapsed = std::chrono::duration<double>(GetDeltaTime(key, defaultValue)).count();
   return elapsed > seconds;
 }
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string_view>
 
+namespace shell {
+
 // Date-times kept in the persistent store. A missing key reads as the smallest date-time
 // (1 January of year 1), so "time since" a never-stored moment is very large.
 class TimeManager {
@@ -22,3 +24,5 @@ class TimeManager {
   static bool CheckTime(std::string_view key, double seconds);
   static bool CheckTime(std::string_view key, double seconds, DateTime defaultValue);
 };
+
+}  // namespace shell

@@ -9,6 +9,8 @@
 #include "tutorial/TutorialFlags.h"
 #include "tutorial/TutorialStages.h"
 
+namespace tutorial {
+
 void HintTutorial::Construct(platform::SignalBus& bus, LevelMap::LevelDataHandler& level,
                              const bool* seen) {
   signalBus = &bus;
@@ -54,4 +56,6 @@ void HintTutorial::CloseHintPanel() {
   if (hintTutorial) hintTutorial->gameObject().SetActive(false);
 }
 
-template class platform::di::Injected<HintTutorial>;
+}  // namespace tutorial
+
+template class platform::di::Injected<tutorial::HintTutorial>;

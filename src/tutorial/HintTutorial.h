@@ -12,6 +12,8 @@ class SignalBus;
 namespace LevelMap {
 class LevelDataHandler;
 }
+namespace tutorial {
+
 class TutorialStages;
 
 // In a level of season 2, a player who finds no word for a while is shown the two word hints,
@@ -47,4 +49,6 @@ class HintTutorial : public platform::Component, public platform::di::Injected<H
   bool completeAAnswer = false;
 };
 
-extern template class platform::di::Injected<HintTutorial>;
+}  // namespace tutorial
+
+extern template class platform::di::Injected<tutorial::HintTutorial>;

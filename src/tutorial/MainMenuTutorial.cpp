@@ -6,12 +6,16 @@
 #include "tutorial/TutorialFlags.h"
 #include "tutorial/TutorialStages.h"
 
+namespace tutorial {
+
 void MainMenuTutorial::Start() {
-  if (allSeen || !tutorial || LevelMapData::GetLastLevel() != LevelToShow ||
+  if (allSeen || !tutorial || content::LevelMapData::GetLastLevel() != LevelToShow ||
       TutorialFlags::IsShown(kKey))
     return;
   TutorialFlags::MarkShownWhen(tutorial->onFinished, kKey);
   tutorial->gameObject().SetActive(true);
 }
 
-template class platform::di::Injected<MainMenuTutorial>;
+}  // namespace tutorial
+
+template class platform::di::Injected<tutorial::MainMenuTutorial>;

@@ -6,6 +6,8 @@
 #include "platform/di/Lifecycle.h"
 #include "tutorial/TutorialFlags.h"
 
+namespace tutorial {
+
 class TutorialStages;
 
 // Once the player reaches level 7, the map shows a one-off lesson (the words page opens then).
@@ -14,7 +16,7 @@ class MainMenuTutorial : public platform::Component,
  public:
   static constexpr int LevelToShow = 7;
   // The win flow reads it too: the level-7 player is sent to the map until it is stored.
-  static constexpr const char* kKey = TutorialKeys::kMainMenu;
+  static constexpr const char* kKey = events::TutorialKeys::kMainMenu;
 
   // Set by the scene.
   TutorialStages* tutorial = nullptr;
@@ -29,4 +31,6 @@ class MainMenuTutorial : public platform::Component,
   bool allSeen = false;
 };
 
-extern template class platform::di::Injected<MainMenuTutorial>;
+}  // namespace tutorial
+
+extern template class platform::di::Injected<tutorial::MainMenuTutorial>;

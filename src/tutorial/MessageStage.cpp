@@ -3,6 +3,8 @@
 #include "platform/ui/Button.h"
 #include "shell/TextFader.h"
 
+namespace tutorial {
+
 void MessageStage::Enable() {
   TutorialStage::Enable();
   if (skipButton) {
@@ -25,3 +27,5 @@ void MessageStage::OnClickTarget() {
   Disable();
   InvokeComplete();
 }
+
+}  // namespace tutorial

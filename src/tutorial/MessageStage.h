@@ -2,6 +2,8 @@
 
 #include "tutorial/TutorialStage.h"
 
+namespace tutorial {
+
 // A message the player reads; the skip button (or a scene-wired InvokeComplete) moves on.
 class MessageStage : public TutorialStage {
  public:
@@ -12,3 +14,5 @@ class MessageStage : public TutorialStage {
  private:
   int skipListener = 0;
 };
+
+}  // namespace tutorial

@@ -5,6 +5,8 @@
 
 #include "tutorial/TutorialStages.h"
 
+namespace tutorial {
+
 // A tutorial whose stages a remote switch may swap for another set as it starts.
 class RemoteConfigTutorialStages : public TutorialStages {
  public:
@@ -15,3 +17,5 @@ class RemoteConfigTutorialStages : public TutorialStages {
  protected:
   void StartStages() override;
 };
+
+}  // namespace tutorial

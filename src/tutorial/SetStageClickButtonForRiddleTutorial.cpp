@@ -3,6 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "tutorial/StageButtonClick.h"
 
+namespace tutorial {
+
 void SetStageClickButtonForRiddleTutorial::SetTarget(platform::GameObject* buttonObj,
                                                      platform::Button* button) {
   if (auto* stage = gameObject().GetComponent<StageButtonClick>()) {
@@ -10,3 +12,5 @@ void SetStageClickButtonForRiddleTutorial::SetTarget(platform::GameObject* butto
     stage->SetTargetObject(buttonObj);
   }
 }
+
+}  // namespace tutorial

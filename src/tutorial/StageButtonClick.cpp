@@ -7,6 +7,8 @@
 #include "shell/TextFader.h"
 #include "tutorial/TutorialSpotlight.h"
 
+namespace tutorial {
+
 void StageButtonClick::Enable() {
   TutorialStage::Enable();
   if (text) Animation::TextFader::FadeIn(*text);
@@ -70,3 +72,5 @@ void StageButtonClick::SetTargetButton(platform::Button* button) {
 void StageButtonClick::SetTargetObject(platform::GameObject* target) {
   if (target) targetObject = target;
 }
+
+}  // namespace tutorial

@@ -6,6 +6,8 @@
 #include "platform/ui/UiEvent.h"
 #include "tutorial/TutorialStage.h"
 
+namespace tutorial {
+
 // Shows a target through the tutorial's dimming layer, where it stands, points at it with the
 // hand and waits for a press on one of its buttons. The press still does the button's own work.
 class StageButtonClick : public TutorialStage {
@@ -33,3 +35,5 @@ class StageButtonClick : public TutorialStage {
   };
   std::vector<Listening> listening;
 };
+
+}  // namespace tutorial

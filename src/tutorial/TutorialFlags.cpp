@@ -3,6 +3,8 @@
 #include "platform/engine/Prefs.h"
 #include "platform/store/KeyValueStore.h"
 
+namespace tutorial {
+
 namespace TutorialFlags {
 
 bool IsShown(const std::string& key) {
@@ -20,3 +22,5 @@ void MarkShownWhen(platform::UiEvent<>& ended, const std::string& key) {
 }
 
 }  // namespace TutorialFlags
+
+}  // namespace tutorial

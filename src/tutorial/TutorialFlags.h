@@ -5,6 +5,8 @@
 #include "platform/di/Inject.h"
 #include "platform/ui/UiEvent.h"
 
+namespace tutorial {
+
 // A tutorial is shown once per installation: its flag is stored the moment the player has seen
 // it through, so quitting in the middle shows it again from its start next time.
 namespace TutorialFlags {
@@ -21,3 +23,5 @@ void MarkShown(const std::string& key);
 void MarkShownWhen(platform::UiEvent<>& ended, const std::string& key);
 
 }  // namespace TutorialFlags
+
+}  // namespace tutorial

@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 
+namespace tutorial {
+
 void TutorialHand::OnEnable() {
   if (!handTransform) return;
   platform::Transform& t = handTransform->transform();
@@ -21,3 +23,5 @@ void TutorialHand::OnDisable() {
     handTransform->transform().SetLocalPosition(p);
   }
 }
+
+}  // namespace tutorial

@@ -3,6 +3,8 @@
 #include "platform/core/Component.h"
 #include "platform/tween/Tween.h"
 
+namespace tutorial {
+
 // The pointing hand bobs to a local height and back while it shows.
 class TutorialHand : public platform::Component {
  public:
@@ -20,3 +22,5 @@ class TutorialHand : public platform::Component {
   platform::Tween bob;
   float restY = 0;
 };
+
+}  // namespace tutorial

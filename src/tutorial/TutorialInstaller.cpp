@@ -9,6 +9,8 @@
 #include "platform/store/KeyValueStore.h"
 #include "tutorial/TutorialStages.h"
 
+namespace tutorial {
+
 void TutorialInstaller::Construct(LevelMap::LevelDataHandler& handler) {
   levelDataHandler = &handler;
 }
@@ -44,4 +46,6 @@ void TutorialInstaller::DisableHintButtons() {
     if (button) button->SetActive(false);
 }
 
-template class platform::di::Injected<TutorialInstaller>;
+}  // namespace tutorial
+
+template class platform::di::Injected<tutorial::TutorialInstaller>;

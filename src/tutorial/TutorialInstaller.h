@@ -10,6 +10,8 @@ namespace LevelMap {
 class LevelDataHandler;
 }
 
+namespace tutorial {
+
 // Shows at most one tutorial of a list on the level it names for the running variant, once.
 class TutorialInstaller : public platform::Component,
                           public platform::di::Injected<TutorialInstaller> {
@@ -43,4 +45,6 @@ class TutorialInstaller : public platform::Component,
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
 };
 
-extern template class platform::di::Injected<TutorialInstaller>;
+}  // namespace tutorial
+
+extern template class platform::di::Injected<tutorial::TutorialInstaller>;

@@ -16,6 +16,8 @@
 #include "shell/TextFader.h"
 #include "tutorial/TutorialSpotlight.h"
 
+namespace tutorial {
+
 void TutorialLevel1::Start() {
   symbolH = FindSymbol('H');
   symbolI = FindSymbol('I');
@@ -137,4 +139,6 @@ void TutorialLevel1::CantCreateTargetWord() {
   }
 }
 
-template class platform::di::Injected<TutorialLevel1>;
+}  // namespace tutorial
+
+template class platform::di::Injected<tutorial::TutorialLevel1>;

@@ -13,8 +13,12 @@ namespace platform {
 class SignalBus;
 class Text;
 }  // namespace platform
+namespace content {
 class IBoardTiles;
 class ILevelWords;
+}  // namespace content
+namespace tutorial {
+
 class TutorialSpotlight;
 
 // The first level's lesson, in two parts: the letters of the word to make show through a dimming
@@ -42,8 +46,10 @@ class TutorialLevel1 : public platform::Component, public platform::di::Injected
   // The part is over: the word was made.
   platform::UiEvent<> onFinished;
 
-  using Inject = platform::di::Args<platform::SignalBus&, ILevelWords*, IBoardTiles*>;
-  void Construct(platform::SignalBus& bus, ILevelWords* words, IBoardTiles* board) {
+  using Inject =
+      platform::di::Args<platform::SignalBus&, content::ILevelWords*, content::IBoardTiles*>;
+  void Construct(platform::SignalBus& bus, content::ILevelWords* words,
+                 content::IBoardTiles* board) {
     signalBus = &bus;
     levelManager = words;
     tiles = board;
@@ -66,8 +72,8 @@ class TutorialLevel1 : public platform::Component, public platform::di::Injected
   void PopMessage();
 
   platform::SignalBus* signalBus = nullptr;
-  ILevelWords* levelManager = nullptr;
-  const IBoardTiles* tiles = nullptr;
+  content::ILevelWords* levelManager = nullptr;
+  const content::IBoardTiles* tiles = nullptr;
   platform::WeakRef<platform::GameObject> symbolH, symbolI, symbolM;
   bool gliding = false;
   bool messageShown = false;
@@ -75,4 +81,6 @@ class TutorialLevel1 : public platform::Component, public platform::di::Injected
   float handTime = 0;
 };
 
-extern template class platform::di::Injected<TutorialLevel1>;
+}  // namespace tutorial
+
+extern template class platform::di::Injected<tutorial::TutorialLevel1>;

@@ -17,8 +17,10 @@
 #include "tutorial/TutorialStages.h"
 #include "words/StarButton.h"
 
+namespace tutorial {
+
 void TutorialManager::Construct(platform::SignalBus& bus, LevelMap::LevelDataHandler& map,
-                                ILevelDataHandler* level, IAnswerRows* answerRows,
+                                content::ILevelDataHandler* level, content::IAnswerRows* answerRows,
                                 const bool* seen) {
   signalBus = &bus;
   levelDataHandler = &map;
@@ -102,12 +104,12 @@ void TutorialManager::SetTarget(TutorialStages* tutorial, platform::GameObject* 
 // The row's press has just opened the word's page; its star is the newest one in the scene.
 void TutorialManager::SetTargetTutorialLevel4P2() {
   if (!tutorialLevel4Part2) return;
-  StarButton* star = nullptr;
+  words::StarButton* star = nullptr;
   platform::Button* close = nullptr;
   const auto& roots = gameObject().scene()->roots();
   for (auto it = roots.rbegin(); it != roots.rend() && !star; ++it) {
     if (!(*it)->activeInHierarchy()) continue;
-    star = (*it)->GetComponentInChildren<StarButton>();
+    star = (*it)->GetComponentInChildren<words::StarButton>();
     if (star)
       if (platform::GameObject* node = (*it)->FindDeep(kCloseButtonName))
         close = node->GetComponent<platform::Button>();
@@ -137,4 +139,6 @@ void TutorialManager::SetTargetTutorialLevel4P2() {
   tutorialLevel4Part2->gameObject().SetActive(true);
 }
 
-template class platform::di::Injected<TutorialManager>;
+}  // namespace tutorial
+
+template class platform::di::Injected<tutorial::TutorialManager>;

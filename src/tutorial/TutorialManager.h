@@ -11,11 +11,15 @@ namespace platform {
 class Button;
 class SignalBus;
 }  // namespace platform
+namespace content {
 class ILevelDataHandler;
+class IAnswerRows;
+}  // namespace content
 namespace LevelMap {
 class LevelDataHandler;
 }
-class IAnswerRows;
+namespace tutorial {
+
 class TutorialStages;
 
 // Picks the level's tutorial by level number and shows each one once per installation:
@@ -38,9 +42,11 @@ class TutorialManager : public platform::Component, public platform::di::Injecte
   platform::GameObject* bgStar = nullptr;
 
   using Inject = platform::di::Args<platform::SignalBus&, LevelMap::LevelDataHandler&,
-                                    ILevelDataHandler*, IAnswerRows*, TutorialFlags::AllSeenFlag>;
+                                    content::ILevelDataHandler*, content::IAnswerRows*,
+                                    TutorialFlags::AllSeenFlag>;
   void Construct(platform::SignalBus& bus, LevelMap::LevelDataHandler& map,
-                 ILevelDataHandler* level, IAnswerRows* answerRows, const bool* seen);
+                 content::ILevelDataHandler* level, content::IAnswerRows* answerRows,
+                 const bool* seen);
   void CheckForShow();
   // Shows `tut` unless `key` is stored; the key is stored when `tut` has run to its end.
   void ShowTutorial(const std::string& key, TutorialStages* tut);
@@ -56,7 +62,7 @@ class TutorialManager : public platform::Component, public platform::di::Injecte
  private:
   platform::SignalBus* signalBus = nullptr;
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
-  const IAnswerRows* rows = nullptr;
+  const content::IAnswerRows* rows = nullptr;
   // The level's tiles, to tell whether the first lesson's words can be spelled on them.
   std::vector<std::string> letters;
   bool allSeen = false;
@@ -64,4 +70,6 @@ class TutorialManager : public platform::Component, public platform::di::Injecte
   bool level4Part2Shown = false;
 };
 
-extern template class platform::di::Injected<TutorialManager>;
+}  // namespace tutorial
+
+extern template class platform::di::Injected<tutorial::TutorialManager>;

@@ -12,6 +12,8 @@
 #include "platform/ui/Mesh.h"
 #include "platform/ui/ScreenHitTest.h"
 
+namespace tutorial {
+
 namespace {
 
 const platform::Canvas* CanvasOf(const platform::GameObject& node) {
@@ -364,3 +366,5 @@ nlohmann::json TutorialSpotlight::State(const platform::ScreenHitTest* hitTest) 
   state["holes"] = holes;
   return state;
 }
+
+}  // namespace tutorial

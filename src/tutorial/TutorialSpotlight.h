@@ -15,6 +15,8 @@ class GameObject;
 class ScreenHitTest;
 }  // namespace platform
 
+namespace tutorial {
+
 // A tutorial's dimming layer. It leaves holes where its targets stand on screen, found again
 // every frame from each target's own rect in whatever canvas holds it, so a target shows and takes
 // presses in place while the window changes size or the target moves (a page sliding in, a list
@@ -110,3 +112,5 @@ class TutorialSpotlight : public platform::Graphic {
   float lostFor = 0;
   bool lostRaised = false;
 };
+
+}  // namespace tutorial

@@ -3,6 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "tutorial/TutorialSpotlight.h"
 
+namespace tutorial {
+
 void TutorialStage::Enable() {
   onEnable.Invoke();
 }
@@ -33,3 +35,5 @@ void TutorialStage::Spotlight(platform::GameObject* target,
       if (self) self->onAbandon.Invoke();
     });
 }
+
+}  // namespace tutorial

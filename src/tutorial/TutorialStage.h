@@ -10,7 +10,11 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace platform
+namespace words {
 class SoundManager;
+}  // namespace words
+namespace tutorial {
+
 class TutorialSpotlight;
 
 // One step of a tutorial. It opens with Enable, closes with Disable, and raises onComplete once
@@ -37,13 +41,15 @@ class TutorialStage : public platform::Component {
   virtual void Enable();
   virtual void Disable();
   void InvokeComplete() { onComplete.Invoke(); }
-  void SetSoundManager(SoundManager* manager) { soundManager = manager; }
+  void SetSoundManager(words::SoundManager* manager) { soundManager = manager; }
 
  protected:
   // Dims around the highlights and `target`, the message kept clear of them.
   void Spotlight(platform::GameObject* target, const std::vector<platform::GameObject*>& extra);
-  SoundManager* soundManager = nullptr;
+  words::SoundManager* soundManager = nullptr;
 
  private:
   int lostListener = 0;
 };
+
+}  // namespace tutorial

@@ -8,7 +8,9 @@
 #include "tutorial/TutorialStage.h"
 #include "words/SoundManager.h"
 
-void TutorialStages::Construct(SoundManager* sound) {
+namespace tutorial {
+
+void TutorialStages::Construct(words::SoundManager* sound) {
   soundManager = sound;
   for (TutorialStage* stage : stages)
     if (stage) stage->SetSoundManager(soundManager);
@@ -105,4 +107,6 @@ void TutorialStages::ForceSetStage(int index) {
   Open(index);
 }
 
-template class platform::di::Injected<TutorialStages>;
+}  // namespace tutorial
+
+template class platform::di::Injected<tutorial::TutorialStages>;

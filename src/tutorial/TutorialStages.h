@@ -6,7 +6,11 @@
 #include "platform/di/Inject.h"
 #include "platform/ui/UiEvent.h"
 
+namespace words {
 class SoundManager;
+}  // namespace words
+namespace tutorial {
+
 class TutorialStage;
 
 // Runs a tutorial's stages one after the other from the first, each time its object starts,
@@ -19,8 +23,8 @@ class TutorialStages : public platform::Component, public platform::di::Injected
 
   platform::UiEvent<> onFinished;
 
-  using Inject = platform::di::Args<SoundManager*>;
-  void Construct(SoundManager* sound);
+  using Inject = platform::di::Args<words::SoundManager*>;
+  void Construct(words::SoundManager* sound);
   void ForceSetStage(int index);
   const std::vector<TutorialStage*>& GetTutorialStage() const { return stages; }
   int StageIndex() const { return stageIndex; }
@@ -33,7 +37,7 @@ class TutorialStages : public platform::Component, public platform::di::Injected
   virtual void Completed();
 
   int stageIndex = 0;
-  SoundManager* soundManager = nullptr;
+  words::SoundManager* soundManager = nullptr;
 
  private:
   void Open(int index);
@@ -44,4 +48,6 @@ class TutorialStages : public platform::Component, public platform::di::Injected
   int abandonListener = 0;
 };
 
-extern template class platform::di::Injected<TutorialStages>;
+}  // namespace tutorial
+
+extern template class platform::di::Injected<tutorial::TutorialStages>;

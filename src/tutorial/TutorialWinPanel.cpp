@@ -7,6 +7,8 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/Tween.h"
 
+namespace tutorial {
+
 void TutorialWinPanel::Start() {
   if (platform::Prefs::Store().GetInt(kClickedKey, 0) == 1) return;
   // After a win the level number already names the next level.
@@ -27,4 +29,6 @@ void TutorialWinPanel::ShowAnswersButtonClick() {
   platform::Prefs::Store().Save();
 }
 
-template class platform::di::Injected<TutorialWinPanel>;
+}  // namespace tutorial
+
+template class platform::di::Injected<tutorial::TutorialWinPanel>;

@@ -9,6 +9,8 @@ namespace LevelMap {
 class LevelDataHandler;
 }
 
+namespace tutorial {
+
 // Draws the eye to the win panel's show-answers buttons once level 3 is won, until one is
 // pressed; on the wins before they stay hidden.
 class TutorialWinPanel : public platform::Component,
@@ -32,4 +34,6 @@ class TutorialWinPanel : public platform::Component,
   LevelMap::LevelDataHandler* levelDataHandler = nullptr;
 };
 
-extern template class platform::di::Injected<TutorialWinPanel>;
+}  // namespace tutorial
+
+extern template class platform::di::Injected<tutorial::TutorialWinPanel>;

@@ -6,6 +6,8 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/Text.h"
 
+namespace wordpage {
+
 void ButtonTab::Start() {
   if (signalBus)
     signalBus->Subscribe<GameEvents::ClickOnNavigationWordTab, &ButtonTab::Navigate>(this);
@@ -32,7 +34,7 @@ void ButtonTab::Navigate(const GameEvents::ClickOnNavigationWordTab& data) {
                .SetUpdate(true);
   }
   auto* panel = buttonNavigationPanel
-                    ? buttonNavigationPanel->GetComponent<IButtonNavigationPanel>()
+                    ? buttonNavigationPanel->GetComponent<menus::IButtonNavigationPanel>()
                     : nullptr;
   if (data.buttonId == index) {
     if (panel) panel->OnEnablePanel();
@@ -53,4 +55,6 @@ void ButtonTab::OnDestroy() {
   signalBus = nullptr;
 }
 
-template class platform::di::Injected<ButtonTab>;
+}  // namespace wordpage
+
+template class platform::di::Injected<wordpage::ButtonTab>;

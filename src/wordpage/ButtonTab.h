@@ -13,6 +13,8 @@ class SignalBus;
 class Text;
 }  // namespace platform
 
+namespace wordpage {
+
 // One tab button of the words page. Every tab hears every press and slides its own content panel
 // to 720 x (its index - the pressed index), so the pressed tab's panel comes to 0 and the others
 // line up beside it (to the left, for tabs read right to left: a panel slides in from its tab's
@@ -52,4 +54,6 @@ class ButtonTab : public platform::Component, public platform::di::Injected<Butt
   platform::Tween move;
 };
 
-extern template class platform::di::Injected<ButtonTab>;
+}  // namespace wordpage
+
+extern template class platform::di::Injected<wordpage::ButtonTab>;

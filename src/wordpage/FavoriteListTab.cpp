@@ -10,15 +10,17 @@
 #include "shell/PersianNumbers.h"
 #include "words/FoundWordManager.h"
 
+namespace wordpage {
+
 void FavoriteListTab::OnEnablePanel() {
-  std::vector<Word> starred;
-  for (const Word& w : foundWordManager->GetFromFile())
+  std::vector<events::Word> starred;
+  for (const events::Word& w : foundWordManager->GetFromFile())
     if (w.isFavorite) starred.push_back(w);
   CreateWords(starred);
   SetText(starred);
 }
 
-void FavoriteListTab::CreateWords(const std::vector<Word>& starred) {
+void FavoriteListTab::CreateWords(const std::vector<events::Word>& starred) {
   DestroyAllWords();
   favorites = starred;
   if (notFoundText) notFoundText->SetActive(favorites.empty());
@@ -32,7 +34,7 @@ void FavoriteListTab::CreateWords(const std::vector<Word>& starred) {
 }
 
 platform::GameObject* FavoriteListTab::Acquire(int row) {
-  const Word& word = favorites[static_cast<std::size_t>(row)];
+  const events::Word& word = favorites[static_cast<std::size_t>(row)];
   if (!spare.empty()) {
     WordList::Word* item = spare.back();
     spare.pop_back();
@@ -47,15 +49,15 @@ platform::GameObject* FavoriteListTab::Acquire(int row) {
 }
 
 // The count is taken when the fade turns, so a star changed meanwhile is counted.
-void FavoriteListTab::SetText(const std::vector<Word>&) {
+void FavoriteListTab::SetText(const std::vector<events::Word>&) {
   if (!text) return;
   fadeOut.Kill();
   fadeIn.Kill();
-  fadeOut = Menus::FadeText(*text, 0, FadeDuration).OnComplete([this] {
+  fadeOut = menus::FadeText(*text, 0, FadeDuration).OnComplete([this] {
     std::size_t count = 0;
-    for (const Word& w : foundWordManager->GetFromFile()) count += w.isFavorite;
-    text->SetText(Persian::Number(static_cast<std::int64_t>(count)));
-    fadeIn = Menus::FadeText(*text, 1, FadeDuration);
+    for (const events::Word& w : foundWordManager->GetFromFile()) count += w.isFavorite;
+    text->SetText(shell::Persian::Number(static_cast<std::int64_t>(count)));
+    fadeIn = menus::FadeText(*text, 1, FadeDuration);
   });
 }
 
@@ -72,4 +74,6 @@ void FavoriteListTab::OnDestroy() {
   fadeIn.Kill();
 }
 
-template class platform::di::Injected<FavoriteListTab>;
+}  // namespace wordpage
+
+template class platform::di::Injected<wordpage::FavoriteListTab>;

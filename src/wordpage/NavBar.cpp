@@ -4,6 +4,8 @@
 #include "platform/di/Injected.h"
 #include "platform/signals/SignalBus.h"
 
+namespace wordpage {
+
 void NavBar::Start() {
   if (signalBus) signalBus->Subscribe<GameEvents::ClickOnNavigationWordTab, &NavBar::Move>(this);
 }
@@ -22,4 +24,6 @@ void NavBar::OnDestroy() {
   signalBus = nullptr;
 }
 
-template class platform::di::Injected<NavBar>;
+}  // namespace wordpage
+
+template class platform::di::Injected<wordpage::NavBar>;

@@ -9,6 +9,8 @@ namespace platform {
 class SignalBus;
 }
 
+namespace wordpage {
+
 // The underline of the words page's tabs: follows the pressed tab.
 class NavBar : public platform::Component, public platform::di::Injected<NavBar> {
  public:
@@ -27,4 +29,6 @@ class NavBar : public platform::Component, public platform::di::Injected<NavBar>
   platform::Tween slide;
 };
 
-extern template class platform::di::Injected<NavBar>;
+}  // namespace wordpage
+
+extern template class platform::di::Injected<wordpage::NavBar>;

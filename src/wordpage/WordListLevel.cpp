@@ -14,7 +14,8 @@ float Level::HeightFor(int words) {
   return kHeadingHeight + static_cast<float>(words) * (kItemHeight + kItemGap) + kBottomGap;
 }
 
-void Level::Construct(Word::Factory& wordFactory, int levelIndex, FoundWordManager& manager) {
+void Level::Construct(Word::Factory& wordFactory, int levelIndex,
+                      words::FoundWordManager& manager) {
   factory = &wordFactory;
   index = levelIndex;
   foundWordManager = &manager;
@@ -29,14 +30,16 @@ void Level::Start() {
 void Level::Show(int levelIndex) {
   index = levelIndex;
   shown = true;
-  if (text) text->SetText(Texts::Fill(Texts::Key::WordListLevel, {Persian::Number(index)}));
+  if (text)
+    text->SetText(
+        events::Texts::Fill(events::Texts::Key::WordListLevel, {shell::Persian::Number(index)}));
   CreateWords();
 }
 
 void Level::CreateWords() {
   used = 0;
   if (factory && foundWordManager && wordParent) {
-    for (const ::Word& stored : foundWordManager->GetFromFile()) {
+    for (const ::events::Word& stored : foundWordManager->GetFromFile()) {
       if (stored.level != index) continue;
       Word* item = nullptr;
       if (used < items.size()) {

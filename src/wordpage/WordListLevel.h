@@ -2,11 +2,13 @@
 
 #include <vector>
 
-#include "words/WordListWord.h"
 #include "platform/core/Component.h"
 #include "platform/di/Factory.h"
+#include "words/WordListWord.h"
 
+namespace words {
 class FoundWordManager;
+}  // namespace words
 namespace platform {
 class GameObject;
 class Text;
@@ -31,7 +33,7 @@ class Level : public platform::Component {
   platform::Text* text = nullptr;
   platform::GameObject* wordParent = nullptr;
 
-  void Construct(Word::Factory& factory, int index, FoundWordManager& foundWordManager);
+  void Construct(Word::Factory& factory, int index, words::FoundWordManager& foundWordManager);
   // Lists another level in the same group, reusing its items (a list that scrolls).
   void Show(int index);
   void CreateWords();
@@ -45,7 +47,7 @@ class Level : public platform::Component {
 
  private:
   Word::Factory* factory = nullptr;
-  FoundWordManager* foundWordManager = nullptr;
+  words::FoundWordManager* foundWordManager = nullptr;
   int index = 0;
   bool shown = false;
   std::vector<Word*> items;  // every item made, the unused ones hidden

@@ -14,10 +14,12 @@
 #include "shell/PersianNumbers.h"
 #include "words/FoundWordManager.h"
 
+namespace wordpage {
+
 void WordListTab::Start() {
-  const std::vector<Word>& words = foundWordManager->GetFromFile();
+  const std::vector<events::Word>& words = foundWordManager->GetFromFile();
   std::map<int, int> byLevel;
-  for (const Word& w : words) ++byLevel[w.level];
+  for (const events::Word& w : words) ++byLevel[w.level];
   std::vector<Group> levels;
   levels.reserve(byLevel.size());
   for (const auto& [level, count] : byLevel) levels.push_back({level, count});
@@ -60,16 +62,17 @@ void WordListTab::SetText(std::size_t count) {
   fadeOut.Kill();
   fadeIn.Kill();
   // Over a dictionary that does not read, the count alone; the error names the file.
-  std::string counter = Persian::Number(static_cast<std::int64_t>(count));
+  std::string counter = shell::Persian::Number(static_cast<std::int64_t>(count));
   try {
-    counter = Persian::PartOf(static_cast<std::int64_t>(count),
-                              static_cast<std::int64_t>(DictionaryData::GetWordModels().size()));
+    counter = shell::Persian::PartOf(
+        static_cast<std::int64_t>(count),
+        static_cast<std::int64_t>(content::DictionaryData::GetWordModels().size()));
   } catch (const std::exception& e) {
     platform::log::Warning("words page: ", e.what());
   }
-  fadeOut = Menus::FadeText(*text, 0, FadeDuration).OnComplete([this, counter] {
+  fadeOut = menus::FadeText(*text, 0, FadeDuration).OnComplete([this, counter] {
     text->SetText(counter);
-    fadeIn = Menus::FadeText(*text, 1, FadeDuration);
+    fadeIn = menus::FadeText(*text, 1, FadeDuration);
   });
 }
 
@@ -82,4 +85,6 @@ void WordListTab::OnDestroy() {
   fadeIn.Kill();
 }
 
-template class platform::di::Injected<WordListTab>;
+}  // namespace wordpage
+
+template class platform::di::Injected<wordpage::WordListTab>;

@@ -4,23 +4,29 @@
 #include <vector>
 
 #include "menus/IButtonNavigationPanel.h"
-#include "wordpage/WordListLevel.h"
 #include "platform/core/Component.h"
 #include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
+#include "wordpage/WordListLevel.h"
 
-class FoundWordManager;
+namespace menus {
 class ListWindow;
+}  // namespace menus
+namespace words {
+class FoundWordManager;
+}  // namespace words
 namespace platform {
 class GameObject;
 class Text;
 }  // namespace platform
 
+namespace wordpage {
+
 // The words page's first tab: every found word, grouped by the level it was first found in, the
 // levels in ascending order; the counter reads the dictionary's size over the words found. The
 // groups are laid out for the whole list but made only near the view, and reused as it scrolls.
 class WordListTab : public platform::Component,
-                    public IButtonNavigationPanel,
+                    public menus::IButtonNavigationPanel,
                     public platform::di::Injected<WordListTab> {
  public:
   struct Group {
@@ -33,10 +39,10 @@ class WordListTab : public platform::Component,
   // Set by the scene.
   platform::Text* text = nullptr;
   platform::GameObject* notFoundText = nullptr;
-  ListWindow* list = nullptr;  // lays the rows out in its scroll view's content
+  menus::ListWindow* list = nullptr;  // lays the rows out in its scroll view's content
 
-  using Inject = platform::di::Args<WordList::Level::Level::Factory&, FoundWordManager&>;
-  void Construct(WordList::Level::Level::Factory& levels, FoundWordManager& found) {
+  using Inject = platform::di::Args<WordList::Level::Level::Factory&, words::FoundWordManager&>;
+  void Construct(WordList::Level::Level::Factory& levels, words::FoundWordManager& found) {
     factory = &levels;
     foundWordManager = &found;
   }
@@ -60,11 +66,13 @@ class WordListTab : public platform::Component,
   platform::GameObject* Acquire(int row);
 
   WordList::Level::Level::Factory* factory = nullptr;
-  FoundWordManager* foundWordManager = nullptr;
+  words::FoundWordManager* foundWordManager = nullptr;
   std::vector<Group> groups;
   std::vector<WordList::Level::Level*> made;
   std::vector<WordList::Level::Level*> spare;
   platform::Tween fadeOut, fadeIn;
 };
 
-extern template class platform::di::Injected<WordListTab>;
+}  // namespace wordpage
+
+extern template class platform::di::Injected<wordpage::WordListTab>;

@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "services/analytics/EventTracker.h"
 
+namespace wordpage {
+
 void WordPage::Start() {
   if (wordCounter) wordCounter->SetActive(false);
 }
@@ -20,8 +22,8 @@ void WordPage::OnEnablePanel() {
 
 void WordPage::DisableSetting() {
   std::vector<platform::Tween> fades;
-  if (setting) fades = Menus::FadeGraphics(*setting, 0, Duration / 2);
-  if (titleText) titleText->SetText(Texts::Get(Texts::Key::WordsPageTitle));
+  if (setting) fades = menus::FadeGraphics(*setting, 0, Duration / 2);
+  if (titleText) titleText->SetText(events::Texts::Get(events::Texts::Key::WordsPageTitle));
   if (fades.empty())
     EnableWordPageObjectInTopPage();
   else
@@ -35,15 +37,17 @@ void WordPage::EnableWordPageObjectInTopPage() {
   }
   if (!wordCounter) return;
   wordCounter->SetActive(true);
-  Menus::FadeGraphics(*wordCounter, 1, Duration / 2);
+  menus::FadeGraphics(*wordCounter, 1, Duration / 2);
 }
 
 void WordPage::DisableWordPageObjectInTopPage() {
-  if (wordCounter) Menus::FadeGraphics(*wordCounter, 0, Duration / 2);
+  if (wordCounter) menus::FadeGraphics(*wordCounter, 0, Duration / 2);
 }
 
 void WordPage::Close() {
   gameObject().Destroy();
 }
 
-template class platform::di::Injected<WordPage>;
+}  // namespace wordpage
+
+template class platform::di::Injected<wordpage::WordPage>;

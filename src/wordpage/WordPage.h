@@ -5,17 +5,21 @@
 #include "platform/di/Inject.h"
 #include "platform/tween/Tween.h"
 
+namespace services {
 class EventTracker;
+}  // namespace services
 namespace platform {
 class GameObject;
 class Text;
 }  // namespace platform
 
+namespace wordpage {
+
 // The main menu's words page: its title and the word counter of the top bar come in when the
 // page comes on screen (after the settings object, where there is one, has faded out) and the
 // counter goes when the page leaves.
 class WordPage : public platform::Component,
-                 public IButtonNavigationPanel,
+                 public menus::IButtonNavigationPanel,
                  public platform::di::Injected<WordPage> {
  public:
   static constexpr float Duration = 0.5f;
@@ -25,8 +29,8 @@ class WordPage : public platform::Component,
   platform::GameObject* wordCounter = nullptr;
   platform::GameObject* setting = nullptr;  // optional
 
-  using Inject = platform::di::Args<EventTracker*>;
-  void Construct(EventTracker* tracker) { eventTracker = tracker; }
+  using Inject = platform::di::Args<services::EventTracker*>;
+  void Construct(services::EventTracker* tracker) { eventTracker = tracker; }
 
   void OnEnablePanel() override;
   void OnDisablePanel() override { DisableWordPageObjectInTopPage(); }
@@ -42,8 +46,10 @@ class WordPage : public platform::Component,
   void OnDestroy() override { titleFade.Kill(); }
 
  private:
-  EventTracker* eventTracker = nullptr;
+  services::EventTracker* eventTracker = nullptr;
   platform::Tween titleFade;
 };
 
-extern template class platform::di::Injected<WordPage>;
+}  // namespace wordpage
+
+extern template class platform::di::Injected<wordpage::WordPage>;

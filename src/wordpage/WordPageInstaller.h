@@ -9,6 +9,8 @@ class Container;
 }
 }  // namespace platform
 
+namespace wordpage {
+
 // Binds the factories of the word lists: WordList::Word::Factory from `word` and
 // WordList::Level::Level::Factory from `level` (the level group may be left out where no
 // groups are listed). What they make is a new root of `scene`; the caller places it.
@@ -20,3 +22,5 @@ class WordPageInstaller {
 
   void InstallBindings(platform::di::Container& container) const;
 };
+
+}  // namespace wordpage

@@ -11,8 +11,10 @@
 #include "wordpage/WordListTab.h"
 #include "words/FoundWordManager.h"
 
+namespace wordpage {
+
 nlohmann::json WordPageState(const WordListTab* words, const FavoriteListTab* favorites,
-                             const FoundWordManager* store) {
+                             const words::FoundWordManager* store) {
   nlohmann::json levels = nlohmann::json::array();
   nlohmann::json starred = nlohmann::json::array();
   std::size_t madeItems = 0;
@@ -23,11 +25,11 @@ nlohmann::json WordPageState(const WordListTab* words, const FavoriteListTab* fa
       at[g.level] = levels.size();
       levels.push_back({{"level", g.level}, {"words", nlohmann::json::array()}});
     }
-    for (const Word& w : store->GetFromFile())
+    for (const events::Word& w : store->GetFromFile())
       if (auto it = at.find(w.level); it != at.end()) levels[it->second]["words"].push_back(w.name);
   }
   if (favorites) {
-    for (const Word& w : favorites->Favorites()) starred.push_back(w.name);
+    for (const events::Word& w : favorites->Favorites()) starred.push_back(w.name);
     madeItems = favorites->Items().size();
   }
   return {{"counter", words && words->text ? words->text->text() : ""},
@@ -37,3 +39,5 @@ nlohmann::json WordPageState(const WordListTab* words, const FavoriteListTab* fa
           {"favoriteCounter", favorites && favorites->text ? favorites->text->text() : ""},
           {"favoriteItemsMade", madeItems}};
 }
+
+}  // namespace wordpage

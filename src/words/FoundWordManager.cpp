@@ -15,6 +15,8 @@
 #include "platform/text/Ascii.h"
 #include "shell/SaveSystem.h"
 
+namespace words {
+
 void FoundWordManager::Initialize() {
   signalBus.Subscribe<GameEvents::NewWordFound, &FoundWordManager::SetToFile>(this);
   signalBus.Subscribe<GameEvents::ClickOnStar, &FoundWordManager::AddToFavorite>(this);
@@ -26,7 +28,7 @@ void FoundWordManager::LoadFile() {
   writtenRecords = kNoneWritten;
   held = false;
   known.reset();
-  const std::string file = SaveSystem::FullPath(std::string(FolderName) + FileName);
+  const std::string file = shell::SaveSystem::FullPath(std::string(FolderName) + FileName);
   if (!platform::FileExists(file)) return;
   std::string stored;
   platform::FileStamp stamp;
@@ -41,7 +43,7 @@ void FoundWordManager::LoadFile() {
   // An empty file is what a first look at a fresh folder leaves.
   if (stored.empty()) return;
   try {
-    foundWords = platform::json::Parse<FoundWords>(SaveSystem::Base64Decode(stored), file);
+    foundWords = platform::json::Parse<FoundWords>(shell::SaveSystem::Base64Decode(stored), file);
     known = stamp;
     // The text the next write extends is made with the list, not by the first word found.
     Encoded();
@@ -54,8 +56,8 @@ void FoundWordManager::KeepReadablePart(const std::string& stored, const std::st
   const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-  const std::string aside = SaveSystem::FullPath(std::string(FolderName) + "FoundWords-damaged-" +
-                                                 std::to_string(stamp) + ".txt");
+  const std::string aside = shell::SaveSystem::FullPath(
+      std::string(FolderName) + "FoundWords-damaged-" + std::to_string(stamp) + ".txt");
   try {
     platform::WriteFileAtomically(aside, stored);
   } catch (const std::exception& error) {
@@ -66,7 +68,8 @@ void FoundWordManager::KeepReadablePart(const std::string& stored, const std::st
   if (const auto* words = platform::json::FindField(part, "words"); words && words->is_array()) {
     for (const auto& entry : *words) {
       try {
-        Word word = platform::json::FromValue<Word>(entry, "a damaged found-words file");
+        events::Word word =
+            platform::json::FromValue<events::Word>(entry, "a damaged found-words file");
         if (!word.name.empty() && !CheckIsExist(word)) foundWords.words.push_back(std::move(word));
       } catch (const platform::json::JsonError&) {
       }
@@ -80,21 +83,21 @@ void FoundWordManager::KeepReadablePart(const std::string& stored, const std::st
   if (!held) Save();
 }
 
-bool FoundWordManager::CheckIsExist(const Word& word) const {
+bool FoundWordManager::CheckIsExist(const events::Word& word) const {
   return std::any_of(foundWords.words.begin(), foundWords.words.end(),
-                     [&](const Word& w) { return w.name == word.name; });
+                     [&](const events::Word& w) { return w.name == word.name; });
 }
 
 void FoundWordManager::CatchUpWithFile() {
   if (held) return;
-  const std::string file = SaveSystem::FullPath(std::string(FolderName) + FileName);
+  const std::string file = shell::SaveSystem::FullPath(std::string(FolderName) + FileName);
   const std::optional<platform::FileStamp> now = platform::StampOf(file);
   if (!now || now == known) return;
   FoundWords onDisk;
   platform::FileStamp read;
   try {
     onDisk = platform::json::Parse<FoundWords>(
-        SaveSystem::Base64Decode(platform::ReadFile(file, &read)), file);
+        shell::SaveSystem::Base64Decode(platform::ReadFile(file, &read)), file);
   } catch (const std::exception&) {
     return;
   }
@@ -105,8 +108,8 @@ void FoundWordManager::CatchUpWithFile() {
   words.reserve(words.size() + onDisk.words.size());
   std::unordered_set<std::string_view> names;
   names.reserve(words.capacity());
-  for (const Word& word : words) names.insert(word.name);
-  for (Word& word : onDisk.words) {
+  for (const events::Word& word : words) names.insert(word.name);
+  for (events::Word& word : onDisk.words) {
     if (names.contains(word.name)) continue;
     words.push_back(std::move(word));
     names.insert(words.back().name);
@@ -124,7 +127,7 @@ void FoundWordManager::SetToFile(const GameEvents::NewWordFound& obj) {
 void FoundWordManager::AddToFavorite(const GameEvents::ClickOnStar& data) {
   CatchUpWithFile();
   auto& words = foundWords.words;
-  const auto match = std::find_if(words.begin(), words.end(), [&](const Word& w) {
+  const auto match = std::find_if(words.begin(), words.end(), [&](const events::Word& w) {
     return platform::ascii::SameIgnoringCase(w.name, data.Word.name);
   });
   // The star buttons only show words taken from this list.
@@ -133,14 +136,14 @@ void FoundWordManager::AddToFavorite(const GameEvents::ClickOnStar& data) {
     return;
   }
   const auto exact = std::find_if(words.begin(), words.end(),
-                                  [&](const Word& w) { return w.name == match->name; });
-  *exact = Word{exact->name, exact->level, data.IsFavorite, exact->bonus};
+                                  [&](const events::Word& w) { return w.name == match->name; });
+  *exact = events::Word{exact->name, exact->level, data.IsFavorite, exact->bonus};
   Save();
 }
 
 // A word found in a row writes no "bonus" member, so the file of a player without bonus words
 // reads the same to an older build.
-void FoundWordManager::AppendRecord(const Word& word) {
+void FoundWordManager::AppendRecord(const events::Word& word) {
   written += "{\"name\":";
   written += platform::json::Write(word.name);
   written += ",\"level\":";
@@ -168,20 +171,22 @@ std::string FoundWordManager::Encoded() {
   }
   writtenRecords = words.size();
   const std::size_t whole = written.size() / 3 * 3;
-  encoded += SaveSystem::Base64Encode(
+  encoded += shell::SaveSystem::Base64Encode(
       std::string_view(written).substr(encodedBytes, whole - encodedBytes));
   encodedBytes = whole;
   std::string tail(written, whole);
   tail += "]}";
-  return encoded + SaveSystem::Base64Encode(tail);
+  return encoded + shell::SaveSystem::Base64Encode(tail);
 }
 
 void FoundWordManager::Save() {
   if (held) return;
   try {
-    known = SaveSystem::SaveEncodedToFile(Encoded(), FolderName, FileName);
+    known = shell::SaveSystem::SaveEncodedToFile(Encoded(), FolderName, FileName);
   } catch (const std::exception& error) {
     // Runs inside the delivery of a found word: the level goes on, the list stays in memory.
     playerStore.ReportWriteFailure(std::string("found words: ") + error.what());
   }
 }
+
+}  // namespace words

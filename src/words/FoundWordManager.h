@@ -11,18 +11,28 @@
 #include "platform/json/Json.h"
 #include "platform/store/Files.h"
 
+namespace events {
+
 QW_JSON_RECORD(Word, name, level, isFavorite, bonus)
+
+}  // namespace events
+
+namespace words {
 
 // Every word the player has found, in the order first found.
 struct FoundWords {
-  std::vector<Word> words;
+  std::vector<events::Word> words;
 };
 QW_JSON_RECORD(FoundWords, words)
+
+}  // namespace words
 
 namespace platform {
 class PlayerStore;
 class SignalBus;
 }  // namespace platform
+
+namespace words {
 
 // The player's collection of found words and favourites, kept whole in memory and written to
 // one file after every change. Each change is made to what the file holds at that moment (with
@@ -44,8 +54,8 @@ class FoundWordManager : public platform::di::IInitializable {
   // back; while no copy could be made, the file is never overwritten.
   void LoadFile();
   // Read only.
-  const std::vector<Word>& GetFromFile() const { return foundWords.words; }
-  bool CheckIsExist(const Word& word) const;
+  const std::vector<events::Word>& GetFromFile() const { return foundWords.words; }
+  bool CheckIsExist(const events::Word& word) const;
 
   void SetToFile(const GameEvents::NewWordFound& obj);
   void AddToFavorite(const GameEvents::ClickOnStar& data);
@@ -57,7 +67,7 @@ class FoundWordManager : public platform::di::IInitializable {
   // file does not read. Read only when the file is another version than the one last read or
   // written here.
   void CatchUpWithFile();
-  void AppendRecord(const Word& word);
+  void AppendRecord(const events::Word& word);
   // The file's text for the list as it is, made from the last one where it can be.
   std::string Encoded();
 
@@ -75,3 +85,5 @@ class FoundWordManager : public platform::di::IInitializable {
   platform::PlayerStore& playerStore;
   bool held = false;  // the file holds what this run could not copy aside
 };
+
+}  // namespace words

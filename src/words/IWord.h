@@ -9,7 +9,7 @@ namespace WordList {
 class IWord {
  public:
   virtual ~IWord() = default;
-  virtual ::Word GetWord() const = 0;
+  virtual ::events::Word GetWord() const = 0;
 };
 
 }  // namespace WordList

@@ -55,9 +55,10 @@ void Modal::CreateWebView(const std::string& word) {
   if (notice) {
     using platform::web::Presentation;
     notice->SetText(presentation_ == Presentation::SystemBrowser
-                        ? Texts::Get(Texts::Key::PageInBrowser)
-                    : presentation_ == Presentation::None ? Texts::Get(Texts::Key::PageNoView)
-                                                          : "");
+                        ? events::Texts::Get(events::Texts::Key::PageInBrowser)
+                    : presentation_ == Presentation::None
+                        ? events::Texts::Get(events::Texts::Key::PageNoView)
+                        : "");
     notice->gameObject().SetActive(presentation_ != Presentation::Embedded);
     // Over the page's picture, which stays blank where the page is not drawn in the game.
     notice->gameObject().SetAsLastSibling();
@@ -70,7 +71,7 @@ void Modal::LoadPage(const std::string& url) {
   currentUrl_ = url;
   const bool browser = presentation_ == platform::web::Presentation::SystemBrowser;
   if (browser && handedToBrowser_) {
-    if (notice) notice->SetText(Texts::Get(Texts::Key::PageOpenInBrowser));
+    if (notice) notice->SetText(events::Texts::Get(events::Texts::Key::PageOpenInBrowser));
     return;
   }
   webView_->Load(url);
@@ -81,7 +82,7 @@ void Modal::LoadPage(const std::string& url) {
 void Modal::OpenInBrowser() {
   if (!webView_ || presentation_ != platform::web::Presentation::SystemBrowser) return;
   webView_->Load(currentUrl_);
-  if (notice) notice->SetText(Texts::Get(Texts::Key::PageInBrowser));
+  if (notice) notice->SetText(events::Texts::Get(events::Texts::Key::PageInBrowser));
 }
 
 void Modal::OnCloseClick() {

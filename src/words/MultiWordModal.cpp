@@ -18,8 +18,8 @@ void MultiWordModal::Initialize() {
   if (words.empty()) return;
   currentIndex = static_cast<int>(words.size()) - 1;
   if (index)
-    index->SetText(Persian::Counter(static_cast<std::int64_t>(words.size()),
-                                    static_cast<std::int64_t>(words.size())));
+    index->SetText(shell::Persian::Counter(static_cast<std::int64_t>(words.size()),
+                                           static_cast<std::int64_t>(words.size())));
   if (rightArrow) rightArrow->SetInteractable(false);
   if (leftArrow && words.size() <= 1) leftArrow->SetInteractable(false);
   SetTitle(words.back());
@@ -42,7 +42,7 @@ void MultiWordModal::OnArrowClick(int direction) {
 }
 
 void MultiWordModal::ChangeArrowButton(platform::Button* button, platform::Image* image,
-                                       const ButtonSpriteSetting& setting) {
+                                       const words::ButtonSpriteSetting& setting) {
   if (!button) return;
   button->disabledColor = selectedDisabledColor;
   button->SetInteractable(false);
@@ -73,10 +73,11 @@ void MultiWordModal::CheckCurrentIndex() {
 
 void MultiWordModal::UpdateIndex() {
   if (index)
-    index->SetText(Persian::Counter(currentIndex + 1, static_cast<std::int64_t>(words.size())));
+    index->SetText(
+        shell::Persian::Counter(currentIndex + 1, static_cast<std::int64_t>(words.size())));
 }
 
-Word MultiWordModal::GetWord() const {
+events::Word MultiWordModal::GetWord() const {
   if (words.empty()) return {};
   return FindFoundWord(foundWordManager, words[currentIndex]);
 }

@@ -14,9 +14,13 @@ namespace platform {
 class Button;
 class Image;
 }  // namespace platform
+namespace services {
 class EventTracker;
+}  // namespace services
+namespace words {
 class FoundWordManager;
 class StarButton;
+}  // namespace words
 
 namespace Brisola::Dictionary {
 
@@ -34,15 +38,15 @@ class MultiWordModal : public platform::di::Injected<MultiWordModal, Modal>,
   platform::Button* rightArrow = nullptr;
   platform::Image* leftArrowImage = nullptr;
   platform::Image* rightArrowImage = nullptr;
-  ButtonSpriteSetting leftArrowSetting;
-  ButtonSpriteSetting rightArrowSetting;
+  words::ButtonSpriteSetting leftArrowSetting;
+  words::ButtonSpriteSetting rightArrowSetting;
   platform::Text* index = nullptr;
   platform::Color defaultDisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   platform::Color selectedDisabledColor{1, 1, 1, 1};
-  StarButton* starButton = nullptr;
+  words::StarButton* starButton = nullptr;
 
-  using Inject = platform::di::Args<FoundWordManager*, EventTracker*>;
-  void Construct(FoundWordManager* found, EventTracker* tracker) {
+  using Inject = platform::di::Args<words::FoundWordManager*, services::EventTracker*>;
+  void Construct(words::FoundWordManager* found, services::EventTracker* tracker) {
     foundWordManager = found;
     eventTracker = tracker;
   }
@@ -50,7 +54,7 @@ class MultiWordModal : public platform::di::Injected<MultiWordModal, Modal>,
 
   void Initialize() override;
   void OnArrowClick(int direction);
-  Word GetWord() const override;
+  events::Word GetWord() const override;
 
   int CurrentIndex() const { return currentIndex; }
   const std::vector<std::string>& Words() const { return words; }
@@ -60,15 +64,15 @@ class MultiWordModal : public platform::di::Injected<MultiWordModal, Modal>,
 
  private:
   void ChangeArrowButton(platform::Button* button, platform::Image* image,
-                         const ButtonSpriteSetting& setting);
+                         const words::ButtonSpriteSetting& setting);
   void CheckCurrentIndex();
   void UpdateIndex();
 
   std::vector<std::string> words;
   int currentIndex = 0;
   std::vector<platform::Tween> pending;
-  FoundWordManager* foundWordManager = nullptr;
-  EventTracker* eventTracker = nullptr;
+  words::FoundWordManager* foundWordManager = nullptr;
+  services::EventTracker* eventTracker = nullptr;
 };
 
 }  // namespace Brisola::Dictionary

@@ -10,11 +10,11 @@
 
 namespace Brisola::Dictionary {
 
-Word FindFoundWord(const FoundWordManager* store, const std::string& name) {
+events::Word FindFoundWord(const words::FoundWordManager* store, const std::string& name) {
   if (store)
-    for (const Word& found : store->GetFromFile())
+    for (const events::Word& found : store->GetFromFile())
       if (platform::ascii::SameIgnoringCase(found.name, name)) return found;
-  Word missing;
+  events::Word missing;
   missing.name = platform::ascii::Lower(name);
   return missing;
 }
@@ -25,7 +25,7 @@ void SingleWordModal::Initialize() {
   if (eventTracker) eventTracker->ScreenView(ScreenName, ScreenName);
 }
 
-Word SingleWordModal::GetWord() const {
+events::Word SingleWordModal::GetWord() const {
   return FindFoundWord(foundWordManager, word);
 }
 

@@ -6,8 +6,12 @@
 #include "words/IWord.h"
 #include "words/Modal.h"
 
+namespace services {
 class EventTracker;
+}  // namespace services
+namespace words {
 class FoundWordManager;
+}  // namespace words
 
 namespace Brisola::Dictionary {
 
@@ -18,25 +22,25 @@ class SingleWordModal : public platform::di::Injected<SingleWordModal, Modal>,
   static constexpr const char* ScreenName = "single_word_dictionary_modal";
   using Factory = platform::di::Factory<SingleWordModal*(std::string)>;
 
-  using Inject = platform::di::Args<FoundWordManager*, EventTracker*>;
-  void Construct(FoundWordManager* found, EventTracker* tracker) {
+  using Inject = platform::di::Args<words::FoundWordManager*, services::EventTracker*>;
+  void Construct(words::FoundWordManager* found, services::EventTracker* tracker) {
     foundWordManager = found;
     eventTracker = tracker;
   }
   void SetWordText(std::string shown) { word = std::move(shown); }
 
   void Initialize() override;
-  Word GetWord() const override;
+  events::Word GetWord() const override;
 
  private:
   std::string word;
-  FoundWordManager* foundWordManager = nullptr;
-  EventTracker* eventTracker = nullptr;
+  words::FoundWordManager* foundWordManager = nullptr;
+  services::EventTracker* eventTracker = nullptr;
 };
 
 // The found-words record of `name` (ignoring case); one of that name and no level, unstarred,
 // when the store has none.
-Word FindFoundWord(const FoundWordManager* store, const std::string& name);
+events::Word FindFoundWord(const words::FoundWordManager* store, const std::string& name);
 
 }  // namespace Brisola::Dictionary
 

@@ -15,6 +15,8 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/text/Ascii.h"
 
+namespace words {
+
 namespace {
 
 constexpr const char* kSoundKey = "sound";
@@ -196,4 +198,6 @@ void SoundManager::WarnOnce(const std::string& what, const std::string& message)
   if (warned.insert(what).second) platform::log::Warning(message, "; playing nothing");
 }
 
-template class platform::di::Injected<SoundManager>;
+}  // namespace words
+
+template class platform::di::Injected<words::SoundManager>;

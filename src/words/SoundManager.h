@@ -17,6 +17,8 @@ class ISpeech;
 class SignalBus;
 }  // namespace platform
 
+namespace words {
+
 // One clip as the scene lists it. The mixer has no pitch control, so pitch stays 1.
 struct PlayableClip {
   std::string clip;
@@ -96,4 +98,6 @@ class SoundManager : public platform::Component, public platform::di::Injected<S
   std::shared_ptr<SoundManager*> self = std::make_shared<SoundManager*>(this);
 };
 
-extern template class platform::di::Injected<SoundManager>;
+}  // namespace words
+
+extern template class platform::di::Injected<words::SoundManager>;

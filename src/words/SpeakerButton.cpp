@@ -8,7 +8,9 @@
 #include "words/IWord.h"
 #include "words/SoundManager.h"
 
-void SpeakerButton::Construct(SoundManager* sound, EventTracker* tracker) {
+namespace words {
+
+void SpeakerButton::Construct(SoundManager* sound, services::EventTracker* tracker) {
   soundManager = sound;
   eventTracker = tracker;
 }
@@ -42,4 +44,6 @@ void SpeakerButton::OnDestroy() {
   rest.Kill();
 }
 
-template class platform::di::Injected<SpeakerButton>;
+}  // namespace words
+
+template class platform::di::Injected<words::SpeakerButton>;

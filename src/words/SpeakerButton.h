@@ -11,7 +11,11 @@ class Button;
 class GameObject;
 class Image;
 }  // namespace platform
+namespace services {
 class EventTracker;
+}  // namespace services
+namespace words {
+
 class SoundManager;
 
 // Pronounces the word of the nearest page or list item above it, then rests for a second so a
@@ -28,11 +32,11 @@ class SpeakerButton : public platform::Component, public platform::di::Injected<
   // device (optional).
   platform::GameObject* silentNotice = nullptr;
 
-  using Inject = platform::di::Args<SoundManager*, EventTracker*>;
-  void Construct(SoundManager* soundManager, EventTracker* eventTracker);
+  using Inject = platform::di::Args<SoundManager*, services::EventTracker*>;
+  void Construct(SoundManager* soundManager, services::EventTracker* eventTracker);
 
   void PlaySound();
-  const Word& word() const { return word_; }
+  const events::Word& word() const { return word_; }
 
  protected:
   void OnDestroy() override;
@@ -42,9 +46,11 @@ class SpeakerButton : public platform::Component, public platform::di::Injected<
   void EnableButton();
 
   SoundManager* soundManager = nullptr;
-  EventTracker* eventTracker = nullptr;
-  Word word_;
+  services::EventTracker* eventTracker = nullptr;
+  events::Word word_;
   platform::Tween rest;
 };
 
-extern template class platform::di::Injected<SpeakerButton>;
+}  // namespace words
+
+extern template class platform::di::Injected<words::SpeakerButton>;

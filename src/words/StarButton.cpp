@@ -8,7 +8,9 @@
 #include "services/analytics/EventTracker.h"
 #include "words/IWord.h"
 
-void StarButton::Construct(platform::SignalBus& bus, EventTracker* tracker) {
+namespace words {
+
+void StarButton::Construct(platform::SignalBus& bus, services::EventTracker* tracker) {
   signalBus = &bus;
   eventTracker = tracker;
 }
@@ -28,8 +30,7 @@ void StarButton::OnDestroy() {
 }
 
 void StarButton::SetWord() {
-  if (auto* owner = gameObject().GetComponentInParent<WordList::IWord>())
-    word_ = owner->GetWord();
+  if (auto* owner = gameObject().GetComponentInParent<WordList::IWord>()) word_ = owner->GetWord();
   SetState();
 }
 
@@ -60,4 +61,6 @@ void StarButton::SendEvent() {
                                     word_.name);
 }
 
-template class platform::di::Injected<StarButton>;
+}  // namespace words
+
+template class platform::di::Injected<words::StarButton>;

@@ -11,7 +11,11 @@ class Button;
 class Image;
 class SignalBus;
 }  // namespace platform
+namespace services {
 class EventTracker;
+}  // namespace services
+
+namespace words {
 
 // Stars the word of the nearest page or list item above it. Every star of the same word follows
 // each ClickOnStar, and the found-words store saves the flag.
@@ -22,13 +26,13 @@ class StarButton : public platform::Component, public platform::di::Injected<Sta
   platform::Button* button = nullptr;
   platform::Image* image = nullptr;
 
-  using Inject = platform::di::Args<platform::SignalBus&, EventTracker*>;
-  void Construct(platform::SignalBus& signalBus, EventTracker* eventTracker);
+  using Inject = platform::di::Args<platform::SignalBus&, services::EventTracker*>;
+  void Construct(platform::SignalBus& signalBus, services::EventTracker* eventTracker);
 
   void SetWord();
   void UpdateWord() { SetWord(); }
   void Click();
-  const Word& word() const { return word_; }
+  const events::Word& word() const { return word_; }
 
  protected:
   void Start() override;
@@ -41,9 +45,11 @@ class StarButton : public platform::Component, public platform::di::Injected<Sta
   void SendEvent();
 
   platform::SignalBus* signalBus = nullptr;
-  EventTracker* eventTracker = nullptr;
-  Word word_;
+  services::EventTracker* eventTracker = nullptr;
+  events::Word word_;
   bool subscribed = false;
 };
 
-extern template class platform::di::Injected<StarButton>;
+}  // namespace words
+
+extern template class platform::di::Injected<words::StarButton>;

@@ -4,6 +4,8 @@
 #include "platform/audio/Haptics.h"
 #include "platform/signals/SignalBus.h"
 
+namespace words {
+
 VibrationManager::VibrationManager(platform::SignalBus& signalBus, platform::IHaptics& device)
     : haptics(device) {
   signalBus.Subscribe<GameEvents::SubmitFail, &VibrationManager::OnSubmitFail>(this);
@@ -16,3 +18,5 @@ void VibrationManager::Initialize() {
 void VibrationManager::OnSubmitFail() {
   haptics.Pop();
 }
+
+}  // namespace words

@@ -8,6 +8,8 @@ class IHaptics;
 class SignalBus;
 }  // namespace platform
 
+namespace words {
+
 // A short pop of the device for every rejected word.
 class VibrationManager : public platform::di::IInitializable {
  public:
@@ -20,3 +22,5 @@ class VibrationManager : public platform::di::IInitializable {
 
   platform::IHaptics& haptics;
 };
+
+}  // namespace words

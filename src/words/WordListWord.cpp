@@ -15,8 +15,9 @@
 
 namespace WordList {
 
-void Word::Construct(::Word record, std::string placement, SingleWordModalFactory* modal,
-                     EventTracker* tracker, platform::SignalBus* bus) {
+void Word::Construct(::events::Word record, std::string placement,
+                     words::SingleWordModalFactory* modal, services::EventTracker* tracker,
+                     platform::SignalBus* bus) {
   word = std::move(record);
   itemPlacement = std::move(placement);
   factory = modal;
@@ -30,22 +31,22 @@ void Word::Construct(::Word record, std::string placement, SingleWordModalFactor
   Show();
 }
 
-void Word::SetWord(::Word record) {
+void Word::SetWord(::events::Word record) {
   word = std::move(record);
   Show();
   // A reused item's star follows its new word.
-  if (auto* starButton = gameObject().GetComponentInChildren<StarButton>(true))
+  if (auto* starButton = gameObject().GetComponentInChildren<words::StarButton>(true))
     starButton->UpdateWord();
 }
 
 void Word::Show() {
-  const std::string upper = DictionaryIndex::ToUpper(word.name);
+  const std::string upper = content::DictionaryIndex::ToUpper(word.name);
   if (text) text->SetText(upper);
   if (meaning) {
-    const WordModel* entry = nullptr;
+    const content::WordModel* entry = nullptr;
     // The menu stays usable over a dictionary that does not read; the level says why.
     try {
-      entry = DictionaryData::Find(upper);
+      entry = content::DictionaryData::Find(upper);
     } catch (const std::exception&) {
     }
     meaning->SetText(entry ? entry->persian : std::string());
@@ -65,14 +66,14 @@ void Word::Click() {
   SendEvent(word);
 }
 
-void Word::SendEvent(const ::Word& wordData) {
+void Word::SendEvent(const ::events::Word& wordData) {
   if (!eventTracker) return;
-  eventTracker->SelectItems(Item{.item_list_id = itemPlacement,
-                                 .item_list_name = itemPlacement,
-                                 .item_id = wordData.name,
-                                 .item_name = wordData.name,
-                                 .item_category = "word_list",
-                                 .item_category2 = ""});
+  eventTracker->SelectItems(services::Item{.item_list_id = itemPlacement,
+                                           .item_list_name = itemPlacement,
+                                           .item_id = wordData.name,
+                                           .item_name = wordData.name,
+                                           .item_category = "word_list",
+                                           .item_category2 = ""});
 }
 
 void Word::OnDestroy() {

@@ -9,7 +9,9 @@
 #include "words/IWord.h"
 #include "words/SingleWordModalFactory.h"
 
+namespace services {
 class EventTracker;
+}  // namespace services
 namespace platform {
 class Graphic;
 class SignalBus;
@@ -24,7 +26,7 @@ class Word : public platform::Component, public IWord {
  public:
   // (the found-word record, the name of the list it is in); made as a scene root, placed by the
   // caller.
-  using Factory = platform::di::Factory<Word*(::Word, std::string)>;
+  using Factory = platform::di::Factory<Word*(::events::Word, std::string)>;
 
   static constexpr const char* kWords = "words";
   static constexpr const char* kFavorites = "favorites";
@@ -37,16 +39,17 @@ class Word : public platform::Component, public IWord {
   platform::GameObject* bonusMark = nullptr;  // optional: shown for a word first found as a bonus
 
   // The factory's arguments and what the scene offers (each may be missing).
-  void Construct(::Word word, std::string itemPlacement, SingleWordModalFactory* factory,
-                 EventTracker* eventTracker, platform::SignalBus* signalBus);
+  void Construct(::events::Word word, std::string itemPlacement,
+                 words::SingleWordModalFactory* factory, services::EventTracker* eventTracker,
+                 platform::SignalBus* signalBus);
   // Shows another word in the same item (a list reusing its items while it scrolls).
-  void SetWord(::Word word);
+  void SetWord(::events::Word word);
 
-  ::Word GetWord() const override { return word; }
+  ::events::Word GetWord() const override { return word; }
   const std::string& Placement() const { return itemPlacement; }
   // Wired to the item's press.
   void Click();
-  void SendEvent(const ::Word& wordData);
+  void SendEvent(const ::events::Word& wordData);
 
  protected:
   void Start() override { Show(); }
@@ -56,10 +59,10 @@ class Word : public platform::Component, public IWord {
   void Show();
   void OnStar(const GameEvents::ClickOnStar& data);
 
-  ::Word word;
+  ::events::Word word;
   std::string itemPlacement;
-  SingleWordModalFactory* factory = nullptr;
-  EventTracker* eventTracker = nullptr;
+  words::SingleWordModalFactory* factory = nullptr;
+  services::EventTracker* eventTracker = nullptr;
   platform::SignalBus* signalBus = nullptr;
 };
 

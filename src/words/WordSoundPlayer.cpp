@@ -6,6 +6,8 @@
 #include "platform/tween/Tween.h"
 #include "words/SoundManager.h"
 
+namespace words {
+
 WordSoundPlayer::WordSoundPlayer(platform::SignalBus& bus, SoundManager* sound)
     : signalBus(bus), soundManager(sound) {}
 
@@ -29,3 +31,5 @@ void WordSoundPlayer::PlayBonus(const GameEvents::BonusWordFound& record) {
       true)
       .SetTarget(&lifetime);
 }
+
+}  // namespace words

@@ -8,6 +8,8 @@
 namespace platform {
 class SignalBus;
 }
+namespace words {
+
 class SoundManager;
 
 // Says each word the player finds, bonus words too. Without a sound manager it stays quiet.
@@ -27,3 +29,5 @@ class WordSoundPlayer : public platform::di::IInitializable {
   SoundManager* soundManager;
   platform::Object lifetime;
 };
+
+}  // namespace words

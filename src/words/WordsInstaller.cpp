@@ -16,6 +16,8 @@
 #include "words/VibrationManager.h"
 #include "words/WordSoundPlayer.h"
 
+namespace words {
+
 std::vector<Sound> WordsInstaller::DefaultSounds() {
   std::vector<Sound> out;
   for (const char* name :
@@ -62,3 +64,5 @@ void WordsInstaller::BindWordSoundPlayer(platform::di::Container& container) {
 void WordsInstaller::BindVibration(platform::di::Container& container) {
   container.BindInterfacesAndSelfTo<VibrationManager>().AsSingle().NonLazy();
 }
+
+}  // namespace words

@@ -8,6 +8,8 @@ namespace platform::di {
 class Container;
 }
 
+namespace words {
+
 // The words' bindings: sound, vibration, the found words.
 namespace WordsInstaller {
 
@@ -30,3 +32,5 @@ void BindWordSoundPlayer(platform::di::Container& container);
 void BindVibration(platform::di::Container& container);
 
 }  // namespace WordsInstaller
+
+}  // namespace words

@@ -108,8 +108,8 @@ class Shared {
          << " words found\n  kill moments:";
     for (const auto& [moment, count] : moments_) out_ << ' ' << count << ' ' << moment << ';';
     out_ << "\n  after every run: each store opens and reads whole; coins = "
-         << ResourceManager::kStartCoin << " + " << FirstTimeWinPanel::startCoin
-         << " a level passed + " << BonusWordKeeper::kCoins
+         << coins::ResourceManager::kStartCoin << " + " << play::FirstTimeWinPanel::startCoin
+         << " a level passed + " << play::BonusWordKeeper::kCoins
          << " a bonus word paid + the daily gifts; no found word lost or doubled; no progress "
             "back\n  "
          << leftovers_

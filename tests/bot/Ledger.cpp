@@ -29,8 +29,9 @@ constexpr int kFirstResumingLevel = 2;
 }  // namespace
 
 int Ledger::ExpectedCoins(const Snapshot& now) {
-  return ResourceManager::kStartCoin + FirstTimeWinPanel::startCoin * (now.lastUnlocked - 1) +
-         BonusWordKeeper::kCoins * static_cast<int>(now.bonusPaid.size()) + now.giftCoins;
+  return coins::ResourceManager::kStartCoin +
+         play::FirstTimeWinPanel::startCoin * (now.lastUnlocked - 1) +
+         play::BonusWordKeeper::kCoins * static_cast<int>(now.bonusPaid.size()) + now.giftCoins;
 }
 
 void Ledger::Shown(std::string_view output) {
@@ -111,7 +112,7 @@ std::vector<Violation> Ledger::Check(const Snapshot& now) {
   }
 
   std::map<std::string, int> copies;
-  for (const Word& w : now.found) ++copies[w.name];
+  for (const events::Word& w : now.found) ++copies[w.name];
   for (const auto& [name, count] : copies)
     if (count > 1)
       out.push_back(
@@ -131,7 +132,7 @@ std::vector<Violation> Ledger::Check(const Snapshot& now) {
   for (const std::string& name : last_.bonusPaid)
     if (!now.bonusPaid.count(name))
       out.push_back({"coins", "'" + name + "' left the paid list: it can be paid again"});
-  for (const Word& w : last_.found)
+  for (const events::Word& w : last_.found)
     if (!copies.count(w.name) && !shownFound_.count(w.name))
       out.push_back({"words", "'" + w.name + "' was in the collection and is gone"});
 

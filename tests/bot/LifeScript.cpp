@@ -19,7 +19,7 @@ LifeScript::LifeScript(const Solver& solver, const Snapshot& start, Style style,
       progress_(start.progress),
       bonus_(start.bonusProgress),
       paid_(start.bonusPaid) {
-  for (const Word& w : start.found) collected_.emplace(w.name, w.bonus);
+  for (const events::Word& w : start.found) collected_.emplace(w.name, w.bonus);
 }
 
 bool LifeScript::Collect(const std::string& upper, bool bonus) {
@@ -43,10 +43,10 @@ bool LifeScript::SpellBonus(int level, const std::vector<std::string>& rows) {
   kept.push_back(word);
   Line("expect state /state/level/bonusWords " + Json(kept));
   const bool pays = Collect(word, true);
-  if (pays) coins_ += BonusWordKeeper::kCoins;
+  if (pays) coins_ += play::BonusWordKeeper::kCoins;
   if (style_.expectCoins) Line("expect state /state/level/coins " + std::to_string(coins_));
   Line("echo bot bonus " + std::to_string(level) + " " + word + " " +
-       std::to_string(pays ? BonusWordKeeper::kCoins : 0));
+       std::to_string(pays ? play::BonusWordKeeper::kCoins : 0));
   return true;
 }
 
@@ -132,7 +132,7 @@ int LifeScript::PlayLevel(int level) {
   ++wins_;
   if (level == lastUnlocked_) {
     ++lastUnlocked_;
-    coins_ += FirstTimeWinPanel::startCoin;
+    coins_ += play::FirstTimeWinPanel::startCoin;
   }
   const int next = std::min(level + 1, solver_.LevelCount());
   selected_ = next;

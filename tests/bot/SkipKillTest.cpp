@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPrice = SkipPanel::kPrice;
+constexpr int kPrice = hints::SkipPanel::kPrice;
 constexpr int kTopUp = 1200;
 
 std::string Json(const std::vector<std::string>& words) {
@@ -142,11 +142,11 @@ std::vector<Violation> Check(const Attempt& a, const Shown& shown, const Snapsho
     out.push_back({"progress", "skipped with no press on the coin option: " + state});
 
   std::map<std::string, int> copies;
-  for (const Word& w : now.found) ++copies[w.name];
+  for (const events::Word& w : now.found) ++copies[w.name];
   for (const auto& [name, count] : copies)
     if (count > 1) out.push_back({"words", "'" + name + "' is in the collection twice"});
   std::set<std::string> owed;
-  for (const Word& w : before.found) owed.insert(w.name);
+  for (const events::Word& w : before.found) owed.insert(w.name);
   if (!shown.found.empty()) {
     std::string lower = shown.found;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

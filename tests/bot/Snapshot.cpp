@@ -39,15 +39,15 @@ void ReadDatabase(const fs::path& file, int levelCount, Snapshot& out) {
       if (verdict != "ok") out.damage.push_back(name + ": integrity check: " + verdict);
     }
     platform::SqliteKeyValueStore values(db);
-    out.coins = values.GetInt("coin", ResourceManager::kStartCoin);
-    out.pendingCoins = values.GetInt(ResourceManager::PendingKey, 0);
-    out.lastUnlocked = values.GetInt(LevelMapData::LastUnlockedLevelNumberKey, 1);
-    out.selected = values.GetInt(LevelMapData::SelectedLevelNumberKey, 1);
-    out.menuTutorialShown = values.GetBool(WinPanel::ShowMainMenuTutorialKey, false);
+    out.coins = values.GetInt("coin", coins::ResourceManager::kStartCoin);
+    out.pendingCoins = values.GetInt(coins::ResourceManager::PendingKey, 0);
+    out.lastUnlocked = values.GetInt(content::LevelMapData::LastUnlockedLevelNumberKey, 1);
+    out.selected = values.GetInt(content::LevelMapData::SelectedLevelNumberKey, 1);
+    out.menuTutorialShown = values.GetBool(play::WinPanel::ShowMainMenuTutorialKey, false);
 
     std::map<std::string, int> levelOfKey;
-    for (int n = 1; n <= levelCount + 1; ++n) levelOfKey[LevelSaveLoader::LevelKey(n)] = n;
-    platform::NamedStore records(db, LevelSaveLoader::FileName);
+    for (int n = 1; n <= levelCount + 1; ++n) levelOfKey[play::LevelSaveLoader::LevelKey(n)] = n;
+    platform::NamedStore records(db, play::LevelSaveLoader::FileName);
     for (const std::string& key : records.Keys()) {
       const auto level = levelOfKey.find(key);
       if (level == levelOfKey.end()) {
@@ -55,23 +55,24 @@ void ReadDatabase(const fs::path& file, int levelCount, Snapshot& out) {
         continue;
       }
       const std::string text = records.Get(key).value_or(std::string());
-      const std::string source =
-          name + " " + LevelSaveLoader::FileName + " of level " + std::to_string(level->second);
+      const std::string source = name + " " + play::LevelSaveLoader::FileName + " of level " +
+                                 std::to_string(level->second);
       try {
-        const LevelSaveData record = LevelSaveData::FromJson(text, source);
+        const content::LevelSaveData record = content::LevelSaveData::FromJson(text, source);
         if (!record.isValid) continue;
         auto& words = out.progress[level->second];
-        for (const SaveWordModel& entry : *record.submittedWords) words.push_back(entry.word);
+        for (const events::SaveWordModel& entry : *record.submittedWords)
+          words.push_back(entry.word);
         auto& bonus = out.bonusProgress[level->second];
-        for (const SaveWordModel& entry : *record.bonusWords) bonus.push_back(entry.word);
+        for (const events::SaveWordModel& entry : *record.bonusWords) bonus.push_back(entry.word);
       } catch (const std::exception& error) {
         out.damage.push_back(error.what());
       }
     }
-    platform::NamedStore paid(db, BonusWordKeeper::kStoreName);
+    platform::NamedStore paid(db, play::BonusWordKeeper::kStoreName);
     for (const std::string& word : paid.Keys()) out.bonusPaid.insert(word);
-    platform::NamedStore habit(db, DailyHabit::kStoreName);
-    out.giftCoins = std::atoi(habit.Get(DailyHabit::kGiftTotal).value_or("0").c_str());
+    platform::NamedStore habit(db, map::DailyHabit::kStoreName);
+    out.giftCoins = std::atoi(habit.Get(map::DailyHabit::kGiftTotal).value_or("0").c_str());
     out.hasDatabase = true;
   } catch (const std::exception& error) {
     out.damage.push_back(name + ": " + error.what());
@@ -81,7 +82,7 @@ void ReadDatabase(const fs::path& file, int levelCount, Snapshot& out) {
 void ReadFoundWords(const fs::path& file, Snapshot& out) {
   try {
     const std::string text = platform::Base64Decode(platform::ReadFile(file));
-    out.found = platform::json::Parse<FoundWords>(text, file.filename().string()).words;
+    out.found = platform::json::Parse<words::FoundWords>(text, file.filename().string()).words;
   } catch (const std::exception& error) {
     out.damage.push_back(file.filename().string() + ": " + error.what());
   }
@@ -127,11 +128,11 @@ const std::vector<std::string>& Snapshot::Progress(int level) const {
 
 Snapshot ReadDataFolder(const fs::path& folder, int levelCount) {
   Snapshot out;
-  out.coins = ResourceManager::kStartCoin;
+  out.coins = coins::ResourceManager::kStartCoin;
   const fs::path db = folder / kDatabase;
   if (fs::exists(db)) ReadDatabase(db, levelCount, out);
-  const fs::path found = folder / (std::string(FoundWordManager::FolderName).substr(1) +
-                                   std::string(FoundWordManager::FileName).substr(1));
+  const fs::path found = folder / (std::string(words::FoundWordManager::FolderName).substr(1) +
+                                   std::string(words::FoundWordManager::FileName).substr(1));
   if (fs::exists(found)) ReadFoundWords(found, out);
   if (fs::exists(folder / "analytics.jsonl")) ReadEventLog(folder / "analytics.jsonl", out);
   if (fs::is_directory(folder / "speech"))

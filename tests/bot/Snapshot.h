@@ -28,7 +28,7 @@ struct Snapshot {
   // The coins of every daily gift paid, as stored with them.
   int giftCoins = 0;
   // The found-words collection, in its order.
-  std::vector<Word> found;
+  std::vector<events::Word> found;
   // "file: problem" for each store that does not open or does not read back whole.
   std::vector<std::string> damage;
   // Temporary files an interrupted replace left behind; harmless, but they pile up.

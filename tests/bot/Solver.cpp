@@ -31,11 +31,11 @@ bool Spells(const std::string& word, Counts left) {
 
 }  // namespace
 
-Solver::Solver(LevelModels levels, const std::vector<WordModel>& dictionary)
+Solver::Solver(content::LevelModels levels, const std::vector<content::WordModel>& dictionary)
     : levels_(std::move(levels)) {
   std::set<std::string> seen;
-  for (const WordModel& entry : dictionary) {
-    std::string upper = DictionaryIndex::ToUpper(entry.english);
+  for (const content::WordModel& entry : dictionary) {
+    std::string upper = content::DictionaryIndex::ToUpper(entry.english);
     if (seen.insert(upper).second) words_.push_back(std::move(upper));
   }
 }
@@ -43,8 +43,9 @@ Solver::Solver(LevelModels levels, const std::vector<WordModel>& dictionary)
 Solver Solver::FromResources(const std::filesystem::path& resources) {
   const auto levels = resources / "wengine.json";
   const auto dictionary = resources / "dictionary.json";
-  return Solver(Content::ParseLevelList(platform::ReadFile(levels), levels.string()),
-                DictionaryData::Parse(platform::ReadFile(dictionary), dictionary.string()));
+  return Solver(
+      content::ParseLevelList(platform::ReadFile(levels), levels.string()),
+      content::DictionaryData::Parse(platform::ReadFile(dictionary), dictionary.string()));
 }
 
 const Brisola::LevelModel& Solver::Level(int number) const {

@@ -13,7 +13,7 @@ namespace bot {
 // shipped dictionary. It never asks the game.
 class Solver {
  public:
-  Solver(LevelModels levels, const std::vector<WordModel>& dictionary);
+  Solver(content::LevelModels levels, const std::vector<content::WordModel>& dictionary);
   // The level list ("wengine.json") and "dictionary.json" of a resources folder.
   static Solver FromResources(const std::filesystem::path& resources);
 
@@ -35,7 +35,7 @@ class Solver {
   static std::string DragPath(const std::string& word);
 
  private:
-  LevelModels levels_;
+  content::LevelModels levels_;
   std::vector<std::string> words_;  // upper case, dictionary order, no repeats
 };
 

@@ -15,8 +15,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
-#include "unit/TestFolder.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -49,12 +49,12 @@ class BrokenContent : public WholeGameFixture {
   }
   // Continue from the menu; what the game logged meanwhile.
   std::string PlaySelectedLevel() {
-    engine->scenes().LoadNow(SceneNames::kMainMenu);
+    engine->scenes().LoadNow(events::SceneNames::kMainMenu);
     testing::internal::CaptureStderr();
     engine->scenes()
         .ActiveScene()
         ->FindDeep("ContinueButton")
-        ->GetComponent<ContinueButton>()
+        ->GetComponent<map::ContinueButton>()
         ->OnClick();
     Frames(3);
     return testing::internal::GetCapturedStderr();
@@ -138,7 +138,7 @@ TEST_F(BrokenContent, ALevelThatCannotBeWonOrIsTooLargeSendsThePlayerBackUnharme
     EXPECT_NE(log.find(named), std::string::npos) << "names " << named << ": " << log;
     EXPECT_NE(log.find(c.error), std::string::npos) << log;
 
-    EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
+    EXPECT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kMainMenu);
     EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["menu"]["notice"],
               "مرحله‌ی ۲ باز نشد. پیشرفتت محفوظ است.");
     EXPECT_EQ(store->GetInt("coin", 0), 345);
@@ -177,15 +177,15 @@ TEST_F(BrokenContent, AStoredSeasonCountBeyondTheLimitKeepsTheShippedSeasons) {
   store->SetInt("seasonCount", 2147483647);
   // The season map reads the count first, and the complaint is made once.
   testing::internal::CaptureStderr();
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   const std::string menuLog = testing::internal::GetCapturedStderr();
   EXPECT_NE(menuLog.find("the stored \"seasonCount\" 2147483647"), std::string::npos) << menuLog;
-  EXPECT_EQ(engine->scenes().active()->container().Resolve<SeasonSpawner>().SeasonCount(), 2);
+  EXPECT_EQ(engine->scenes().active()->container().Resolve<map::SeasonSpawner>().SeasonCount(), 2);
   const std::string log = PlaySelectedLevel();
   EXPECT_EQ(log.find("seasonCount"), std::string::npos) << log;
-  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
+  ASSERT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kGame);
   EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["level"]["number"], 2);
-  EXPECT_EQ(engine->project().Resolve<SeasonList>().GetLevelCount(), 6);
+  EXPECT_EQ(engine->project().Resolve<content::SeasonList>().GetLevelCount(), 6);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "map/DailyHabit.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/NamedStore.h"
-#include "unit/TestFolder.h"
 #include "support/GameProcess.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -50,10 +50,12 @@ class DailyHabitRuns : public ::testing::Test {
   // A first win's reward may still be pending when a run ends; the next start credits it.
   int Coins() {
     platform::SqliteKeyValueStore values(data / "player.db");
-    return values.GetInt("coin", 150) + values.GetInt(ResourceManager::PendingKey, 0);
+    return values.GetInt("coin", 150) + values.GetInt(coins::ResourceManager::PendingKey, 0);
   }
   std::string Habit(const char* key) {
-    return platform::NamedStore(data / "player.db", DailyHabit::kStoreName).Get(key).value_or("-");
+    return platform::NamedStore(data / "player.db", map::DailyHabit::kStoreName)
+        .Get(key)
+        .value_or("-");
   }
 
   std::filesystem::path work, data, marker;
@@ -64,38 +66,38 @@ TEST_F(DailyHabitRuns, AGiftADayGrowingWithTheStreakPaidOnceWhateverTheClock) {
   EXPECT_EQ(Coins(), 150) << "the first day's gift is the starting balance";
   Win(0);
   EXPECT_EQ(Coins(), 150) << "a level beyond the newest pays no reward, and still counts";
-  EXPECT_EQ(Habit(DailyHabit::kStreak), "1");
+  EXPECT_EQ(Habit(map::DailyHabit::kStreak), "1");
 
   // Day 1 with a streak of one: the gift is paid as the game starts, then the process dies.
   KillAfterStart(1);
-  EXPECT_EQ(Coins(), 150 + DailyHabit::GiftFor(1));
-  EXPECT_EQ(Habit(DailyHabit::kGiftTotal), std::to_string(DailyHabit::GiftFor(1)));
+  EXPECT_EQ(Coins(), 150 + map::DailyHabit::GiftFor(1));
+  EXPECT_EQ(Habit(map::DailyHabit::kGiftTotal), std::to_string(map::DailyHabit::GiftFor(1)));
   const int afterGift = Coins();
   Start(1, "expect state /state/habit/giftShown false\nexpect state /state/habit/streak 1\n");
   EXPECT_EQ(Coins(), afterGift) << "a restart the same day pays nothing";
   Win(1);
-  EXPECT_EQ(Habit(DailyHabit::kStreak), "2");
+  EXPECT_EQ(Habit(map::DailyHabit::kStreak), "2");
 
   Start(0, "expect state /state/habit/giftShown false\n");
   EXPECT_EQ(Coins(), afterGift) << "a clock moved back pays nothing again";
 
   Start(2, "expect state /state/habit/giftShown true\nexpect state /state/habit/streak 2\n");
-  EXPECT_EQ(Coins(), afterGift + DailyHabit::GiftFor(2));
+  EXPECT_EQ(Coins(), afterGift + map::DailyHabit::GiftFor(2));
   const int dayTwo = Coins();
 
   // Day 3 is missed: on day 4 the streak has ended and the gift starts again from the bottom.
   Start(4, "expect state /state/habit/streak 0\nexpect state /state/habit/giftText \"۵ سکه\"\n");
-  EXPECT_EQ(Coins(), dayTwo + DailyHabit::GiftFor(0));
-  EXPECT_EQ(Habit(DailyHabit::kStreak), "0");
-  EXPECT_EQ(
-      Habit(DailyHabit::kGiftTotal),
-      std::to_string(DailyHabit::GiftFor(1) + DailyHabit::GiftFor(2) + DailyHabit::GiftFor(0)));
+  EXPECT_EQ(Coins(), dayTwo + map::DailyHabit::GiftFor(0));
+  EXPECT_EQ(Habit(map::DailyHabit::kStreak), "0");
+  EXPECT_EQ(Habit(map::DailyHabit::kGiftTotal),
+            std::to_string(map::DailyHabit::GiftFor(1) + map::DailyHabit::GiftFor(2) +
+                           map::DailyHabit::GiftFor(0)));
 }
 
 TEST(DailyHabitGift, GrowsWithTheStreakUpToTheCap) {
   const int expected[][2] = {{0, 5}, {1, 10}, {3, 20}, {5, 30}, {40, 30}};
   for (const auto& [streak, coins] : expected)
-    EXPECT_EQ(DailyHabit::GiftFor(streak), coins) << streak;
+    EXPECT_EQ(map::DailyHabit::GiftFor(streak), coins) << streak;
 }
 
 }  // namespace

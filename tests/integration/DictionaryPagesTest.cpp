@@ -22,9 +22,9 @@
 #include "platform/web/WebViewObject.h"
 #include "play/AnswerSymbolGroupSpawner.h"
 #include "play/DictionaryButton.h"
-#include "unit/TestFolder.h"
 #include "support/FakeWebViews.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 #include "words/FoundWordManager.h"
 #include "words/IWord.h"
 #include "words/MultiWordModal.h"
@@ -45,9 +45,9 @@ std::filesystem::path ShippedResources() {
 // A word-list item as the words page shows one: a word, and a star under it.
 class ListItem : public platform::Component, public WordList::IWord {
  public:
-  const FoundWordManager* store = nullptr;
+  const words::FoundWordManager* store = nullptr;
   std::string name;
-  Word GetWord() const override { return Brisola::Dictionary::FindFoundWord(store, name); }
+  events::Word GetWord() const override { return Brisola::Dictionary::FindFoundWord(store, name); }
 };
 
 // Level 1 of the shipped levels (H I M: "hi", "him") in the whole game, its pages drawn by a
@@ -73,7 +73,7 @@ class DictionaryPages : public WholeGameFixture {
   void OpenLevelOne() {
     auto& handler = engine->project().Resolve<LevelMap::LevelDataHandler>();
     handler.SetLevelNumber(1);
-    engine->scenes().LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
+    engine->scenes().LoadNow(events::SceneNames::kGame, [&handler](platform::di::Container& c) {
       c.BindInstance<LevelMap::LevelDataHandler>(handler);
     });
     Frames(2);
@@ -117,8 +117,8 @@ class DictionaryPages : public WholeGameFixture {
     const std::string& url = views.log->loads.back();
     return url.substr(url.find("?word=") + 6);
   }
-  const Word* Stored(const std::string& name) {
-    for (const Word& w : engine->project().Resolve<FoundWordManager>().GetFromFile())
+  const events::Word* Stored(const std::string& name) {
+    for (const events::Word& w : engine->project().Resolve<words::FoundWordManager>().GetFromFile())
       if (w.name == name) return &w;
     return nullptr;
   }
@@ -188,17 +188,17 @@ TEST_F(DictionaryPages, StarStaysInStepAcrossPageAndListItemAndIsStored) {
   // A list item of the same word elsewhere on screen.
   platform::GameObject* item = engine->scenes().ActiveScene()->CreateRoot("Item");
   auto& owner = item->AddComponent<ListItem>();
-  owner.store = &engine->project().Resolve<FoundWordManager>();
+  owner.store = &engine->project().Resolve<words::FoundWordManager>();
   owner.name = "hi";
   platform::GameObject* starNode = item->CreateChild("Star");
-  auto& itemStar = starNode->AddComponent<StarButton>();
+  auto& itemStar = starNode->AddComponent<words::StarButton>();
   itemStar.image = &starNode->AddComponent<platform::Image>();
   itemStar.levelButtonSetting = {std::make_shared<platform::Sprite>(),
                                  std::make_shared<platform::Sprite>()};
   itemStar.InjectDependencies(Scene());
   Frames(1);
 
-  auto& pageStar = In<StarButton>(page.gameObject(), "StarButton");
+  auto& pageStar = In<words::StarButton>(page.gameObject(), "StarButton");
   EXPECT_EQ(pageStar.word().name, "hi");
   EXPECT_FALSE(pageStar.word().isFavorite);
   Press(page, "StarButton");
@@ -271,7 +271,7 @@ TEST_F(DictionaryPages, PageOfCatIsTheShippedPageWithTheWordInLowerCase) {
 TEST_F(DictionaryPages, FoundRowAndWinPanelOpenTheirPages) {
   OpenLevelOne();
   Submit("HI");
-  for (AnswerSymbolGroup* row : Scene().Resolve<AnswerSymbolGroupSpawner>().Rows())
+  for (play::AnswerSymbolGroup* row : Scene().Resolve<play::AnswerSymbolGroupSpawner>().Rows())
     if (row->IsAnswered()) row->Click();
   Frames(1);
   platform::GameObject* single = Find("SingleWordModal");
@@ -301,7 +301,7 @@ TEST_F(DictionaryPages, FoundRowAndWinPanelOpenTheirPages) {
 TEST_F(DictionaryPages, DictionaryButtonWaitsForTheFirstWord) {
   OpenLevelOne();
   platform::GameObject* node = engine->scenes().ActiveScene()->CreateRoot("Dictionary");
-  auto& button = node->AddComponent<DictionaryButton>();
+  auto& button = node->AddComponent<play::DictionaryButton>();
   button.image = &node->AddComponent<platform::Image>();
   button.setting = {std::make_shared<platform::Sprite>(), std::make_shared<platform::Sprite>()};
   button.InjectDependencies(Scene());
@@ -329,8 +329,8 @@ TEST_F(DictionaryPages, WithoutAnEmbeddedViewThePageGoesToTheBrowserAndTheCardSa
     const char* notice;
     std::size_t opened;
   };
-  for (const Case& c : {Case{&browser, Texts::Get(Texts::Key::PageInBrowser), 1},
-                        Case{&nowhere, Texts::Get(Texts::Key::PageNoView), 0}}) {
+  for (const Case& c : {Case{&browser, events::Texts::Get(events::Texts::Key::PageInBrowser), 1},
+                        Case{&nowhere, events::Texts::Get(events::Texts::Key::PageNoView), 0}}) {
     CloseGame();
     Open(c.views);
     launcher.opened.clear();
@@ -357,7 +357,7 @@ TEST_F(DictionaryPages, WithoutAnEmbeddedViewThePageGoesToTheBrowserAndTheCardSa
     EXPECT_EQ(launcher.opened.size(), c.opened) << "only the first word went to the browser";
     if (!c.opened) continue;
     auto& line = In<platform::Text>(pages.gameObject(), "WebViewNotice");
-    EXPECT_EQ(line.text(), Texts::Get(Texts::Key::PageOpenInBrowser));
+    EXPECT_EQ(line.text(), events::Texts::Get(events::Texts::Key::PageOpenInBrowser));
     Press(pages, "WebViewNotice");
     ASSERT_EQ(launcher.opened.size(), 2u);
     EXPECT_EQ(launcher.opened[1], pages.GetUrl("hi"));

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "content/DictionaryData.h"
+#include "content/LevelMapData.h"
 #include "events/SceneNames.h"
 #include "map/ContinueButton.h"
 #include "map/LevelButton.h"
-#include "content/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -24,9 +24,9 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/ReviewTable.h"
 #include "platform/ui/Button.h"
-#include "unit/TestFolder.h"
 #include "support/ShippedContent.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 #include "words/FoundWordManager.h"
 
 namespace {
@@ -50,13 +50,13 @@ void WriteOldRelease(const std::filesystem::path& pack) {
 // The level's answers: the first dictionary words its tiles spell, as many of each length as
 // it asks for.
 std::vector<std::string> Answers(const Brisola::LevelModel& level,
-                                 const std::vector<WordModel>& dictionary) {
+                                 const std::vector<content::WordModel>& dictionary) {
   std::map<char, int> tiles;
   for (const std::string& letter : level.letters) ++tiles[letter[0]];
   std::map<std::size_t, int> wanted;
   for (std::int32_t length : level.phrases) ++wanted[static_cast<std::size_t>(length)];
   std::vector<std::string> out;
-  for (const WordModel& word : dictionary) {
+  for (const content::WordModel& word : dictionary) {
     std::string upper = word.english;
     std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
     std::map<char, int> need;
@@ -83,14 +83,16 @@ class GrownLevelList : public WholeGameFixture {
       if (pack) engine->resources().SetContentFolder(*pack);
     };
     OpenGame(QW_SOURCE_DIR "/resources");
-    engine->scenes().LoadNow(SceneNames::kMainMenu);
+    engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   }
-  LevelMapData& MapData() { return engine->scenes().active()->container().Resolve<LevelMapData>(); }
+  content::LevelMapData& MapData() {
+    return engine->scenes().active()->container().Resolve<content::LevelMapData>();
+  }
   void Continue() {
     engine->scenes()
         .ActiveScene()
         ->FindDeep("ContinueButton")
-        ->GetComponent<ContinueButton>()
+        ->GetComponent<map::ContinueButton>()
         ->OnClick();
     Frames(1);
   }
@@ -128,7 +130,8 @@ class GrownLevelList : public WholeGameFixture {
       e.files[std::filesystem::relative(entry.path(), dir).string()] =
           platform::ReadFile(entry.path());
     }
-    for (const Word& word : engine->project().Resolve<FoundWordManager>().GetFromFile())
+    for (const events::Word& word :
+         engine->project().Resolve<words::FoundWordManager>().GetFromFile())
       e.found.push_back(word.name + " " + std::to_string(word.level));
     for (const auto& [word, card] : playerStore->Reviews().Cards())
       e.reviews.push_back(word + " " + std::to_string(card.interval) + " " +
@@ -143,7 +146,8 @@ TEST_F(GrownLevelList, WinningTheOldLastLevelOpensTheFirstNewOneAndKeepsWhatWasE
   const std::filesystem::path old = dir / "old";
   WriteOldRelease(old);
   ShippedContent shipped;
-  const std::vector<WordModel> dictionary = DictionaryData::Parse(shipped.dictionary, "dictionary");
+  const std::vector<content::WordModel> dictionary =
+      content::DictionaryData::Parse(shipped.dictionary, "dictionary");
 
   // The old release: a player on its last level, with cards of words found on the way.
   Open(&old);
@@ -152,15 +156,15 @@ TEST_F(GrownLevelList, WinningTheOldLastLevelOpensTheFirstNewOneAndKeepsWhatWasE
   playerStore->Reviews().Put({"hi", 6, 2.5, 800, 2, 0});
   playerStore->Reviews().Add({"hi", 794, 3, 6});
   playerStore->Reviews().Save();
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   Continue();
   ASSERT_EQ(LevelPlayed(), kOldLevels);
   const auto answers = Answers(shipped.levels.levelModels[kOldLevels - 1], dictionary);
   ASSERT_EQ(answers.size(), shipped.levels.levelModels[kOldLevels - 1].phrases.size());
   for (const std::string& word : answers) Submit(word, 2);
   Frames(240);  // the win, then on to a level the old list does not hold
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
-  EXPECT_EQ(LevelMapData::GetLastLevel(), kOldLevels + 1u);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
+  EXPECT_EQ(content::LevelMapData::GetLastLevel(), kOldLevels + 1u);
   EXPECT_EQ(engine->scenes().ActiveScene()->FindDeep("Level501"), nullptr) << "not the old map";
   const Earned before = Snapshot();
   for (std::string word : answers) {
@@ -178,11 +182,11 @@ TEST_F(GrownLevelList, WinningTheOldLastLevelOpensTheFirstNewOneAndKeepsWhatWasE
   Frames(1);
   platform::GameObject* next = engine->scenes().ActiveScene()->FindDeep("Level501");
   ASSERT_NE(next, nullptr) << "the map did not build level 501";
-  EXPECT_EQ(next->GetComponent<LevelButton>()->Type(), LevelButton::ButtonType::Play);
+  EXPECT_EQ(next->GetComponent<map::LevelButton>()->Type(), map::LevelButton::ButtonType::Play);
   EXPECT_TRUE(MapData().IsLevelLock(kOldLevels + 2));
-  next->GetComponent<LevelButton>()->button->Click();
+  next->GetComponent<map::LevelButton>()->button->Click();
   Frames(1);
-  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
+  ASSERT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kGame);
   EXPECT_EQ(LevelPlayed(), kOldLevels + 1);
   EXPECT_EQ(store->GetInt("coin", -1), before.values.at("coin"));
 }

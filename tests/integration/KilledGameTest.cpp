@@ -9,8 +9,8 @@
 #include "platform/store/NamedStore.h"
 #include "play/LevelSaveLoader.h"
 #include "shell/SaveSystem.h"
-#include "unit/TestFolder.h"
 #include "support/GameProcess.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ class KilledGame : public ::testing::Test {
     return platform::SqliteKeyValueStore(data / "player.db").GetInt(key, fallback);
   }
   std::string FoundWords() {
-    return SaveSystem::Base64Decode(platform::ReadFile(data / "FoundWords" / "FoundWords.txt"));
+    return shell::SaveSystem::Base64Decode(
+        platform::ReadFile(data / "FoundWords" / "FoundWords.txt"));
   }
 
   std::filesystem::path work, data, marker;
@@ -51,13 +52,13 @@ class KilledGame : public ::testing::Test {
 
 TEST_F(KilledGame, TheFirstWinRewardSurvivesAKillBeforeThePanelAndIsPaidOnce) {
   KillDuring(1, "drag tile:H tile:I\nframes 2\ndrag tile:H tile:I tile:M\nframes 2\n");
-  EXPECT_EQ(Stored(LevelMapData::LastUnlockedLevelNumberKey, 1), 2);
-  EXPECT_EQ(Stored(ResourceManager::PendingKey, 0), 10) << "stored with the unlock";
+  EXPECT_EQ(Stored(content::LevelMapData::LastUnlockedLevelNumberKey, 1), 2);
+  EXPECT_EQ(Stored(coins::ResourceManager::PendingKey, 0), 10) << "stored with the unlock";
   EXPECT_EQ(Stored("coin", 150), 150);
 
   Play(2, "expect state /state/level/coins 160\n");
   EXPECT_EQ(Stored("coin", 150), 160);
-  EXPECT_EQ(Stored(ResourceManager::PendingKey, 0), 0);
+  EXPECT_EQ(Stored(coins::ResourceManager::PendingKey, 0), 0);
 
   // The level now counts as passed: a replay pays nothing more.
   Play(1,

@@ -30,8 +30,8 @@
 #include "review/ReviewSession.h"
 #include "services/http/Manager.h"
 #include "services/version/UpdateChecker.h"
-#include "unit/TestFolder.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ class LabelsFit : public WholeGameFixture, public ::testing::WithParamInterface<
   void Level(int number) {
     auto& handler = engine->project().Resolve<LevelMap::LevelDataHandler>();
     handler.SetLevelNumber(number);
-    engine->scenes().LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
+    engine->scenes().LoadNow(events::SceneNames::kGame, [&handler](platform::di::Container& c) {
       c.BindInstance<LevelMap::LevelDataHandler>(handler);
     });
     Wait(1);
@@ -279,7 +279,7 @@ TEST_P(LabelsFit, OnEveryScreen) {
   Press("DictionaryButton");
   ExpectLabelsFit("dictionary card");
 
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   Wait(1.5f);
   ExpectLabelsFit("season map");
   Back();
@@ -295,8 +295,8 @@ TEST_P(LabelsFit, OnEveryScreen) {
   ExpectLabelsFit("hint help of the settings");
   Back();
 
-  auto* checker = scene().FindRoot("UpdateChecker")->GetComponent<UpdateChecker>();
-  DownloadHandler answer;
+  auto* checker = scene().FindRoot("UpdateChecker")->GetComponent<services::UpdateChecker>();
+  services::DownloadHandler answer;
   answer.responseCode = 200;
   answer.data =
       R"({"data":{"version":"999.0","is_force":true,"description":"نسخه‌ی ۹۹۹ با ۱۲ مرحله‌ی تازه"}})";
@@ -307,8 +307,8 @@ TEST_P(LabelsFit, OnEveryScreen) {
   ExpectLabelsFit("update prompt without a store");
 
   now += 24h;
-  engine->project().Resolve<ReviewSession>().Start(ReviewDay::Today());
-  engine->scenes().LoadNow(SceneNames::kReview);
+  engine->project().Resolve<review::ReviewSession>().Start(review::ReviewDay::Today());
+  engine->scenes().LoadNow(events::SceneNames::kReview);
   Wait(1);
   ExpectLabelsFit("review");
   Submit("IH");

@@ -116,7 +116,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
     // Most words have no pronunciation clip, and each says so.
     logLevel = platform::log::GetLevel();
     platform::log::SetLevel(platform::log::Level::Error);
-    CustomLifeCycle::Clear();
+    shell::CustomLifeCycle::Clear();
     // The subject is the screen, not the disk: the saves of a few hundred levels go to memory
     // where the machine has a memory-backed folder.
     const std::filesystem::path shm = "/dev/shm";
@@ -133,12 +133,12 @@ class LevelScreen : public sdltest::SdlSuite<>,
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), renderer.get(), &text, &images}, resources);
     engine->rasterise = platform::Engine::Rasterise::OnCapture;
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = store.get();
     startUp.analytics = &analytics;
     startUp.allTutorialsSeen = true;
-    Composition::Project(*engine, startUp);
-    Composition::RegisterScenes(engine->scenes());
+    scenes::Composition::Project(*engine, startUp);
+    scenes::Composition::RegisterScenes(engine->scenes());
 
     levels = Brisola::LevelDeserializer(engine->resources()).Models();
     dictionary = tools::IndexDictionary(tools::ReadDictionary((resources / "dictionary.json")));
@@ -147,7 +147,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
     engine.reset();
     renderer.reset();
     app.reset();
-    CustomLifeCycle::Clear();
+    shell::CustomLifeCycle::Clear();
     platform::log::SetLevel(logLevel);
     platform::Prefs::Install(nullptr);
     store.reset();
@@ -162,7 +162,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
   void Open(int number) {
     auto& handler = engine->project().Resolve<LevelMap::LevelDataHandler>();
     handler.SetLevelNumber(number);
-    engine->scenes().LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
+    engine->scenes().LoadNow(events::SceneNames::kGame, [&handler](platform::di::Container& c) {
       c.BindInstance<LevelMap::LevelDataHandler>(handler);
     });
     Frames(1);  // the rows make their cells as they start
@@ -175,16 +175,17 @@ class LevelScreen : public sdltest::SdlSuite<>,
   platform::Canvas& canvas() {
     return *scene().FindRoot("Canvas")->GetComponent<platform::Canvas>();
   }
-  const std::vector<SymbolPlace*>& Tiles() {
-    return container().Resolve<SymbolSpawner>().SymbolPlaces();
+  const std::vector<board::SymbolPlace*>& Tiles() {
+    return container().Resolve<board::SymbolSpawner>().SymbolPlaces();
   }
   std::string Selection() {
     std::string out;
-    for (const std::string& id : container().Resolve<SymbolManager>().GetListOfSymbols()) out += id;
+    for (const std::string& id : container().Resolve<board::SymbolManager>().GetListOfSymbols())
+      out += id;
     return out;
   }
   bool Found(const std::string& word) {
-    for (const auto& found : container().Resolve<LevelManager>().GetSubmittedWords())
+    for (const auto& found : container().Resolve<play::LevelManager>().GetSubmittedWords())
       if (found.word == word) return true;
     return false;
   }
@@ -196,20 +197,20 @@ class LevelScreen : public sdltest::SdlSuite<>,
     return box;
   }
   // Everything drawn for a tile: its halo, the letter's face, rim and shadow.
-  Box TileBox(const SymbolPlace& tile) {
+  Box TileBox(const board::SymbolPlace& tile) {
     Box box = ScreenBox(tile.gameObject());
     for (platform::Graphic* g : tile.gameObject().GetComponentsInChildren<platform::Graphic>())
       box.Add(ScreenBox(g->gameObject()));
     return box;
   }
   // Where a tile can take the pointer: the rects of its pointer targets.
-  Box HitBox(const SymbolPlace& tile) {
+  Box HitBox(const board::SymbolPlace& tile) {
     Box box;
     for (platform::Graphic* g : tile.gameObject().GetComponentsInChildren<platform::Graphic>())
       if (g->raycastTarget) box.Add(ScreenBox(g->gameObject()));
     return box;
   }
-  Vec2 Centre(const SymbolPlace& tile) {
+  Vec2 Centre(const board::SymbolPlace& tile) {
     return canvas().WorldToScreen(tile.transform().Position().xy());
   }
 
@@ -225,7 +226,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
     const ScreenSize size = std::get<0>(GetParam());
     const Box screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
     std::vector<Box> tiles;
-    for (SymbolPlace* tile : Tiles()) {
+    for (board::SymbolPlace* tile : Tiles()) {
       tiles.push_back(TileBox(*tile));
       if (!Check(tiles.back().Inside(screen), level,
                  "tile " + tile->GetImageId() + " leaves the screen"))
@@ -270,7 +271,8 @@ class LevelScreen : public sdltest::SdlSuite<>,
       if (!clear(hint, "a hint button") ||
           !Check(!hint.Overlaps(zoom), level, "a hint button reaches the zoom band"))
         return false;
-    for (AnswerSymbolGroup* row : container().Resolve<AnswerSymbolGroupSpawner>().Rows()) {
+    for (play::AnswerSymbolGroup* row :
+         container().Resolve<play::AnswerSymbolGroupSpawner>().Rows()) {
       const std::string name = "row " + std::to_string(row->Data().index);
       const Box hit = ScreenBox(row->gameObject());
       if (!clear(hit, name) ||
@@ -278,14 +280,14 @@ class LevelScreen : public sdltest::SdlSuite<>,
           !Check(!hit.Overlaps(hints[0]) && !hit.Overlaps(hints[1]) && !hit.Overlaps(hints[2]),
                  level, name + " reaches a hint button"))
         return false;
-      for (AnswerSymbol* cell : row->Images())
+      for (play::AnswerSymbol* cell : row->Images())
         if (!Check(ScreenBox(cell->gameObject()).Inside(hit), level,
                    "a cell of " + name + " leaves its row"))
           return false;
       const Box line = ScreenBox(*row->textParent);
       if (!clear(line, "translation line of " + name)) return false;
       if (answered) {
-        const AnswerText* label = row->Label();
+        const play::AnswerText* label = row->Label();
         if (!Check(label && label->_text && !label->_text->text().empty(), level,
                    name + " shows no translation"))
           return false;
@@ -309,10 +311,10 @@ class LevelScreen : public sdltest::SdlSuite<>,
     const float referenceHeight = 720.0f * size.height / size.width;
     const float expected =
         static_cast<float>(
-            engine->project().Resolve<SymbolPositionChanger>().ReturnResponsiveRadius(n) *
+            engine->project().Resolve<board::SymbolPositionChanger>().ReturnResponsiveRadius(n) *
             size.width) /
         720.0f * std::min(1.0f, referenceHeight / 1280.0f);
-    for (SymbolPlace* tile : Tiles()) {
+    for (board::SymbolPlace* tile : Tiles()) {
       const Vec2 p = tile->transform().Position().xy();
       if (!Check(std::fabs(std::hypot(p.x, p.y) - expected) < 0.5f, level,
                  "tile " + tile->GetImageId() + " stands off the circle"))
@@ -330,10 +332,10 @@ class LevelScreen : public sdltest::SdlSuite<>,
 
   // Tiles that begin no swipe get a press of their own.
   bool CheckPresses(int level, const std::vector<std::string>& words) {
-    std::vector<SymbolPlace*> pressed;
+    std::vector<board::SymbolPlace*> pressed;
     for (const std::string& word : words)
       if (const auto path = TilesFor(word); !path.empty()) pressed.push_back(path.front());
-    for (SymbolPlace* tile : Tiles()) {
+    for (board::SymbolPlace* tile : Tiles()) {
       if (std::find(pressed.begin(), pressed.end(), tile) != pressed.end()) continue;
       engine->input().PointerDown(Centre(*tile));
       Deliver();
@@ -349,10 +351,10 @@ class LevelScreen : public sdltest::SdlSuite<>,
   }
 
   // The tiles that spell `word`, a repeated letter taking the next tile that shows it.
-  std::vector<SymbolPlace*> TilesFor(const std::string& word) {
-    std::vector<SymbolPlace*> out;
+  std::vector<board::SymbolPlace*> TilesFor(const std::string& word) {
+    std::vector<board::SymbolPlace*> out;
     for (char letter : word)
-      for (SymbolPlace* tile : Tiles())
+      for (board::SymbolPlace* tile : Tiles())
         if (tile->GetImageId() == std::string(1, letter) &&
             std::find(out.begin(), out.end(), tile) == out.end()) {
           out.push_back(tile);
@@ -365,10 +367,10 @@ class LevelScreen : public sdltest::SdlSuite<>,
   // a tile other than the leg's own two could take it, once more as it leaves such a stretch, and
   // at the end of the leg: elsewhere nothing can change the selection.
   bool CheckSwipe(int level, const std::string& word) {
-    const std::vector<SymbolPlace*> path = TilesFor(word);
+    const std::vector<board::SymbolPlace*> path = TilesFor(word);
     if (!Check(path.size() == word.size(), level, "no tiles spell " + word)) return false;
-    std::vector<std::pair<SymbolPlace*, Box>> hits;
-    for (SymbolPlace* tile : Tiles()) hits.emplace_back(tile, HitBox(*tile));
+    std::vector<std::pair<board::SymbolPlace*, Box>> hits;
+    for (board::SymbolPlace* tile : Tiles()) hits.emplace_back(tile, HitBox(*tile));
     platform::Input& input = engine->input();
     const std::vector<platform::Canvas*> canvases = engine->Canvases();
     const float step = kSwipeStep * canvas().ScaleFactor();
@@ -426,7 +428,7 @@ class LevelScreen : public sdltest::SdlSuite<>,
   platform::sdl::SdlImageDecoder images;
   NoAnalytics analytics;
   std::unique_ptr<platform::Engine> engine;
-  std::shared_ptr<LevelModels> levels;
+  std::shared_ptr<content::LevelModels> levels;
   tools::WordIndex dictionary;
   std::vector<std::string> problems;
   platform::log::Level logLevel = platform::log::Level::Info;
@@ -440,14 +442,14 @@ TEST_P(LevelScreen, EveryLevelFitsAndPlaysByTouch) {
   for (int level = part + 1; level <= count && failing < kMaxFailingLevels; level += kParts) {
     const std::size_t before = problems.size();
     Open(level);
-    ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame) << "level " << level;
+    ASSERT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kGame) << "level " << level;
     const Brisola::LevelModel& model = levels->levelModels[static_cast<std::size_t>(level - 1)];
     const std::vector<std::string> words = Answers(model);
     bool ok = CheckLayout(level, false) && CheckCircle(level) && CheckPresses(level, words);
     for (const std::string& word : words) ok = ok && CheckSwipe(level, word);
     if (ok) {
       engine->Frame(1.0f);  // the last row's cells and translation settle
-      ok = Check(container().Resolve<LevelManager>().GetSubmittedWords().size() ==
+      ok = Check(container().Resolve<play::LevelManager>().GetSubmittedWords().size() ==
                      model.phrases.size(),
                  level, "the level's words did not fill its rows") &&
            CheckLayout(level, true);

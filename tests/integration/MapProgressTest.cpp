@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/SceneNames.h"
 #include "map/ContinueButton.h"
-#include "content/LevelMapData.h"
 #include "map/LevelSetterOnMainMenu.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -18,8 +18,8 @@
 #include "platform/ui/Text.h"
 #include "play/LevelManager.h"
 #include "play/WinHandler.h"
-#include "unit/TestFolder.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -35,29 +35,31 @@ class MapProgress : public WholeGameFixture {
   }
   void Open(bool developer = false) { OpenGame(FixtureResources(), developer); }
   void Close() { CloseGame(); }
-  LevelMapData& MapData() { return engine->scenes().active()->container().Resolve<LevelMapData>(); }
-  ContinueButton& Continue() {
+  content::LevelMapData& MapData() {
+    return engine->scenes().active()->container().Resolve<content::LevelMapData>();
+  }
+  map::ContinueButton& Continue() {
     return *engine->scenes()
                 .ActiveScene()
                 ->FindDeep("ContinueButton")
-                ->GetComponent<ContinueButton>();
+                ->GetComponent<map::ContinueButton>();
   }
 };
 
 TEST_F(MapProgress, FreshInstallOpensOnlyLevelOne) {
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   EXPECT_FALSE(MapData().IsLevelLock(1));
   EXPECT_TRUE(MapData().IsLevelLock(2));
   EXPECT_FALSE(MapData().IsLevelLock(0)) << "zero and below are never locked";
   EXPECT_EQ(MapData().SelectedLevelNumber(), 1u);
-  EXPECT_EQ(LevelMapData::GetLastLevel(), 1u);
+  EXPECT_EQ(content::LevelMapData::GetLastLevel(), 1u);
 }
 
 TEST_F(MapProgress, UnlockingSavesAtOnceSelectionWaitsForTheSceneToEnd) {
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   MapData().UnlockNextLevel();
   MapData().ChangeSelectedLevel(7, 2);
-  EXPECT_EQ(LevelMapData::GetLastLevel(), 2u);
+  EXPECT_EQ(content::LevelMapData::GetLastLevel(), 2u);
   EXPECT_EQ(store->GetInt("SelectedLevelNumber", 1), 1) << "not before the scene ends";
   engine->scenes().UnloadActive();
   EXPECT_EQ(store->GetInt("SelectedLevelNumber", 1), 7);
@@ -66,21 +68,21 @@ TEST_F(MapProgress, UnlockingSavesAtOnceSelectionWaitsForTheSceneToEnd) {
 
 TEST_F(MapProgress, SetLastLevelUnlockSavesAndReloadsTheScene) {
   store->SetInt("LastUnlockedLevelNumber", 900);  // beyond the list: accepted as it is
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   EXPECT_EQ(MapData().LastLevelUnlocked(), 900u);
   const auto* before = engine->scenes().active();
   MapData().SetLastLevelUnlock(900);
   Frames(1);
   EXPECT_NE(engine->scenes().active(), before) << "a fresh copy of the menu";
-  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kMainMenu);
 }
 
 TEST_F(MapProgress, ContinuePlaysTheSelectedLevelWithTheProjectHandler) {
   store->SetInt("SelectedLevelNumber", 4);
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   Continue().OnClick();
   Frames(1);
-  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
+  ASSERT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kGame);
   auto& handed = engine->scenes().active()->container().Resolve<LevelMap::LevelDataHandler>();
   EXPECT_EQ(&handed, &engine->project().Resolve<LevelMap::LevelDataHandler>());
   EXPECT_EQ(handed.Data().LevelNumber, 4);
@@ -107,13 +109,13 @@ TEST_F(MapProgress, ContinueKeepsAStoredSelectionInsideTheList) {
     store->SetInt("SelectedLevelNumber", c.stored);
     store->SetInt("LastUnlockedLevelNumber", 7);
     store->SetInt("coin", 345);
-    engine->scenes().LoadNow(SceneNames::kMainMenu);
+    engine->scenes().LoadNow(events::SceneNames::kMainMenu);
     Continue().OnClick();
     Frames(1);
-    ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
+    ASSERT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kGame);
     EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["level"]["number"], c.plays);
     EXPECT_EQ(store->GetInt("SelectedLevelNumber", 1), c.plays);
-    EXPECT_EQ(LevelMapData::GetLastLevel(), 7u) << "what the player opened stays open";
+    EXPECT_EQ(content::LevelMapData::GetLastLevel(), 7u) << "what the player opened stays open";
     EXPECT_EQ(store->GetInt("coin", 0), 345);
   }
 }
@@ -124,44 +126,43 @@ TEST_F(MapProgress, WinningTheLastLevelOfAShortListStillLeavesAPlayableContinue)
   store->SetInt("seasonCount", 3);  // 9 levels promised, 6 in the list
   store->SetInt("SelectedLevelNumber", 6);
   store->SetInt("LastUnlockedLevelNumber", 6);
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   Continue().OnClick();
   Frames(1);
-  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
+  ASSERT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kGame);
   auto& level = engine->scenes().active()->container();
-  level.Resolve<WinHandler>().OnPlayerWin();
-  level.Resolve<LevelManager>().LoadNextLevel();
+  level.Resolve<play::WinHandler>().OnPlayerWin();
+  level.Resolve<play::LevelManager>().LoadNextLevel();
   testing::internal::CaptureStderr();
   Frames(2);
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("level 7 could not be built"), std::string::npos) << log;
   EXPECT_NE(log.find("wengine.json: there is no level 7"), std::string::npos) << log;
 
-  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
+  ASSERT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kMainMenu);
   const auto menu = platform::StateDump::Capture(*engine)["state"]["menu"];
-  EXPECT_EQ(menu["notice"],
-            "مرحله‌ی ۷ باز نشد. پیشرفتت محفوظ است.");
+  EXPECT_EQ(menu["notice"], "مرحله‌ی ۷ باز نشد. پیشرفتت محفوظ است.");
   const auto* notice = engine->scenes().ActiveScene()->FindDeep("NoticeText");
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->GetComponent<platform::Text>()->text(), menu["notice"]);
   EXPECT_EQ(menu["selectedLevel"], 6) << "moved back to the last level of the list";
-  EXPECT_EQ(LevelMapData::GetLastLevel(), 7u) << "the win is kept";
+  EXPECT_EQ(content::LevelMapData::GetLastLevel(), 7u) << "the win is kept";
   Continue().OnClick();
   Frames(1);
-  ASSERT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
+  ASSERT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kGame);
   EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["level"]["number"], 6);
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["menu"]["notice"], "")
       << "the notice is for the one return only";
 }
 
 TEST_F(MapProgress, LoadLevelIgnoresLevelZero) {
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   auto& handler = engine->project().Resolve<LevelMap::LevelDataHandler>();
   handler.SetLevelNumber(0);
   handler.LoadLevel();
   Frames(1);
-  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kMainMenu);
 }
 
 TEST_F(MapProgress, DeveloperPanelTakesOnlyUnsignedNumbers) {
@@ -173,27 +174,27 @@ TEST_F(MapProgress, DeveloperPanelTakesOnlyUnsignedNumbers) {
                         {"4294967296", {}}, {"", {}},    {"-3", {}},
                         {"+3", {}},         {"12a", {}}, {" 12", {}}};
   for (const Case& c : cases)
-    EXPECT_EQ(LevelSetterOnMainMenu::ParseLevelNumber(c.text), c.value) << c.text;
+    EXPECT_EQ(map::LevelSetterOnMainMenu::ParseLevelNumber(c.text), c.value) << c.text;
 
   Close();
   Open(/*developer=*/true);
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   auto* panel = engine->scenes().ActiveScene()->FindDeep("DevPanel");
   ASSERT_NE(panel, nullptr);
-  auto* setter = panel->GetComponent<LevelSetterOnMainMenu>();
+  auto* setter = panel->GetComponent<map::LevelSetterOnMainMenu>();
   setter->levelNumber->SetText("abc");
   setter->OnUnlockButton();
   Frames(1);
-  EXPECT_EQ(LevelMapData::GetLastLevel(), 1u) << "not a number: nothing stored";
+  EXPECT_EQ(content::LevelMapData::GetLastLevel(), 1u) << "not a number: nothing stored";
   setter->levelNumber->SetText("5");
   setter->OnUnlockButton();
   Frames(1);
-  EXPECT_EQ(LevelMapData::GetLastLevel(), 5u);
+  EXPECT_EQ(content::LevelMapData::GetLastLevel(), 5u);
   EXPECT_EQ(MapData().LastLevelUnlocked(), 5u) << "the reloaded menu reads the new value";
 }
 
 TEST_F(MapProgress, PlayersWithoutTheFlagGetNoDeveloperPanel) {
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   EXPECT_EQ(engine->scenes().ActiveScene()->FindDeep("DevPanel"), nullptr);
 }
 

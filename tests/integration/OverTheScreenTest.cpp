@@ -16,9 +16,7 @@
 #include "events/SceneNames.h"
 #include "events/Word.h"
 #include "events/WordEvents.h"
-#include "settings/ExitAppPanel.h"
 #include "menus/PageBase.h"
-#include "settings/PausePanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
@@ -37,8 +35,10 @@
 #include "review/ReviewSession.h"
 #include "scenes/UpdateMaterial.h"
 #include "services/version/UpdatePanel.h"
-#include "unit/TestFolder.h"
+#include "settings/ExitAppPanel.h"
+#include "settings/PausePanel.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 #include "words/SingleWordModal.h"
 
 namespace {
@@ -69,7 +69,7 @@ struct Situation {
   Then then;
 };
 
-struct TestPage : PageBase {};
+struct TestPage : menus::PageBase {};
 
 class OverTheScreen : public WholeGameFixture {
  protected:
@@ -80,7 +80,7 @@ class OverTheScreen : public WholeGameFixture {
     OpenGame(FixtureResources(), false,
              [](platform::IKeyValueStore& s) { s.SetInt("LastUnlockedLevelNumber", 7); });
     engine->project().Resolve<platform::SignalBus>().Fire(
-        GameEvents::NewWordFound{::Word{"hi", 1, false}});
+        GameEvents::NewWordFound{::events::Word{"hi", 1, false}});
     now += 24h;
   }
   void TearDown() override {
@@ -107,14 +107,14 @@ class OverTheScreen : public WholeGameFixture {
       store->SetInt("LastUnlockedLevelNumber", 2);
       auto& handler = engine->project().Resolve<LevelMap::LevelDataHandler>();
       handler.SetLevelNumber(2);
-      engine->scenes().LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
+      engine->scenes().LoadNow(events::SceneNames::kGame, [&handler](platform::di::Container& c) {
         c.BindInstance<LevelMap::LevelDataHandler>(handler);
       });
     } else if (where == Where::Menu) {
-      engine->scenes().LoadNow(SceneNames::kMainMenu);
+      engine->scenes().LoadNow(events::SceneNames::kMainMenu);
     } else {
-      engine->project().Resolve<ReviewSession>().Start(ReviewDay::Today());
-      engine->scenes().LoadNow(SceneNames::kReview);
+      engine->project().Resolve<review::ReviewSession>().Start(review::ReviewDay::Today());
+      engine->scenes().LoadNow(events::SceneNames::kReview);
     }
     Frames(2);
   }
@@ -150,16 +150,17 @@ class OverTheScreen : public WholeGameFixture {
         Press("SkipButton");
         break;
       case Open::LowCoins:
-        engine->project().Resolve<PopupLowMoney::Factory>().Create(nullptr, "ادامه بازی");
+        engine->project().Resolve<coins::PopupLowMoney::Factory>().Create(nullptr, "ادامه بازی");
         break;
       case Open::Exit:
         engine->input().BackPressed();
         break;
       case Open::Update:
       case Open::ForcedUpdate: {
-        auto& node = platform::InstantiateRoot(UpdateMaterial::PanelTemplate(), "UpdatePanel",
-                                               Scene(), Scope());
-        node.GetComponent<UpdatePanel>()->Init(what == Open::ForcedUpdate, "نسخه‌ی ۲");
+        auto& node = platform::InstantiateRoot(scenes::UpdateMaterial::PanelTemplate(),
+                                               "UpdatePanel", Scene(), Scope());
+        node.GetComponent<services::UpdatePanel>()->Init(what == Open::ForcedUpdate,
+                                                         "نسخه‌ی ۲");
         break;
       }
     }
@@ -190,14 +191,15 @@ class OverTheScreen : public WholeGameFixture {
     return canvas->WorldToScreen(world);
   }
   platform::GameObject& Tile(char letter) {
-    for (SymbolPlace* tile : Scope().Resolve<SymbolSpawner>().SymbolPlaces())
+    for (board::SymbolPlace* tile : Scope().Resolve<board::SymbolSpawner>().SymbolPlaces())
       if (tile->GetImageId() == std::string(1, letter)) return tile->gameObject();
     ADD_FAILURE() << "no tile shows " << letter;
     return Scene().FindDeep("Canvas") ? *Scene().FindDeep("Canvas") : *Scene().roots().front();
   }
   std::string Selected() {
     std::string out;
-    for (const std::string& id : Scope().Resolve<SymbolManager>().GetListOfSymbols()) out += id;
+    for (const std::string& id : Scope().Resolve<board::SymbolManager>().GetListOfSymbols())
+      out += id;
     return out;
   }
   void Type(const std::string& keys) {
@@ -269,7 +271,7 @@ TEST_F(OverTheScreen, TheBackKeyClosesTheTopmostAndOnlyWithNothingOpenDoesTheSce
     engine->input().BackPressed();
     Wait(1);
     if (s.then == Then::LeavesReview) {
-      EXPECT_EQ(engine->scenes().active()->name(), SceneNames::kMainMenu);
+      EXPECT_EQ(engine->scenes().active()->name(), events::SceneNames::kMainMenu);
       continue;
     }
     const auto after = OpenPopups();
@@ -304,7 +306,7 @@ TEST_F(OverTheScreen, APauseEndsTheDragInProgressWithoutJudgingIt) {
   Frames(1);
   EXPECT_EQ(Selected(), "AT");
   auto faceOf = [this](char letter) {
-    return Tile(letter).GetComponent<SymbolPlace>()->GetSymbol()->face->color().WithAlpha(1);
+    return Tile(letter).GetComponent<board::SymbolPlace>()->GetSymbol()->face->color().WithAlpha(1);
   };
   EXPECT_NE(faceOf('A'), faceOf('C')) << "a tile in the word looks selected";
   engine->input().BackPressed();

@@ -13,9 +13,6 @@
 #include "content/LevelMapDataHandler.h"
 #include "events/MenuEvents.h"
 #include "events/SceneNames.h"
-#include "settings/ExitAppPanel.h"
-#include "settings/PausePanel.h"
-#include "settings/PausePanelButton.h"
 #include "platform/app/StoreLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -27,10 +24,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "unit/TestFolder.h"
+#include "settings/ExitAppPanel.h"
+#include "settings/PausePanel.h"
+#include "settings/PausePanelButton.h"
 #include "support/GameProcess.h"
 #include "support/RemoteSwitches.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -72,13 +72,13 @@ class PauseSettings : public WholeGameFixture {
   void OpenLevel(int number) {
     auto& handler = engine->project().Resolve<LevelMap::LevelDataHandler>();
     handler.SetLevelNumber(number);
-    engine->scenes().LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
+    engine->scenes().LoadNow(events::SceneNames::kGame, [&handler](platform::di::Container& c) {
       c.BindInstance<LevelMap::LevelDataHandler>(handler);
     });
     Frames(1);
   }
   void OpenMenu() {
-    engine->scenes().LoadNow(SceneNames::kMainMenu);
+    engine->scenes().LoadNow(events::SceneNames::kMainMenu);
     Frames(1);
   }
 
@@ -274,7 +274,7 @@ TEST_F(PauseSettings, BackToTheLevelListOpensTheMenuOnItsMap) {
   Press("PauseButton");
   Press("LevelListButton");
   Frames(2);
-  ASSERT_EQ(scene().name(), SceneNames::kMainMenu);
+  ASSERT_EQ(scene().name(), events::SceneNames::kMainMenu);
   Frames(40);
   const nlohmann::json menu = State()["menu"];
   EXPECT_EQ(menu["navigation"]["page"], "MapPage");

@@ -17,8 +17,8 @@
 #include "platform/ui/Text.h"
 #include "services/http/Manager.h"
 #include "services/version/UpdateChecker.h"
-#include "unit/TestFolder.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ class PersianLabels : public WholeGameFixture {
 TEST_F(PersianLabels, EveryPersianLabelOfEveryScreenWritesPersianDigits) {
   auto& handler = engine->project().Resolve<LevelMap::LevelDataHandler>();
   handler.SetLevelNumber(1);
-  engine->scenes().LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
+  engine->scenes().LoadNow(events::SceneNames::kGame, [&handler](platform::di::Container& c) {
     c.BindInstance<LevelMap::LevelDataHandler>(handler);
   });
   Wait(0.5f);
@@ -104,7 +104,7 @@ TEST_F(PersianLabels, EveryPersianLabelOfEveryScreenWritesPersianDigits) {
 
   // Level 1 of the shipped list: H I M.
   handler.SetLevelNumber(1);
-  engine->scenes().LoadNow(SceneNames::kGame, [&handler](platform::di::Container& c) {
+  engine->scenes().LoadNow(events::SceneNames::kGame, [&handler](platform::di::Container& c) {
     c.BindInstance<LevelMap::LevelDataHandler>(handler);
   });
   Wait(0.2f);
@@ -117,7 +117,7 @@ TEST_F(PersianLabels, EveryPersianLabelOfEveryScreenWritesPersianDigits) {
   Press("DictionaryButton");
   ExpectPersianDigits("dictionary pages of the win");
 
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   Wait(1.0f);
   ExpectPersianDigits("season map");
   Press("WordsButton");
@@ -129,8 +129,8 @@ TEST_F(PersianLabels, EveryPersianLabelOfEveryScreenWritesPersianDigits) {
   Press("HintHelpButton");
   ExpectPersianDigits("hint help of the settings");
 
-  auto* checker = scene().FindRoot("UpdateChecker")->GetComponent<UpdateChecker>();
-  DownloadHandler answer;
+  auto* checker = scene().FindRoot("UpdateChecker")->GetComponent<services::UpdateChecker>();
+  services::DownloadHandler answer;
   answer.responseCode = 200;
   answer.data =
       R"({"data":{"version":"999.0","is_force":true,"description":"نسخه‌ی 999 با 12 مرحله‌ی تازه"}})";

@@ -31,7 +31,7 @@ class Startup : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Time::Reset();
-    Http::ClearDefaultHeaders();
+    services::Http::ClearDefaultHeaders();
     dir = FreshTestFolder("qw-startup");
     app = std::make_unique<platform::DesktopApplication>(dir);
     app->SetTargetFrameRate(30);
@@ -40,11 +40,11 @@ class Startup : public ::testing::Test {
         platform::EngineServices{app.get(), nullptr, nullptr, &images, &notifications},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = &store;
     startUp.analytics = analytics.get();
-    Composition::Project(*engine, startUp);
-    Composition::RegisterScenes(engine->scenes());
+    scenes::Composition::Project(*engine, startUp);
+    scenes::Composition::RegisterScenes(engine->scenes());
   }
   void TearDown() override {
     engine.reset();
@@ -69,12 +69,13 @@ class Startup : public ::testing::Test {
 };
 
 TEST_F(Startup, StartSceneSetsUpAndLoadsTheMenuBehindTheLoadingScreen) {
-  engine->scenes().LoadNow(SceneNames::kStart);
-  ASSERT_EQ(Http::Headers().size(), 2u) << "headers are added on wake, before any request";
-  EXPECT_EQ(Http::Headers()[0].Key, "App-Version");
-  EXPECT_EQ(Http::Headers()[0].Value, app->Version());
-  EXPECT_EQ(Http::Headers()[1].Key, "Device-Id");
-  EXPECT_EQ(Http::Headers()[1].Value, app->DeviceUniqueIdentifier());
+  engine->scenes().LoadNow(events::SceneNames::kStart);
+  ASSERT_EQ(services::Http::Headers().size(), 2u)
+      << "headers are added on wake, before any request";
+  EXPECT_EQ(services::Http::Headers()[0].Key, "App-Version");
+  EXPECT_EQ(services::Http::Headers()[0].Value, app->Version());
+  EXPECT_EQ(services::Http::Headers()[1].Key, "Device-Id");
+  EXPECT_EQ(services::Http::Headers()[1].Value, app->DeviceUniqueIdentifier());
 
   Run(0.5f);
   EXPECT_EQ(app->TargetFrameRate(), 60);
@@ -83,10 +84,10 @@ TEST_F(Startup, StartSceneSetsUpAndLoadsTheMenuBehindTheLoadingScreen) {
             1);
   ASSERT_EQ(notifications.calls.back(), "permission");
   EXPECT_EQ(notifications.calls.end()[-2], "clear delivered");
-  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kStart)
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kStart)
       << "the loading screen shows first";
   Run(0.5f);
-  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kMainMenu);
 }
 
 TEST_F(Startup, ProjectScopeDeclaresEveryEventAndForwardsLifecycle) {
@@ -98,13 +99,13 @@ TEST_F(Startup, ProjectScopeDeclaresEveryEventAndForwardsLifecycle) {
 }
 
 TEST_F(Startup, TheMenuReadsAHandedOverSetting) {
-  MenuLevelMapSceneSetting setting;
+  events::MenuLevelMapSceneSetting setting;
   setting.OpenSeasonList = true;
-  engine->scenes().LoadNow(SceneNames::kMainMenu,
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu,
                            [&](platform::di::Container& c) { c.BindInstance(setting); });
   const auto dump = platform::StateDump::Capture(*engine);
   EXPECT_EQ(dump["state"]["menu"]["openSeasonList"], true);
-  engine->scenes().LoadNow(SceneNames::kMainMenu);
+  engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   EXPECT_EQ(platform::StateDump::Capture(*engine)["state"]["menu"]["openSeasonList"], false);
 }
 

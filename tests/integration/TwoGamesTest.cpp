@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "events/GameEvents.h"
 #include "content/LevelMapData.h"
+#include "events/GameEvents.h"
 #include "events/WordEvents.h"
 #include "platform/di/Container.h"
 #include "platform/scene/SceneManager.h"
@@ -24,8 +24,8 @@
 #include "platform/store/PlayerStore.h"
 #include "platform/store/ReviewTable.h"
 #include "shell/SaveSystem.h"
-#include "unit/TestFolder.h"
 #include "support/GameProcess.h"
+#include "unit/TestFolder.h"
 #include "words/FoundWordManager.h"
 
 namespace {
@@ -96,18 +96,18 @@ TEST(TwoGames, TheSecondStartOnAFolderIsTurnedAwayUntilTheFirstEnds) {
 struct GameRun {
   explicit GameRun(const std::filesystem::path& data)
       : store(data / "player.db"), scenes(project), map(store.Values(), scenes), found(bus, store) {
-    DeclareGameEvents(bus);
+    events::DeclareGameEvents(bus);
     found.Initialize();
   }
   platform::PlayerStore store;
   platform::di::Container project;
   platform::SceneManager scenes;
   platform::SignalBus bus;
-  LevelMapData map;
-  FoundWordManager found;
+  content::LevelMapData map;
+  words::FoundWordManager found;
 
   void Find(const std::string& word, int level) {
-    bus.Fire(GameEvents::NewWordFound{::Word{word, level, false}});
+    bus.Fire(GameEvents::NewWordFound{::events::Word{word, level, false}});
   }
   void Answer(const std::string& word) {
     store.Reviews().Add({word, 100, 2, 1});
@@ -119,7 +119,7 @@ struct GameRun {
 TEST(TwoGames, AnIdleSecondRunLeavesTheFirstRunsProgressWhole) {
   const std::filesystem::path data = FreshTestFolder("qw-two-runs");
   std::filesystem::create_directories(data);
-  SaveSystem::SetPersistentDataPath(data);
+  shell::SaveSystem::SetPersistentDataPath(data);
   {
     auto a = std::make_unique<GameRun>(data);
     auto b = std::make_unique<GameRun>(data);  // on the menu, level 1 as it read it
@@ -136,14 +136,14 @@ TEST(TwoGames, AnIdleSecondRunLeavesTheFirstRunsProgressWhole) {
     b->store.Flush();
     b->Find("cat", 1);  // and then finds a word of its own
     b->Answer("cat");
-    b->found.AddToFavorite({::Word{"him", 1, false}, true});
+    b->found.AddToFavorite({::events::Word{"him", 1, false}, true});
     a->Find("tea", 2);  // A goes on after B's changes
   }
   GameRun after(data);
   EXPECT_EQ(after.map.LastLevelUnlocked(), 3u);
   EXPECT_EQ(after.map.SelectedLevelNumber(), 3u);
   std::vector<std::string> names;
-  for (const Word& word : after.found.GetFromFile())
+  for (const events::Word& word : after.found.GetFromFile())
     names.push_back(word.name + (word.isFavorite ? "*" : ""));
   EXPECT_EQ(names, (std::vector<std::string>{"hi", "him*", "cat", "tea"}));
   std::vector<std::string> answered;

@@ -13,8 +13,8 @@
 
 #include "events/Texts.h"
 #include "shell/PlayerDataNotice.h"
-#include "unit/TestFolder.h"
 #include "support/GameProcess.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ class UnwritableData : public ::testing::Test {
 
 TEST_F(UnwritableData, TheGamePlaysOnSaysSoOnceAndLeavesTheFilesAlone) {
   const std::string cannotWrite = std::string(R"(expect state /state/notice/shown [")") +
-                                  Texts::Get(Texts::Key::DataCannotWrite) + "\"]\n";
+                                  events::Texts::Get(events::Texts::Key::DataCannotWrite) + "\"]\n";
   const std::string script =
       "wait 0.5\nexpect state /state/level/submittedWords [\"WAKE\"]\n"
       "drag tile:W tile:E\nwait 3\nexpect state /state/level/openPanel \"win\"\n" +

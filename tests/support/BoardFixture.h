@@ -62,24 +62,26 @@ class BoardFixture : public ::testing::Test {
       sprite->name = std::string("Image/") + letter;
       engine->resources().AddSprite(sprite->name, sprite);
     }
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = playerStore.get();
     startUp.analytics = analytics.get();
-    Composition::Project(*engine, startUp);
+    scenes::Composition::Project(*engine, startUp);
     engine->scenes().Register("Board", [this](platform::SceneContext& context) {
       auto& c = context.container();
-      auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
-      nodes = BoardMaterial::Build(
-          canvas.gameObject(), LevelLayout::Of(canvas, model, c.Resolve<SymbolPositionChanger>()));
-      c.BindInstance<ILevelDataHandler>(std::make_shared<Brisola::LevelDataHandler>(model));
-      Composition::BindBoard(c, nodes);
+      auto& canvas = scenes::Widgets::MakeCanvas(context.scene(), "Canvas");
+      nodes = scenes::BoardMaterial::Build(
+          canvas.gameObject(),
+          scenes::LevelLayout::Of(canvas, model, c.Resolve<board::SymbolPositionChanger>()));
+      c.BindInstance<content::ILevelDataHandler>(
+          std::make_shared<Brisola::LevelDataHandler>(model));
+      scenes::Composition::BindBoard(c, nodes);
     });
   }
   void TearDown() override {
     engine.reset();
     analytics.reset();
     app.reset();
-    DictionaryData::Reset();
+    content::DictionaryData::Reset();
     platform::Prefs::Install(nullptr);
     playerStore.reset();
     std::filesystem::remove_all(dir);
@@ -102,15 +104,15 @@ class BoardFixture : public ::testing::Test {
 
   platform::di::Container& scene() { return engine->scenes().active()->container(); }
   platform::SignalBus& bus() { return scene().Resolve<platform::SignalBus>(); }
-  SymbolSpawner& spawner() { return scene().Resolve<SymbolSpawner>(); }
-  SymbolManager& selection() { return scene().Resolve<SymbolManager>(); }
-  const std::vector<SymbolPlace*>& tiles() { return spawner().SymbolPlaces(); }
+  board::SymbolSpawner& spawner() { return scene().Resolve<board::SymbolSpawner>(); }
+  board::SymbolManager& selection() { return scene().Resolve<board::SymbolManager>(); }
+  const std::vector<board::SymbolPlace*>& tiles() { return spawner().SymbolPlaces(); }
 
   // The first tile showing `letter`, after skipping `skip` others.
-  WCSymbolPlace* Tile(char letter, int skip = 0) {
-    for (SymbolPlace* t : tiles())
+  board::WCSymbolPlace* Tile(char letter, int skip = 0) {
+    for (board::SymbolPlace* t : tiles())
       if (t->GetImageId() == std::string(1, letter) && skip-- == 0)
-        return dynamic_cast<WCSymbolPlace*>(t);
+        return dynamic_cast<board::WCSymbolPlace*>(t);
     ADD_FAILURE() << "no tile shows " << letter;
     return nullptr;
   }
@@ -138,17 +140,18 @@ class BoardFixture : public ::testing::Test {
     std::string out;
     if (!nodes.zoomRow->activeSelf()) return out;
     for (const auto& child : nodes.zoomRow->children())
-      if (child->activeSelf()) out += LetterOf(*child->GetComponent<ZoomSymbol>()->image->sprite());
+      if (child->activeSelf())
+        out += board::LetterOf(*child->GetComponent<board::ZoomSymbol>()->image->sprite());
     return out;
   }
-  platform::Vec2 ScreenOf(const SymbolPlace& tile) {
+  platform::Vec2 ScreenOf(const board::SymbolPlace& tile) {
     auto* canvas =
         engine->scenes().ActiveScene()->FindRoot("Canvas")->GetComponent<platform::Canvas>();
     return canvas->WorldToScreen(tile.transform().Position().xy());
   }
 
   Brisola::LevelModel model;
-  BoardMaterial::BoardNodes nodes;
+  scenes::BoardMaterial::BoardNodes nodes;
   std::vector<std::string> submitted;
   std::filesystem::path dir;
   std::unique_ptr<platform::PlayerStore> playerStore;

@@ -117,7 +117,7 @@ class PlayFixture : public ::testing::Test {
     platform::Time::Reset();
     platform::Screen::SetSize({720, 1280});
     platform::Random::Seed(1);
-    CustomLifeCycle::Clear();
+    shell::CustomLifeCycle::Clear();
     playerStore = std::make_unique<platform::PlayerStore>(dir / "player.db");
     store = &playerStore->Values();
     platform::Prefs::Install(store);
@@ -131,22 +131,22 @@ class PlayFixture : public ::testing::Test {
       engine->resources().AddSprite(sprite->name, sprite);
     }
     analytics = std::make_unique<RecordingAnalytics>();
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = playerStore.get();
     startUp.analytics = analytics.get();
     startUp.allTutorialsSeen = true;
-    Composition::Project(*engine, startUp);
-    DictionaryData::SetSource([] { return std::string(kDictionary); }, "test dictionary");
+    scenes::Composition::Project(*engine, startUp);
+    content::DictionaryData::SetSource([] { return std::string(kDictionary); }, "test dictionary");
     engine->scenes().Register(LevelMap::LevelDataHandler::NewModelSceneName,
                               [this](platform::SceneContext& context) { BuildLevel(context); });
-    engine->scenes().Register(SceneNames::kMainMenu, [](platform::SceneContext&) {});
+    engine->scenes().Register(events::SceneNames::kMainMenu, [](platform::SceneContext&) {});
   }
   void Close() {
     engine.reset();
     analytics.reset();
     app.reset();
-    CustomLifeCycle::Clear();
-    DictionaryData::Reset();
+    shell::CustomLifeCycle::Clear();
+    content::DictionaryData::Reset();
     platform::Prefs::Install(nullptr);
     store = nullptr;
     playerStore.reset();
@@ -161,7 +161,7 @@ class PlayFixture : public ::testing::Test {
   platform::SignalBus& bus() { return project().Resolve<platform::SignalBus>(); }
   LevelMap::LevelDataHandler& handler() { return project().Resolve<LevelMap::LevelDataHandler>(); }
   platform::di::Container& scene() { return engine->scenes().active()->container(); }
-  LevelManager& manager() { return scene().Resolve<LevelManager>(); }
+  play::LevelManager& manager() { return scene().Resolve<play::LevelManager>(); }
 
   // Opens level `number` of `phrases`, as the map does.
   void OpenLevel(int number, std::vector<std::int32_t> phrases,
@@ -175,7 +175,7 @@ class PlayFixture : public ::testing::Test {
                                c.BindInstance<LevelMap::LevelDataHandler>(*levelData);
                              });
   }
-  void LeaveLevel() { engine->scenes().LoadNow(SceneNames::kMainMenu); }
+  void LeaveLevel() { engine->scenes().LoadNow(events::SceneNames::kMainMenu); }
 
   void Submit(const std::string& word) {
     GameEvents::SubmitEvent submit;
@@ -189,17 +189,17 @@ class PlayFixture : public ::testing::Test {
   std::vector<std::string> Found() const {
     std::vector<std::string> out;
     auto* active = engine->scenes().active();
-    for (const auto& w : active->container().Resolve<LevelManager>().GetSubmittedWords())
+    for (const auto& w : active->container().Resolve<play::LevelManager>().GetSubmittedWords())
       out.push_back(w.word);
     return out;
   }
 
-  std::vector<AnswerSymbolGroup*> Rows() {
-    return scene().Resolve<AnswerSymbolGroupSpawner>().Rows();
+  std::vector<play::AnswerSymbolGroup*> Rows() {
+    return scene().Resolve<play::AnswerSymbolGroupSpawner>().Rows();
   }
-  SymbolManager& selection() { return scene().Resolve<SymbolManager>(); }
-  SymbolPlace* Tile(char letter) {
-    for (SymbolPlace* t : scene().Resolve<SymbolSpawner>().SymbolPlaces())
+  board::SymbolManager& selection() { return scene().Resolve<board::SymbolManager>(); }
+  board::SymbolPlace* Tile(char letter) {
+    for (board::SymbolPlace* t : scene().Resolve<board::SymbolSpawner>().SymbolPlaces())
       if (t->GetImageId() == std::string(1, letter)) return t;
     ADD_FAILURE() << "no tile shows " << letter;
     return nullptr;
@@ -213,7 +213,7 @@ class PlayFixture : public ::testing::Test {
   // The game's level scene, over the fixture's model.
   void BuildLevel(platform::SceneContext& context) {
     levelHooks.level = [this](int) { return std::make_shared<Brisola::LevelModel>(model); };
-    Composition::LevelScene(context, levelHooks);
+    scenes::Composition::LevelScene(context, levelHooks);
   }
 
   std::filesystem::path dir;
@@ -225,7 +225,7 @@ class PlayFixture : public ::testing::Test {
   std::unique_ptr<RecordingAnalytics> analytics;
   std::unique_ptr<platform::Engine> engine;
   Brisola::LevelModel model;
-  Composition::LevelHooks levelHooks;
+  scenes::Composition::LevelHooks levelHooks;
 };
 
 }  // namespace play_test

@@ -91,7 +91,7 @@ class RowsLevel : public ::testing::Test {
       sprite->name = std::string("Image/") + letter;
       engine->resources().AddSprite(sprite->name, sprite);
     }
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = playerStore.get();
     startUp.analytics = &analytics;
     startUp.allTutorialsSeen = true;
@@ -101,12 +101,13 @@ class RowsLevel : public ::testing::Test {
       c.BindFactory<void(std::string)>(
           [this](platform::di::Container&, std::string word) { openedWords.push_back(word); });
     };
-    Composition::Project(*engine, startUp);
-    DictionaryData::SetSource([] { return std::string(kDictionary); }, "rows test dictionary");
-    engine->scenes().Register(SceneNames::kGame,
+    scenes::Composition::Project(*engine, startUp);
+    content::DictionaryData::SetSource([] { return std::string(kDictionary); },
+                                       "rows test dictionary");
+    engine->scenes().Register(events::SceneNames::kGame,
                               [this](platform::SceneContext& s) { BuildLevel(s); });
-    engine->scenes().Register(SceneNames::kMainMenu, [this](platform::SceneContext& s) {
-      auto* setting = s.container().TryResolve<MenuLevelMapSceneSetting>();
+    engine->scenes().Register(events::SceneNames::kMainMenu, [this](platform::SceneContext& s) {
+      auto* setting = s.container().TryResolve<events::MenuLevelMapSceneSetting>();
       menuVisits.push_back(setting && setting->OpenSeasonList);
     });
   }
@@ -117,28 +118,28 @@ class RowsLevel : public ::testing::Test {
     platform::Prefs::Install(nullptr);
     store = nullptr;
     playerStore.reset();
-    DictionaryData::Reset();
+    content::DictionaryData::Reset();
     std::filesystem::remove_all(dir);
   }
 
   // One season of kLevelCount levels.
   void BindSeasons(platform::di::Container& c) {
-    SeasonList::SeasonData seasons;
+    content::SeasonList::SeasonData seasons;
     seasons.seasonTemplate.levelButtonCount = kLevelCount;
     seasons.seasonReversTemplate.levelButtonCount = kLevelCount;
     seasons.seasonCount = 1;
     seasons.levelInSeasonCount = kLevelCount;
-    c.BindInstance<SeasonList>(std::make_shared<SeasonList>(seasons, *store));
+    c.BindInstance<content::SeasonList>(std::make_shared<content::SeasonList>(seasons, *store));
   }
 
   // The game's level scene over the test's models; the legacy hint buttons beyond the season.
   void BuildLevel(platform::SceneContext& scene) {
-    Composition::LevelHooks hooks;
+    scenes::Composition::LevelHooks hooks;
     hooks.level = [this](int number) {
       return std::make_shared<Brisola::LevelModel>(Model(number));
     };
     hooks.legacyHintsFrom = kLevelCount + 2;
-    Composition::LevelScene(scene, hooks);
+    scenes::Composition::LevelScene(scene, hooks);
     scene.container().Resolve<platform::SignalBus>().Subscribe<GameEvents::WinLevel>(
         this, std::function<void()>([this] { ++winLevels; }));
   }
@@ -152,11 +153,11 @@ class RowsLevel : public ::testing::Test {
 
   // Opens a level the way the map does, with `unlocked` as the newest open level.
   void Play(int level, int unlocked) {
-    store->SetInt(LevelMapData::LastUnlockedLevelNumberKey, unlocked);
+    store->SetInt(content::LevelMapData::LastUnlockedLevelNumberKey, unlocked);
     Handler().SetLevelNumber(level);
     Handler().LoadLevel();
     Frames(2);  // the load at the end of one frame; the rows make their cells in the next
-    Seconds(LevelManager::kRestoreDelay * 3);  // as a player would, after the restore
+    Seconds(play::LevelManager::kRestoreDelay * 3);  // as a player would, after the restore
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
@@ -168,8 +169,8 @@ class RowsLevel : public ::testing::Test {
   }
   platform::SceneContext& Scene() { return *engine->scenes().active(); }
   platform::SignalBus& Bus() { return Scene().signalBus(); }
-  AnswerSymbolGroupSpawner& Spawner() {
-    return Scene().container().Resolve<AnswerSymbolGroupSpawner>();
+  play::AnswerSymbolGroupSpawner& Spawner() {
+    return Scene().container().Resolve<play::AnswerSymbolGroupSpawner>();
   }
   platform::GameObject* Find(const char* name) { return Scene().scene().FindDeep(name); }
 

@@ -11,13 +11,13 @@ struct ShippedContent {
   ShippedContent() {
     platform::Resources shipped(std::string(QW_SOURCE_DIR) + "/resources", nullptr);
     dictionary = shipped.LoadText("dictionary");
-    levels = Content::ParseLevelList(shipped.LoadText("wengine"), "wengine.json");
+    levels = content::ParseLevelList(shipped.LoadText("wengine"), "wengine.json");
   }
   // Makes the shipped dictionary the game's.
   void Use() const {
-    DictionaryData::SetSource([this] { return dictionary; }, "dictionary.json");
+    content::DictionaryData::SetSource([this] { return dictionary; }, "dictionary.json");
   }
 
   std::string dictionary;
-  LevelModels levels;
+  content::LevelModels levels;
 };

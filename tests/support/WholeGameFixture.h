@@ -41,14 +41,14 @@ class WholeGameFixture : public ::testing::Test {
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), renderer, text, &images}, resources);
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = playerStore.get();
     startUp.analytics = analytics.get();
     startUp.developerMode = developer;
     startUp.allTutorialsSeen = !tutorials;
     startUp.bindFirst = bindFirst;
-    Composition::Project(*engine, startUp);
-    Composition::RegisterScenes(engine->scenes());
+    scenes::Composition::Project(*engine, startUp);
+    scenes::Composition::RegisterScenes(engine->scenes());
   }
   void CloseGame() {
     engine.reset();
@@ -57,7 +57,7 @@ class WholeGameFixture : public ::testing::Test {
     platform::Prefs::Install(nullptr);
     store = nullptr;
     playerStore.reset();
-    DictionaryData::Reset();
+    content::DictionaryData::Reset();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);

@@ -39,6 +39,8 @@
 #include "platform/store/PlayerStore.h"
 #include "scenes/Composition.h"
 
+namespace app {
+
 namespace {
 
 // Where the build's packaged files appear in the page's file system.
@@ -89,7 +91,7 @@ void Compose(Game& game) {
   using namespace platform;
   Prefs::Install(&game.playerStore.Values());
   remoteconfig::Service::Install(&game.remoteConfig);
-  Composition::StartUp startUp;
+  scenes::Composition::StartUp startUp;
   startUp.playerStore = &game.playerStore;
   startUp.analytics = &game.analytics;
   startUp.audio = std::make_shared<sdl::SdlAudio>(game.engine.resources());
@@ -102,9 +104,9 @@ void Compose(Game& game) {
   startUp.downloadServer = browser::PageFolderAddress();
   startUp.storeLink = &game.storeLink;
   startUp.webViews = &game.webViews;
-  Composition::Project(game.engine, startUp);
-  Composition::RegisterScenes(game.engine.scenes());
-  game.engine.scenes().LoadNow(SceneNames::kStart);
+  scenes::Composition::Project(game.engine, startUp);
+  scenes::Composition::RegisterScenes(game.engine.scenes());
+  game.engine.scenes().LoadNow(events::SceneNames::kStart);
 }
 
 void Frame(Game& game) {
@@ -133,15 +135,17 @@ void Frame(Game& game) {
 
 }  // namespace
 
+}  // namespace app
+
 int main() {
   try {
-    platform::browser::UseIcuData(kIcuData);
-    setenv("ESPEAK_DATA_PATH", kEspeakData, 1);
-    Game* game = new Game();
-    Compose(*game);
+    platform::browser::UseIcuData(app::kIcuData);
+    setenv("ESPEAK_DATA_PATH", app::kEspeakData, 1);
+    app::Game* game = new app::Game();
+    app::Compose(*game);
     platform::browser::RunFrames([game] {
       try {
-        Frame(*game);
+        app::Frame(*game);
       } catch (const std::exception& e) {
         platform::log::Error(e.what());
         emscripten_cancel_main_loop();

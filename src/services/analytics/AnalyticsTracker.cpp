@@ -4,6 +4,8 @@
 
 #include "platform/log/Log.h"
 
+namespace services {
+
 namespace {
 
 template <class Build>
@@ -40,3 +42,5 @@ void AnalyticsTracker::Send(const std::string& name, const std::vector<TrackerDa
 void AnalyticsTracker::Send(const std::string& name) {
   Guarded(name, [&] { service.LogEvent(name, {}); });
 }
+
+}  // namespace services

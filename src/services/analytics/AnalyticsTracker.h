@@ -6,6 +6,8 @@
 #include "platform/app/Analytics.h"
 #include "services/analytics/ITracker.h"
 
+namespace services {
+
 // Forwards events to the analytics service. Nothing it does may stop the game: every failure
 // is logged and the event dropped.
 class AnalyticsTracker : public ITracker {
@@ -18,3 +20,5 @@ class AnalyticsTracker : public ITracker {
  private:
   platform::IAnalyticsService& service;
 };
+
+}  // namespace services

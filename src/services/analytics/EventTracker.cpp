@@ -4,6 +4,8 @@
 
 #include "services/analytics/AnalyticsTracker.h"
 
+namespace services {
+
 namespace {
 
 TrackerData Text(std::string name, std::string value) {
@@ -102,3 +104,5 @@ void EventTracker::Send(const std::string& name, const std::vector<TrackerData>&
 void EventTracker::Send(const std::string& name) {
   for (auto& tracker : Trackers()) tracker->Send(name);
 }
+
+}  // namespace services

@@ -12,11 +12,13 @@
 #include "services/analytics/Item.h"
 #include "services/analytics/TrackerData.h"
 
+namespace services {
+
 // The one place the game reports what players do. Each operation names its event and
 // parameters and hands them to every tracker in order. Main thread only.
 class EventTracker {
  public:
-  using TrackerData = ::TrackerData;
+  using TrackerData = ::services::TrackerData;
 
   explicit EventTracker(platform::IAnalyticsService& service) : service(service) {}
   using Inject = platform::di::Args<platform::IAnalyticsService&>;
@@ -46,3 +48,5 @@ class EventTracker {
   platform::IAnalyticsService& service;
   std::optional<std::vector<std::unique_ptr<ITracker>>> trackers;
 };
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace services {
+
 // Something listed on a page that the player picked. Fields left empty are not reported.
 struct Item {
   std::string item_list_id;
@@ -12,3 +14,5 @@ struct Item {
   std::string item_category;
   std::string item_category2;
 };
+
+}  // namespace services

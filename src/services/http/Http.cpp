@@ -8,6 +8,8 @@
 #include "services/http/Manager.h"
 #include "services/http/RequestBehaviour.h"
 
+namespace services {
+
 namespace {
 
 template <class F>
@@ -155,3 +157,5 @@ void Http::GetTextureWithCache(const std::string& url, TextureHandler onComplete
                                ErrorHandler onError, std::optional<HeaderMap> headers) {
   Build().GetTextureWithCache(url, std::move(onComplete), std::move(onError), std::move(headers));
 }
+
+}  // namespace services

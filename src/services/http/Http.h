@@ -23,6 +23,8 @@ class IHttpClient;
 }
 }  // namespace platform
 
+namespace services {
+
 class RequestBehaviour;
 
 struct Header {
@@ -100,3 +102,5 @@ class Http {
   friend class RequestBehaviour;
   static void Detach(RequestBehaviour& behaviour);
 };
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include "platform/resources/Resources.h"
 
+namespace services {
+
 HttpConfig HttpConfig::Load(const platform::Resources& resources) {
   const auto path = resources.Locate("HttpConfig");
   if (!path) return {};
@@ -12,3 +14,5 @@ HttpConfig HttpConfig::Load(const platform::Resources& resources) {
                                   std::to_string(config.Timout));
   return config;
 }
+
+}  // namespace services

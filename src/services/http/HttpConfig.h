@@ -10,6 +10,8 @@ namespace platform {
 class Resources;
 }
 
+namespace services {
+
 QW_JSON_RECORD(Header, Key, Value)
 
 // The "HttpConfig" asset: headers every request carries and its time-out in seconds.
@@ -22,3 +24,5 @@ struct HttpConfig {
   static HttpConfig Load(const platform::Resources& resources);
 };
 QW_JSON_RECORD(HttpConfig, Headers, Timout)
+
+}  // namespace services

@@ -13,6 +13,8 @@
 #include "platform/text/Ascii.h"
 #include "services/http/RequestBehaviour.h"
 
+namespace services {
+
 namespace {
 
 const char* MethodName(Manager::HttpMethod method) {
@@ -209,3 +211,5 @@ void Manager::CheckResult(Exchange& exchange, platform::http::Response response)
     }
   }
 }
+
+}  // namespace services

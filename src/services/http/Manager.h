@@ -9,6 +9,8 @@
 #include "platform/http/HttpClient.h"
 #include "services/http/Http.h"
 
+namespace services {
+
 // Carries one request from its headers to its handlers. Built by every facade call from the
 // facade's defaults as they are at that moment.
 class Manager {
@@ -60,3 +62,5 @@ class Manager {
   std::vector<CompleteHandler> defaultCompletes;
   std::vector<ErrorHandler> defaultError;
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 
 #include "services/http/Http.h"
 
+namespace services {
+
 void RequestBehaviour::Send(platform::http::Request request,
                             std::function<void(platform::http::Response)> done) {
   if (client) {
@@ -27,3 +29,5 @@ void RequestBehaviour::Update() {
 void RequestBehaviour::OnDestroy() {
   Http::Detach(*this);
 }
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "platform/core/Component.h"
 #include "platform/http/HttpClient.h"
 
+namespace services {
+
 // Sits on the "Http" node of the persistent scene, so requests outlive the scene that made them:
 // each frame it hands the answers that arrived to their handlers, on the main thread.
 class RequestBehaviour : public platform::Component {
@@ -22,3 +24,5 @@ class RequestBehaviour : public platform::Component {
   platform::http::IHttpClient* client = nullptr;
   std::vector<std::function<void()>> offline;
 };
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/text/Ascii.h"
 
+namespace services {
+
 namespace {
 const char* ModeName(UrlMode mode) {
   return mode == UrlMode::DownloadUrl ? "DownloadUrl" : "ApiBaseUrl";
@@ -64,3 +66,5 @@ void WebRequestUrl::CheckServerUrl(const std::string& url, const std::string& so
   for (unsigned char c : url)
     if (c <= ' ' || c == 0x7f) bad("it holds a space or a control character");
 }
+
+}  // namespace services

@@ -9,6 +9,8 @@ namespace platform {
 class Resources;
 }
 
+namespace services {
+
 enum class UrlMode { ApiBaseUrl = 0, DownloadUrl = 1 };
 
 struct BaseUrl {
@@ -42,3 +44,5 @@ struct WebRequestUrl {
   static void CheckServerUrl(const std::string& url, const std::string& source);
 };
 QW_JSON_RECORD(WebRequestUrl, baseUrl, urlPath)
+
+}  // namespace services

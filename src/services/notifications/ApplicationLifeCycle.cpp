@@ -2,6 +2,8 @@
 
 #include "services/notifications/NotificationManager.h"
 
+namespace services {
+
 void ApplicationLifeCycle::Awake() {
   CancelReminders();
 }
@@ -26,3 +28,5 @@ void ApplicationLifeCycle::ScheduleReminders() {
   for (int day : NotificationManager::ReminderDays())
     NotificationManager::ReminderNotification(day);
 }
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include "platform/core/Component.h"
 
+namespace services {
+
 // The reminder cycle: the seven reminders are scheduled whenever the player leaves the game
 // (focus lost, quit) and cancelled whenever the game starts or the player comes back.
 class ApplicationLifeCycle : public platform::Component {
@@ -16,3 +18,5 @@ class ApplicationLifeCycle : public platform::Component {
   static void CancelReminders();
   static void ScheduleReminders();
 };
+
+}  // namespace services

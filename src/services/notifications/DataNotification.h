@@ -5,6 +5,8 @@
 
 #include "platform/core/WallClock.h"
 
+namespace services {
+
 // One notification to schedule.
 struct DataNotification {
   std::string title;
@@ -14,3 +16,5 @@ struct DataNotification {
   std::string largeIcon;
   std::string smallIcon;
 };
+
+}  // namespace services

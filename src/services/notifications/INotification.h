@@ -5,6 +5,8 @@
 
 #include "services/notifications/DataNotification.h"
 
+namespace services {
+
 // The device's local notifications, scheduled by identifier.
 class INotification {
  public:
@@ -20,3 +22,5 @@ class INotification {
   // True while a notification with this identifier is scheduled and not yet shown.
   virtual bool Check(int id) = 0;
 };
+
+}  // namespace services

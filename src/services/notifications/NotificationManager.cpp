@@ -7,6 +7,8 @@
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
 
+namespace services {
+
 namespace {
 
 constexpr const char* kLargeIcon = "icon_0";
@@ -45,8 +47,8 @@ const std::vector<int>& NotificationManager::ReminderDays() {
 }
 
 const std::map<int, std::vector<std::string>>& NotificationManager::ReminderNotificationContent() {
-  using Texts::Get;
-  using Texts::Key;
+  using events::Texts::Get;
+  using events::Texts::Key;
   static const std::map<int, std::vector<std::string>> content{
       {1, {Get(Key::ReminderDay1)}},
       {2, {Get(Key::ReminderDay2)}},
@@ -60,11 +62,11 @@ const std::map<int, std::vector<std::string>>& NotificationManager::ReminderNoti
 }
 
 const char* NotificationManager::ReminderTitle() {
-  return Texts::Get(Texts::Key::ReminderTitle);
+  return events::Texts::Get(events::Texts::Key::ReminderTitle);
 }
 
 const char* NotificationManager::UpdateTitle() {
-  return Texts::Get(Texts::Key::UpdateNotificationTitle);
+  return events::Texts::Get(events::Texts::Key::UpdateNotificationTitle);
 }
 
 void NotificationManager::Use(std::unique_ptr<INotification> notification) {
@@ -139,3 +141,5 @@ const std::string& NotificationManager::ReturnRandomContent(
   return content[static_cast<std::size_t>(
       platform::Random::Range(0, static_cast<int>(content.size())))];
 }
+
+}  // namespace services

@@ -8,6 +8,8 @@
 
 #include "services/notifications/INotification.h"
 
+namespace services {
+
 // The game's reminders and its update notice, by identifier, on one channel.
 class NotificationManager {
  public:
@@ -40,3 +42,5 @@ class NotificationManager {
   static void SendOrUpdate(const DataNotification& notification, int id);
   static const std::string& ReturnRandomContent(const std::vector<std::string>& content);
 };
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include "platform/app/Notifications.h"
 #include "platform/log/Log.h"
 
+namespace services {
+
 namespace {
 
 platform::LocalNotification ToPlatform(int id, const DataNotification& n) {
@@ -39,3 +41,5 @@ void PlatformNotification::RequestAuthorization(std::function<void()> done) {
 bool PlatformNotification::Check(int id) {
   return service_.IsPending(id);
 }
+
+}  // namespace services

@@ -6,6 +6,8 @@ namespace platform {
 class INotificationService;
 }
 
+namespace services {
+
 // The game's notifications on the platform's notification service. The service has no
 // channels: every notification of the game goes the same way.
 class PlatformNotification : public INotification {
@@ -22,3 +24,5 @@ class PlatformNotification : public INotification {
  private:
   platform::INotificationService& service_;
 };
+
+}  // namespace services

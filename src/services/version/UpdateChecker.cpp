@@ -22,6 +22,8 @@
 #include "services/version/UpdatePanel.h"
 #include "shell/TimeManager.h"
 
+namespace services {
+
 namespace {
 
 constexpr double kDay = 24 * 60 * 60;
@@ -133,7 +135,7 @@ void UpdateChecker::CheckTimeForShow(const UpdateModel& updateModel) {
   if (data.is_force) {
     // An empty text would read as no pending update at the next start.
     const std::string text = data.description.empty()
-                                 ? Texts::Get(Texts::Key::UpdateForcedWithoutText)
+                                 ? events::Texts::Get(events::Texts::Key::UpdateForcedWithoutText)
                                  : data.description;
     store.SetString(ForceUpdateKey, text);
     store.Save();
@@ -141,9 +143,9 @@ void UpdateChecker::CheckTimeForShow(const UpdateModel& updateModel) {
     NotificationManager::UpdateNotification(text);
     return;
   }
-  if (!TimeManager::CheckTime(Key, kDay)) return;
+  if (!shell::TimeManager::CheckTime(Key, kDay)) return;
   const std::int32_t showCount = store.GetInt(ShowCountKey, 0);
-  const bool show = showCount < 2 || TimeManager::CheckTime(Key, 7 * kDay);
+  const bool show = showCount < 2 || shell::TimeManager::CheckTime(Key, 7 * kDay);
   if (show) {
     ShowPanel(false, data.description);
     NotificationManager::UpdateNotification(data.description);
@@ -174,4 +176,6 @@ void UpdateChecker::ShowPanel(bool isForce, const std::string& description) {
   shown->Init(isForce, description);
 }
 
-template class platform::di::Injected<UpdateChecker>;
+}  // namespace services
+
+template class platform::di::Injected<services::UpdateChecker>;

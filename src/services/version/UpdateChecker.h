@@ -9,12 +9,16 @@
 #include "platform/engine/Instantiate.h"
 #include "services/version/UpdateModel.h"
 
+namespace services {
 class UpdatePanel;
 struct DownloadHandler;
 struct WebRequestUrl;
+}  // namespace services
 namespace platform {
 class IApplication;
 }
+
+namespace services {
 
 // A version text with a part that is not a decimal number.
 class VersionFormatError : public std::runtime_error {
@@ -67,4 +71,6 @@ class UpdateChecker : public platform::Component, public platform::di::Injected<
   platform::WeakRef<UpdatePanel> panel;
 };
 
-extern template class platform::di::Injected<UpdateChecker>;
+}  // namespace services
+
+extern template class platform::di::Injected<services::UpdateChecker>;

@@ -4,6 +4,8 @@
 
 #include "platform/json/Json.h"
 
+namespace services {
+
 // The version document of the download host: the newest published version.
 struct UpdateModel {
   struct Data {
@@ -15,3 +17,5 @@ struct UpdateModel {
 };
 QW_JSON_RECORD(UpdateModel::Data, version, is_force, description)
 QW_JSON_RECORD(UpdateModel, data)
+
+}  // namespace services

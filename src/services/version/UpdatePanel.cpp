@@ -7,10 +7,12 @@
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
 
+namespace services {
+
 void UpdatePanel::Init(bool force, std::string text) {
   isForce = force;
   dataDescription = std::move(text);
-  if (description) description->SetText(Persian::Digits(dataDescription));
+  if (description) description->SetText(shell::Persian::Digits(dataDescription));
   if (skip) skip->SetActive(!isForce);
   if (forcedNote) forcedNote->SetActive(isForce);
   if (storeMissing) storeMissing->gameObject().SetActive(false);
@@ -19,7 +21,7 @@ void UpdatePanel::Init(bool force, std::string text) {
 // The card's place is known once the panel has joined the layout, so it comes in here.
 void UpdatePanel::Start() {
   if (basePanel && background) {
-    panelAnimation = std::make_unique<PanelAnimation>(*basePanel, *background);
+    panelAnimation = std::make_unique<shell::PanelAnimation>(*basePanel, *background);
     panelAnimation->StartAnimation();
   }
 }
@@ -27,7 +29,7 @@ void UpdatePanel::Start() {
 void UpdatePanel::Close() {
   if (isForce || closing) return;
   closing = true;
-  CloseAndDestroy(panelAnimation.get(), gameObject());
+  shell::CloseAndDestroy(panelAnimation.get(), gameObject());
 }
 
 void UpdatePanel::OpenMarket() {
@@ -40,4 +42,6 @@ bool UpdatePanel::StoreMissingShown() const {
   return storeMissing && storeMissing->gameObject().activeSelf();
 }
 
-template class platform::di::Injected<UpdatePanel>;
+}  // namespace services
+
+template class platform::di::Injected<services::UpdatePanel>;

@@ -14,6 +14,8 @@ class IStoreLink;
 class Text;
 }  // namespace platform
 
+namespace services {
+
 // The prompt to update: the server's description, a button to the store and, unless the update
 // is forced, one to put it off. A forced prompt cannot be closed.
 class UpdatePanel : public platform::Component, public platform::di::Injected<UpdatePanel> {
@@ -48,10 +50,12 @@ class UpdatePanel : public platform::Component, public platform::di::Injected<Up
 
  private:
   platform::IStoreLink* storeLink = nullptr;
-  std::unique_ptr<PanelAnimation> panelAnimation;
+  std::unique_ptr<shell::PanelAnimation> panelAnimation;
   std::string dataDescription;
   bool isForce = false;
   bool closing = false;
 };
 
-extern template class platform::di::Injected<UpdatePanel>;
+}  // namespace services
+
+extern template class platform::di::Injected<services::UpdatePanel>;

@@ -11,6 +11,8 @@
 #include "platform/store/KeyValueStore.h"
 #include "services/analytics/EventTracker.h"
 
+namespace services {
+
 namespace {
 constexpr const char* kFirstVersionAbsent = "0";
 constexpr const char* kNoVersion = "-1";
@@ -127,3 +129,5 @@ std::string VersionManager::GetFirstVersion() const {
 std::string VersionManager::GetCurrentVersion() const {
   return store.GetString(CurrentVersionKey, kNoVersion);
 }
+
+}  // namespace services

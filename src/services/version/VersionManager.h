@@ -8,11 +8,15 @@
 #include "services/version/LastUnlockedLevel.h"
 #include "services/version/Versions.h"
 
+namespace services {
 class EventTracker;
+}  // namespace services
 namespace platform {
 class IApplication;
 class IKeyValueStore;
 }  // namespace platform
+
+namespace services {
 
 // Keeps track of the versions this installation has run: the first one, the last one, when it
 // was installed and updated, and the history in versionData.json in the data folder. Runs once
@@ -55,3 +59,5 @@ class VersionManager : public platform::di::IInitializable {
   Versions versions;
   bool held = false;  // a damaged file that could not be moved aside is never overwritten
 };
+
+}  // namespace services

@@ -6,6 +6,8 @@
 
 #include "platform/json/Json.h"
 
+namespace services {
+
 // How a version in the history stands. Written as its number; only ever append.
 enum class VersionState : std::int32_t {
   UpdatedLevel = 0,        // installed or updated during this run
@@ -24,3 +26,5 @@ struct Versions {
   std::vector<AppVersion> versions;
 };
 QW_JSON_RECORD(Versions, versions)
+
+}  // namespace services

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "events/PlayEvents.h"
-#include "support/BoardFixture.h"
 #include "board/LineUI.h"
 #include "board/SymbolZoomManager.h"
+#include "events/PlayEvents.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Mesh.h"
+#include "support/BoardFixture.h"
 
 namespace {
 
@@ -35,18 +35,19 @@ TEST_F(Selection, EnteringTilesFollowsThePathAndBacktracksOneStep) {
 
 TEST_F(Selection, RepeatedLettersAreDistinctTilesWithTheirOwnZoomLetters) {
   Open("AAB");
-  WCSymbolPlace* first = Tile('A');
-  WCSymbolPlace* second = Tile('A', 1);
+  board::WCSymbolPlace* first = Tile('A');
+  board::WCSymbolPlace* second = Tile('A', 1);
   selection().SetSymbolToList(first);
   selection().SetSymbolToList(Tile('B'));
   selection().SetSymbolToList(second);
   Frames(1);
   EXPECT_EQ(Selected(), "ABA");
   EXPECT_EQ(ZoomRow(), "ABA");
-  auto& zoom = scene().Resolve<SymbolZoomManager>();
+  auto& zoom = scene().Resolve<board::SymbolZoomManager>();
   ASSERT_EQ(zoom.Symbols().size(), 3u);
   const auto& row = nodes.zoomRow->children();
-  EXPECT_EQ(row.back()->GetComponent<ZoomSymbol>()->GetIndex(), second->GetSymbol()->GetIndex());
+  EXPECT_EQ(row.back()->GetComponent<board::ZoomSymbol>()->GetIndex(),
+            second->GetSymbol()->GetIndex());
 }
 
 TEST_F(Selection, OnlyAPressedPointerSelects) {
@@ -77,7 +78,7 @@ TEST_F(Selection, TheLetterUnderTheReleaseCountsEvenWhenItArrivesInTheReleaseFra
   platform::Input& input = engine->input();
   input.PointerDown(ScreenOf(*Tile('H')));
   Frames(1);
-  for (WCSymbolPlace* tile : {Tile('E'), Tile('L'), Tile('L', 1)}) SlideTo(ScreenOf(*tile));
+  for (board::WCSymbolPlace* tile : {Tile('E'), Tile('L'), Tile('L', 1)}) SlideTo(ScreenOf(*tile));
   ASSERT_EQ(Selected(), "HELL");
   // The move onto O and the release come in one frame, as a quick flick delivers them.
   input.PointerMoved(ScreenOf(*Tile('O')));
@@ -97,8 +98,8 @@ TEST_F(Selection, AStraightSwipeToASecondNeighbourPassesTheTileBetween) {
     Seconds(1);
     const std::size_t n = tiles().size();
     for (std::size_t i = 0; i < n; ++i) {
-      SymbolPlace* from = tiles()[i];
-      SymbolPlace* to = tiles()[(i + 2) % n];
+      board::SymbolPlace* from = tiles()[i];
+      board::SymbolPlace* to = tiles()[(i + 2) % n];
       platform::Input& input = engine->input();
       input.PointerDown(ScreenOf(*from));
       Frames(1);
@@ -114,7 +115,7 @@ TEST_F(Selection, AStraightSwipeToASecondNeighbourPassesTheTileBetween) {
 TEST_F(Selection, ATileTakesThePointerAnywhereOnItsFaceButNotOnTheHaloCorner) {
   Open("ABCDEFGH");
   Seconds(1);
-  SymbolPlace* tile = tiles()[0];
+  board::SymbolPlace* tile = tiles()[0];
   auto* canvas =
       engine->scenes().ActiveScene()->FindRoot("Canvas")->GetComponent<platform::Canvas>();
   // A point given in the letter picture's own units from its centre (its half size is 1).
@@ -181,7 +182,7 @@ TEST_F(Selection, ZoomRowFollowsTheSelection) {
   Enter("C");
   Frames(1);
   EXPECT_EQ(ZoomRow(), "ABC") << "C comes back at the end";
-  auto* c = nodes.zoomRow->children().back()->GetComponent<ZoomSymbol>();
+  auto* c = nodes.zoomRow->children().back()->GetComponent<board::ZoomSymbol>();
   EXPECT_LT(c->image->alpha(), 1) << "fading in anew";
   Seconds(0.5f);
   EXPECT_FLOAT_EQ(c->image->alpha(), 1);
@@ -202,14 +203,14 @@ TEST_F(Selection, AfterAShuffleATileShowsTheZoomLetterOfTheLetterItOwns) {
   platform::Random::Seed(3);
   bus().Fire<GameEvents::Shuffle>();
   Seconds(1.3f);
-  SymbolPlace* moved = nullptr;
+  board::SymbolPlace* moved = nullptr;
   for (std::size_t i = 0; i < tiles().size() && !moved; ++i)
     if (tiles()[i]->GetSymbol()->GetIndex() != static_cast<int>(i)) moved = tiles()[i];
   ASSERT_NE(moved, nullptr) << "pick another seed";
-  selection().SetSymbolToList(dynamic_cast<WCSymbolPlace*>(moved));
+  selection().SetSymbolToList(dynamic_cast<board::WCSymbolPlace*>(moved));
   Frames(1);
   EXPECT_EQ(ZoomRow(), moved->GetImageId());
-  auto* shown = nodes.zoomRow->children().back()->GetComponent<ZoomSymbol>();
+  auto* shown = nodes.zoomRow->children().back()->GetComponent<board::ZoomSymbol>();
   EXPECT_EQ(shown->GetIndex(), moved->GetSymbol()->GetIndex());
 }
 

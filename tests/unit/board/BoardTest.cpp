@@ -3,18 +3,18 @@
 #include <cmath>
 #include <set>
 
-#include "support/BoardFixture.h"
 #include "board/ShuffleButton.h"
 #include "board/SymbolPositionChanger.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
+#include "support/BoardFixture.h"
 
 namespace {
 
 TEST(BoardRadius, GrowsWithTheNumberOfLetters) {
   platform::SignalBus bus;
-  DeclareGameEvents(bus);
-  SymbolPositionChanger changer(bus);
+  events::DeclareGameEvents(bus);
+  board::SymbolPositionChanger changer(bus);
   const std::pair<int, int> table[] = {{2, 142}, {3, 150}, {4, 158},  {5, 169},  {6, 181}, {7, 196},
                                        {8, 214}, {9, 235}, {10, 259}, {11, 287}, {12, 319}};
   for (auto [n, radius] : table) EXPECT_EQ(changer.ReturnResponsiveRadius(n), radius) << n;
@@ -30,7 +30,7 @@ TEST(BoardShuffleOrder, SortsPositionsByKeyKeepingTies) {
       {{7, 7, 7, 7}, {0, 1, 2, 3}},  // equal keys: every letter stays
       {{4, 0, 4, 0, 19}, {1, 3, 0, 2, 4}},
   };
-  for (const Case& c : cases) EXPECT_EQ(SymbolSpawner::StableOrder(c.keys), c.order);
+  for (const Case& c : cases) EXPECT_EQ(board::SymbolSpawner::StableOrder(c.keys), c.order);
 }
 
 using Board = BoardFixture;
@@ -48,7 +48,7 @@ TEST_F(Board, TilesStandOnACircleFromTheTopCounterClockwise) {
 
   // The circle scales with the screen: 196 x 1080 / 720.
   platform::Screen::SetSize({1080, 1920});
-  scene().Resolve<SymbolPositionChanger>().ChangePositionToRadial({tiles()});
+  scene().Resolve<board::SymbolPositionChanger>().ChangePositionToRadial({tiles()});
   EXPECT_NEAR(tiles()[0]->transform().Position().y, 294, 0.01);
   platform::Screen::SetSize({720, 1280});
 }
@@ -56,7 +56,7 @@ TEST_F(Board, TilesStandOnACircleFromTheTopCounterClockwise) {
 TEST_F(Board, LetterOrderIsShuffledButEveryLetterAndRepeatCountIsKept) {
   Open("BANANAS");
   std::multiset<std::string> shown;
-  for (SymbolPlace* t : tiles()) {
+  for (board::SymbolPlace* t : tiles()) {
     shown.insert(t->GetImageId());
     const int repeats = t->GetImageId() == "A" ? 3 : t->GetImageId() == "N" ? 2 : 1;
     EXPECT_EQ(t->GetSymbol()->countInScene, repeats) << t->GetImageId();
@@ -69,14 +69,14 @@ TEST_F(Board, LetterOrderIsShuffledButEveryLetterAndRepeatCountIsKept) {
 }
 
 TEST_F(Board, LargeBoardsShrinkTheLetterPicture) {
-  auto pictureSize = [&](SymbolPlace* t) {
+  auto pictureSize = [&](board::SymbolPlace* t) {
     return t->gameObject().Child(0)->Child(0)->rectTransform()->Size();
   };
   Open("HORSE");
   EXPECT_EQ(pictureSize(tiles()[0]),
-            platform::Vec2(BoardMaterial::kTileSize, BoardMaterial::kTileSize));
+            platform::Vec2(scenes::BoardMaterial::kTileSize, scenes::BoardMaterial::kTileSize));
   Open("HORSES");
-  for (SymbolPlace* t : tiles()) EXPECT_EQ(pictureSize(t), platform::Vec2(135, 135));
+  for (board::SymbolPlace* t : tiles()) EXPECT_EQ(pictureSize(t), platform::Vec2(135, 135));
 }
 
 TEST_F(Board, TilesPopInOneAfterAnother) {
@@ -99,26 +99,27 @@ TEST_F(Board, TilesPopInOneAfterAnother) {
 TEST_F(Board, ShuffleHandsEveryTileTheLetterOfItsPermutedTile) {
   Open("PLANET");
   Seconds(1);
-  std::vector<Symbol*> before;
-  for (SymbolPlace* t : tiles()) before.push_back(t->GetSymbol());
+  std::vector<board::Symbol*> before;
+  for (board::SymbolPlace* t : tiles()) before.push_back(t->GetSymbol());
 
   platform::Random::Seed(42);
   std::vector<int> keys;
   for (std::size_t i = 0; i < before.size(); ++i)
-    keys.push_back(platform::Random::Range(0, SymbolSpawner::kShuffleKeys));
-  const std::vector<int> p = SymbolSpawner::StableOrder(keys);
-  ASSERT_NE(p, SymbolSpawner::StableOrder(std::vector<int>(keys.size(), 0))) << "pick another seed";
+    keys.push_back(platform::Random::Range(0, board::SymbolSpawner::kShuffleKeys));
+  const std::vector<int> p = board::SymbolSpawner::StableOrder(keys);
+  ASSERT_NE(p, board::SymbolSpawner::StableOrder(std::vector<int>(keys.size(), 0)))
+      << "pick another seed";
   platform::Random::Seed(42);
   bus().Fire<GameEvents::Shuffle>();
 
-  for (SymbolPlace* t : tiles()) EXPECT_FALSE(t->CanClick());
+  for (board::SymbolPlace* t : tiles()) EXPECT_FALSE(t->CanClick());
   Seconds(0.3f);
   EXPECT_EQ(tiles()[0]->GetSymbol(), before[0]) << "letters change owner half-way";
   platform::GameObject* canvas = nodes.board->scene()->FindRoot("Canvas");
   EXPECT_NE(canvas->FindDeep("Symbol copy"), nullptr) << "copies fly in their place";
   Seconds(1.0f);
   for (std::size_t i = 0; i < tiles().size(); ++i) {
-    SymbolPlace* t = tiles()[i];
+    board::SymbolPlace* t = tiles()[i];
     EXPECT_EQ(t->GetSymbol(), before[p[i]]) << i;
     EXPECT_EQ(t->GetSymbol()->gameObject().parent(), &t->gameObject());
     EXPECT_TRUE(t->GetSymbol()->gameObject().activeSelf());

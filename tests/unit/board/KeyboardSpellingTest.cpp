@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "support/BoardFixture.h"
 #include "board/ShuffleButton.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
+#include "support/BoardFixture.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ class Keyboard : public BoardFixture {
     return seen;
   }
 
-  platform::Vec2 ScreenOf(const SymbolPlace& tile) { return BoardFixture::ScreenOf(tile); }
+  platform::Vec2 ScreenOf(const board::SymbolPlace& tile) { return BoardFixture::ScreenOf(tile); }
   platform::Vec2 ShuffleScreen() {
     auto* canvas =
         engine->scenes().ActiveScene()->FindRoot("Canvas")->GetComponent<platform::Canvas>();
@@ -129,7 +129,7 @@ TEST_F(Keyboard, APanelOverTheBoardTakesTheKeysAsItTakesThePointer) {
   Open("CATS");
   const std::vector<std::string> before = [&] {
     std::vector<std::string> ids;
-    for (SymbolPlace* t : tiles()) ids.push_back(t->GetImageId());
+    for (board::SymbolPlace* t : tiles()) ids.push_back(t->GetImageId());
     return ids;
   }();
   auto* root = engine->scenes().ActiveScene()->FindRoot("Canvas");

@@ -43,19 +43,19 @@ struct Player {
     {
       platform::SqliteKeyValueStore values(db);
       values.SetInt("coin", coins);
-      if (pending) values.SetInt(ResourceManager::PendingKey, pending);
+      if (pending) values.SetInt(coins::ResourceManager::PendingKey, pending);
       values.SetInt("LastUnlockedLevelNumber", unlocked);
       values.SetInt("SelectedLevelNumber", unlocked);
     }
-    platform::NamedStore records(db, LevelSaveLoader::FileName);
+    platform::NamedStore records(db, play::LevelSaveLoader::FileName);
     for (const auto& [level, words] : progress) {
-      LevelSaveData record;
+      content::LevelSaveData record;
       record.isValid = true;
       for (const std::string& w : words) record.submittedWords->push_back({0, w});
-      records.Set(LevelSaveLoader::LevelKey(level), record.ToJson());
+      records.Set(play::LevelSaveLoader::LevelKey(level), record.ToJson());
     }
     records.Save();
-    FoundWords collection;
+    words::FoundWords collection;
     for (const std::string& w : found) collection.words.push_back({w, 1, false});
     platform::WriteFileAtomically(folder / "FoundWords" / "FoundWords.txt",
                                   platform::Base64Encode(platform::json::Write(collection)));

@@ -11,9 +11,9 @@ namespace {
 using Words = std::vector<std::string>;
 
 bot::Solver TwoLevels() {
-  LevelModels levels;
+  content::LevelModels levels;
   levels.levelModels = {{{"I", "E", "D", "D"}, {3, 4}}, {{"T", "A", "E"}, {2, 3, 3}}};
-  std::vector<WordModel> dictionary;
+  std::vector<content::WordModel> dictionary;
   for (const char* w : {"died", "did", "die", "Did", "eat", "tea", "at", "ate", "dead", "a"})
     dictionary.push_back({w, "-"});
   return bot::Solver(levels, dictionary);
@@ -34,7 +34,7 @@ TEST(BotSolver, FillsTheOpenRowsFromTheTilesInDictionaryOrder) {
 }
 
 TEST(BotSolver, SaysWhichLevelItCannotFinish) {
-  LevelModels levels;
+  content::LevelModels levels;
   levels.levelModels = {{{"Z", "Q"}, {2}}};
   const bot::Solver solver(levels, {{"at", "-"}});
   try {

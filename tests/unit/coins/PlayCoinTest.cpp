@@ -20,11 +20,11 @@ class PlayCoins : public play_test::PlayFixture {
   void SetUp() override {
     PlayFixture::SetUp();
     engine->scenes().Register("Coins", [](platform::SceneContext& context) {
-      auto& canvas = Widgets::MakeCanvas(context.scene(), "Canvas");
-      CoinMaterial::BuildCoinCounter(canvas.gameObject());
+      auto& canvas = scenes::Widgets::MakeCanvas(context.scene(), "Canvas");
+      scenes::CoinMaterial::BuildCoinCounter(canvas.gameObject());
     });
   }
-  ResourceManager& coins() { return project().Resolve<ResourceManager>(); }
+  coins::ResourceManager& coins() { return project().Resolve<coins::ResourceManager>(); }
   platform::Text& Shown() {
     return *engine->scenes().ActiveScene()->FindDeep("CoinValue")->GetComponent<platform::Text>();
   }
@@ -43,18 +43,18 @@ TEST_F(PlayCoins, ABalanceThatIsNotAWholeNumberIsKeptAsideAndRepaired) {
   const Case cases[] = {
       {200.7f, 200},
       {std::string("320"), 320},
-      {std::string("a lot"), ResourceManager::kStartCoin},
-      {std::numeric_limits<float>::infinity(), ResourceManager::kStartCoin},
+      {std::string("a lot"), coins::ResourceManager::kStartCoin},
+      {std::numeric_limits<float>::infinity(), coins::ResourceManager::kStartCoin},
       {1e20f, std::numeric_limits<std::int32_t>::max()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.balance);
     store->Put("coin", c.stored);
-    store->DeleteKey(ResourceManager::DamagedKey);
-    ResourceManager repaired(bus(), project().Resolve<EventTracker>(), *store);
+    store->DeleteKey(coins::ResourceManager::DamagedKey);
+    coins::ResourceManager repaired(bus(), project().Resolve<services::EventTracker>(), *store);
     EXPECT_EQ(repaired.GetCoinValue(), c.balance);
-    ASSERT_NE(store->Find(ResourceManager::DamagedKey), nullptr);
-    EXPECT_EQ(*store->Find(ResourceManager::DamagedKey), c.stored) << "kept as it was found";
+    ASSERT_NE(store->Find(coins::ResourceManager::DamagedKey), nullptr);
+    EXPECT_EQ(*store->Find(coins::ResourceManager::DamagedKey), c.stored) << "kept as it was found";
   }
 }
 
@@ -104,7 +104,7 @@ TEST_F(PlayCoins, TheCounterCountsFromTheNumberItShows) {
   Shown().SetText("۴۰");
   coins().ChangeCoin(10, true, "level");
   Wait(0.5f);
-  const int midway = static_cast<int>(Persian::ParseNumber(Shown().text()).value_or(-1));
+  const int midway = static_cast<int>(shell::Persian::ParseNumber(Shown().text()).value_or(-1));
   EXPECT_GT(midway, 40);
   EXPECT_LT(midway, 160);
   Wait(0.6f);
@@ -119,7 +119,8 @@ TEST_F(PlayCoins, TheCounterCountsFromTheNumberItShows) {
 
 TEST_F(PlayCoins, TheLowCoinPopupOpensInTheActiveSceneAndClosesItself) {
   engine->scenes().LoadNow("Coins");
-  PopupLowMoney* popup = project().Resolve<PopupLowMoney::Factory>().Create(nullptr, "ادامه بازی");
+  coins::PopupLowMoney* popup =
+      project().Resolve<coins::PopupLowMoney::Factory>().Create(nullptr, "ادامه بازی");
   Frames(1);
   auto* label = engine->scenes().ActiveScene()->FindDeep("CloseButton")->Find("Label");
   EXPECT_EQ(label->GetComponent<platform::Text>()->text(), "ادامه بازی");

@@ -23,18 +23,18 @@ namespace {
 
 const std::string kFixtures = std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources";
 
-SeasonList SixPerSeason(platform::IKeyValueStore& store, int seasons) {
-  SeasonList::SeasonData data;
+content::SeasonList SixPerSeason(platform::IKeyValueStore& store, int seasons) {
+  content::SeasonList::SeasonData data;
   data.seasonTemplate = {6, false};
   data.seasonReversTemplate = {6, true};
   data.seasonCount = seasons;
   data.levelInSeasonCount = 6;
-  return SeasonList(data, store);
+  return content::SeasonList(data, store);
 }
 
 TEST(LevelData, SeasonArithmetic) {
   platform::SqliteKeyValueStore store(":memory:");
-  SeasonList seasons = SixPerSeason(store, 3);
+  content::SeasonList seasons = SixPerSeason(store, 3);
   struct Case {
     int level, season, inSeason;
     bool lastInSeason, lastLevel;
@@ -56,7 +56,7 @@ TEST(LevelData, SeasonArithmetic) {
 
 TEST(LevelData, StoredSeasonCountReplacesTheAssetsUnlessZero) {
   platform::SqliteKeyValueStore store(":memory:");
-  SeasonList seasons = SixPerSeason(store, 3);
+  content::SeasonList seasons = SixPerSeason(store, 3);
   store.SetInt("seasonCount", 0);
   EXPECT_EQ(seasons.GetLevelCount(), 18);
   store.SetInt("seasonCount", 2);
@@ -67,7 +67,7 @@ TEST(LevelData, StoredSeasonCountReplacesTheAssetsUnlessZero) {
 
 TEST(LevelData, ToStringSpellsEveryField) {
   platform::SqliteKeyValueStore store(":memory:");
-  SeasonList seasons = SixPerSeason(store, 3);
+  content::SeasonList seasons = SixPerSeason(store, 3);
   EXPECT_EQ(LevelMap::LevelDataHandler::LevelData(8, seasons).ToString(),
             "LevelNumber=8, SeasonNumber=2, LevelNumberInSeason=2, IsLastLevelInSeason=False, "
             "IsLastLevel=False");
@@ -75,7 +75,7 @@ TEST(LevelData, ToStringSpellsEveryField) {
 
 TEST(LevelData, ATakenCopyKeepsDescribingItsLevel) {
   platform::SqliteKeyValueStore store(":memory:");
-  SeasonList seasons = SixPerSeason(store, 3);
+  content::SeasonList seasons = SixPerSeason(store, 3);
   platform::di::Container project;
   platform::SceneManager scenes(project);
   LevelMap::LevelDataHandler handler(scenes, seasons);
@@ -91,10 +91,10 @@ TEST(LevelData, ATakenCopyKeepsDescribingItsLevel) {
 
 class Dictionary : public ::testing::Test {
  protected:
-  void SetUp() override { DictionaryData::Reset(); }
-  void TearDown() override { DictionaryData::Reset(); }
+  void SetUp() override { content::DictionaryData::Reset(); }
+  void TearDown() override { content::DictionaryData::Reset(); }
   void Use(std::string text) {
-    DictionaryData::SetSource([text] { return text; }, "test.json");
+    content::DictionaryData::SetSource([text] { return text; }, "test.json");
   }
 };
 
@@ -103,33 +103,33 @@ TEST_F(Dictionary, UpperCasedEnglishMatchesAndTheFirstEntryWins) {
                {"english":"at","persian":"در","extra":[1,{"a":null}]},
                { "engl\u0069sh" : "d\u006Fg" , "persian" : "\"سگ\"" },
                {"english":"`az{@[é-long-enough-for-two-blocks","persian":"x"}], "version": 3})");
-  ASSERT_NE(DictionaryData::Find("CAT"), nullptr);
-  EXPECT_EQ(DictionaryData::Find("CAT")->persian, "گربه");
-  EXPECT_EQ(DictionaryData::Find("AT")->persian, "در");
-  ASSERT_NE(DictionaryData::Find("DOG"), nullptr);
-  EXPECT_EQ(DictionaryData::Find("DOG")->persian, "\"سگ\"");
-  EXPECT_EQ(DictionaryData::Find("cat"), nullptr) << "candidates are upper-case letters";
-  EXPECT_EQ(DictionaryData::Find("CATS"), nullptr);
-  EXPECT_EQ(DictionaryData::GetWordModels().size(), 5u);
+  ASSERT_NE(content::DictionaryData::Find("CAT"), nullptr);
+  EXPECT_EQ(content::DictionaryData::Find("CAT")->persian, "گربه");
+  EXPECT_EQ(content::DictionaryData::Find("AT")->persian, "در");
+  ASSERT_NE(content::DictionaryData::Find("DOG"), nullptr);
+  EXPECT_EQ(content::DictionaryData::Find("DOG")->persian, "\"سگ\"");
+  EXPECT_EQ(content::DictionaryData::Find("cat"), nullptr) << "candidates are upper-case letters";
+  EXPECT_EQ(content::DictionaryData::Find("CATS"), nullptr);
+  EXPECT_EQ(content::DictionaryData::GetWordModels().size(), 5u);
   // The index gives exactly what the walk gives, also for the bytes beside 'a'-'z' and 'A'-'Z'.
   for (const char* w : {"CAT", "AT", "DOG", "`AZ{@[é-LONG-ENOUGH-FOR-TWO-BLOCKS",
                         "@AZ[@[é-LONG-ENOUGH-FOR-TWO-BLOCKS", "`AZ{`{é-LONG-ENOUGH-FOR-TWO-BLOCKS"})
-    EXPECT_EQ(DictionaryData::Find(w),
-              DictionaryIndex::LinearFind(DictionaryData::GetWordModels(), w));
+    EXPECT_EQ(content::DictionaryData::Find(w),
+              content::DictionaryIndex::LinearFind(content::DictionaryData::GetWordModels(), w));
 }
 
 TEST_F(Dictionary, AFileWithoutADataListIsReadAgainNextTime) {
   for (const char* missing : {"{}", R"({"data":null})", R"({"Data":null,"other":[]})"}) {
     int reads = 0;
-    DictionaryData::SetSource(
+    content::DictionaryData::SetSource(
         [&reads, missing] {
           return ++reads == 1 ? std::string(missing)
                               : std::string(R"({"data":[{"english":"cat","persian":"گربه"}]})");
         },
         "test.json");
-    EXPECT_TRUE(DictionaryData::GetWordModels().empty()) << missing;
-    EXPECT_EQ(DictionaryData::GetWordModels().size(), 1u) << missing;
-    DictionaryData::GetWordModels();
+    EXPECT_TRUE(content::DictionaryData::GetWordModels().empty()) << missing;
+    EXPECT_EQ(content::DictionaryData::GetWordModels().size(), 1u) << missing;
+    content::DictionaryData::GetWordModels();
     EXPECT_EQ(reads, 2) << missing << ": a list once read is kept";
   }
 }
@@ -157,7 +157,7 @@ TEST_F(Dictionary, MalformedFilesNameTheFileAndTheProblem) {
   for (const auto& [text, needle] : cases) {
     Use(text);
     try {
-      DictionaryData::GetWordModels();
+      content::DictionaryData::GetWordModels();
       ADD_FAILURE() << text;
     } catch (const std::exception& e) {
       EXPECT_NE(std::string(e.what()).find("test.json"), std::string::npos) << e.what();
@@ -170,9 +170,9 @@ TEST_F(Dictionary, MalformedFilesNameTheFileAndTheProblem) {
 // then would, errors included, and a source set meanwhile is the one read next.
 TEST_F(Dictionary, AReadAheadGivesWhatTheFirstUseWouldHaveRead) {
   const auto outcome = [](bool ahead) {
-    if (ahead) DictionaryData::ReadAhead();
+    if (ahead) content::DictionaryData::ReadAhead();
     try {
-      const auto& words = DictionaryData::GetWordModels();
+      const auto& words = content::DictionaryData::GetWordModels();
       return std::to_string(words.size()) + (words.empty() ? "" : " " + words.back().persian);
     } catch (const std::exception& e) {
       return std::string(e.what());
@@ -187,9 +187,9 @@ TEST_F(Dictionary, AReadAheadGivesWhatTheFirstUseWouldHaveRead) {
     EXPECT_EQ(outcome(true), read) << text;
   }
   Use(R"({"data":[{"english":"cat","persian":"گربه"}]})");
-  DictionaryData::ReadAhead();
+  content::DictionaryData::ReadAhead();
   Use(R"({"data":[{"english":"dog","persian":"سگ"}]})");
-  EXPECT_NE(DictionaryData::Find("DOG"), nullptr);
+  EXPECT_NE(content::DictionaryData::Find("DOG"), nullptr);
 }
 
 TEST(LevelList, ReadsLevelsAndRefusesNumbersOutsideTheList) {
@@ -216,7 +216,7 @@ TEST(LevelList, ReadsLevelsAndRefusesNumbersOutsideTheList) {
 
 TEST(LevelList, MalformedListsNameTheFileAndTheLevel) {
   std::string tooMany = R"({"levelModels":[)";
-  for (std::size_t i = 0; i <= Content::kMaxLevels; ++i)
+  for (std::size_t i = 0; i <= content::kMaxLevels; ++i)
     tooMany += R"({"letters":["A","T"],"phrases":[2]},)";
   tooMany.back() = ']';
   tooMany += "}";
@@ -234,7 +234,7 @@ TEST(LevelList, MalformedListsNameTheFileAndTheLevel) {
   };
   for (const auto& [text, needle] : cases) {
     try {
-      Content::ParseLevelList(text, "wengine.json");
+      content::ParseLevelList(text, "wengine.json");
       ADD_FAILURE() << text;
     } catch (const std::exception& e) {
       EXPECT_NE(std::string(e.what()).find("wengine.json"), std::string::npos) << e.what();
@@ -268,21 +268,21 @@ TEST(LevelRules, EveryProblemThatKeepsALevelFromBeingWon) {
        {"asks for 10000 words, more than the 32 a level shows"}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Content::LevelProblems(c.level), c.problems)
+    EXPECT_EQ(content::LevelProblems(c.level), c.problems)
         << c.level.letters.size() << " letters, " << c.level.phrases.size() << " words";
 }
 
 TEST(LevelRules, TheDictionaryMustGiveEveryWordALevelAsksFor) {
   // "cat" and "CAT" are one word; "it's" and the two-T word cannot be spelled from one T.
-  const std::vector<WordModel> dictionary = {{"cat", ""}, {"CAT", ""},  {"Act", ""},
-                                             {"at", ""},  {"it's", ""}, {"tact", ""}};
+  const std::vector<content::WordModel> dictionary = {{"cat", ""}, {"CAT", ""},  {"Act", ""},
+                                                      {"at", ""},  {"it's", ""}, {"tact", ""}};
   const Brisola::LevelModel level{{"C", "A", "T"}, {2, 3, 3}};
-  EXPECT_EQ(Content::WordsSpelled(level, dictionary), (std::map<int, int>{{2, 1}, {3, 2}}));
-  EXPECT_NO_THROW(Content::CheckWinnable(level, 2, "wengine.json", dictionary, "dictionary.json"));
+  EXPECT_EQ(content::WordsSpelled(level, dictionary), (std::map<int, int>{{2, 1}, {3, 2}}));
+  EXPECT_NO_THROW(content::CheckWinnable(level, 2, "wengine.json", dictionary, "dictionary.json"));
 
   struct Case {
     Brisola::LevelModel level;
-    std::vector<WordModel> dictionary;
+    std::vector<content::WordModel> dictionary;
     const char* error;
   };
   const Case cases[] = {
@@ -298,7 +298,7 @@ TEST(LevelRules, TheDictionaryMustGiveEveryWordALevelAsksFor) {
   };
   for (const Case& c : cases) {
     try {
-      Content::CheckWinnable(c.level, 2, "wengine.json", c.dictionary, "dictionary.json");
+      content::CheckWinnable(c.level, 2, "wengine.json", c.dictionary, "dictionary.json");
       ADD_FAILURE() << c.error;
     } catch (const platform::json::JsonError& e) {
       EXPECT_EQ(std::string(e.what()), c.error);
@@ -374,20 +374,20 @@ TEST(LevelList, ReadsAsTheRecordReaderDoes) {
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text.substr(0, 80));
-    std::optional<LevelModels> expected;
+    std::optional<content::LevelModels> expected;
     try {
-      expected = platform::json::Parse<LevelModels>(text, "wengine.json");
+      expected = platform::json::Parse<content::LevelModels>(text, "wengine.json");
     } catch (const std::exception&) {
     }
     const bool accepted =
         expected && !expected->levelModels.empty() &&
         std::all_of(expected->levelModels.begin(), expected->levelModels.end(),
-                    [](const auto& level) { return Content::LevelProblems(level).empty(); });
+                    [](const auto& level) { return content::LevelProblems(level).empty(); });
     if (!accepted) {
-      EXPECT_THROW(Content::ParseLevelList(text, "wengine.json"), std::exception);
+      EXPECT_THROW(content::ParseLevelList(text, "wengine.json"), std::exception);
       continue;
     }
-    const LevelModels read = Content::ParseLevelList(text, "wengine.json");
+    const content::LevelModels read = content::ParseLevelList(text, "wengine.json");
     ASSERT_EQ(read.levelModels.size(), expected->levelModels.size());
     for (std::size_t i = 0; i < read.levelModels.size(); ++i) {
       EXPECT_EQ(read.levelModels[i].letters, expected->levelModels[i].letters) << "level " << i + 1;
@@ -407,22 +407,22 @@ TEST(SeasonListAsset, CountsBeyondAMapAreRefusedWithTheirKey) {
   };
   for (const auto& [text, error] : cases) {
     try {
-      SeasonList::ParseAsset(text, "SeasonList.json");
+      content::SeasonList::ParseAsset(text, "SeasonList.json");
       ADD_FAILURE() << text;
     } catch (const platform::json::JsonError& e) {
       EXPECT_EQ(std::string(e.what()), error);
     }
   }
-  EXPECT_EQ(
-      SeasonList::ParseAsset(R"({"seasonCount":1000,"levelInSeasonCount":100})", "s").seasonCount,
-      1000);
+  EXPECT_EQ(content::SeasonList::ParseAsset(R"({"seasonCount":1000,"levelInSeasonCount":100})", "s")
+                .seasonCount,
+            1000);
 }
 
 // The game never writes "seasonCount": a stored count no map could hold is reported and the
 // shipped seasons are kept, instead of a list of two billion seasons on every start.
 TEST(LevelData, AStoredSeasonCountBeyondTheLimitIsReportedAndIgnored) {
   platform::SqliteKeyValueStore store(":memory:");
-  SeasonList seasons = SixPerSeason(store, 3);
+  content::SeasonList seasons = SixPerSeason(store, 3);
   for (const int stored : {2147483647, 1001, -5}) {
     store.SetInt("seasonCount", stored);
     testing::internal::CaptureStderr();
@@ -441,7 +441,7 @@ TEST(LevelData, AStoredSeasonCountBeyondTheLimitIsReportedAndIgnored) {
 TEST(SeasonListAsset, LoadsAndRejectsEmptyCounts) {
   platform::SqliteKeyValueStore store(":memory:");
   platform::Resources resources(kFixtures, nullptr);
-  SeasonList seasons = SeasonList::Load(resources, store);
+  content::SeasonList seasons = content::SeasonList::Load(resources, store);
   EXPECT_EQ(seasons.GetLevelCount(), 6);
   EXPECT_EQ(seasons.SeasonCount(), 2);
 }

@@ -65,12 +65,13 @@ TEST(Texts, EveryKeyOfTheTableIsUsedAndEveryUsedKeyIsInIt) {
 }
 
 TEST(Texts, FillPutsEachValueAtItsMark) {
-  EXPECT_EQ(Texts::Fill(Texts::Key::PartOf, {"13", "3660"}), "13 از 3660");
+  EXPECT_EQ(events::Texts::Fill(events::Texts::Key::PartOf, {"13", "3660"}), "13 از 3660");
   // A value short leaves its mark showing rather than dropping words.
-  EXPECT_EQ(Texts::Fill(Texts::Key::PartOf, {"13"}), "13 از {1}");
+  EXPECT_EQ(events::Texts::Fill(events::Texts::Key::PartOf, {"13"}), "13 از {1}");
   // Every mark of the table is one Fill knows: none is left when values are given.
-  for (int key = 0; key < static_cast<int>(Texts::Key::Count); ++key) {
-    const std::string text = Texts::Fill(static_cast<Texts::Key>(key), {"a", "b", "c"});
+  for (int key = 0; key < static_cast<int>(events::Texts::Key::Count); ++key) {
+    const std::string text =
+        events::Texts::Fill(static_cast<events::Texts::Key>(key), {"a", "b", "c"});
     EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << key << ": " << text;
   }
 }

@@ -44,7 +44,7 @@ class HintSequences : public play_test::PlayFixture {
   template <class T>
   void Buy(T& hint, const std::string& letters) {
     if (letters.size() <= 6) {
-      if (!plain) plain.emplace(DictionaryData::GetWordModels());
+      if (!plain) plain.emplace(content::DictionaryData::GetWordModels());
       const auto expected = plain->Find(letters, [&](const std::string& w) {
         return hint.CheckLetters(w) && hint.CheckCondition(w);
       });
@@ -58,8 +58,8 @@ class HintSequences : public play_test::PlayFixture {
   std::vector<std::string> Spellable(const std::string& letters,
                                      const std::vector<std::int32_t>& phrases) {
     std::vector<std::string> out;
-    for (const WordModel& entry : DictionaryData::GetWordModels()) {
-      const std::string w = DictionaryIndex::ToUpper(entry.english);
+    for (const content::WordModel& entry : content::DictionaryData::GetWordModels()) {
+      const std::string w = content::DictionaryIndex::ToUpper(entry.english);
       if (std::find(phrases.begin(), phrases.end(), static_cast<int>(w.size())) == phrases.end())
         continue;
       bool fits = true;
@@ -73,13 +73,13 @@ class HintSequences : public play_test::PlayFixture {
 
   bool Won(std::size_t rows) {
     if (Found().size() != rows) return false;
-    for (AnswerSymbolGroup* row : Rows())
+    for (play::AnswerSymbolGroup* row : Rows())
       if (!row->IsAnswered()) return false;
     return true;
   }
 
   ShippedContent shipped;
-  const LevelModels& levels = shipped.levels;
+  const content::LevelModels& levels = shipped.levels;
   std::optional<PlainWordSearch> plain;
 };
 

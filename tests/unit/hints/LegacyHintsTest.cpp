@@ -9,6 +9,7 @@
 #include "board/SymbolPositionChanger.h"
 #include "coins/PopupLowMoney.h"
 #include "coins/ResourceManager.h"
+#include "content/LevelMapData.h"
 #include "events/BoardEvents.h"
 #include "events/HintEvents.h"
 #include "events/PlayEvents.h"
@@ -19,7 +20,6 @@
 #include "hints/HintShowAnswerComplete.h"
 #include "hints/HintShowPartOfText.h"
 #include "hints/HintShowText.h"
-#include "content/LevelMapData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -31,9 +31,9 @@
 #include "scenes/LegacyHintMaterial.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
-#include "unit/TestFolder.h"
 #include "support/PlayFixture.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class LegacyHints : public play_test::PlayFixture {
   void SetUp() override {
     PlayFixture::SetUp();
     levelHooks.legacyHintsFrom = kStartLevel;
-    levelHooks.legacyHintsBuilt = [this](const LegacyHintMaterial::LegacyHints& built) {
+    levelHooks.legacyHintsBuilt = [this](const scenes::LegacyHintMaterial::LegacyHints& built) {
       hints = built;
     };
     Count<GameEvents::ShowText>();
@@ -82,21 +82,21 @@ class LegacyHints : public play_test::PlayFixture {
   void Prepare(int coins, int lastLevel) {
     LeaveLevel();
     store->SetInt("coin", coins);
-    store->SetInt(LevelMapData::LastUnlockedLevelNumberKey, lastLevel);
+    store->SetInt(content::LevelMapData::LastUnlockedLevelNumberKey, lastLevel);
   }
 
-  std::vector<HintButtonBase*> Buttons() const {
+  std::vector<hints::HintButtonBase*> Buttons() const {
     return {hints.showText, hints.showPartOfText, hints.showAnswerComplete};
   }
-  int Coins() { return scene().Resolve<ResourceManager>().GetCoinValue(); }
+  int Coins() { return scene().Resolve<coins::ResourceManager>().GetCoinValue(); }
   platform::GameObject* Find(const char* name) {
     return engine->scenes().ActiveScene()->FindDeep(name);
   }
-  PopupLowMoney* Popup() {
+  coins::PopupLowMoney* Popup() {
     platform::GameObject* root = engine->scenes().ActiveScene()->FindRoot("PopupLowMoney");
-    return root ? root->GetComponentInChildren<PopupLowMoney>(true) : nullptr;
+    return root ? root->GetComponentInChildren<coins::PopupLowMoney>(true) : nullptr;
   }
-  bool FreeFlag(const HintButtonBase& button) { return store->GetBool(button.adName, true); }
+  bool FreeFlag(const hints::HintButtonBase& button) { return store->GetBool(button.adName, true); }
   bool TilesPicking() {
     bool all = true;
     for (char letter : std::string("CATDOG")) all = all && Tile(letter)->hintClicked;
@@ -115,7 +115,7 @@ class LegacyHints : public play_test::PlayFixture {
     }
   }
 
-  LegacyHintMaterial::LegacyHints hints;
+  scenes::LegacyHintMaterial::LegacyHints hints;
   std::map<std::string, int> fired;
   std::vector<GameEvents::ShowPartOfText> partOfText;
   std::vector<int> shownPrices;
@@ -153,7 +153,7 @@ TEST_F(LegacyHints, ButtonsExistFromTheirStartLevelFreeOnceThere) {
 
 TEST_F(LegacyHints, FirstFreeUseStoresItsFlagThenUsesTheHint) {
   Start(200, kStartLevel);
-  HintShowText& showText = *hints.showText;
+  hints::HintShowText& showText = *hints.showText;
   ASSERT_TRUE(FreeFlag(showText));
 
   Find("HintShowText")->GetComponent<platform::Button>()->Click();
@@ -192,7 +192,7 @@ TEST_F(LegacyHints, WonLevelAndFalseConditionIgnorePresses) {
 
 TEST_F(LegacyHints, TooFewCoinsOpenThePopupEnoughCoinsChargeNothing) {
   Start(200, kStartLevel + 1);
-  auto& coins = scene().Resolve<ResourceManager>();
+  auto& coins = scene().Resolve<coins::ResourceManager>();
   struct Case {
     int balance;
     bool popup;
@@ -230,7 +230,7 @@ TEST_F(LegacyHints, ShortOfCoinsAtStartOneButtonIsVideoMarked) {
     platform::Random::Seed(SeedDrawing(1, 3));
     Frames(2);
     for (int i = 0; i < 3; ++i) {
-      HintButtonBase& button = *Buttons()[static_cast<std::size_t>(i)];
+      hints::HintButtonBase& button = *Buttons()[static_cast<std::size_t>(i)];
       const bool drawn = c.marked && i == 1;
       EXPECT_EQ(button.IsVideoMarked(), drawn) << i;
       EXPECT_EQ(button.VideoIconShowing(), drawn && c.iconShows) << i;
@@ -261,16 +261,16 @@ TEST_F(LegacyHints, VideoMarkedButtonDoesNothingWhileItsIconShows) {
 
 TEST_F(LegacyHints, MarkingStaysAsDecidedWhenTheBalanceChanges) {
   Start(70, kStartLevel + 1);
-  scene().Resolve<ResourceManager>().ChangeCoin(-60, false, "test");
+  scene().Resolve<coins::ResourceManager>().ChangeCoin(-60, false, "test");
   Frames(1);
-  for (HintButtonBase* button : Buttons()) EXPECT_FALSE(button->IsVideoMarked());
+  for (hints::HintButtonBase* button : Buttons()) EXPECT_FALSE(button->IsVideoMarked());
 }
 
 TEST_F(LegacyHints, PulseScalesTheDrawnButtonThreeTimes) {
   Start(200, kStartLevel + 1);
   platform::Random::Seed(SeedDrawing(1, 3));
   hints.manager->PlayRandomHintAnimation();
-  const auto scale = [](HintButtonBase* b) { return b->transform().LocalScale().x; };
+  const auto scale = [](hints::HintButtonBase* b) { return b->transform().LocalScale().x; };
 
   Wait(0.2f);
   EXPECT_GT(scale(hints.showPartOfText), 1.0f);
@@ -292,13 +292,13 @@ TEST_F(LegacyHints, PulseScalesTheDrawnButtonThreeTimes) {
 TEST_F(LegacyHints, PartOfTextPanelClosesOnAPickedTile) {
   Start(200, kStartLevel);
   Find("HintShowPartOfText")->GetComponent<platform::Button>()->Click();
-  HintPanel* panel = hints.showPartOfText->InstanceOfPanel();
+  hints::HintPanel* panel = hints.showPartOfText->InstanceOfPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->gameObject().parent(), engine->scenes().ActiveScene()->FindRoot("Canvas"));
   EXPECT_TRUE(panel->panel->gameObject().activeInHierarchy());
   EXPECT_EQ(panel->Coin(), 0) << "the free use";
   EXPECT_EQ(Fired<GameEvents::ClearButtonClick>(), 1);
-  Wait(HintShowPartOfText::kPickDelay - 0.05f);
+  Wait(hints::HintShowPartOfText::kPickDelay - 0.05f);
   EXPECT_TRUE(partOfText.empty()) << "the tiles wait for the panel";
 
   Wait(0.1f);
@@ -317,8 +317,8 @@ TEST_F(LegacyHints, PartOfTextPanelClosesOnAPickedTile) {
 TEST_F(LegacyHints, PartOfTextPanelCancelGivesTheHintUp) {
   Start(200, kStartLevel);
   hints.showPartOfText->Click();
-  Wait(HintShowPartOfText::kPickDelay + 0.1f);
-  HintPanel* panel = hints.showPartOfText->InstanceOfPanel();
+  Wait(hints::HintShowPartOfText::kPickDelay + 0.1f);
+  hints::HintPanel* panel = hints.showPartOfText->InstanceOfPanel();
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(TilesPicking());
 
@@ -362,7 +362,7 @@ TEST_F(LegacyHints, ShowTextTurnsOffOnceEveryRowIsFoundOrTranslated) {
     EXPECT_EQ(hints.showText->IsDisabled(), c.disabled);
     EXPECT_EQ(hints.showText->hintButton->interactable(), !c.disabled);
     if (c.disabled) {
-      EXPECT_EQ(hints.showText->buttonBackground->color(), Theme::kDisabled);
+      EXPECT_EQ(hints.showText->buttonBackground->color(), scenes::Theme::kDisabled);
     }
   }
 }
@@ -374,10 +374,11 @@ TEST_F(LegacyHints, FifthWrongAnswerOfTheLevelIsAnnounced) {
   Submit("TOD");
   Submit("COD");
   EXPECT_EQ(Fired<GameEvents::ShowAdIconInAnswer>(), 1);
-  EXPECT_EQ(scene().Resolve<HintByWrongAnswer>().WrongCount(), 6);
+  EXPECT_EQ(scene().Resolve<hints::HintByWrongAnswer>().WrongCount(), 6);
 
   Start(200, kStartLevel);
-  EXPECT_EQ(scene().Resolve<HintByWrongAnswer>().WrongCount(), 0) << "every level starts afresh";
+  EXPECT_EQ(scene().Resolve<hints::HintByWrongAnswer>().WrongCount(), 0)
+      << "every level starts afresh";
 }
 
 }  // namespace
@@ -421,11 +422,11 @@ TEST_F(ShippedLegacyHints, ButtonsAreGoneOnceALevelStartsEvenForAPlayerWhoWonThe
   Open();
   Play(1);
   ExpectNoLegacyButton();
-  const auto levels = static_cast<int>(Scene().Resolve<LevelModels>().levelModels.size());
+  const auto levels = static_cast<int>(Scene().Resolve<content::LevelModels>().levelModels.size());
   CloseGame();
 
   Open([levels](platform::IKeyValueStore& values) {
-    values.SetInt(LevelMapData::LastUnlockedLevelNumberKey, levels + 1);
+    values.SetInt(content::LevelMapData::LastUnlockedLevelNumberKey, levels + 1);
     values.SetInt("coin", 10);  // short of coins: the manager would mark one for a video
   });
   Play(levels);

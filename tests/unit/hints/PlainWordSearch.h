@@ -17,7 +17,7 @@ namespace Brisola::Hint {
 // which answers as walking the whole list does.)
 class PlainWordSearch {
  public:
-  explicit PlainWordSearch(const std::vector<WordModel>& dictionary) : index(dictionary) {}
+  explicit PlainWordSearch(const std::vector<content::WordModel>& dictionary) : index(dictionary) {}
 
   std::optional<std::string> Find(std::string_view letters,
                                   const WordSearch::Condition& condition) const {
@@ -52,7 +52,7 @@ class PlainWordSearch {
     return true;
   }
 
-  DictionaryIndex index;
+  content::DictionaryIndex index;
 };
 
 }  // namespace Brisola::Hint

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "coins/ResourceManager.h"
+#include "content/LevelMapData.h"
 #include "events/CoinEvents.h"
 #include "hints/SkipPanel.h"
-#include "content/LevelMapData.h"
 #include "platform/core/Scene.h"
 #include "platform/store/Files.h"
 #include "platform/store/KeyValueStore.h"
@@ -28,11 +28,12 @@ class SkipLevel : public play_test::PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    engine->resources().AddSprite(SkipMaterial::kPicture, std::make_shared<platform::Sprite>());
+    engine->resources().AddSprite(scenes::SkipMaterial::kPicture,
+                                  std::make_shared<platform::Sprite>());
     engine->scenes().Register(
         LevelMap::LevelDataHandler::NewModelSceneName, [this](platform::SceneContext& context) {
           BuildLevel(context);
-          context.scene().FindRoot("SkipCanvas")->GetComponent<SkipPanel>()->offerVideo =
+          context.scene().FindRoot("SkipCanvas")->GetComponent<hints::SkipPanel>()->offerVideo =
               offerVideo;
         });
   }
@@ -40,7 +41,7 @@ class SkipLevel : public play_test::PlayFixture {
   // Level `level` opened by a player whose newest level is `newest`.
   void Play(int level, std::vector<std::int32_t> phrases, int coins, int newest) {
     store->SetInt("coin", coins);
-    store->SetInt(LevelMapData::LastUnlockedLevelNumberKey, newest);
+    store->SetInt(content::LevelMapData::LastUnlockedLevelNumberKey, newest);
     store->Save();
     OpenLevel(level, std::move(phrases));
     Wait(0.3f);
@@ -49,8 +50,11 @@ class SkipLevel : public play_test::PlayFixture {
   platform::GameObject* Node(const char* name) {
     return engine->scenes().ActiveScene()->FindDeep(name);
   }
-  SkipPanel& Panel() {
-    return *engine->scenes().ActiveScene()->FindRoot("SkipCanvas")->GetComponent<SkipPanel>();
+  hints::SkipPanel& Panel() {
+    return *engine->scenes()
+                .ActiveScene()
+                ->FindRoot("SkipCanvas")
+                ->GetComponent<hints::SkipPanel>();
   }
   void Press(const char* name) {
     Node(name)->GetComponent<platform::Button>()->Click();
@@ -71,12 +75,13 @@ class SkipLevel : public play_test::PlayFixture {
     return platform::SqliteKeyValueStore(dir / "player.db").GetInt(key, fallback);
   }
   std::string RecordOnDisk(int level) {
-    platform::NamedStore raw(dir / "player.db", LevelSaveLoader::FileName);
-    return raw.Get(LevelSaveLoader::LevelKey(level)).value_or("<none>");
+    platform::NamedStore raw(dir / "player.db", play::LevelSaveLoader::FileName);
+    return raw.Get(play::LevelSaveLoader::LevelKey(level)).value_or("<none>");
   }
   std::vector<std::string> Collection() {
     std::vector<std::string> out;
-    for (const Word& w : project().Resolve<FoundWordManager>().GetFromFile()) out.push_back(w.name);
+    for (const events::Word& w : project().Resolve<words::FoundWordManager>().GetFromFile())
+      out.push_back(w.name);
     return out;
   }
 
@@ -128,7 +133,8 @@ TEST_F(SkipLevel, AfterTheWinTheControlOpensNothing) {
   EXPECT_FALSE(PopupShown());
   Panel().SkipLevel();
   EXPECT_EQ(OnDisk("coin", 0), 500);
-  EXPECT_EQ(OnDisk(LevelMapData::LastUnlockedLevelNumberKey, 0), 3) << "the win's unlock alone";
+  EXPECT_EQ(OnDisk(content::LevelMapData::LastUnlockedLevelNumberKey, 0), 3)
+      << "the win's unlock alone";
 }
 
 TEST_F(SkipLevel, ClosingPutsThePanelBackForTheNextOpening) {
@@ -138,7 +144,7 @@ TEST_F(SkipLevel, ClosingPutsThePanelBackForTheNextOpening) {
   platform::GameObject* box = Node("SkipBox");
   const platform::Vec3 place = box->transform().Position();
   auto* dim = Node("SkipPanel")->GetComponent<platform::Graphic>();
-  EXPECT_FLOAT_EQ(dim->alpha(), SkipPanel::kBackgroundAlpha);
+  EXPECT_FLOAT_EQ(dim->alpha(), hints::SkipPanel::kBackgroundAlpha);
 
   Press("SkipCloseButton");
   Wait(0.3f);
@@ -147,7 +153,7 @@ TEST_F(SkipLevel, ClosingPutsThePanelBackForTheNextOpening) {
   Wait(0.3f);
   EXPECT_FALSE(Panel().IsOpen());
   EXPECT_EQ(box->transform().Position(), place);
-  EXPECT_FLOAT_EQ(dim->alpha(), SkipPanel::kBackgroundAlpha);
+  EXPECT_FLOAT_EQ(dim->alpha(), hints::SkipPanel::kBackgroundAlpha);
 
   Press("SkipButton");
   Wait(0.7f);
@@ -167,9 +173,9 @@ TEST_F(SkipLevel, SkippingTheNewestLevelOpensTheNextWithoutReward) {
   EXPECT_EQ(SceneLevel(), 5) << "the next level opened";
   EXPECT_EQ(handler().Data().LevelNumber, 5);
   EXPECT_EQ(OnDisk("coin", 0), 380);
-  EXPECT_EQ(OnDisk(ResourceManager::PendingKey, 0), 0) << "no first-win reward";
-  EXPECT_EQ(OnDisk(LevelMapData::LastUnlockedLevelNumberKey, 0), 5);
-  EXPECT_EQ(OnDisk(LevelMapData::SelectedLevelNumberKey, 0), 5);
+  EXPECT_EQ(OnDisk(coins::ResourceManager::PendingKey, 0), 0) << "no first-win reward";
+  EXPECT_EQ(OnDisk(content::LevelMapData::LastUnlockedLevelNumberKey, 0), 5);
+  EXPECT_EQ(OnDisk(content::LevelMapData::SelectedLevelNumberKey, 0), 5);
   EXPECT_EQ(RecordOnDisk(4), kWiped);
   EXPECT_EQ(Collection(), (std::vector<std::string>{"cat"})) << "no word found by the skip";
 
@@ -199,7 +205,7 @@ TEST_F(SkipLevel, TheChargeTheUnlockAndTheWipeReachTheDiskTogether) {
     Play(c.level, {3, 3, 4}, 500, c.newest);
     Submit("CAT");
     const std::string progress = RecordOnDisk(c.level);
-    const int selected = OnDisk(LevelMapData::SelectedLevelNumberKey, 0);
+    const int selected = OnDisk(content::LevelMapData::SelectedLevelNumberKey, 0);
     Press("SkipButton");
     Wait(0.7f);
 
@@ -207,8 +213,8 @@ TEST_F(SkipLevel, TheChargeTheUnlockAndTheWipeReachTheDiskTogether) {
     std::string recordDuring;
     const auto probe = bus().Subscribe<GameEvents::UpdateCoin>(this, [&] {
       coinDuring = OnDisk("coin", 0);
-      unlockedDuring = OnDisk(LevelMapData::LastUnlockedLevelNumberKey, 0);
-      selectedDuring = OnDisk(LevelMapData::SelectedLevelNumberKey, 0);
+      unlockedDuring = OnDisk(content::LevelMapData::LastUnlockedLevelNumberKey, 0);
+      selectedDuring = OnDisk(content::LevelMapData::SelectedLevelNumberKey, 0);
       recordDuring = RecordOnDisk(c.level);
     });
     Node("SkipCoinButton")->GetComponent<platform::Button>()->Click();
@@ -219,9 +225,9 @@ TEST_F(SkipLevel, TheChargeTheUnlockAndTheWipeReachTheDiskTogether) {
     EXPECT_EQ(selectedDuring, selected);
     EXPECT_EQ(recordDuring, progress);
     EXPECT_EQ(OnDisk("coin", 0), 380);
-    EXPECT_EQ(OnDisk(LevelMapData::LastUnlockedLevelNumberKey, 0),
+    EXPECT_EQ(OnDisk(content::LevelMapData::LastUnlockedLevelNumberKey, 0),
               c.level == c.newest ? c.newest + 1 : c.newest);
-    EXPECT_EQ(OnDisk(LevelMapData::SelectedLevelNumberKey, 0), c.level + 1);
+    EXPECT_EQ(OnDisk(content::LevelMapData::SelectedLevelNumberKey, 0), c.level + 1);
     EXPECT_EQ(RecordOnDisk(c.level), kWiped);
     Frames(1);
     LeaveLevel();
@@ -250,7 +256,7 @@ TEST_F(SkipLevel, OnlyTheNewestLevelOffersASkip) {
     Frames(2);
     EXPECT_EQ(SceneLevel(), c.level);
     EXPECT_EQ(OnDisk("coin", 0), 500);
-    EXPECT_EQ(OnDisk(LevelMapData::LastUnlockedLevelNumberKey, 0), c.newest);
+    EXPECT_EQ(OnDisk(content::LevelMapData::LastUnlockedLevelNumberKey, 0), c.newest);
     LeaveLevel();
   }
 }
@@ -267,7 +273,7 @@ TEST_F(SkipLevel, ADoublePressChargesOnce) {
   Frames(1);
   EXPECT_EQ(SceneLevel(), 3);
   EXPECT_EQ(OnDisk("coin", 0), 180);
-  EXPECT_EQ(OnDisk(LevelMapData::LastUnlockedLevelNumberKey, 0), 3);
+  EXPECT_EQ(OnDisk(content::LevelMapData::LastUnlockedLevelNumberKey, 0), 3);
   EXPECT_EQ(analytics->Named("spend_virtual_currency").size(), 1u);
 }
 

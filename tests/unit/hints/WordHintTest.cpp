@@ -37,23 +37,23 @@ class WordHints : public play_test::PlayFixture {
     hint.button->Click();
     Frames(1);
   }
-  int Coins() { return project().Resolve<ResourceManager>().GetCoinValue(); }
+  int Coins() { return project().Resolve<coins::ResourceManager>().GetCoinValue(); }
   bool PopupShown() { return engine->scenes().ActiveScene()->FindRoot("PopupLowMoney") != nullptr; }
   // Each row's cells ('.' for a hidden one), then "~meaning" when a translation shows.
   std::vector<std::string> Shown() {
     std::vector<std::string> out;
-    for (AnswerSymbolGroup* row : Rows()) {
+    for (play::AnswerSymbolGroup* row : Rows()) {
       std::string s;
-      for (AnswerSymbol* cell : row->Images())
+      for (play::AnswerSymbol* cell : row->Images())
         s += cell->HasPicture() && !cell->Letter().empty() ? cell->Letter() : ".";
       if (row->Label()) s += "~" + row->Label()->_text->text();
       out.push_back(s);
     }
     return out;
   }
-  std::string Letters(const SaveWordList& list) {
+  std::string Letters(const content::SaveWordList& list) {
     std::string s;
-    for (const SaveWordModel& e : list)
+    for (const events::SaveWordModel& e : list)
       s += e.word + ":" + std::to_string(e.completedLetters) + " ";
     return s;
   }
@@ -179,7 +179,7 @@ TEST_F(WordHints, ARowClaimedByTwoHintsTakesEitherWord) {
     SCOPED_TRACE(typed);
     Play(std::string(typed) == "ACT" ? 2 : 3, {3});
     scene().Resolve<platform::SignalBus>().Fire(
-        GameEvents::SubmitLetterHint{SaveWordModel{1, "ACT"}});
+        GameEvents::SubmitLetterHint{events::SaveWordModel{1, "ACT"}});
     Press(Translation());
     Wait(1);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"A..~گربه"})) << "CAT's meaning on ACT's row";

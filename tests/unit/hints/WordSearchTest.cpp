@@ -20,8 +20,8 @@ using Brisola::Hint::WordSearch;
 using Condition = WordSearch::Condition;
 using Brisola::Hint::PlainWordSearch;
 
-std::vector<WordModel> Words(std::initializer_list<const char*> english) {
-  std::vector<WordModel> out;
+std::vector<content::WordModel> Words(std::initializer_list<const char*> english) {
+  std::vector<content::WordModel> out;
   for (const char* e : english) out.push_back({e, "x"});
   return out;
 }
@@ -33,7 +33,7 @@ bool Any(const std::string&) {
 struct Case {
   const char* name;
   std::string letters;
-  std::vector<WordModel> dictionary;
+  std::vector<content::WordModel> dictionary;
   Condition condition;
   std::optional<std::string> expected;
 };
@@ -87,7 +87,7 @@ TEST(WordSearch, RandomSmallLevelsMatchThePlainSearch) {
     std::string letters;
     const int n = 1 + static_cast<int>(rng() % 6);
     for (int i = 0; i < n; ++i) letters += pool[rng() % pool.size()];
-    std::vector<WordModel> dictionary;
+    std::vector<content::WordModel> dictionary;
     const int entries = static_cast<int>(rng() % 40);
     for (int i = 0; i < entries; ++i) {
       std::string w;
@@ -109,9 +109,10 @@ TEST(WordSearch, RandomSmallLevelsMatchThePlainSearch) {
 
 TEST(WordSearch, ShippedLevelsMatchThePlainSearch) {
   platform::Resources shipped(std::string(QW_SOURCE_DIR) + "/resources", nullptr);
-  const LevelModels levels = Content::ParseLevelList(shipped.LoadText("wengine"), "wengine.json");
-  const std::vector<WordModel> dictionary =
-      DictionaryData::Parse(shipped.LoadText("dictionary"), "dictionary.json");
+  const content::LevelModels levels =
+      content::ParseLevelList(shipped.LoadText("wengine"), "wengine.json");
+  const std::vector<content::WordModel> dictionary =
+      content::DictionaryData::Parse(shipped.LoadText("dictionary"), "dictionary.json");
   const WordSearch fast(dictionary);
   const PlainWordSearch plain(dictionary);
   const Condition atLeastFour = [](const std::string& w) { return w.size() >= 4; };

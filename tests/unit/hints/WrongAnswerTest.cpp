@@ -15,7 +15,7 @@ namespace {
 class WrongAnswers : public ::testing::Test {
  protected:
   void SetUp() override {
-    DeclareGameEvents(bus);
+    events::DeclareGameEvents(bus);
     counter.Initialize();
     bus.Subscribe<GameEvents::ShowAdIconInAnswer>(this, std::function<void()>([this] { ++shown; }));
   }
@@ -24,7 +24,7 @@ class WrongAnswers : public ::testing::Test {
   }
 
   platform::SignalBus bus;
-  HintByWrongAnswer counter{bus};
+  hints::HintByWrongAnswer counter{bus};
   int shown = 0;
 };
 

@@ -26,7 +26,7 @@
 class HttpFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Http::Reset();
+    services::Http::Reset();
     dir = FreshTestFolder("qw-http");
     WriteConfig(R"({"Headers": [{"Key": "X-Game", "Value": "quorvel"}], "Timout": 10})");
     app = std::make_unique<platform::DesktopApplication>(dir / "data");
@@ -38,7 +38,7 @@ class HttpFixture : public ::testing::Test {
   void TearDown() override {
     engine.reset();
     client.reset();
-    Http::Reset();
+    services::Http::Reset();
     std::filesystem::remove_all(dir);
   }
 
@@ -46,8 +46,8 @@ class HttpFixture : public ::testing::Test {
     platform::WriteFileAtomically(dir / "resources/HttpConfig.json", json);
   }
   void Install() {
-    Http::Install({client.get(), &engine->scenes().persistent(), &engine->project(),
-                   &engine->resources(), &images, &encoder, dir / "data"});
+    services::Http::Install({client.get(), &engine->scenes().persistent(), &engine->project(),
+                             &engine->resources(), &images, &encoder, dir / "data"});
   }
   // Frames until `done` holds; ten seconds at most.
   void RunUntil(const std::function<bool()>& done) {

@@ -15,13 +15,13 @@ class HttpFacade : public HttpFixture {
   std::vector<std::string> calls;
   bool finished = false;
 
-  CompleteHandler Complete(std::string name) {
-    return [this, name](const DownloadHandler& d) {
+  services::CompleteHandler Complete(std::string name) {
+    return [this, name](const services::DownloadHandler& d) {
       calls.push_back(name + ":" + d.text());
       finished = true;
     };
   }
-  ErrorHandler Error(std::string name) {
+  services::ErrorHandler Error(std::string name) {
     return [this, name](const std::string&, int code) {
       calls.push_back(name + ":" + std::to_string(code));
       finished = true;
@@ -31,15 +31,15 @@ class HttpFacade : public HttpFixture {
 
 TEST_F(HttpFacade, GetCarriesTheDefaultAndConfiguredHeadersAndAnswersOnTheMainThread) {
   server.Route("/version", {200, "{}", {}, 0, true});
-  Http::AddDefaultHeader("App-Version", "0.1.0");
-  Http::AddDefaultHeader("Device-Id", "device-1");
+  services::Http::AddDefaultHeader("App-Version", "0.1.0");
+  services::Http::AddDefaultHeader("Device-Id", "device-1");
   const auto mainThread = std::this_thread::get_id();
   std::optional<std::thread::id> answeredOn;
-  Http::AddDefaultComplete([&](const DownloadHandler& d) {
+  services::Http::AddDefaultComplete([&](const services::DownloadHandler& d) {
     answeredOn = std::this_thread::get_id();
     calls.push_back("default:" + d.text());
   });
-  Http::Get(server.Url("/version"), Complete("own"), Error("own"));
+  services::Http::Get(server.Url("/version"), Complete("own"), Error("own"));
   RunUntil([&] { return finished; });
 
   EXPECT_EQ(calls, (std::vector<std::string>{"default:{}", "own:{}"}));
@@ -56,8 +56,8 @@ TEST_F(HttpFacade, GetCarriesTheDefaultAndConfiguredHeadersAndAnswersOnTheMainTh
 TEST_F(HttpFacade, PostSendsJsonTypeAndTheBodyAsUtf8) {
   server.Route("/words", {200, "saved", {}, 0, true});
   const std::string body = R"({"word":"کتاب"})";
-  Http::Post(server.Url("/words"), body, Complete("own"), Error("own"),
-             HeaderMap{{"X-Extra", "1"}});
+  services::Http::Post(server.Url("/words"), body, Complete("own"), Error("own"),
+                       services::HeaderMap{{"X-Extra", "1"}});
   RunUntil([&] { return finished; });
 
   EXPECT_EQ(calls, (std::vector<std::string>{"own:saved"}));
@@ -72,14 +72,14 @@ TEST_F(HttpFacade, PostSendsJsonTypeAndTheBodyAsUtf8) {
 
 TEST_F(HttpFacade, FailuresReachEveryErrorHandlerInOrderAndNoSuccessHandler) {
   server.Route("/missing", {404, "nope", {}, 0, true});
-  Http::AddDefaultComplete(Complete("default"));
-  Http::AddDefaultError(Error("first"));
-  const int removed = Http::AddDefaultError(Error("removed"));
-  Http::AddDefaultError(Error("second"));
-  Http::RemoveDefaultError(removed);
-  Http::Get(server.Url("/missing"), Complete("own"), Error("own"));
+  services::Http::AddDefaultComplete(Complete("default"));
+  services::Http::AddDefaultError(Error("first"));
+  const int removed = services::Http::AddDefaultError(Error("removed"));
+  services::Http::AddDefaultError(Error("second"));
+  services::Http::RemoveDefaultError(removed);
+  services::Http::Get(server.Url("/missing"), Complete("own"), Error("own"));
   // Handlers added after the call do not reach it.
-  Http::AddDefaultError(Error("late"));
+  services::Http::AddDefaultError(Error("late"));
   RunUntil([&] { return calls.size() >= 3; });
   engine->Frame(1.0f / 60.0f);
   EXPECT_EQ(calls, (std::vector<std::string>{"first:404", "second:404", "own:404"}));
@@ -91,7 +91,7 @@ TEST_F(HttpFacade, ASlowAnswerTimesOutAfterTheConfiguredSeconds) {
   server.Route("/slow", {200, "late", {}, 3, true});
   std::string error;
   int code = -1;
-  Http::Get(server.Url("/slow"), Complete("own"), [&](const std::string& e, int c) {
+  services::Http::Get(server.Url("/slow"), Complete("own"), [&](const std::string& e, int c) {
     error = e;
     code = c;
   });
@@ -102,20 +102,21 @@ TEST_F(HttpFacade, ASlowAnswerTimesOutAfterTheConfiguredSeconds) {
 }
 
 TEST_F(HttpFacade, AHeaderGivenTwiceSendsNothing) {
-  Http::AddDefaultHeader("x-game", "again");  // the asset has X-Game
-  EXPECT_THROW(Http::Get(server.Url("/a"), Complete("own")), HttpError);
-  Http::ClearDefaultHeaders();
+  services::Http::AddDefaultHeader("x-game", "again");  // the asset has X-Game
+  EXPECT_THROW(services::Http::Get(server.Url("/a"), Complete("own")), services::HttpError);
+  services::Http::ClearDefaultHeaders();
   const struct {
     const char* method;
-    HeaderMap headers;
+    services::HeaderMap headers;
   } cases[] = {{"GET", {{"X-Game", "mine"}}},
                {"POST", {{"Content-Type", "text/plain"}}},
                {"POST", {{"Accept", "*/*"}}}};
   for (const auto& c : cases) {
     if (std::string(c.method) == "GET")
-      EXPECT_THROW(Http::Get(server.Url("/a"), {}, {}, c.headers), HttpError);
+      EXPECT_THROW(services::Http::Get(server.Url("/a"), {}, {}, c.headers), services::HttpError);
     else
-      EXPECT_THROW(Http::Post(server.Url("/a"), "{}", {}, {}, c.headers), HttpError);
+      EXPECT_THROW(services::Http::Post(server.Url("/a"), "{}", {}, {}, c.headers),
+                   services::HttpError);
   }
   for (int i = 0; i < 10; ++i) engine->Frame(1.0f / 60.0f);
   EXPECT_TRUE(server.Requests().empty());
@@ -124,12 +125,13 @@ TEST_F(HttpFacade, AHeaderGivenTwiceSendsNothing) {
 
 TEST_F(HttpFacade, AThrowingSuccessHandlerStopsTheRestOfThatRequestOnly) {
   server.Route("/a", {200, "x", {}, 0, true});
-  Http::AddDefaultComplete([](const DownloadHandler&) { throw std::runtime_error("broken"); });
-  Http::Get(server.Url("/a"), Complete("own"));
+  services::Http::AddDefaultComplete(
+      [](const services::DownloadHandler&) { throw std::runtime_error("broken"); });
+  services::Http::Get(server.Url("/a"), Complete("own"));
   RunUntil([&] { return client->Pending() == 0 && !server.Requests().empty(); });
   EXPECT_TRUE(calls.empty());
   Install();  // starts over without the broken handler
-  Http::Get(server.Url("/a"), Complete("next"));
+  services::Http::Get(server.Url("/a"), Complete("next"));
   RunUntil([&] { return finished; });
   EXPECT_EQ(calls, (std::vector<std::string>{"next:x"}));
 }
@@ -137,7 +139,7 @@ TEST_F(HttpFacade, AThrowingSuccessHandlerStopsTheRestOfThatRequestOnly) {
 TEST_F(HttpFacade, WithoutAClientRequestsFailAsOffline) {
   client.reset();
   Install();
-  Http::Get("http://127.0.0.1:1/never", Complete("own"), Error("own"));
+  services::Http::Get("http://127.0.0.1:1/never", Complete("own"), Error("own"));
   RunUntil([&] { return finished; });
   EXPECT_EQ(calls, (std::vector<std::string>{"own:0"}));
 }

@@ -23,9 +23,9 @@ class ImageCache : public HttpFixture {};
 TEST_F(ImageCache, TheFirstCallDownloadsAndStoresTheSecondSendsNothing) {
   server.Route("/pictures/a.png", {200, Png(3, 2), {}, 0, true});
   int defaults = 0;
-  Http::AddDefaultComplete([&](const DownloadHandler&) { ++defaults; });
+  services::Http::AddDefaultComplete([&](const services::DownloadHandler&) { ++defaults; });
   platform::SpritePtr first;
-  Http::GetTextureWithCache(
+  services::Http::GetTextureWithCache(
       server.Url("/pictures/a.png?size=2"), [&](platform::SpritePtr image) { first = image; },
       [](const std::string& e, int) { ADD_FAILURE() << e; });
   RunUntil([&] { return first != nullptr; });
@@ -36,7 +36,7 @@ TEST_F(ImageCache, TheFirstCallDownloadsAndStoresTheSecondSendsNothing) {
   EXPECT_EQ(defaults, 1);
 
   platform::SpritePtr second;
-  Http::GetTextureWithCache(
+  services::Http::GetTextureWithCache(
       server.Url("/pictures/a.png?size=2"), [&](platform::SpritePtr image) { second = image; },
       [](const std::string& e, int) { ADD_FAILURE() << e; });
   ASSERT_TRUE(second) << "a cached picture is handed over at once";
@@ -57,19 +57,20 @@ TEST_F(ImageCache, NamesFromTheAddressStayInsideTheCacheFolder) {
       {"http://h/a%20b<c>.png", "a20bc.png"},
       {"http://h/pictures/..", hashed + ".png"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Manager::CacheFileName(c.url), c.name) << c.url;
+  for (const auto& c : cases) EXPECT_EQ(services::Manager::CacheFileName(c.url), c.name) << c.url;
   for (const char* url : {"http://h/", "http://h/.", "http://h/?x=/y", "http://h/%%%"}) {
-    const std::string name = Manager::CacheFileName(url);
+    const std::string name = services::Manager::CacheFileName(url);
     EXPECT_EQ(name, platform::ToHex(platform::Sha1(url)) + ".png") << url;
   }
   const std::string longName = "http://h/" + std::string(300, 'a') + ".jpg";
-  EXPECT_EQ(Manager::CacheFileName(longName), platform::ToHex(platform::Sha1(longName)) + ".jpg");
+  EXPECT_EQ(services::Manager::CacheFileName(longName),
+            platform::ToHex(platform::Sha1(longName)) + ".jpg");
 
   // The player's own files sit beside the cache folder, never in it.
   platform::WriteFileAtomically(dir / "data/player.db", "the player's progress");
   server.Route("/player.db", {200, Png(1, 1), {}, 0, true});
   bool done = false;
-  Http::GetTextureWithCache(
+  services::Http::GetTextureWithCache(
       server.Url("/player.db"), [&](platform::SpritePtr) { done = true; },
       [](const std::string& e, int) { ADD_FAILURE() << e; });
   RunUntil([&] { return done; });
@@ -78,12 +79,13 @@ TEST_F(ImageCache, NamesFromTheAddressStayInsideTheCacheFolder) {
 }
 
 TEST_F(ImageCache, BadPicturesAndMissingHandlersFailClearly) {
-  EXPECT_THROW(Http::GetTextureWithCache(server.Url("/a.png"), [](platform::SpritePtr) {}, {}),
-               std::invalid_argument);
+  EXPECT_THROW(
+      services::Http::GetTextureWithCache(server.Url("/a.png"), [](platform::SpritePtr) {}, {}),
+      std::invalid_argument);
   // Bytes that are no picture reach the error handlers; a damaged cached file is fetched again.
   server.Route("/junk.png", {200, "not a picture", {}, 0, true});
   std::string error;
-  Http::GetTexture(
+  services::Http::GetTexture(
       server.Url("/junk.png"), [](platform::SpritePtr) { ADD_FAILURE() << "decoded junk"; },
       [&](const std::string& e, int) { error = e; });
   RunUntil([&] { return !error.empty(); });
@@ -91,12 +93,12 @@ TEST_F(ImageCache, BadPicturesAndMissingHandlersFailClearly) {
   platform::WriteFileAtomically(dir / "data/image-cache/c.png", "damaged");
   server.Route("/c.png", {200, Png(4, 4), {}, 0, true});
   platform::SpritePtr image;
-  Http::GetTextureWithCache(
+  services::Http::GetTextureWithCache(
       server.Url("/c.png"), [&](platform::SpritePtr i) { image = i; },
       [](const std::string& e, int) { ADD_FAILURE() << e; });
   RunUntil([&] { return image != nullptr; });
   EXPECT_EQ(image->bitmap->width, 4);
-  EXPECT_EQ(Manager::ConvertToTexture(dir / "data/image-cache/c.png")->bitmap->width, 4);
+  EXPECT_EQ(services::Manager::ConvertToTexture(dir / "data/image-cache/c.png")->bitmap->width, 4);
 }
 
 }  // namespace

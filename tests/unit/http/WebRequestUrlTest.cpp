@@ -27,10 +27,10 @@
 
 namespace {
 
-WebRequestUrl Urls(std::string download) {
-  WebRequestUrl urls;
-  urls.baseUrl = {{UrlMode::ApiBaseUrl, "https://api.example.org"},
-                  {UrlMode::DownloadUrl, std::move(download)}};
+services::WebRequestUrl Urls(std::string download) {
+  services::WebRequestUrl urls;
+  urls.baseUrl = {{services::UrlMode::ApiBaseUrl, "https://api.example.org"},
+                  {services::UrlMode::DownloadUrl, std::move(download)}};
   urls.urlPath = {{"version", "v/version.json"}, {"absolute", "/elsewhere"}};
   return urls;
 }
@@ -46,16 +46,16 @@ TEST(WebRequestUrl, JoinsBaseAndPathWithOneSlash) {
       {"https://dl.example.org/files", "absolute", "/elsewhere"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Urls(c.base).GeUrl(UrlMode::DownloadUrl, c.key), c.address) << c.base;
-  EXPECT_EQ(Urls("x").GeUrl(UrlMode::ApiBaseUrl, "version"),
+    EXPECT_EQ(Urls(c.base).GeUrl(services::UrlMode::DownloadUrl, c.key), c.address) << c.base;
+  EXPECT_EQ(Urls("x").GeUrl(services::UrlMode::ApiBaseUrl, "version"),
             "https://api.example.org/v/version.json");
 }
 
 TEST(WebRequestUrl, AMissingOrEmptyAddressIsAnErrorNamingIt) {
-  WebRequestUrl noDownload = Urls("");
+  services::WebRequestUrl noDownload = Urls("");
   noDownload.baseUrl.pop_back();
   const struct {
-    WebRequestUrl urls;
+    services::WebRequestUrl urls;
     const char* key;
     const char* names;
   } cases[] = {{noDownload, "version", "no DownloadUrl base"},
@@ -63,7 +63,7 @@ TEST(WebRequestUrl, AMissingOrEmptyAddressIsAnErrorNamingIt) {
                {Urls("https://dl.example.org"), "remote_config", "\"remote_config\""}};
   for (const auto& c : cases) {
     try {
-      c.urls.GeUrl(UrlMode::DownloadUrl, c.key);
+      c.urls.GeUrl(services::UrlMode::DownloadUrl, c.key);
       ADD_FAILURE() << "no error for " << c.names;
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(c.names), std::string::npos) << e.what();
@@ -73,11 +73,11 @@ TEST(WebRequestUrl, AMissingOrEmptyAddressIsAnErrorNamingIt) {
 
 TEST(WebRequestUrl, OnlyHttpAndHttpsServersAreAccepted) {
   for (const char* good : {"http://127.0.0.1:8080", "https://dl.example.org/base/", "HTTP://h"})
-    EXPECT_NO_THROW(WebRequestUrl::CheckServerUrl(good, "--server")) << good;
+    EXPECT_NO_THROW(services::WebRequestUrl::CheckServerUrl(good, "--server")) << good;
   for (const char* bad : {"ftp://h/x", "127.0.0.1:8080", "http://", "http:///path", "https://h/a b",
                           "file:///etc/passwd"}) {
     try {
-      WebRequestUrl::CheckServerUrl(bad, "QUORVEL_SERVER");
+      services::WebRequestUrl::CheckServerUrl(bad, "QUORVEL_SERVER");
       ADD_FAILURE() << "accepted " << bad;
     } catch (const std::invalid_argument& e) {
       EXPECT_EQ(std::string(e.what()).rfind("QUORVEL_SERVER: '", 0), 0u) << e.what();
@@ -91,7 +91,7 @@ class HttpInTheGame : public ::testing::Test {
   void Open(std::optional<std::string> server) {
     // The previous game's analytics writes from its own thread until it is gone.
     Close();
-    Http::Reset();
+    services::Http::Reset();
     dir = FreshTestFolder("qw-http-game");
     app = std::make_unique<platform::DesktopApplication>(dir);
     platform::Prefs::Install(&store.Values());
@@ -99,13 +99,13 @@ class HttpInTheGame : public ::testing::Test {
         platform::EngineServices{app.get(), nullptr, nullptr, &images},
         std::string(QW_SOURCE_DIR) + "/resources");
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = &store;
     startUp.analytics = analytics.get();
     startUp.http = &client;
     if (server) startUp.downloadServer = *server;
-    Composition::Project(*engine, startUp);
-    Composition::RegisterScenes(engine->scenes());
+    scenes::Composition::Project(*engine, startUp);
+    scenes::Composition::RegisterScenes(engine->scenes());
   }
   void Close() {
     engine.reset();
@@ -116,7 +116,7 @@ class HttpInTheGame : public ::testing::Test {
   void TearDown() override {
     Close();
     platform::Prefs::Install(nullptr);
-    Http::Reset();
+    services::Http::Reset();
   }
 
   std::filesystem::path dir;
@@ -131,10 +131,12 @@ class HttpInTheGame : public ::testing::Test {
 
 TEST_F(HttpInTheGame, TheShippedAddressesAreOfflineUntilAServerIsGiven) {
   Open(std::nullopt);
-  EXPECT_THROW(engine->project().Resolve<WebRequestUrl>().GeUrl(UrlMode::DownloadUrl, "version"),
+  EXPECT_THROW(engine->project().Resolve<services::WebRequestUrl>().GeUrl(
+                   services::UrlMode::DownloadUrl, "version"),
                std::runtime_error);
   Open("http://127.0.0.1:9/qw/");
-  EXPECT_EQ(engine->project().Resolve<WebRequestUrl>().GeUrl(UrlMode::DownloadUrl, "version"),
+  EXPECT_EQ(engine->project().Resolve<services::WebRequestUrl>().GeUrl(
+                services::UrlMode::DownloadUrl, "version"),
             "http://127.0.0.1:9/qw/version.json");
 }
 
@@ -144,10 +146,11 @@ TEST_F(HttpInTheGame, RequestsAfterStartCarryTheVersionAndDeviceHeaders) {
   // A second game in the same process starts the facade afresh, so each header goes once.
   for (int run = 0; run < 2; ++run) {
     Open(server.Url("/"));
-    engine->scenes().LoadNow(SceneNames::kStart);
+    engine->scenes().LoadNow(events::SceneNames::kStart);
     bool done = false;
-    Http::Get(engine->project().Resolve<WebRequestUrl>().GeUrl(UrlMode::DownloadUrl, "version"),
-              [&](const DownloadHandler&) { done = true; });
+    services::Http::Get(engine->project().Resolve<services::WebRequestUrl>().GeUrl(
+                            services::UrlMode::DownloadUrl, "version"),
+                        [&](const services::DownloadHandler&) { done = true; });
     // The answer reaches its handler through the "Http" node, across the menu's load.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done && std::chrono::steady_clock::now() < giveUp) {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelMapData.h"
 #include "content/LevelMapDataHandler.h"
 #include "events/MenuLevelMapSceneSetting.h"
 #include "events/SceneNames.h"
 #include "map/LevelButton.h"
-#include "content/LevelMapData.h"
 #include "map/LevelRoad.h"
 #include "map/PageSwiper.h"
 #include "map/ScrollSnapper.h"
@@ -33,13 +33,13 @@
 #include "platform/ui/Text.h"
 #include "scenes/MapMaterial.h"
 #include "shell/PersianNumbers.h"
-#include "unit/TestFolder.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Type = LevelButton::ButtonType;
+using Type = map::LevelButton::ButtonType;
 
 // The game's fixture content with a season list of our own.
 fs::path ResourcesWithSeasons(const fs::path& dir, int seasonCount, int levelsInSeason) {
@@ -67,34 +67,36 @@ class SeasonMap : public WholeGameFixture {
   void OpenMenu(int seasons, int levels, int lastUnlocked, int selected = 0, int storedCount = 0,
                 bool fromWin = false) {
     OpenGame(ResourcesWithSeasons(dir, seasons, levels), false, [&](platform::IKeyValueStore& s) {
-      if (lastUnlocked) s.SetInt(LevelMapData::LastUnlockedLevelNumberKey, lastUnlocked);
-      if (selected) s.SetInt(LevelMapData::SelectedLevelNumberKey, selected);
+      if (lastUnlocked) s.SetInt(content::LevelMapData::LastUnlockedLevelNumberKey, lastUnlocked);
+      if (selected) s.SetInt(content::LevelMapData::SelectedLevelNumberKey, selected);
       if (storedCount) s.SetInt("seasonCount", storedCount);
     });
-    MenuLevelMapSceneSetting setting;
+    events::MenuLevelMapSceneSetting setting;
     setting.OpenSeasonList = true;
     if (fromWin)
-      engine->scenes().LoadNow(SceneNames::kMainMenu,
+      engine->scenes().LoadNow(events::SceneNames::kMainMenu,
                                [&](platform::di::Container& c) { c.BindInstance(setting); });
     else
-      engine->scenes().LoadNow(SceneNames::kMainMenu);
+      engine->scenes().LoadNow(events::SceneNames::kMainMenu);
   }
 
   platform::di::Container& Scope() { return engine->scenes().active()->container(); }
-  SeasonSpawner& Spawner() { return Scope().Resolve<SeasonSpawner>(); }
-  ScrollSnapper& Snapper() { return Scope().Resolve<ScrollSnapper>(); }
+  map::SeasonSpawner& Spawner() { return Scope().Resolve<map::SeasonSpawner>(); }
+  map::ScrollSnapper& Snapper() { return Scope().Resolve<map::ScrollSnapper>(); }
   platform::ScrollRect& Scroll() { return Scope().Resolve<platform::ScrollRect>(); }
-  PageSwiper& Swiper() {
-    return *engine->scenes().ActiveScene()->FindDeep("Canvas")->GetComponentInChildren<PageSwiper>(
-        true);
+  map::PageSwiper& Swiper() {
+    return *engine->scenes()
+                .ActiveScene()
+                ->FindDeep("Canvas")
+                ->GetComponentInChildren<map::PageSwiper>(true);
   }
   platform::GameObject* Node(const std::string& name) {
     return engine->scenes().ActiveScene()->FindDeep(name);
   }
-  LevelButton& Button(int level) {
+  map::LevelButton& Button(int level) {
     platform::GameObject* node = Node("Level" + std::to_string(level));
     EXPECT_NE(node, nullptr) << "level " << level << " is not built";
-    return *node->GetComponent<LevelButton>();
+    return *node->GetComponent<map::LevelButton>();
   }
   nlohmann::json MapState() {
     return platform::StateDump::Capture(*engine)["state"]["menu"]["map"];
@@ -129,12 +131,12 @@ TEST_F(SeasonMap, LastUnlockedEightWithSixButtonSeasons) {
       {1, Type::Normal, "۱"}, {6, Type::Normal, "۶"}, {7, Type::Normal, "۷"}, {8, Type::Play, ""},
       {9, Type::Lock, ""},    {12, Type::Lock, ""},   {13, Type::Lock, ""},   {18, Type::Lock, ""}};
   for (const auto& e : table) {
-    LevelButton& b = Button(e.level);
+    map::LevelButton& b = Button(e.level);
     EXPECT_EQ(b.GetLevelNumber(), e.level);
     EXPECT_EQ(b.Type(), e.type) << "level " << e.level;
     EXPECT_EQ(b.levelNumberText->text(), e.number) << "level " << e.level;
     EXPECT_EQ(b.levelNumberText->gameObject().activeSelf(), e.type == Type::Normal);
-    for (const LevelRoad* road : b.levelRoads)
+    for (const map::LevelRoad* road : b.levelRoads)
       EXPECT_EQ(road->IsFilled(), e.type != Type::Lock) << "road to level " << e.level;
     if (e.type == Type::Lock) {
       EXPECT_EQ(b.image->sprite(), b.levelButtonSetting.lockSprite);
@@ -163,7 +165,7 @@ TEST_F(SeasonMap, DividersAndTitlesBySeason) {
   VisitEverySeason();
   for (int s = 1; s <= 3; ++s) {
     ASSERT_NE(Spawner().SpawnedSeason(s), nullptr);
-    const Season& season = *Spawner().SpawnedSeason(s);
+    const map::Season& season = *Spawner().SpawnedSeason(s);
     EXPECT_EQ(season.separateLine->activeSelf(), s != 1) << "season " << s;
     const platform::RectTransform& line = *season.separateLine->rectTransform();
     // Lower-left corner 20 in from the left, upper-right 35 in from the right.
@@ -171,7 +173,7 @@ TEST_F(SeasonMap, DividersAndTitlesBySeason) {
     const float left = line.PivotInParent().x - line.Size().x * line.pivot().x;
     EXPECT_FLOAT_EQ(left + width / 2, 20);
     EXPECT_FLOAT_EQ(left + line.Size().x - width / 2, -35);
-    EXPECT_EQ(season.seasonHeader->seasonTitle->text(), "فصل " + Persian::Number(s));
+    EXPECT_EQ(season.seasonHeader->seasonTitle->text(), "فصل " + shell::Persian::Number(s));
   }
 }
 
@@ -221,16 +223,17 @@ TEST_F(SeasonMap, LockedButtonsIgnorePressesOpenOnesStoreAndLoad) {
   Frames(30);
   Button(6).button->Click();
   Frames(2);
-  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
-  EXPECT_EQ(Scope().Resolve<LevelMapData>().SelectedLevelNumber(), 5u);
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kMainMenu);
+  EXPECT_EQ(Scope().Resolve<content::LevelMapData>().SelectedLevelNumber(), 5u);
 
   Button(3).button->Click();
-  EXPECT_EQ(Scope().Resolve<LevelMapData>().SelectedLevelNumber(), 3u);
-  EXPECT_EQ(Scope().Resolve<LevelMapData>().SelectedLevelSeasonNumber(), 1u);
+  EXPECT_EQ(Scope().Resolve<content::LevelMapData>().SelectedLevelNumber(), 3u);
+  EXPECT_EQ(Scope().Resolve<content::LevelMapData>().SelectedLevelSeasonNumber(), 1u);
   Frames(2);
-  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kGame);
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kGame);
   EXPECT_EQ(engine->project().Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber, 3);
-  EXPECT_EQ(store->GetInt(LevelMapData::SelectedLevelNumberKey, 0), 3) << "saved as the menu ended";
+  EXPECT_EQ(store->GetInt(content::LevelMapData::SelectedLevelNumberKey, 0), 3)
+      << "saved as the menu ended";
 }
 
 TEST_F(SeasonMap, FirstSnapCentresThePlayButtonAndHidesTheSnapButton) {
@@ -308,7 +311,7 @@ TEST_F(SeasonMap, OnlySeasonsNearTheViewAreBuilt) {
     EXPECT_LE(engine->scenes()
                   .ActiveScene()
                   ->FindDeep("Canvas")
-                  ->GetComponentsInChildren<LevelButton>(true)
+                  ->GetComponentsInChildren<map::LevelButton>(true)
                   .size(),
               40u);
     EXPECT_EQ(Node("Season40"), nullptr);
@@ -346,8 +349,8 @@ TEST_F(SeasonMap, StickyTitleStaysWhileItsSeasonSpansTheLine) {
     SCOPED_TRACE("shift " + std::to_string(shift));
     int pinned = 0;
     for (int s : Spawner().BuiltSeasonNumbers()) {
-      const Season& season = *Spawner().SpawnedSeason(s);
-      const SeasonHeader& header = *season.seasonHeader;
+      const map::Season& season = *Spawner().SpawnedSeason(s);
+      const map::SeasonHeader& header = *season.seasonHeader;
       const float top =
           holder.transform()
               .InverseTransformPoint(header.startTransform->transform().Position().xy())
@@ -403,12 +406,12 @@ TEST_F(SeasonMap, WheelGlidesWithInertiaAndKeysMoveBySeasonAndBack) {
 
   engine->input().KeyPressed(platform::Input::Key::PageUp);
   Frames(40);
-  EXPECT_NEAR(ContentY(), rest - MapMaterial::kSeasonHeight, 1) << "one season up";
+  EXPECT_NEAR(ContentY(), rest - scenes::MapMaterial::kSeasonHeight, 1) << "one season up";
   engine->input().KeyPressed(platform::Input::Key::PageDown);
   Frames(5);
   engine->input().KeyPressed(platform::Input::Key::PageDown);  // while the first still glides
   Frames(40);
-  EXPECT_NEAR(ContentY(), rest + MapMaterial::kSeasonHeight, 1);
+  EXPECT_NEAR(ContentY(), rest + scenes::MapMaterial::kSeasonHeight, 1);
   engine->input().KeyPressed(platform::Input::Key::Home);
   Frames(40);
   EXPECT_NEAR(ContentY(), centred, 1) << "back to the play button";
@@ -431,7 +434,8 @@ TEST_F(SeasonMap, DragScrollsTheMap) {
   EXPECT_GT(released, before + 100) << "dragging up shows lower levels";
   Frames(10);
   EXPECT_GT(ContentY(), released) << "inertia carries it on";
-  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu) << "a drag is no press";
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kMainMenu)
+      << "a drag is no press";
 }
 
 TEST(MapArt, ShippedPicturesAreTheirSourcesAndDecode) {
@@ -507,7 +511,7 @@ TEST_P(PlaceInSight, NoTitleOrButtonCoversThePlaceToPlay) {
       const ScreenBox shown = BoxOf(node).Within(clip);
       if (shown.x1 > shown.x0 && shown.y1 > shown.y0) titles.push_back(shown);
     });
-    const LevelButton& play = Button(newest);
+    const map::LevelButton& play = Button(newest);
     const platform::GameObject& marker = *play.gameObject().Find("PlayMarker");
     // What the view shows of them.
     const ScreenBox view = BoxOf(*Node("MapView"));
@@ -527,7 +531,7 @@ TEST_P(PlaceInSight, NoTitleOrButtonCoversThePlaceToPlay) {
     const platform::GameObject& buttons = *play.gameObject().parent();
     for (std::size_t i = 0; i < buttons.ChildCount(); ++i) {
       const platform::GameObject& other = *buttons.Child(i);
-      if (&other != &play.gameObject() && other.GetComponent<LevelButton>() &&
+      if (&other != &play.gameObject() && other.GetComponent<map::LevelButton>() &&
           BoxOf(other).Meets(place.back())) {
         EXPECT_LT(static_cast<int>(i), play.gameObject().SiblingIndex())
             << other.name() << " is drawn over the ring";

@@ -27,13 +27,13 @@
 #include "scenes/MenuMaterial.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
-#include "unit/TestFolder.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
 // A page that writes down what the bar tells it and answers the badge question as told.
-struct RecordingPage : platform::Component, IButtonNavigationPanel {
+struct RecordingPage : platform::Component, menus::IButtonNavigationPanel {
   std::vector<std::string>* log = nullptr;
   std::string name;
   bool badge = false;
@@ -42,7 +42,7 @@ struct RecordingPage : platform::Component, IButtonNavigationPanel {
   bool EnableNotificationBadge() override { return badge; }
 };
 
-struct ClosingPage : PageBase {};
+struct ClosingPage : menus::PageBase {};
 
 // The game over the fixture resources for a player whose newest level is given.
 class PlayerAtLevel : public WholeGameFixture {
@@ -75,7 +75,8 @@ class Navigation : public PlayerAtLevel {
     auto& resources = context.container().Resolve<platform::Resources>();
     on = resources.LoadSprite("Image/menu/map-on");
     off = resources.LoadSprite("Image/menu/map-off");
-    platform::GameObject& root = Widgets::MakeCanvas(context.scene(), "Canvas").gameObject();
+    platform::GameObject& root =
+        scenes::Widgets::MakeCanvas(context.scene(), "Canvas").gameObject();
     platform::GameObject* row = root.CreateChild("Pages");
     row->EnsureRectTransform().Stretch();
     platform::GameObject* bar = root.CreateChild("Bar");
@@ -95,7 +96,7 @@ class Navigation : public PlayerAtLevel {
       auto& image = icon->AddComponent<platform::Image>();
       platform::GameObject* badge = icon->CreateChild("Badge");
       badge->EnsureRectTransform();
-      auto& button = b->AddComponent<BottomNavigationButton>();
+      auto& button = b->AddComponent<menus::BottomNavigationButton>();
       button.panel = node;
       button.buttonId = i;
       button.firstOpenLevel = opens[i];
@@ -107,20 +108,22 @@ class Navigation : public PlayerAtLevel {
     }
     highlight = bar->CreateChild("Highlight");
     highlight->EnsureRectTransform().Place({0, 0.5f}, {120, 0}, {190, 120});
-    highlight->AddComponent<ButtomNavigationBar>();
+    highlight->AddComponent<menus::ButtomNavigationBar>();
 
-    auto& view = Widgets::MakePanel(root, "View", Theme::kInk, 0);
+    auto& view = scenes::Widgets::MakePanel(root, "View", scenes::Theme::kInk, 0);
     view.rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {600, 600});
     platform::GameObject* content = view.gameObject().CreateChild("Content");
     content->EnsureRectTransform().Place({0.5f, 1}, {0, 0}, {600, 3000}, {0.5f, 1});
     scroll = &view.gameObject().AddComponent<platform::ScrollRect>();
     scroll->horizontal = false;
     scroll->SetContent(content);
-    auto& track = Widgets::MakePanel(view.gameObject(), "Scrollbar", Theme::kWhite, 6);
+    auto& track =
+        scenes::Widgets::MakePanel(view.gameObject(), "Scrollbar", scenes::Theme::kWhite, 6);
     track.rectTransform()->Place({1, 0.5f}, {-10, 0}, {12, 600});
-    auto& handle = Widgets::MakePanel(track.gameObject(), "Handle", Theme::kGold, 6);
+    auto& handle =
+        scenes::Widgets::MakePanel(track.gameObject(), "Handle", scenes::Theme::kGold, 6);
     handle.rectTransform()->Place({0.5f, 1}, {0, -60}, {12, 120});
-    hider = &view.gameObject().AddComponent<ScrollHider>();
+    hider = &view.gameObject().AddComponent<menus::ScrollHider>();
     hider->scrollbar = &track.gameObject();
     scroll->onValueChanged.AddListener([this](platform::Vec2) { hider->OnValueChanged(); });
     scrollbar = {&track, &handle};
@@ -138,10 +141,10 @@ class Navigation : public PlayerAtLevel {
   std::array<int, 3> opens{1, 1, 1};
   std::array<bool, 3> badges{false, false, false};
   std::array<RecordingPage*, 3> pages{};
-  std::array<BottomNavigationButton*, 3> buttons{};
+  std::array<menus::BottomNavigationButton*, 3> buttons{};
   platform::GameObject* highlight = nullptr;
   platform::ScrollRect* scroll = nullptr;
-  ScrollHider* hider = nullptr;
+  menus::ScrollHider* hider = nullptr;
   std::array<platform::RoundedRect*, 2> scrollbar{};
   platform::SpritePtr on, off;
   std::vector<std::string> log;
@@ -312,7 +315,7 @@ class MenuBar : public PlayerAtLevel {
  protected:
   void Open(int lastLevel) {
     OpenAt(lastLevel);
-    engine->scenes().LoadNow(SceneNames::kMainMenu);
+    engine->scenes().LoadNow(events::SceneNames::kMainMenu);
     Frames(1);
   }
   nlohmann::json Navigation() {
@@ -357,7 +360,7 @@ TEST_F(MenuBar, AFreshPlayerHasTheMapAndTheSettingsWithTheWordsLocked) {
 }
 
 TEST_F(MenuBar, EachPageOpensAtItsLevelAndSlidesInFromItsButtonsSide) {
-  Open(MenuMaterial::kWordsOpens);
+  Open(scenes::MenuMaterial::kWordsOpens);
   nlohmann::json nav = Navigation();
   for (const auto& b : nav["buttons"]) {
     SCOPED_TRACE(b.dump());
@@ -369,7 +372,7 @@ TEST_F(MenuBar, EachPageOpensAtItsLevelAndSlidesInFromItsButtonsSide) {
   Frames(40);
   nav = Navigation();
   EXPECT_EQ(nav["page"], "WordsPage");
-  EXPECT_FALSE(nav["buttons"][MenuMaterial::kWordsPage]["pulsing"]);
+  EXPECT_FALSE(nav["buttons"][scenes::MenuMaterial::kWordsPage]["pulsing"]);
   EXPECT_NEAR(X("WordsPage"), 0, 0.5f);
   EXPECT_NEAR(X("HighlightBar"), X("WordsButton"), 0.5f);
 

@@ -54,9 +54,9 @@ class BonusWords : public play_test::PlayFixture {
     OpenLevel(number, level.phrases, level.letters);
     Frames(2);
   }
-  int Coins() { return project().Resolve<ResourceManager>().GetCoinValue(); }
-  const Word* Collected(const std::string& name) {
-    for (const Word& w : project().Resolve<FoundWordManager>().GetFromFile())
+  int Coins() { return project().Resolve<coins::ResourceManager>().GetCoinValue(); }
+  const events::Word* Collected(const std::string& name) {
+    for (const events::Word& w : project().Resolve<words::FoundWordManager>().GetFromFile())
       if (w.name == name) return &w;
     return nullptr;
   }
@@ -102,7 +102,8 @@ TEST_F(BonusWords, RealWordsThatFillNoRowAreKeptOnceAndPaidOnce) {
   EXPECT_TRUE(Collected("on")->bonus);
   EXPECT_EQ(Collected("on")->level, 3);
   EXPECT_FALSE(Collected("no")->bonus);
-  EXPECT_NE(project().Resolve<ReviewSchedule>().Find("one"), nullptr) << "reviewed like any word";
+  EXPECT_NE(project().Resolve<review::ReviewSchedule>().Find("one"), nullptr)
+      << "reviewed like any word";
 
   // Back in the level: its bonus words come back with its record; replayed after a win, a bonus
   // word is kept again and pays nothing.
@@ -139,7 +140,7 @@ TEST_F(BonusWords, PaymentFollowsThePaidListNotTheCollection) {
   Open(8);
   Play({{"PEAR", "found PEAR", 0, ""}});
   LeaveLevel();
-  bus().Fire(GameEvents::NewWordFound{Word{"ape", 8, false, true}});
+  bus().Fire(GameEvents::NewWordFound{events::Word{"ape", 8, false, true}});
   Open(8);
   Play({{"EAR", "found EAR", 0, "the level is won"}});
   Wait(2.5f);
@@ -150,7 +151,7 @@ TEST_F(BonusWords, PaymentFollowsThePaidListNotTheCollection) {
         {"PEA", "bonus PEA +2", 2, ""},
         {"ERA", "bonus ERA +2", 2, ""},
         {"PEAR", "found PEAR", 0, ""}});
-  auto& paid = playerStore->Named(BonusWordKeeper::kStoreName);
+  auto& paid = playerStore->Named(play::BonusWordKeeper::kStoreName);
   EXPECT_EQ(paid.Keys(), (std::vector<std::string>{"ape", "era", "pea"}));
 }
 

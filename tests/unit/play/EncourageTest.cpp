@@ -33,7 +33,7 @@ TEST(Encourage, QuickWordsArePraisedAndOnlyTheFirstSlowOneGoesWithout) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EncourageManager manager;
+    play::EncourageManager manager;
     manager.timer = manager.timerSize;
     for (const Word& w : c.words) {
       manager.Tick(w.after);

@@ -38,24 +38,24 @@ TEST(LevelRecordTest, LettersOutsideTheTilesAndBadCountsAreDamage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
     try {
-      LevelSaveData::FromJson(c.record, "entry");
+      content::LevelSaveData::FromJson(c.record, "entry");
       ADD_FAILURE() << "no error";
     } catch (const platform::json::JsonError& error) {
       EXPECT_STREQ(error.what(), c.error);
     }
   }
-  const LevelSaveData good = LevelSaveData::FromJson(
+  const content::LevelSaveData good = content::LevelSaveData::FromJson(
       R"({"isValid":true,"letterHintWord":[{"completedLetters":3,"word":["C","A","T"]}]})",
       "entry");
-  EXPECT_EQ(LevelSaveData::FromJson(good.ToJson(), "again").ToJson(), good.ToJson());
+  EXPECT_EQ(content::LevelSaveData::FromJson(good.ToJson(), "again").ToJson(), good.ToJson());
 }
 
 // Restoring a word with a letter no tile has used to ask for its picture and end the game
 // every time the level opened. Such a word is dropped; the record's good words are kept.
 TEST_F(PlayFixture, AWordWithALetterNoTileHasIsDroppedTheRestRestored) {
   {
-    platform::NamedStore raw(dir / "player.db", LevelSaveLoader::FileName);
-    raw.Set(LevelSaveLoader::LevelKey(3),
+    platform::NamedStore raw(dir / "player.db", play::LevelSaveLoader::FileName);
+    raw.Set(play::LevelSaveLoader::LevelKey(3),
             R"({"isValid":true,"submittedWords":[{"completedLetters":0,"word":["C","A","T"]},)"
             R"({"completedLetters":0,"word":["C","A","@"]}]})");
     raw.Save();
@@ -102,8 +102,8 @@ TEST_F(PlayFixture, ARecordTheLevelCannotMakeIsSetAsideAndTheLevelStartsFresh) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine->scenes().UnloadActive();  // the last case's level writes its record as it ends
-    platform::NamedStore& records = playerStore->Named(LevelSaveLoader::FileName);
-    records.Set(LevelSaveLoader::LevelKey(3), c.record);
+    platform::NamedStore& records = playerStore->Named(play::LevelSaveLoader::FileName);
+    records.Set(play::LevelSaveLoader::LevelKey(3), c.record);
     records.Save();
     testing::internal::CaptureStderr();
     OpenLevel(3, {3, 3});

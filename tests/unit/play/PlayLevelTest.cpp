@@ -69,7 +69,7 @@ TEST_F(PlayLevel, EachTestDecidesInTurnAndTheLastRowWins) {
   EXPECT_EQ(ends[0]->Text("level_name"), "2") << "the level won, not the one after it";
   EXPECT_EQ(ends[0]->Integer("wrong_guesses"), 4);
 
-  const auto& found = project().Resolve<FoundWordManager>().GetFromFile();
+  const auto& found = project().Resolve<words::FoundWordManager>().GetFromFile();
   ASSERT_EQ(found.size(), 3u);
   EXPECT_EQ(found[2].name, "coat");
   EXPECT_EQ(found[2].level, 2);
@@ -102,7 +102,8 @@ TEST_F(PlayLevel, HintedWordsKeepTheirRows) {
     for (const auto& w : c.found) b.Fire(GameEvents::SubmitSuccess{0, {w.begin(), w.end()}, false});
     for (const auto& w : c.translated)
       b.Fire(GameEvents::SubmitTranslationHint{{w.begin(), w.end()}});
-    for (const auto& w : c.lettered) b.Fire(GameEvents::SubmitLetterHint{SaveWordModel{1, w}});
+    for (const auto& w : c.lettered)
+      b.Fire(GameEvents::SubmitLetterHint{events::SaveWordModel{1, w}});
     EXPECT_EQ(manager().CheckWordSizeFound(c.word), c.open);
   }
 }
@@ -110,29 +111,29 @@ TEST_F(PlayLevel, HintedWordsKeepTheirRows) {
 TEST_F(PlayLevel, TheLastRevealedLetterFindsTheWord) {
   OpenLevel(3, {3, 4});
   auto& b = scene().Resolve<platform::SignalBus>();
-  for (int i = 0; i < 2; ++i) b.Fire(GameEvents::SubmitLetterHint{SaveWordModel{9, "CAT"}});
+  for (int i = 0; i < 2; ++i) b.Fire(GameEvents::SubmitLetterHint{events::SaveWordModel{9, "CAT"}});
   EXPECT_TRUE(outcomes.empty());
   EXPECT_EQ(manager().GetSubmittedModel().letterHintWord->at(0).completedLetters, 2)
       << "one letter per record, whatever the record claims";
 
-  b.Fire(GameEvents::SubmitLetterHint{SaveWordModel{3, "CAT"}});
+  b.Fire(GameEvents::SubmitLetterHint{events::SaveWordModel{3, "CAT"}});
   EXPECT_EQ(outcomes, (std::vector<std::string>{"+CAT"}));
   EXPECT_EQ(Found(), (std::vector<std::string>{"CAT"}));
   EXPECT_TRUE(Rows()[0]->IsAnswered());
-  EXPECT_EQ(project().Resolve<FoundWordManager>().GetFromFile().at(0).name, "cat");
+  EXPECT_EQ(project().Resolve<words::FoundWordManager>().GetFromFile().at(0).name, "cat");
 }
 
 TEST_F(PlayLevel, ASavedLevelComesBackLettersThenTranslationsThenWords) {
   OpenLevel(5, {3, 3, 4});
   auto& b = scene().Resolve<platform::SignalBus>();
-  b.Fire(GameEvents::SubmitLetterHint{SaveWordModel{1, "GOAT"}});
-  b.Fire(GameEvents::SubmitLetterHint{SaveWordModel{1, "GOAT"}});
+  b.Fire(GameEvents::SubmitLetterHint{events::SaveWordModel{1, "GOAT"}});
+  b.Fire(GameEvents::SubmitLetterHint{events::SaveWordModel{1, "GOAT"}});
   b.Fire(GameEvents::SubmitTranslationHint{{'D', 'O', 'G'}});
   Submit("CAT");
   LeaveLevel();
   analytics->events.clear();
   outcomes.clear();
-  const auto foundBefore = project().Resolve<FoundWordManager>().GetFromFile().size();
+  const auto foundBefore = project().Resolve<words::FoundWordManager>().GetFromFile().size();
 
   OpenLevel(5, {3, 3, 4});
   const auto rows = Rows();
@@ -157,7 +158,7 @@ TEST_F(PlayLevel, ASavedLevelComesBackLettersThenTranslationsThenWords) {
   EXPECT_EQ(shown(), "T:DOG A -:GOAT ") << "translations 0.1 s later, found words with them";
 
   EXPECT_TRUE(outcomes.empty()) << "restoring goes straight to the rows, not through the bus";
-  EXPECT_EQ(project().Resolve<FoundWordManager>().GetFromFile().size(), foundBefore);
+  EXPECT_EQ(project().Resolve<words::FoundWordManager>().GetFromFile().size(), foundBefore);
   EXPECT_TRUE(analytics->Named("level_end").empty());
 }
 

@@ -24,19 +24,19 @@ using play_test::PlayFixture;
 
 TEST(PlayLevelKey, IsTheSha1OfTheNumberReadAsUtf8) {
   std::set<std::string> keys;
-  for (int level = 1; level <= 1000; ++level) keys.insert(LevelSaveLoader::LevelKey(level));
+  for (int level = 1; level <= 1000; ++level) keys.insert(play::LevelSaveLoader::LevelKey(level));
   EXPECT_EQ(keys.size(), 1000u);
 
   // SHA-1("1") = 35 6a 19 2b 79 13 b0 4c 54 57 4d 18 c2 8d 46 e6 39 54 28 ab: a lone
   // continuation byte (b0), a valid pair (c2 8d), a cut-off lead (e6) and a final ab.
   const std::string fffd = "\xEF\xBF\xBD";
-  EXPECT_EQ(LevelSaveLoader::LevelKey(1), "5j\x19+y\x13" + fffd +
-                                              "LTWM\x18\xC2\x8D"
-                                              "F" +
-                                              fffd + "9T(" + fffd);
+  EXPECT_EQ(play::LevelSaveLoader::LevelKey(1), "5j\x19+y\x13" + fffd +
+                                                    "LTWM\x18\xC2\x8D"
+                                                    "F" +
+                                                    fffd + "9T(" + fffd);
 
   // SHA-1("12") starts 7b 52 00.
-  const std::string twelve = LevelSaveLoader::LevelKey(12);
+  const std::string twelve = play::LevelSaveLoader::LevelKey(12);
   ASSERT_GT(twelve.size(), 3u);
   EXPECT_EQ(twelve.substr(0, 3), std::string("{R\0", 3));
 }
@@ -44,24 +44,25 @@ TEST(PlayLevelKey, IsTheSha1OfTheNumberReadAsUtf8) {
 TEST_F(PlayFixture, AKeyHoldingNulKeepsItsOwnEntry) {
   handler().SetLevelNumber(12);
   {
-    LevelSaveLoader loader(handler(), *playerStore, dir);
-    LevelSaveData data;
+    play::LevelSaveLoader loader(handler(), *playerStore, dir);
+    content::LevelSaveData data;
     data.isValid = true;
     data.submittedWords->push_back({0, "DOG"});
     loader.Save(data);
   }
-  platform::NamedStore raw(dir / "player.db", LevelSaveLoader::FileName);
+  platform::NamedStore raw(dir / "player.db", play::LevelSaveLoader::FileName);
   ASSERT_EQ(raw.Keys().size(), 1u);
-  EXPECT_EQ(raw.Keys().front(), LevelSaveLoader::LevelKey(12)) << "the key was cut at its NUL";
+  EXPECT_EQ(raw.Keys().front(), play::LevelSaveLoader::LevelKey(12))
+      << "the key was cut at its NUL";
 
-  LevelSaveLoader again(handler(), *playerStore, dir);
+  play::LevelSaveLoader again(handler(), *playerStore, dir);
   ASSERT_TRUE(again.HaveLevelSave());
   EXPECT_EQ(again.GetSave().submittedWords->at(0).word, "DOG");
 }
 
 std::string Stored(const std::filesystem::path& db, int level) {
-  platform::NamedStore raw(db, LevelSaveLoader::FileName);
-  return raw.Get(LevelSaveLoader::LevelKey(level)).value_or("<none>");
+  platform::NamedStore raw(db, play::LevelSaveLoader::FileName);
+  return raw.Get(play::LevelSaveLoader::LevelKey(level)).value_or("<none>");
 }
 
 TEST_F(PlayFixture, LeavingKeepsTheWordsAndWinningWipesThem) {
@@ -117,8 +118,8 @@ TEST_F(PlayFixture, AThrowingDisposeCostsTheLevelNoProgress) {
 
 TEST_F(PlayFixture, ADamagedRecordIsKeptAsideAndTheLevelStartsFresh) {
   {
-    platform::NamedStore raw(dir / "player.db", LevelSaveLoader::FileName);
-    raw.Set(LevelSaveLoader::LevelKey(4), R"({"isValid":true,"submittedWords":[{"word":)");
+    platform::NamedStore raw(dir / "player.db", play::LevelSaveLoader::FileName);
+    raw.Set(play::LevelSaveLoader::LevelKey(4), R"({"isValid":true,"submittedWords":[{"word":)");
   }
   OpenLevel(4, {3, 3});
   EXPECT_TRUE(Found().empty());
@@ -190,7 +191,8 @@ TEST_F(PlayFixture, ADamagedPlayerDatabaseStartsTheGameOnWhatCouldBeRead) {
     EXPECT_EQ(Found(), c.recordKept ? std::vector<std::string>{"CAT"} : std::vector<std::string>{});
     Frames(2);
     const auto notice = platform::StateDump::Capture(*engine)["state"]["notice"];
-    EXPECT_EQ(notice["shown"], nlohmann::json::array({Texts::Get(Texts::Key::DataRecovered)}));
+    EXPECT_EQ(notice["shown"],
+              nlohmann::json::array({events::Texts::Get(events::Texts::Key::DataRecovered)}));
     EXPECT_TRUE(playerStore->recovery().has_value());
 
     Submit("ACT");

@@ -10,7 +10,7 @@ using play_test::PlayFixture;
 
 TEST_F(PlayFixture, TheLevelTimerCountsGameTimeAcrossVisitsUntilTheWin) {
   OpenLevel(3, {3, 4});
-  auto* timer = &scene().Resolve<LevelTimer>();
+  auto* timer = &scene().Resolve<play::LevelTimer>();
   EXPECT_EQ(timer->Key(), "timermain3");
   Wait(1.0f);
   EXPECT_NEAR(timer->GetData(), 1.0f, 0.02f);
@@ -29,7 +29,7 @@ TEST_F(PlayFixture, TheLevelTimerCountsGameTimeAcrossVisitsUntilTheWin) {
   LeaveLevel();
   EXPECT_NEAR(store->GetFloat("timermain3"), 1.0f, 0.02f) << "leaving does not store the timer";
   OpenLevel(3, {3, 4});
-  timer = &scene().Resolve<LevelTimer>();
+  timer = &scene().Resolve<play::LevelTimer>();
   EXPECT_NEAR(timer->startTime, 1.0f, 0.02f);
   Wait(0.25f);
   Submit("CAT");
@@ -57,7 +57,8 @@ TEST_F(PlayFixture, AfterTheWinTheStoredTimeStaysZero) {
   }
   LeaveLevel();
   OpenLevel(3, {3, 4});
-  EXPECT_EQ(scene().Resolve<LevelTimer>().startTime, 0.0f) << "the replay starts from nothing";
+  EXPECT_EQ(scene().Resolve<play::LevelTimer>().startTime, 0.0f)
+      << "the replay starts from nothing";
 }
 
 }  // namespace

@@ -12,15 +12,17 @@ namespace {
 
 class PlayWords : public play_test::PlayFixture {
  protected:
-  FoundWordManager& words() { return project().Resolve<FoundWordManager>(); }
+  words::FoundWordManager& words() { return project().Resolve<words::FoundWordManager>(); }
   std::filesystem::path File() const { return dir / "FoundWords" / "FoundWords.txt"; }
   void Find(const std::string& name, int level) {
-    bus().Fire(GameEvents::NewWordFound{Word{name, level, false}});
+    bus().Fire(GameEvents::NewWordFound{events::Word{name, level, false}});
   }
   void Star(const std::string& name, bool on) {
-    bus().Fire(GameEvents::ClickOnStar{Word{name, 0, on}, on});
+    bus().Fire(GameEvents::ClickOnStar{events::Word{name, 0, on}, on});
   }
-  std::string Decoded() const { return SaveSystem::Base64Decode(platform::ReadFile(File())); }
+  std::string Decoded() const {
+    return shell::SaveSystem::Base64Decode(platform::ReadFile(File()));
+  }
 };
 
 TEST_F(PlayWords, TheFirstWordCreatesTheFileAndAWordKeepsItsFirstLevel) {
@@ -30,7 +32,7 @@ TEST_F(PlayWords, TheFirstWordCreatesTheFileAndAWordKeepsItsFirstLevel) {
   Find("cat", 3);
   Find("cat", 7);
   Find("dog", 7);
-  bus().Fire(GameEvents::NewWordFound{Word{"c\"t", 7, false, true}});
+  bus().Fire(GameEvents::NewWordFound{events::Word{"c\"t", 7, false, true}});
   // Written through "/FoundWords/" + "/FoundWords.txt", read back through
   // "/FoundWords//FoundWords.txt": the same file. Only a bonus word carries "bonus".
   EXPECT_EQ(Decoded(), R"({"words":[{"name":"cat","level":3,"isFavorite":false},)"
@@ -53,7 +55,7 @@ TEST_F(PlayWords, EveryWriteIsTheWholeListEncodedAsOneText) {
   };
   auto check = [&](const char* when) {
     const std::string text = R"({"words":[)" + expected + "]}";
-    EXPECT_EQ(platform::ReadFile(File()), SaveSystem::Base64Encode(text)) << when;
+    EXPECT_EQ(platform::ReadFile(File()), shell::SaveSystem::Base64Encode(text)) << when;
   };
   for (int i = 0; i < 7; ++i) {
     const std::string name = std::string(static_cast<std::size_t>(1 + i), 'a');
@@ -70,7 +72,7 @@ TEST_F(PlayWords, EveryWriteIsTheWholeListEncodedAsOneText) {
   check("after the star");
   // Another run adds a word of its own: the next find merges it in.
   const std::string other = R"({"words":[)" + expected + "," + record("emu", 4, false) + "]}";
-  platform::WriteFileAtomically(File(), SaveSystem::Base64Encode(other));
+  platform::WriteFileAtomically(File(), shell::SaveSystem::Base64Encode(other));
   Find("yak", 5);
   expected += "," + record("emu", 4, false) + "," + record("yak", 5, false);
   check("after another run's word");
@@ -97,7 +99,7 @@ TEST_F(PlayWords, ADamagedFileIsCopiedAsideAndItsCompleteRecordsAreKept) {
   const std::string three = R"({"words":[{"name":"cat","level":3,"isFavorite":true},)"
                             R"({"name":"dog","level":4,"isFavorite":false},)"
                             R"({"name":"owl","level":5,"isFavorite":false}]})";
-  const std::string encoded = SaveSystem::Base64Encode(three);
+  const std::string encoded = shell::SaveSystem::Base64Encode(three);
   const std::string catDog = R"({"name":"cat","level":3,"isFavorite":true},)"
                              R"({"name":"dog","level":4,"isFavorite":false})";
   struct Case {
@@ -111,8 +113,9 @@ TEST_F(PlayWords, ADamagedFileIsCopiedAsideAndItsCompleteRecordsAreKept) {
        encoded.substr(0, encoded.size() - 20) + "%%%" + encoded.substr(encoded.size() - 17),
        catDog},
       {"a record of the wrong shape",
-       SaveSystem::Base64Encode(R"({"words":[{"name":"cat","level":3,"isFavorite":true},)"
-                                R"({"name":7},{"name":"dog","level":4,"isFavorite":false}]})"),
+       shell::SaveSystem::Base64Encode(
+           R"({"words":[{"name":"cat","level":3,"isFavorite":true},)"
+           R"({"name":7},{"name":"dog","level":4,"isFavorite":false}]})"),
        catDog},
       {"not Base64 at all", "%%% not base64", ""},
   };

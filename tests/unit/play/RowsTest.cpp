@@ -15,9 +15,9 @@ class Rows : public RowsLevel {
  protected:
   // "WA..[WAND]": the letters shown ('.' for a blank cell), '+' once answered, '~' for a
   // translation shown before the word is found, and the reserved word in brackets.
-  static std::string Render(const AnswerSymbolGroup& row) {
+  static std::string Render(const play::AnswerSymbolGroup& row) {
     std::string out;
-    for (const AnswerSymbol* cell : row.Images())
+    for (const play::AnswerSymbol* cell : row.Images())
       out += cell->HasPicture() ? cell->Letter() : std::string(".");
     if (row.IsAnswered()) out += "+";
     if (row.IsTextShowed() && !row.IsAnswered()) out += "~";
@@ -26,17 +26,17 @@ class Rows : public RowsLevel {
   }
   std::vector<std::string> RenderRows() {
     std::vector<std::string> out;
-    for (const AnswerSymbolGroup* row : Spawner().Rows()) out.push_back(Render(*row));
+    for (const play::AnswerSymbolGroup* row : Spawner().Rows()) out.push_back(Render(*row));
     return out;
   }
   // A letter hint as the hint button sends it: one more letter of the word each time.
   void LetterHint(const std::string& word) {
-    Bus().Fire(GameEvents::SubmitLetterHint{SaveWordModel{++hinted[word], word}});
+    Bus().Fire(GameEvents::SubmitLetterHint{events::SaveWordModel{++hinted[word], word}});
   }
   void TranslationHint(const std::string& word) {
     Bus().Fire(GameEvents::SubmitTranslationHint{std::vector<char>(word.begin(), word.end())});
   }
-  AnswerSymbolGroup& Row(int i) { return *Spawner().Rows().at(static_cast<std::size_t>(i)); }
+  play::AnswerSymbolGroup& Row(int i) { return *Spawner().Rows().at(static_cast<std::size_t>(i)); }
 
   std::map<std::string, int> hinted;
 };
@@ -105,7 +105,7 @@ TEST_F(Rows, WordsAndHintsChooseTheirRows) {
       else if (step.rfind("translate:", 0) == 0)
         TranslationHint(step.substr(10));
       else if (step.rfind("start:", 0) == 0)
-        Spawner().ShowLetters(SaveWordModel{std::stoi(step.substr(11)), step.substr(6, 4)});
+        Spawner().ShowLetters(events::SaveWordModel{std::stoi(step.substr(11)), step.substr(6, 4)});
       else
         Type(step);
     }
@@ -119,7 +119,7 @@ TEST_F(Rows, CellsPopInOneAfterAnother) {
   Type("HELLO");
   const auto& cells = Row(0).Images();
   ASSERT_EQ(cells.size(), 5u);
-  for (const AnswerSymbol* cell : cells) {
+  for (const play::AnswerSymbol* cell : cells) {
     EXPECT_FLOAT_EQ(cell->background->transform().LocalScale().x, 3) << "three times too large";
     EXPECT_FLOAT_EQ(cell->background->alpha(), 0) << "and invisible";
   }
@@ -130,7 +130,7 @@ TEST_F(Rows, CellsPopInOneAfterAnother) {
   Seconds(0.1f);
   EXPECT_GT(cells[4]->background->alpha(), 0);
   Seconds(0.7f);
-  for (const AnswerSymbol* cell : cells) {
+  for (const play::AnswerSymbol* cell : cells) {
     EXPECT_FLOAT_EQ(cell->background->alpha(), 1);
     EXPECT_FLOAT_EQ(cell->image->alpha(), 1);
     EXPECT_FLOAT_EQ(cell->image->transform().LocalScale().x, 1);
@@ -154,7 +154,7 @@ TEST_F(Rows, TranslationStaysAndAcknowledgesTheFoundWord) {
   phrases[2] = {4, 4};
   Play(2, 2);
   TranslationHint("TREE");
-  AnswerText* label = Row(0).Label();
+  play::AnswerText* label = Row(0).Label();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->_text->text(), "درخت");
   Seconds(1);
@@ -181,9 +181,10 @@ TEST_F(Rows, QueriesOfTheHints) {
   Type("CAT");
   EXPECT_EQ(Spawner().GetAnswerComplete(), (std::vector<std::string>{"C", "A", "T"}))
       << "only answered rows count";
-  EXPECT_EQ(Spawner().AnswerNotCompleteForShowText(), (std::vector<AnswerSymbolGroup*>{&Row(2)}))
+  EXPECT_EQ(Spawner().AnswerNotCompleteForShowText(),
+            (std::vector<play::AnswerSymbolGroup*>{&Row(2)}))
       << "the translation went to the first 4-letter row, where the letter hint is";
-  const std::vector<SaveWordModel> shown = Spawner().GetShowText();
+  const std::vector<events::SaveWordModel> shown = Spawner().GetShowText();
   ASSERT_EQ(shown.size(), 2u) << "the answered row and the translated one";
   EXPECT_EQ(shown[0].word, std::string(5, '\0'));
 }
@@ -204,7 +205,7 @@ TEST_F(Rows, HeaderShowsTheLevelAndLeavesWithoutTheSeasonList) {
   EXPECT_EQ(Find("LevelTitle")->GetComponent<platform::Text>()->text(), "مرحله  ۳");
   Find("ExitLevelButton")->GetComponent<platform::Button>()->Click();
   Frames(1);
-  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kMainMenu);
   EXPECT_EQ(menuVisits, std::vector<bool>{false});
 }
 

@@ -2,21 +2,23 @@
 #include <string>
 #include <vector>
 
-#include "words/WordListWord.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "support/RowsFixture.h"
+#include "words/WordListWord.h"
 
 namespace {
 
 class RowsWin : public RowsLevel {
  protected:
-  int Coins() { return engine->project().Resolve<ResourceManager>().GetCoinValue(); }
+  int Coins() { return engine->project().Resolve<coins::ResourceManager>().GetCoinValue(); }
   bool PanelOpen() { return Find("WinPanel")->activeInHierarchy(); }
   bool RewardShown() { return Find("Reward")->activeInHierarchy(); }
   void Press(const char* button) { Find(button)->GetComponent<platform::Button>()->Click(); }
-  int Played() { return Scene().container().Resolve<ILevelDataHandler>().GetCombinationsCount(); }
+  int Played() {
+    return Scene().container().Resolve<content::ILevelDataHandler>().GetCombinationsCount();
+  }
   int LevelInScene() {
     return Scene().container().Resolve<LevelMap::LevelDataHandler>().Data().LevelNumber;
   }
@@ -34,7 +36,7 @@ TEST_F(RowsWin, NewestLevelUnlocksAtOnceAndRewardsAfterThePanelOpens) {
   Play(4, 4);
   const int before = Coins();
   Type("CAT");
-  EXPECT_EQ(LevelMapData::GetLastLevel(), 5u) << "stored at once";
+  EXPECT_EQ(content::LevelMapData::GetLastLevel(), 5u) << "stored at once";
   EXPECT_EQ(Handler().Data().LevelNumber, 5);
   EXPECT_EQ(winLevels, 1);
   EXPECT_TRUE(Reported("level_up"));
@@ -78,12 +80,12 @@ TEST_F(RowsWin, TheFirstWinRewardIsPaidOnceHoweverTheSceneEnds) {
     const int before = Coins();
     analytics.events.clear();
     Type("CAT");
-    EXPECT_EQ(store->GetInt(ResourceManager::PendingKey, 0), 10) << "stored with the win";
-    EXPECT_EQ(store->GetInt(LevelMapData::LastUnlockedLevelNumberKey), level + 1);
+    EXPECT_EQ(store->GetInt(coins::ResourceManager::PendingKey, 0), 10) << "stored with the win";
+    EXPECT_EQ(store->GetInt(content::LevelMapData::LastUnlockedLevelNumberKey), level + 1);
     Seconds(c.beforeLeaving);
     PressAndLoad(c.button);
     EXPECT_EQ(Coins(), before + 10);
-    EXPECT_EQ(store->GetInt(ResourceManager::PendingKey, 0), 0);
+    EXPECT_EQ(store->GetInt(coins::ResourceManager::PendingKey, 0), 0);
     Seconds(3);
     EXPECT_EQ(Coins(), before + 10) << "paid once";
     EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "earn_virtual_currency"),
@@ -101,7 +103,7 @@ TEST_F(RowsWin, ReplayOfAnOlderLevelGivesNoUnlockAndNoCoins) {
   Play(3, 6);
   const int before = Coins();
   Type("CAT");
-  EXPECT_EQ(LevelMapData::GetLastLevel(), 6u);
+  EXPECT_EQ(content::LevelMapData::GetLastLevel(), 6u);
   EXPECT_EQ(winLevels, 1);
   EXPECT_FALSE(Reported("level_up"));
   Seconds(3);
@@ -114,7 +116,7 @@ TEST_F(RowsWin, ReplayOfAnOlderLevelGivesNoUnlockAndNoCoins) {
   Type("CAT");
   Seconds(2);
   PressAndLoad("BackButton");
-  EXPECT_EQ(engine->scenes().ActiveSceneName(), SceneNames::kMainMenu);
+  EXPECT_EQ(engine->scenes().ActiveSceneName(), events::SceneNames::kMainMenu);
   EXPECT_EQ(menuVisits, std::vector<bool>{true}) << "the map opens on the season list";
 }
 
@@ -123,7 +125,8 @@ TEST_F(RowsWin, LevelSixSendsThePlayerToTheMapUntilTheMenuTutorialIsSeen) {
     bool tutorialSeen;
     const char* scene;
   };
-  for (const Case& c : {Case{false, SceneNames::kMainMenu}, Case{true, SceneNames::kGame}}) {
+  for (const Case& c :
+       {Case{false, events::SceneNames::kMainMenu}, Case{true, events::SceneNames::kGame}}) {
     SCOPED_TRACE(c.tutorialSeen ? "tutorial seen" : "tutorial not seen");
     menuVisits.clear();
     store->SetBool("ShowMainMenuTutorial", c.tutorialSeen);
@@ -145,7 +148,7 @@ TEST_F(RowsWin, LastLevelKeepsItsNumberAndFiresNoWin) {
   const int before = Coins();
   Type("CAT");
   EXPECT_EQ(winLevels, 0);
-  EXPECT_EQ(LevelMapData::GetLastLevel(), static_cast<std::uint32_t>(kLevelCount + 1));
+  EXPECT_EQ(content::LevelMapData::GetLastLevel(), static_cast<std::uint32_t>(kLevelCount + 1));
   EXPECT_EQ(Handler().Data().LevelNumber, kLevelCount);
   Seconds(1.6f);
   ASSERT_TRUE(PanelOpen());

@@ -49,10 +49,10 @@ class Reminders : public ::testing::Test {
         platform::EngineServices{app.get(), nullptr, nullptr, nullptr, &notifications},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
     analytics = std::make_unique<platform::JsonLinesAnalytics>(dir / "analytics.jsonl");
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = &store;
     startUp.analytics = analytics.get();
-    Composition::Project(*engine, startUp);
+    scenes::Composition::Project(*engine, startUp);
   }
   void TearDown() override {
     engine.reset();
@@ -78,7 +78,7 @@ class Reminders : public ::testing::Test {
 };
 
 TEST_F(Reminders, LeavingSchedulesTheSevenAndLeavingAgainMovesThem) {
-  EXPECT_NE(engine->project().TryResolve<ApplicationLifeCycle>(), nullptr);
+  EXPECT_NE(engine->project().TryResolve<services::ApplicationLifeCycle>(), nullptr);
   ASSERT_EQ(notifications.calls.size(), 7u) << "the start cancels the seven";
   EXPECT_EQ(notifications.calls.front(), "cancel 21");
   EXPECT_EQ(notifications.calls.back(), "cancel 40");
@@ -92,8 +92,8 @@ TEST_F(Reminders, LeavingSchedulesTheSevenAndLeavingAgainMovesThem) {
       const platform::LocalNotification& n = notifications.pending.at(kReminderIds[i]);
       EXPECT_EQ(n.fireTime, leftAt + days[i] * 24h) << "day " << days[i];
       EXPECT_EQ(n.repeatInterval, 0s);
-      EXPECT_EQ(n.title, NotificationManager::ReminderTitle());
-      const auto& texts = NotificationManager::ReminderNotificationContent().at(days[i]);
+      EXPECT_EQ(n.title, services::NotificationManager::ReminderTitle());
+      const auto& texts = services::NotificationManager::ReminderNotificationContent().at(days[i]);
       EXPECT_NE(std::find(texts.begin(), texts.end(), n.text), texts.end()) << "day " << days[i];
       EXPECT_EQ(n.largeIcon, "icon_0");
       EXPECT_EQ(n.smallIcon, "icon_1");
@@ -113,31 +113,32 @@ TEST_F(Reminders, WordsDueForReviewGetANoticeOfTheirOwn) {
   engine->NotifyFocus(true);
   for (const char* word : {"hi", "him"})
     engine->project().Resolve<platform::SignalBus>().Fire(
-        GameEvents::NewWordFound{::Word{word, 1, false}});
-  now = ReviewDay::At(ReviewDay::Of(kTen) + 2, 9);
+        GameEvents::NewWordFound{::events::Word{word, 1, false}});
+  now = review::ReviewDay::At(review::ReviewDay::Of(kTen) + 2, 9);
   engine->NotifyFocus(false);
   EXPECT_EQ(PendingIds(), kReminderIds) << "words are due, but the review is not open yet";
   engine->NotifyFocus(true);
-  store.Values().SetInt(LevelMapData::LastUnlockedLevelNumberKey, MenuMaterial::kWordsOpens);
+  store.Values().SetInt(content::LevelMapData::LastUnlockedLevelNumberKey,
+                        scenes::MenuMaterial::kWordsOpens);
 
-  const std::int64_t due = ReviewDay::Of(kTen) + 1;
+  const std::int64_t due = review::ReviewDay::Of(kTen) + 1;
   struct Case {
     Clock::TimePoint leftAt;
     Clock::TimePoint shown;
   };
   const Case cases[] = {
-      {kTen, ReviewDay::At(due, ReviewReminder::kHour)},
+      {kTen, review::ReviewDay::At(due, review::ReviewReminder::kHour)},
       // Too close to the evening they fall due: the evening after.
-      {ReviewDay::At(due, ReviewReminder::kHour - 1),
-       ReviewDay::At(due + 1, ReviewReminder::kHour)},
+      {review::ReviewDay::At(due, review::ReviewReminder::kHour - 1),
+       review::ReviewDay::At(due + 1, review::ReviewReminder::kHour)},
   };
   for (const Case& c : cases) {
     now = c.leftAt;
     engine->NotifyFocus(false);
-    ASSERT_EQ(notifications.pending.count(NotificationManager::ReviewNotificationId), 1u);
-    const auto& n = notifications.pending.at(NotificationManager::ReviewNotificationId);
+    ASSERT_EQ(notifications.pending.count(services::NotificationManager::ReviewNotificationId), 1u);
+    const auto& n = notifications.pending.at(services::NotificationManager::ReviewNotificationId);
     EXPECT_EQ(n.fireTime, c.shown);
-    EXPECT_EQ(n.text, ReviewText::Reminder(2));
+    EXPECT_EQ(n.text, review::ReviewText::Reminder(2));
     EXPECT_EQ(notifications.pending.size(), kReminderIds.size() + 1)
         << "the seven stay as they were";
     engine->NotifyFocus(true);
@@ -149,24 +150,24 @@ TEST_F(Reminders, ADayWithTwoTextsShowsBoth) {
   platform::Random::Seed(5);
   std::set<std::string> seen;
   for (int i = 0; i < 50; ++i) {
-    NotificationManager::ReminderNotification(3);
+    services::NotificationManager::ReminderNotification(3);
     seen.insert(notifications.pending.at(23).text);
   }
   EXPECT_EQ(seen.size(), 2u);
-  EXPECT_EQ(NotificationManager::ReminderNotificationContent().at(3).size(), 2u);
+  EXPECT_EQ(services::NotificationManager::ReminderNotificationContent().at(3).size(), 2u);
 }
 
 TEST_F(Reminders, TheUpdateNoticeIsReplacedAndItsPeriodRestarts) {
-  NotificationManager::UpdateNotification("نسخه‌ی ۲");
+  services::NotificationManager::UpdateNotification("نسخه‌ی ۲");
   now += 30h;
-  NotificationManager::UpdateNotification("نسخه‌ی ۳");
+  services::NotificationManager::UpdateNotification("نسخه‌ی ۳");
   ASSERT_EQ(notifications.pending.count(3), 1u);
   const platform::LocalNotification& n = notifications.pending.at(3);
   EXPECT_EQ(n.text, "نسخه‌ی ۳");
-  EXPECT_EQ(n.title, NotificationManager::UpdateTitle());
+  EXPECT_EQ(n.title, services::NotificationManager::UpdateTitle());
   EXPECT_EQ(n.fireTime, now + 72h);
   EXPECT_EQ(n.repeatInterval, 72h);
-  NotificationManager::DeleteUpdateNotification();
+  services::NotificationManager::DeleteUpdateNotification();
   EXPECT_EQ(notifications.pending.count(3), 0u);
 }
 
@@ -188,15 +189,15 @@ TEST(RemindersOnTheDesktop, LeavingTwiceKeepsSevenEntriesInTheStore) {
                             QW_SOURCE_DIR "/resources");
     platform::JsonLinesAnalytics analytics(dir / "analytics.jsonl");
     platform::Prefs::Install(&store.Values());
-    Composition::StartUp startUp;
+    scenes::Composition::StartUp startUp;
     startUp.playerStore = &store;
     startUp.analytics = &analytics;
-    Composition::Project(engine, startUp);
+    scenes::Composition::Project(engine, startUp);
     engine.NotifyFocus(false);
     now += 1h;
     engine.NotifyFocus(false);
-    NotificationManager::UpdateNotification("first");
-    NotificationManager::UpdateNotification("second");
+    services::NotificationManager::UpdateNotification("first");
+    services::NotificationManager::UpdateNotification("second");
     int entries = 0;
     for (const std::string& key : store.Named("Notifications").Keys())
       entries += key.rfind("due:", 0) == 0;

@@ -32,13 +32,13 @@
 #include "review/ReviewRound.h"
 #include "review/ReviewSchedule.h"
 #include "review/ReviewSession.h"
-#include "unit/TestFolder.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Grade = ReviewSchedule::Grade;
+using Grade = review::ReviewSchedule::Grade;
 
 // The real menu and review scenes over a player who found HI and HIM in level 1 yesterday.
 class ReviewRoundTest : public WholeGameFixture {
@@ -52,7 +52,7 @@ class ReviewRoundTest : public WholeGameFixture {
     OpenGame(FixtureResources(), false,
              [](platform::IKeyValueStore& s) { s.SetInt("LastUnlockedLevelNumber", 7); });
     for (const char* w : {"hi", "him"})
-      ProjectBus().Fire(GameEvents::NewWordFound{::Word{w, 1, false}});
+      ProjectBus().Fire(GameEvents::NewWordFound{::events::Word{w, 1, false}});
     now += 24h;
   }
   void TearDown() override {
@@ -70,10 +70,12 @@ class ReviewRoundTest : public WholeGameFixture {
     return *found->GetComponent<T>();
   }
   void Menu() {
-    engine->scenes().LoadNow(SceneNames::kMainMenu);
+    engine->scenes().LoadNow(events::SceneNames::kMainMenu);
     Frames(1);
   }
-  ReviewRound& Round() { return engine->scenes().active()->container().Resolve<ReviewRound>(); }
+  review::ReviewRound& Round() {
+    return engine->scenes().active()->container().Resolve<review::ReviewRound>();
+  }
   // As the board hands over a release over these letters.
   void Spell(const std::string& word) {
     GameEvents::SubmitEvent e;
@@ -83,8 +85,8 @@ class ReviewRoundTest : public WholeGameFixture {
     }
     engine->scenes().active()->signalBus().Fire(e);
   }
-  const ReviewSchedule::Card& Card(const char* word) {
-    return *engine->project().Resolve<ReviewSchedule>().Find(word);
+  const review::ReviewSchedule::Card& Card(const char* word) {
+    return *engine->project().Resolve<review::ReviewSchedule>().Find(word);
   }
 
   std::vector<std::string> Played() const {
@@ -102,11 +104,11 @@ class ReviewRoundTest : public WholeGameFixture {
 
 TEST_F(ReviewRoundTest, ARoundTakesOnlyItsWordAndStoresEachAnswer) {
   Menu();
-  EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 2);
+  EXPECT_EQ(Find<review::ReviewBadge>("WordsButton").Count(), 2);
   EXPECT_TRUE(Scene().FindDeep("ReviewBadge")->activeSelf());
-  Find<ReviewPanel>("ReviewStrip").StartReview();
+  Find<review::ReviewPanel>("ReviewStrip").StartReview();
   Frames(2);
-  ASSERT_EQ(engine->scenes().active()->name(), SceneNames::kReview);
+  ASSERT_EQ(engine->scenes().active()->name(), events::SceneNames::kReview);
   EXPECT_EQ(Round().Word(), "HI");
 
   int fails = 0, successes = 0;
@@ -131,7 +133,8 @@ TEST_F(ReviewRoundTest, ARoundTakesOnlyItsWordAndStoresEachAnswer) {
   EXPECT_TRUE(Round().Listening()) << "the second word is heard, not read";
   EXPECT_EQ(Played(), (std::vector<std::string>{"audio/hi", "audio/him"}));
   EXPECT_FALSE(Scene().FindDeep("MeaningText")->activeSelf()) << "the meaning waits";
-  EXPECT_EQ(Find<platform::Text>("AskText").text(), Texts::Get(Texts::Key::ReviewListen));
+  EXPECT_EQ(Find<platform::Text>("AskText").text(),
+            events::Texts::Get(events::Texts::Key::ReviewListen));
   // A word of the dictionary made of these letters, but not this round's word: no try lost.
   Spell("HI");
   EXPECT_FALSE(Round().Answered());
@@ -151,9 +154,11 @@ TEST_F(ReviewRoundTest, ARoundTakesOnlyItsWordAndStoresEachAnswer) {
   EXPECT_NE(Scene().FindDeep("ReviewSummary"), nullptr);
   // Answered today: nothing is due any more until tomorrow, when both come back.
   Menu();
-  EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 0);
+  EXPECT_EQ(Find<review::ReviewBadge>("WordsButton").Count(), 0);
   EXPECT_FALSE(Scene().FindDeep("ReviewBadge")->activeSelf());
-  EXPECT_EQ(engine->project().Resolve<ReviewSchedule>().DueCount(ReviewDay::Today() + 1), 2);
+  EXPECT_EQ(
+      engine->project().Resolve<review::ReviewSchedule>().DueCount(review::ReviewDay::Today() + 1),
+      2);
 }
 
 TEST_F(ReviewRoundTest, TheMeaningCardKeepsClearOfTheHeaderAndTheLettersOnEveryScreen) {
@@ -165,9 +170,9 @@ TEST_F(ReviewRoundTest, TheMeaningCardKeepsClearOfTheHeaderAndTheLettersOnEveryS
     SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" +
                  std::to_string(static_cast<int>(size.y)));
     // Laid out as it is built, for the screen of the moment (a frame sets the engine's own).
-    engine->project().Resolve<ReviewSession>().Start(ReviewDay::Today());
+    engine->project().Resolve<review::ReviewSession>().Start(review::ReviewDay::Today());
     platform::Screen::SetSize(size);
-    engine->scenes().LoadNow(SceneNames::kReview);
+    engine->scenes().LoadNow(events::SceneNames::kReview);
     auto* canvas = Scene().FindRoot("Canvas")->GetComponent<platform::Canvas>();
     auto span = [&](const char* name) {
       Span s;
@@ -190,7 +195,7 @@ TEST_F(ReviewRoundTest, TheMeaningCardKeepsClearOfTheHeaderAndTheLettersOnEveryS
 TEST_F(ReviewRoundTest, TheBadgeWaitsForTheWordsPageToOpen) {
   store->SetInt("LastUnlockedLevelNumber", 3);
   Menu();
-  EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 2);
+  EXPECT_EQ(Find<review::ReviewBadge>("WordsButton").Count(), 2);
   EXPECT_FALSE(Scene().FindDeep("ReviewBadge")->activeSelf());
 }
 
@@ -198,20 +203,21 @@ TEST_F(ReviewRoundTest, TheBadgeWaitsForTheWordsPageToOpen) {
 TEST_F(ReviewRoundTest, TheBadgeAndTheStripFollowTheDayWhileTheMenuIsOpen) {
   now -= 24h;
   Menu();
-  EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 0);
-  EXPECT_EQ(Find<platform::Text>("DueText").text(), Texts::Get(Texts::Key::ReviewNothingDue));
+  EXPECT_EQ(Find<review::ReviewBadge>("WordsButton").Count(), 0);
+  EXPECT_EQ(Find<platform::Text>("DueText").text(),
+            events::Texts::Get(events::Texts::Key::ReviewNothingDue));
   now += 24h;
   Frames(1);
-  EXPECT_EQ(Find<ReviewBadge>("WordsButton").Count(), 2);
+  EXPECT_EQ(Find<review::ReviewBadge>("WordsButton").Count(), 2);
   EXPECT_TRUE(Scene().FindDeep("ReviewBadge")->activeSelf());
-  EXPECT_EQ(Find<platform::Text>("DueText").text(), ReviewText::DueToday(2));
+  EXPECT_EQ(Find<platform::Text>("DueText").text(), review::ReviewText::DueToday(2));
 }
 
 // With the sound off nothing can be heard: the second word is asked by its meaning.
 TEST_F(ReviewRoundTest, WithTheSoundOffEveryRoundShowsItsMeaning) {
   store->SetInt("sound", 0);
   Menu();
-  Find<ReviewPanel>("ReviewStrip").StartReview();
+  Find<review::ReviewPanel>("ReviewStrip").StartReview();
   Frames(2);
   Spell("HI");
   Find<platform::Button>("NextWordButton").Click();

@@ -22,8 +22,8 @@
 
 namespace {
 
-using Grade = ReviewSchedule::Grade;
-using Card = ReviewSchedule::Card;
+using Grade = review::ReviewSchedule::Grade;
+using Card = review::ReviewSchedule::Card;
 constexpr std::int64_t kDay = 20000;
 
 Card Make(int interval, double ease, std::int64_t due, int repetitions) {
@@ -47,7 +47,7 @@ TEST(ReviewScheduleNext, IntervalsGrowOnFirstTriesAndShrinkOtherwise) {
     int repetitions;
     int lapses;
   };
-  const Card fresh = ReviewSchedule::NewCard("hi", kDay - 1);
+  const Card fresh = review::ReviewSchedule::NewCard("hi", kDay - 1);
   const Case cases[] = {
       {"first answer", fresh, Grade::FirstTry, kDay, 6, 2.5, 1, 0},
       {"second success", Make(6, 2.5, kDay, 1), Grade::FirstTry, kDay, 15, 2.5, 2, 0},
@@ -63,7 +63,7 @@ TEST(ReviewScheduleNext, IntervalsGrowOnFirstTriesAndShrinkOtherwise) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Card after = ReviewSchedule::Next(c.before, c.grade, c.answeredOn);
+    const Card after = review::ReviewSchedule::Next(c.before, c.grade, c.answeredOn);
     EXPECT_EQ(after.interval, c.interval);
     EXPECT_NEAR(after.ease, c.ease, 1e-9);
     EXPECT_EQ(after.repetitions, c.repetitions);
@@ -85,7 +85,7 @@ class ScheduleStore : public ::testing::Test {
     setenv("TZ", "Asia/Tehran", 1);
     tzset();
     platform::WallClock::Use([this] { return now; });
-    SaveSystem::SetPersistentDataPath(dir);
+    shell::SaveSystem::SetPersistentDataPath(dir);
     Open();
   }
   void TearDown() override {
@@ -100,11 +100,11 @@ class ScheduleStore : public ::testing::Test {
   }
   void Open() {
     bus = std::make_unique<platform::SignalBus>();
-    DeclareGameEvents(*bus);
+    events::DeclareGameEvents(*bus);
     store = std::make_unique<platform::PlayerStore>(dir / "player.db");
-    found = std::make_unique<FoundWordManager>(*bus, *store);
+    found = std::make_unique<words::FoundWordManager>(*bus, *store);
     found->Initialize();
-    schedule = std::make_unique<ReviewSchedule>(*bus, *store, *found);
+    schedule = std::make_unique<review::ReviewSchedule>(*bus, *store, *found);
     schedule->Initialize();
   }
   void Close() {
@@ -114,7 +114,7 @@ class ScheduleStore : public ::testing::Test {
     bus.reset();
   }
   void Find(const std::string& word) {
-    bus->Fire(GameEvents::NewWordFound{::Word{word, 1, false}});
+    bus->Fire(GameEvents::NewWordFound{::events::Word{word, 1, false}});
   }
   static platform::WallClock::TimePoint Tehran(int day, int hour, int minute) {
     using namespace std::chrono;
@@ -127,21 +127,22 @@ class ScheduleStore : public ::testing::Test {
   platform::WallClock::TimePoint now = Tehran(10, 12, 0);
   std::unique_ptr<platform::SignalBus> bus;
   std::unique_ptr<platform::PlayerStore> store;
-  std::unique_ptr<FoundWordManager> found;
-  std::unique_ptr<ReviewSchedule> schedule;
+  std::unique_ptr<words::FoundWordManager> found;
+  std::unique_ptr<review::ReviewSchedule> schedule;
 };
 
 TEST_F(ScheduleStore, AWordFoundLateInTheEveningIsDueAfterLocalMidnight) {
   now = Tehran(10, 23, 50);  // 20:20 UTC: the UTC date and the local date agree
   Find("hi");
   now = Tehran(11, 0, 10);  // 20:40 UTC, still the 10th there
-  EXPECT_EQ(schedule->DueWords(ReviewDay::Today()), std::vector<std::string>{"hi"});
+  EXPECT_EQ(schedule->DueWords(review::ReviewDay::Today()), std::vector<std::string>{"hi"});
   now = Tehran(10, 23, 59);
-  EXPECT_TRUE(schedule->DueWords(ReviewDay::Today()).empty());
-  EXPECT_EQ(schedule->NextDueDay(ReviewDay::Today()), ReviewDay::Of(Tehran(11, 1, 0)));
+  EXPECT_TRUE(schedule->DueWords(review::ReviewDay::Today()).empty());
+  EXPECT_EQ(schedule->NextDueDay(review::ReviewDay::Today()),
+            review::ReviewDay::Of(Tehran(11, 1, 0)));
   // Found again in a later level: the schedule is not reset.
   now = Tehran(11, 9, 0);
-  schedule->Record("hi", Grade::FirstTry, ReviewDay::Today());
+  schedule->Record("hi", Grade::FirstTry, review::ReviewDay::Today());
   Find("hi");
   EXPECT_EQ(schedule->Find("hi")->repetitions, 1);
 }
@@ -152,10 +153,10 @@ TEST_F(ScheduleStore, ASessionTakesAtMostTwentyMostOverdueFirst) {
     Find("w" + std::to_string(100 + i));
   }
   now = Tehran(20, 12, 0);
-  const std::int64_t today = ReviewDay::Today();
+  const std::int64_t today = review::ReviewDay::Today();
   EXPECT_EQ(schedule->DueCount(today), 25);
   const auto words = schedule->DueWords(today);
-  ASSERT_EQ(words.size(), static_cast<std::size_t>(ReviewSchedule::kSessionSize));
+  ASSERT_EQ(words.size(), static_cast<std::size_t>(review::ReviewSchedule::kSessionSize));
   // Found on the 1st: i = 0, 5, 10, 15, 20, in the order found.
   EXPECT_EQ(words[0], "w100");
   EXPECT_EQ(words[4], "w120");
@@ -168,18 +169,18 @@ TEST_F(ScheduleStore, AnswersAndProgressSurviveAReopen) {
   Find("hi");
   Find("him");
   now = Tehran(11, 12, 0);
-  const std::int64_t day = ReviewDay::Today();
+  const std::int64_t day = review::ReviewDay::Today();
   schedule->Record("hi", Grade::FirstTry, day);
   schedule->Record("him", Grade::Missed, day);
   Close();
   Open();
-  EXPECT_EQ(schedule->Find("hi")->due, day + ReviewSchedule::kFirstInterval);
+  EXPECT_EQ(schedule->Find("hi")->due, day + review::ReviewSchedule::kFirstInterval);
   EXPECT_EQ(schedule->Find("him")->lapses, 1);
   now = Tehran(12, 12, 0);
   // The missed word comes back the next day, and the chart shows yesterday's two answers.
   EXPECT_EQ(schedule->DueWords(day + 1), std::vector<std::string>{"him"});
   const auto progress = schedule->ProgressOn(day + 1);
-  EXPECT_EQ(progress.perDay[ReviewSchedule::kChartDays - 2], 2);
+  EXPECT_EQ(progress.perDay[review::ReviewSchedule::kChartDays - 2], 2);
   EXPECT_EQ(progress.perDay.back(), 0);
   EXPECT_EQ(progress.learned, 0);
 }
@@ -187,10 +188,12 @@ TEST_F(ScheduleStore, AnswersAndProgressSurviveAReopen) {
 TEST_F(ScheduleStore, WordsFoundBeforeTheScheduleAreDueAtOnce) {
   Close();
   // As a words file left by a game without the schedule (or stopped between the two stores).
-  SaveSystem::SaveToFile(FoundWords{{{"cat", 3, false}, {"hi", 1, true}}},
-                         FoundWordManager::FolderName, FoundWordManager::FileName);
+  shell::SaveSystem::SaveToFile(words::FoundWords{{{"cat", 3, false}, {"hi", 1, true}}},
+                                words::FoundWordManager::FolderName,
+                                words::FoundWordManager::FileName);
   Open();
-  EXPECT_EQ(schedule->DueWords(ReviewDay::Today()), (std::vector<std::string>{"cat", "hi"}));
+  EXPECT_EQ(schedule->DueWords(review::ReviewDay::Today()),
+            (std::vector<std::string>{"cat", "hi"}));
 }
 
 }  // namespace
@@ -201,12 +204,13 @@ namespace {
 // worth falls due each day from today on, in the order found, not all on one day.
 TEST_F(ScheduleStore, ManyWordsThatGetTheirCardsLateAreSpreadOverTheComingDays) {
   Close();
-  FoundWords old;
+  words::FoundWords old;
   for (int i = 0; i < 1500; ++i) old.words.push_back({"w" + std::to_string(10000 + i), 3, false});
-  SaveSystem::SaveToFile(old, FoundWordManager::FolderName, FoundWordManager::FileName);
+  shell::SaveSystem::SaveToFile(old, words::FoundWordManager::FolderName,
+                                words::FoundWordManager::FileName);
   Open();
-  const std::int64_t today = ReviewDay::Today();
-  const int perDay = ReviewSchedule::kLateCardsPerDay;
+  const std::int64_t today = review::ReviewDay::Today();
+  const int perDay = review::ReviewSchedule::kLateCardsPerDay;
   EXPECT_EQ(schedule->DueCount(today), perDay);
   EXPECT_EQ(schedule->DueWords(today).front(), "w10000");
   EXPECT_EQ(schedule->DueCount(today + 1), 2 * perDay);

@@ -36,9 +36,9 @@ class ThrowingAnalytics : public platform::IAnalyticsService {
   }
 };
 
-class RecordingTracker : public ITracker {
+class RecordingTracker : public services::ITracker {
  public:
-  void Send(const std::string& name, const std::vector<TrackerData>&) override {
+  void Send(const std::string& name, const std::vector<services::TrackerData>&) override {
     names.push_back(name);
   }
   void Send(const std::string& name) override { names.push_back(name); }
@@ -60,7 +60,7 @@ class EventTrackerTest : public testing::Test {
     return service.events.front();
   }
   RecordingAnalytics service;
-  EventTracker tracker{service};
+  services::EventTracker tracker{service};
 };
 
 TEST_F(EventTrackerTest, EndLevelSendsTheLevelAsTextTimeAsDoubleAndGuessesAsInteger) {
@@ -82,13 +82,13 @@ TEST_F(EventTrackerTest, EndLevelSendsTheLevelAsTextTimeAsDoubleAndGuessesAsInte
 }
 
 TEST_F(EventTrackerTest, AWordListEntryCarriesDiscountZeroAndNoSecondCategory) {
-  Item word{.item_list_id = "level_words",
-            .item_list_name = "level_words",
-            .item_id = "apple",
-            .item_name = "apple",
-            .discount = 0,
-            .item_category = "word_list",
-            .item_category2 = ""};
+  services::Item word{.item_list_id = "level_words",
+                      .item_list_name = "level_words",
+                      .item_id = "apple",
+                      .item_name = "apple",
+                      .discount = 0,
+                      .item_category = "word_list",
+                      .item_category2 = ""};
   tracker.SelectItems(word);
 
   const LoggedEvent& event = Only();
@@ -134,7 +134,7 @@ TEST_F(EventTrackerTest, ACoinChangeIsEarnedWhenPositiveAndOtherwiseSpentByItsSi
 TEST(AnalyticsTrackerTest, AParameterCarriesIntegerOverTextOverDoubleAndEmptyTextIsMissing) {
   struct Case {
     const char* what;
-    TrackerData data;
+    services::TrackerData data;
     std::optional<Value> sent;
   };
   const Case cases[] = {
@@ -148,7 +148,7 @@ TEST(AnalyticsTrackerTest, AParameterCarriesIntegerOverTextOverDoubleAndEmptyTex
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RecordingAnalytics service;
-    AnalyticsTracker tracker(service);
+    services::AnalyticsTracker tracker(service);
     tracker.Send("e", {c.data});
     ASSERT_EQ(service.events.size(), 1u) << "an event goes out even with no parameters";
     const auto& params = service.events[0].parameters;
@@ -164,10 +164,10 @@ TEST(AnalyticsTrackerTest, AParameterCarriesIntegerOverTextOverDoubleAndEmptyTex
 
 TEST(AnalyticsTrackerTest, AFailingServiceIsLoggedAndPlayGoesOn) {
   ThrowingAnalytics service;
-  EventTracker tracker(service);
+  services::EventTracker tracker(service);
   testing::internal::CaptureStderr();
   EXPECT_NO_THROW(tracker.OpenLevel(5));
-  EXPECT_NO_THROW(AnalyticsTracker(service).Send("game_quit"));
+  EXPECT_NO_THROW(services::AnalyticsTracker(service).Send("game_quit"));
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("level_start"), std::string::npos) << log;
   EXPECT_NE(log.find("game_quit"), std::string::npos) << log;

@@ -88,10 +88,10 @@ class RemoteConfigStart : public ::testing::Test {
     engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()},
                                                 resources.empty() ? dir / "resources" : resources);
     engine->InstallProject([this](platform::di::Container& c) {
-      EventsInstaller::BindProject(c);
+      events::EventsInstaller::BindProject(c);
       c.Resolve<platform::SignalBus>().Subscribe<GameEvents::OnServicesDependencyCheckComplete>(
           this, [this] { ++checks; });
-      ServicesInstaller::BindRemoteConfig(c);
+      services::ServicesInstaller::BindRemoteConfig(c);
     });
     initializer = &engine->project().Resolve<RemoteConfig::Initializer>();
   }

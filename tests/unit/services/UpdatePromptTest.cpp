@@ -40,10 +40,14 @@ class VersionedApp : public platform::DesktopApplication {
 };
 
 // What was scheduled and cancelled, by identifier.
-class RecordingNotifications : public INotification {
+class RecordingNotifications : public services::INotification {
  public:
-  void Send(const DataNotification& n, const std::string&, int id) override { scheduled[id] = n; }
-  void Update(int id, const DataNotification& n, const std::string&) override { scheduled[id] = n; }
+  void Send(const services::DataNotification& n, const std::string&, int id) override {
+    scheduled[id] = n;
+  }
+  void Update(int id, const services::DataNotification& n, const std::string&) override {
+    scheduled[id] = n;
+  }
   void DeleteNotification(int id) override {
     scheduled.erase(id);
     cancelled.push_back(id);
@@ -53,7 +57,7 @@ class RecordingNotifications : public INotification {
     if (done) done();
   }
   bool Check(int id) override { return scheduled.count(id) > 0; }
-  std::map<int, DataNotification> scheduled;
+  std::map<int, services::DataNotification> scheduled;
   std::vector<int> cancelled;
 };
 
@@ -80,7 +84,7 @@ class UpdatePrompt : public ::testing::Test {
     platform::WallClock::Use([this] { return now; });
     auto recording = std::make_unique<RecordingNotifications>();
     notifications = recording.get();
-    NotificationManager::Use(std::move(recording));
+    services::NotificationManager::Use(std::move(recording));
     engine = std::make_unique<platform::Engine>(platform::EngineServices{app.get()}, dir);
     engine->InstallProject([this](platform::di::Container& c) {
       c.BindInstance<platform::SignalBus>(std::make_shared<platform::SignalBus>());
@@ -88,13 +92,13 @@ class UpdatePrompt : public ::testing::Test {
     });
     // The test plays the download host: the checker never starts its own request.
     engine->scenes().Register(kScene, [](platform::SceneContext& context) {
-      UpdateMaterial::Build(context);
+      scenes::UpdateMaterial::Build(context);
       context.scene().FindRoot("UpdateChecker")->SetActive(false);
     });
   }
   void TearDown() override {
     engine.reset();
-    NotificationManager::Use(nullptr);
+    services::NotificationManager::Use(nullptr);
     platform::WallClock::Use({});
     platform::Prefs::Install(nullptr);
     app.reset();
@@ -108,10 +112,12 @@ class UpdatePrompt : public ::testing::Test {
   nlohmann::json Start(const std::optional<std::string>& document) {
     engine->scenes().LoadNow(kScene);
     Frames(2);
-    auto* checker =
-        engine->scenes().ActiveScene()->FindRoot("UpdateChecker")->GetComponent<UpdateChecker>();
+    auto* checker = engine->scenes()
+                        .ActiveScene()
+                        ->FindRoot("UpdateChecker")
+                        ->GetComponent<services::UpdateChecker>();
     if (document) {
-      DownloadHandler answer;
+      services::DownloadHandler answer;
       answer.data = *document;
       answer.responseCode = 200;
       checker->OnRequestComplete(answer);
@@ -122,9 +128,9 @@ class UpdatePrompt : public ::testing::Test {
     return Update();
   }
   nlohmann::json Update() { return platform::StateDump::Capture(*engine)["state"]["update"]; }
-  UpdatePanel* Panel() {
+  services::UpdatePanel* Panel() {
     auto* root = engine->scenes().ActiveScene()->FindRoot("UpdatePanel");
-    return root ? root->GetComponent<UpdatePanel>() : nullptr;
+    return root ? root->GetComponent<services::UpdatePanel>() : nullptr;
   }
   static std::string Document(const std::string& version, bool force, const std::string& text) {
     return R"({"data":{"version":")" + version + R"(","is_force":)" + (force ? "true" : "false") +
@@ -162,18 +168,20 @@ TEST_F(UpdatePrompt, OptionalPromptOnTwoDaysThenWeekly) {
     now = start + step.at;
     const nlohmann::json update = Start(Document("1.4", false, "کلمه‌های تازه"));
     EXPECT_EQ(update["shown"], step.shown);
-    EXPECT_EQ(store.GetInt(UpdateChecker::ShowCountKey), step.showCount);
+    EXPECT_EQ(store.GetInt(services::UpdateChecker::ShowCountKey), step.showCount);
     if (step.shown) {
       lastShown = now;
       EXPECT_EQ(update["forced"], false);
       EXPECT_EQ(update["dismissable"], true);
       EXPECT_EQ(update["text"], "کلمه‌های تازه");
-      ASSERT_EQ(notifications->scheduled.count(NotificationManager::UpdateNotificationId), 1u);
-      EXPECT_EQ(notifications->scheduled[NotificationManager::UpdateNotificationId].fireTime,
-                now + 72h);
+      ASSERT_EQ(notifications->scheduled.count(services::NotificationManager::UpdateNotificationId),
+                1u);
+      EXPECT_EQ(
+          notifications->scheduled[services::NotificationManager::UpdateNotificationId].fireTime,
+          now + 72h);
     }
-    EXPECT_EQ(store.GetDateTime(UpdateChecker::Key), lastShown);
-    EXPECT_EQ(store.GetString(UpdateChecker::ForceUpdateKey), "");
+    EXPECT_EQ(store.GetDateTime(services::UpdateChecker::Key), lastShown);
+    EXPECT_EQ(store.GetString(services::UpdateChecker::ForceUpdateKey), "");
   }
 
   // Dismissed, it goes away.
@@ -184,17 +192,18 @@ TEST_F(UpdatePrompt, OptionalPromptOnTwoDaysThenWeekly) {
 }
 
 TEST_F(UpdatePrompt, AForcedUpdateHoldsOfflineUntilTheGameIsUpToDate) {
-  store.SetInt(UpdateChecker::ShowCountKey, 1);
+  store.SetInt(services::UpdateChecker::ShowCountKey, 1);
   nlohmann::json update =
       Start(Document("1.4", true, "این نسخه دیگر کار نمی‌کند"));
   EXPECT_EQ(update["shown"], true);
   EXPECT_EQ(update["forced"], true);
   EXPECT_EQ(update["dismissable"], false);
-  EXPECT_EQ(store.GetString(UpdateChecker::ForceUpdateKey),
+  EXPECT_EQ(store.GetString(services::UpdateChecker::ForceUpdateKey),
             "این نسخه دیگر کار نمی‌کند");
-  EXPECT_EQ(notifications->scheduled[NotificationManager::UpdateNotificationId].text,
+  EXPECT_EQ(notifications->scheduled[services::NotificationManager::UpdateNotificationId].text,
             "این نسخه دیگر کار نمی‌کند");
-  EXPECT_EQ(store.GetInt(UpdateChecker::ShowCountKey), 1) << "the optional count is left alone";
+  EXPECT_EQ(store.GetInt(services::UpdateChecker::ShowCountKey), 1)
+      << "the optional count is left alone";
   Panel()->Close();
   Frames(60);
   EXPECT_EQ(Update()["shown"], true) << "a forced prompt cannot be closed";
@@ -210,16 +219,17 @@ TEST_F(UpdatePrompt, AForcedUpdateHoldsOfflineUntilTheGameIsUpToDate) {
   // A version text that does not read changes nothing, not even the pending update; a document
   // that does not read is as good as no answer.
   EXPECT_EQ(Start(Document("1.x", false, "?"))["shown"], false);
-  EXPECT_EQ(store.GetInt(UpdateChecker::ShowCountKey), 1);
-  EXPECT_EQ(store.GetString(UpdateChecker::ForceUpdateKey),
+  EXPECT_EQ(store.GetInt(services::UpdateChecker::ShowCountKey), 1);
+  EXPECT_EQ(store.GetString(services::UpdateChecker::ForceUpdateKey),
             "این نسخه دیگر کار نمی‌کند");
   EXPECT_EQ(Start("<html>502</html>")["forced"], true);
 
   update = Start(Document("1.3.0", false, "-"));
   EXPECT_EQ(update["shown"], false);
-  EXPECT_EQ(store.GetString(UpdateChecker::ForceUpdateKey), "");
-  EXPECT_EQ(notifications->scheduled.count(NotificationManager::UpdateNotificationId), 0u);
-  EXPECT_EQ(notifications->cancelled.back(), NotificationManager::UpdateNotificationId);
+  EXPECT_EQ(store.GetString(services::UpdateChecker::ForceUpdateKey), "");
+  EXPECT_EQ(notifications->scheduled.count(services::NotificationManager::UpdateNotificationId),
+            0u);
+  EXPECT_EQ(notifications->cancelled.back(), services::NotificationManager::UpdateNotificationId);
   EXPECT_EQ(Start(std::nullopt)["shown"], false) << "nothing pending any more";
 }
 
@@ -227,18 +237,18 @@ TEST_F(UpdatePrompt, AForcedUpdateHoldsOfflineUntilTheGameIsUpToDate) {
 // A forced update without a description is still remembered, under a text of its own.
 TEST_F(UpdatePrompt, OutsizedDocumentsAreRefusedUnparsedAndAnEmptyForcedTextHolds) {
   std::string deep = Document("9.0", true, "deep");
-  for (int i = 0; i < UpdateChecker::kMaxDocumentDepth; ++i) deep = "[" + deep + "]";
+  for (int i = 0; i < services::UpdateChecker::kMaxDocumentDepth; ++i) deep = "[" + deep + "]";
   const std::string large =
-      Document("9.0", true, std::string(UpdateChecker::kMaxDocumentBytes, 'x'));
+      Document("9.0", true, std::string(services::UpdateChecker::kMaxDocumentBytes, 'x'));
   for (const std::string& refused : {deep, large}) {
     EXPECT_EQ(Start(refused)["shown"], false);
-    EXPECT_EQ(store.GetString(UpdateChecker::ForceUpdateKey), "");
+    EXPECT_EQ(store.GetString(services::UpdateChecker::ForceUpdateKey), "");
   }
   EXPECT_EQ(Start(Document("1.4", true, ""))["forced"], true);
   now += 30h;
   const nlohmann::json offline = Start(std::nullopt);
   EXPECT_EQ(offline["forced"], true);
-  EXPECT_EQ(offline["text"], Texts::Get(Texts::Key::UpdateForcedWithoutText));
+  EXPECT_EQ(offline["text"], events::Texts::Get(events::Texts::Key::UpdateForcedWithoutText));
 }
 
 TEST_F(UpdatePrompt, TheStoreButtonOpensTheGamesPageOrSaysThereIsNoStore) {

@@ -57,10 +57,11 @@ class VersionHistory : public ::testing::Test {
   }
 
   // One start of the game at `version` with `level` as the last unlocked level.
-  std::unique_ptr<VersionManager> Start(const std::string& version, std::uint32_t level = 1) {
+  std::unique_ptr<services::VersionManager> Start(const std::string& version,
+                                                  std::uint32_t level = 1) {
     app->version = version;
-    lastLevel = LastUnlockedLevel{[level] { return level; }};
-    auto manager = std::make_unique<VersionManager>(tracker, *app, store, lastLevel);
+    lastLevel = services::LastUnlockedLevel{[level] { return level; }};
+    auto manager = std::make_unique<services::VersionManager>(tracker, *app, store, lastLevel);
     manager->Initialize();
     return manager;
   }
@@ -77,8 +78,8 @@ class VersionHistory : public ::testing::Test {
   std::unique_ptr<VersionedApp> app;
   platform::SqliteKeyValueStore store{":memory:"};
   RecordingAnalytics analytics;
-  EventTracker tracker{analytics};
-  LastUnlockedLevel lastLevel;
+  services::EventTracker tracker{analytics};
+  services::LastUnlockedLevel lastLevel;
   Clock::time_point now = Clock::time_point{} + 24h * 20000;
 };
 
@@ -87,8 +88,8 @@ TEST_F(VersionHistory, FreshInstallThenTheSameVersionThenAnUpdate) {
   auto first = Start("1.3");
   EXPECT_EQ(first->GetFirstVersion(), "1.3");
   EXPECT_EQ(first->GetCurrentVersion(), "1.3");
-  EXPECT_EQ(store.GetDateTime(VersionManager::InstallDateKey), installed);
-  EXPECT_EQ(store.GetDateTime(VersionManager::UpdateDateKey), installed);
+  EXPECT_EQ(store.GetDateTime(services::VersionManager::InstallDateKey), installed);
+  EXPECT_EQ(store.GetDateTime(services::VersionManager::UpdateDateKey), installed);
   EXPECT_EQ(analytics.updates, std::vector<std::string>{"-1 -> 1.3"});
   EXPECT_EQ(File(), R"({"versions":[{"version":"1.3","state":0}]})");
   EXPECT_TRUE(first->IsUpdated());
@@ -98,7 +99,7 @@ TEST_F(VersionHistory, FreshInstallThenTheSameVersionThenAnUpdate) {
   EXPECT_EQ(File(), R"({"versions":[{"version":"1.3","state":1}]})");
   EXPECT_FALSE(second->IsUpdated());
   EXPECT_EQ(analytics.updates.size(), 1u) << "no event without a change of version";
-  EXPECT_EQ(store.GetDateTime(VersionManager::UpdateDateKey), installed);
+  EXPECT_EQ(store.GetDateTime(services::VersionManager::UpdateDateKey), installed);
 
   now += 26h;
   auto third = Start("1.4", 9);
@@ -106,11 +107,11 @@ TEST_F(VersionHistory, FreshInstallThenTheSameVersionThenAnUpdate) {
   EXPECT_EQ(analytics.updates.back(), "1.3 -> 1.4");
   EXPECT_EQ(third->GetFirstVersion(), "1.3");
   EXPECT_EQ(third->GetCurrentVersion(), "1.4");
-  EXPECT_EQ(store.GetDateTime(VersionManager::InstallDateKey), installed);
-  EXPECT_EQ(store.GetDateTime(VersionManager::UpdateDateKey), now);
+  EXPECT_EQ(store.GetDateTime(services::VersionManager::InstallDateKey), installed);
+  EXPECT_EQ(store.GetDateTime(services::VersionManager::UpdateDateKey), now);
 
-  third->SetState(VersionState::SetAbTestCompleted);
-  EXPECT_EQ(third->GetState(), VersionState::SetAbTestCompleted);
+  third->SetState(services::VersionState::SetAbTestCompleted);
+  EXPECT_EQ(third->GetState(), services::VersionState::SetAbTestCompleted);
   EXPECT_EQ(File(), R"({"versions":[{"version":"1.3","state":1},{"version":"1.4","state":2}]})");
 }
 
@@ -127,18 +128,18 @@ TEST_F(VersionHistory, FirstVersionOfPlayersWithAndWithoutEarlierProgress) {
                                          {1, "1.1", "1.1", false}}) {
     SCOPED_TRACE(std::to_string(c.level) + " " + (c.storedFirst ? c.storedFirst : "absent"));
     store.DeleteAll();
-    if (c.storedFirst) store.SetString(VersionManager::FirstVersionKey, c.storedFirst);
+    if (c.storedFirst) store.SetString(services::VersionManager::FirstVersionKey, c.storedFirst);
     auto manager = Start("2.0", c.level);
     EXPECT_EQ(manager->GetFirstVersion(), c.first);
-    EXPECT_EQ(store.HasKey(VersionManager::InstallDateKey), c.installDate);
+    EXPECT_EQ(store.HasKey(services::VersionManager::InstallDateKey), c.installDate);
   }
 }
 
 // A start that wrote its history but died before the store was saved runs again with the old
 // "LastVersion": the version is reported again but listed once.
 TEST_F(VersionHistory, AStartKilledBeforeTheStoreWasSavedListsItsVersionOnce) {
-  store.SetString(VersionManager::FirstVersionKey, "1.3");
-  store.SetString(VersionManager::CurrentVersionKey, "1.3");
+  store.SetString(services::VersionManager::FirstVersionKey, "1.3");
+  store.SetString(services::VersionManager::CurrentVersionKey, "1.3");
   platform::WriteFileAtomically(
       dir / "versionData.json",
       R"({"versions":[{"version":"1.3","state":1},{"version":"1.4","state":0}]})");
@@ -156,7 +157,7 @@ TEST_F(VersionHistory, ADamagedFileIsKeptAsideAndTheHistoryStartsAgain) {
     SCOPED_TRACE(damaged);
     for (const auto& old : SetAside()) std::filesystem::remove(old);
     platform::WriteFileAtomically(dir / "versionData.json", damaged);
-    store.SetString(VersionManager::CurrentVersionKey, "1.2");
+    store.SetString(services::VersionManager::CurrentVersionKey, "1.2");
     testing::internal::CaptureStderr();
     auto manager = Start("1.3", 7);
     const std::string log = testing::internal::GetCapturedStderr();
@@ -187,8 +188,8 @@ TEST(CompareVersions, NumbersPartByPart) {
                                          {"01.2", "1.2", 0},
                                          {"0.1.0", "0.1", 0}}) {
     SCOPED_TRACE(std::string(c.current) + " vs " + c.server);
-    EXPECT_EQ(UpdateChecker::CompareVersions(c.current, c.server), c.expected);
-    EXPECT_EQ(UpdateChecker::CompareVersions(c.server, c.current), -c.expected);
+    EXPECT_EQ(services::UpdateChecker::CompareVersions(c.current, c.server), c.expected);
+    EXPECT_EQ(services::UpdateChecker::CompareVersions(c.server, c.current), -c.expected);
   }
 }
 
@@ -197,8 +198,10 @@ TEST(CompareVersions, APartThatIsNotADecimalNumberFails) {
   for (const char* bad :
        {"1.x", "9.x", "1..2", "", "1.2 ", "1.2-beta", "v1", "1.99999999999", "1.+2"}) {
     SCOPED_TRACE(bad);
-    EXPECT_THROW(UpdateChecker::CompareVersions("1.2", bad), VersionFormatError);
-    EXPECT_THROW(UpdateChecker::CompareVersions(bad, "1.2"), VersionFormatError);
+    EXPECT_THROW(services::UpdateChecker::CompareVersions("1.2", bad),
+                 services::VersionFormatError);
+    EXPECT_THROW(services::UpdateChecker::CompareVersions(bad, "1.2"),
+                 services::VersionFormatError);
   }
 }
 

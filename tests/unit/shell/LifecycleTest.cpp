@@ -17,24 +17,28 @@ namespace {
 
 std::vector<std::string> g_calls;
 
-struct PauseFocusQuit : IApplicationPause, IApplicationFocus, IApplicationQuit {
+struct PauseFocusQuit : shell::IApplicationPause,
+                        shell::IApplicationFocus,
+                        shell::IApplicationQuit {
   void OnApplicationPause(bool) override { g_calls.push_back("pause"); }
   void OnApplicationFocus(bool) override { g_calls.push_back("focus"); }
   void OnApplicationQuit() override { g_calls.push_back("quit"); }
 };
-struct FocusQuit : IApplicationFocus, IApplicationQuit {
+struct FocusQuit : shell::IApplicationFocus, shell::IApplicationQuit {
   std::string tag = "focus";
   void OnApplicationFocus(bool) override { g_calls.push_back(tag); }
   void OnApplicationQuit() override { g_calls.push_back("quit"); }
 };
-struct QuitOnly : IApplicationQuit {
+struct QuitOnly : shell::IApplicationQuit {
   void OnApplicationQuit() override { g_calls.push_back("quit"); }
 };
-struct Thrower : IApplicationFocus {
+struct Thrower : shell::IApplicationFocus {
   void OnApplicationFocus(bool) override { throw std::runtime_error("broken"); }
 };
 // Like the level timer: focus and quit, and it leaves when its scene stops being active.
-struct SceneTimer : IApplicationFocus, IApplicationQuit, IDisposeAfterChangeScene {
+struct SceneTimer : shell::IApplicationFocus,
+                    shell::IApplicationQuit,
+                    shell::IDisposeAfterChangeScene {
   static inline int focusCalls = 0;
   void OnApplicationFocus(bool) override { ++focusCalls; }
   void OnApplicationQuit() override {}
@@ -43,39 +47,39 @@ struct SceneTimer : IApplicationFocus, IApplicationQuit, IDisposeAfterChangeScen
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override {
-    CustomLifeCycle::Clear();
+    shell::CustomLifeCycle::Clear();
     g_calls.clear();
   }
-  void TearDown() override { CustomLifeCycle::Clear(); }
+  void TearDown() override { shell::CustomLifeCycle::Clear(); }
 };
 
 TEST_F(Lifecycle, AnObjectSitsInTheFirstListItsClassImplements) {
   PauseFocusQuit all;
   FocusQuit focusQuit;
   QuitOnly quit;
-  CustomLifeCycle::AddToLists(&all, false, "");
-  CustomLifeCycle::AddToLists(&focusQuit, false, "");
-  CustomLifeCycle::AddToLists(&quit, false, "");
-  EXPECT_EQ(CustomLifeCycle::PauseCount(), 1u);
-  EXPECT_EQ(CustomLifeCycle::FocusCount(), 1u);
-  EXPECT_EQ(CustomLifeCycle::QuitCount(), 1u);
+  shell::CustomLifeCycle::AddToLists(&all, false, "");
+  shell::CustomLifeCycle::AddToLists(&focusQuit, false, "");
+  shell::CustomLifeCycle::AddToLists(&quit, false, "");
+  EXPECT_EQ(shell::CustomLifeCycle::PauseCount(), 1u);
+  EXPECT_EQ(shell::CustomLifeCycle::FocusCount(), 1u);
+  EXPECT_EQ(shell::CustomLifeCycle::QuitCount(), 1u);
 
-  CustomLifeCycle::OnApplicationPause(true);
-  CustomLifeCycle::OnApplicationFocus(false);
-  CustomLifeCycle::OnApplicationQuit();
+  shell::CustomLifeCycle::OnApplicationPause(true);
+  shell::CustomLifeCycle::OnApplicationFocus(false);
+  shell::CustomLifeCycle::OnApplicationQuit();
   // The focus object's quit is never dispatched: it is only in the focus list.
   EXPECT_EQ(g_calls, (std::vector<std::string>{"pause", "focus", "quit"}));
 
-  CustomLifeCycle::RemoveFromLists(&focusQuit);
-  EXPECT_EQ(CustomLifeCycle::FocusCount(), 0u);
+  shell::CustomLifeCycle::RemoveFromLists(&focusQuit);
+  EXPECT_EQ(shell::CustomLifeCycle::FocusCount(), 0u);
 }
 
 TEST_F(Lifecycle, AThrowingObjectDoesNotStopTheNext) {
   Thrower thrower;
   FocusQuit after;
-  CustomLifeCycle::AddToLists(&thrower, false, "");
-  CustomLifeCycle::AddToLists(&after, false, "");
-  CustomLifeCycle::OnApplicationFocus(true);
+  shell::CustomLifeCycle::AddToLists(&thrower, false, "");
+  shell::CustomLifeCycle::AddToLists(&after, false, "");
+  shell::CustomLifeCycle::OnApplicationFocus(true);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"focus"}));
 }
 
@@ -90,17 +94,17 @@ class LifecycleScenes : public Lifecycle {
     engine->InstallProject([](platform::di::Container& c) {
       c.BindInstance<platform::SignalBus>(std::make_shared<platform::SignalBus>());
     });
-    CustomLifeCycle::WatchScenes(engine->scenes());
+    shell::CustomLifeCycle::WatchScenes(engine->scenes());
     for (const char* name : {"Level", "Menu"}) {
       engine->scenes().Register(name, [name](platform::SceneContext& ctx) {
-        CustomBinder::BindCustomInterfaceAndSelf<SceneTimer>(
+        shell::CustomBinder::BindCustomInterfaceAndSelf<SceneTimer>(
             ctx.container(), [](SceneTimer&) { g_calls.push_back("hook"); }, name)
             .NonLazy();
       });
     }
   }
   void TearDown() override {
-    CustomLifeCycle::Clear();
+    shell::CustomLifeCycle::Clear();
     engine.reset();
     app.reset();
     std::filesystem::remove_all(dir);
@@ -113,23 +117,23 @@ class LifecycleScenes : public Lifecycle {
 TEST_F(LifecycleScenes, TheBinderRegistersEachInstanceThenRunsTheHook) {
   engine->scenes().LoadNow("Level");
   EXPECT_EQ(g_calls, (std::vector<std::string>{"hook"}));
-  EXPECT_EQ(CustomLifeCycle::FocusCount(), 1u);
-  EXPECT_EQ(CustomLifeCycle::QuitCount(), 0u) << "focus comes first; quit is never used";
-  CustomLifeCycle::OnApplicationFocus(false);
+  EXPECT_EQ(shell::CustomLifeCycle::FocusCount(), 1u);
+  EXPECT_EQ(shell::CustomLifeCycle::QuitCount(), 0u) << "focus comes first; quit is never used";
+  shell::CustomLifeCycle::OnApplicationFocus(false);
   EXPECT_EQ(SceneTimer::focusCalls, 1);
 }
 
 TEST_F(LifecycleScenes, RegistrationsEndWithTheSceneAlsoOnReload) {
   engine->scenes().LoadNow("Level");
   engine->scenes().LoadNow("Level");  // retry: the same scene again
-  EXPECT_EQ(CustomLifeCycle::FocusCount(), 1u) << "only the new level's object";
-  CustomLifeCycle::OnApplicationFocus(false);
+  EXPECT_EQ(shell::CustomLifeCycle::FocusCount(), 1u) << "only the new level's object";
+  shell::CustomLifeCycle::OnApplicationFocus(false);
   EXPECT_EQ(SceneTimer::focusCalls, 1);
 
   engine->scenes().LoadNow("Menu");
-  EXPECT_EQ(CustomLifeCycle::FocusCount(), 1u) << "the menu's own object only";
+  EXPECT_EQ(shell::CustomLifeCycle::FocusCount(), 1u) << "the menu's own object only";
   engine->scenes().UnloadActive();
-  EXPECT_EQ(CustomLifeCycle::FocusCount(), 0u);
+  EXPECT_EQ(shell::CustomLifeCycle::FocusCount(), 0u);
 }
 
 }  // namespace

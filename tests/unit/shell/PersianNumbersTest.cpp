@@ -31,30 +31,30 @@ TEST(PersianNumbers, WritesPersianDigitsAndReadsThemBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(Persian::Number(c.value), c.shown);
-    EXPECT_EQ(Persian::ParseNumber(c.shown), c.value);
+    EXPECT_EQ(shell::Persian::Number(c.value), c.shown);
+    EXPECT_EQ(shell::Persian::ParseNumber(c.shown), c.value);
   }
-  EXPECT_EQ(Persian::Counter(3, 5), "۳/۵");
-  EXPECT_EQ(Persian::Counter(12, 3000), "۱۲/۳۰۰۰");
+  EXPECT_EQ(shell::Persian::Counter(3, 5), "۳/۵");
+  EXPECT_EQ(shell::Persian::Counter(12, 3000), "۱۲/۳۰۰۰");
 }
 
 TEST(PersianNumbers, DigitsChangeOnlyLatinDigits) {
-  EXPECT_EQ(Persian::Digits("نسخه‌ی 2.10 آمد"), "نسخه‌ی ۲.۱۰ آمد");
-  EXPECT_EQ(Persian::Digits("HI ۳ 4"), "HI ۳ ۴");
-  EXPECT_EQ(Persian::Digits(""), "");
+  EXPECT_EQ(shell::Persian::Digits("نسخه‌ی 2.10 آمد"), "نسخه‌ی ۲.۱۰ آمد");
+  EXPECT_EQ(shell::Persian::Digits("HI ۳ 4"), "HI ۳ ۴");
+  EXPECT_EQ(shell::Persian::Digits(""), "");
 }
 
 // A counter read back from the screen may come in any of the digits a label has shown.
 TEST(PersianNumbers, ParsesEveryDigitScriptAndRefusesTheRest) {
-  EXPECT_EQ(Persian::ParseNumber("160"), 160);
-  EXPECT_EQ(Persian::ParseNumber("-40"), -40);
-  EXPECT_EQ(Persian::ParseNumber("+۱۰"), 10);
-  EXPECT_EQ(Persian::ParseNumber("١٥٠"), 150);  // Arabic-Indic
-  EXPECT_EQ(Persian::ParseNumber("۱5۰"), 150);
+  EXPECT_EQ(shell::Persian::ParseNumber("160"), 160);
+  EXPECT_EQ(shell::Persian::ParseNumber("-40"), -40);
+  EXPECT_EQ(shell::Persian::ParseNumber("+۱۰"), 10);
+  EXPECT_EQ(shell::Persian::ParseNumber("١٥٠"), 150);  // Arabic-Indic
+  EXPECT_EQ(shell::Persian::ParseNumber("۱5۰"), 150);
   for (const char* bad :
        {"", "-", "\u200E\u2212", "۳/۵", "12a", " 12", "۱۲ ", "۹۲۲۳۳۷۲۰۳۶۸۵۴۷۷۵۸۰۸"}) {
     SCOPED_TRACE(bad);
-    EXPECT_EQ(Persian::ParseNumber(bad), std::nullopt);
+    EXPECT_EQ(shell::Persian::ParseNumber(bad), std::nullopt);
   }
 }
 
@@ -86,12 +86,12 @@ TEST_F(PersianCounterBidi, CountersReadLeftToRightInsideRightToLeftLines) {
     std::u32string leftToRight;
   };
   const Case cases[] = {
-      {Persian::Counter(3, 5), U"۳/۵"},
-      {"کلمه‌ی " + Persian::Counter(3, 5) + " از این مرحله", U"۳/۵"},
-      {Persian::Counter(12, 3000), U"۱۲/۳۰۰۰"},
-      {"سکه " + Persian::Number(-25), U"\u2212۲۵"},
-      {"+" + Persian::Number(10), U"+۱۰"},
-      {"ادامه · مرحله‌ی " + Persian::Number(150), U"۱۵۰ ی"},
+      {shell::Persian::Counter(3, 5), U"۳/۵"},
+      {"کلمه‌ی " + shell::Persian::Counter(3, 5) + " از این مرحله", U"۳/۵"},
+      {shell::Persian::Counter(12, 3000), U"۱۲/۳۰۰۰"},
+      {"سکه " + shell::Persian::Number(-25), U"\u2212۲۵"},
+      {"+" + shell::Persian::Number(10), U"+۱۰"},
+      {"ادامه · مرحله‌ی " + shell::Persian::Number(150), U"۱۵۰ ی"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -17,31 +17,33 @@ class TimeManagerTest : public ::testing::Test {
 
 TEST_F(TimeManagerTest, AMissingKeyReadsAsTheSmallestDate) {
   using namespace std::chrono;
-  EXPECT_EQ(TimeManager::GetDate("UpdateTime"), TimeManager::MinValue());
-  EXPECT_GT(duration_cast<hours>(TimeManager::GetDeltaTime("UpdateTime")).count(), 24 * 365 * 2000);
-  EXPECT_TRUE(TimeManager::CheckTime("UpdateTime", 3600));
+  EXPECT_EQ(shell::TimeManager::GetDate("UpdateTime"), shell::TimeManager::MinValue());
+  EXPECT_GT(duration_cast<hours>(shell::TimeManager::GetDeltaTime("UpdateTime")).count(),
+            24 * 365 * 2000);
+  EXPECT_TRUE(shell::TimeManager::CheckTime("UpdateTime", 3600));
   // With a default of "now" the same key has hardly aged.
-  EXPECT_FALSE(TimeManager::CheckTime("UpdateTime", 3600, TimeManager::Now()));
+  EXPECT_FALSE(shell::TimeManager::CheckTime("UpdateTime", 3600, shell::TimeManager::Now()));
 }
 
 TEST_F(TimeManagerTest, SetNowStoresTheMomentAndResetForgetsIt) {
-  TimeManager::SetNow("UpdateTime");
-  EXPECT_FALSE(TimeManager::CheckTime("UpdateTime", 60));
-  EXPECT_TRUE(TimeManager::CheckTime("UpdateTime", -1)) << "strictly greater than the duration";
-  const auto delta = TimeManager::GetDeltaTime("UpdateTime");
+  shell::TimeManager::SetNow("UpdateTime");
+  EXPECT_FALSE(shell::TimeManager::CheckTime("UpdateTime", 60));
+  EXPECT_TRUE(shell::TimeManager::CheckTime("UpdateTime", -1))
+      << "strictly greater than the duration";
+  const auto delta = shell::TimeManager::GetDeltaTime("UpdateTime");
   EXPECT_GE(delta.count(), 0);
   EXPECT_LT(delta, std::chrono::seconds(5));
 
-  TimeManager::ResetTime("UpdateTime");
-  EXPECT_EQ(TimeManager::GetDate("UpdateTime"), TimeManager::MinValue());
-  EXPECT_TRUE(TimeManager::CheckTime("UpdateTime", 3600));
+  shell::TimeManager::ResetTime("UpdateTime");
+  EXPECT_EQ(shell::TimeManager::GetDate("UpdateTime"), shell::TimeManager::MinValue());
+  EXPECT_TRUE(shell::TimeManager::CheckTime("UpdateTime", 3600));
 }
 
 TEST_F(TimeManagerTest, AStoredMomentIsReadBack) {
   const auto then = std::chrono::system_clock::now() - std::chrono::hours(3);
   store.SetDateTime("k", then);
-  EXPECT_TRUE(TimeManager::CheckTime("k", 2 * 3600));
-  EXPECT_FALSE(TimeManager::CheckTime("k", 4 * 3600));
+  EXPECT_TRUE(shell::TimeManager::CheckTime("k", 2 * 3600));
+  EXPECT_FALSE(shell::TimeManager::CheckTime("k", 4 * 3600));
 }
 
 }  // namespace

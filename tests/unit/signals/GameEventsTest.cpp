@@ -83,9 +83,9 @@ void ExpectEveryRecordDelivered(platform::SignalBus& root, platform::SignalList<
 TEST(GameEventsTest, DeclaresTheWholeCatalogueOnce) {
   EXPECT_EQ(NamesOf(GameEvents::All{}), kCatalogue);
   platform::SignalBus bus;
-  ASSERT_NO_THROW(DeclareGameEvents(bus));
+  ASSERT_NO_THROW(events::DeclareGameEvents(bus));
   EXPECT_EQ(DeclaredOf(bus, GameEvents::All{}), kCatalogue);
-  EXPECT_THROW(DeclareGameEvents(bus), platform::SignalError) << "declared once";
+  EXPECT_THROW(events::DeclareGameEvents(bus), platform::SignalError) << "declared once";
   ExpectEveryRecordDelivered(bus, GameEvents::All{});
 }
 

@@ -15,7 +15,7 @@ using test::FixturePath;
 
 class CheckTest : public ::testing::Test {
  protected:
-  LevelModels levels = ReadLevelList(FixturePath("levels.json"));
+  content::LevelModels levels = ReadLevelList(FixturePath("levels.json"));
   WordIndex dictionary = IndexDictionary(ReadDictionary(FixturePath("dictionary.json")));
 };
 
@@ -52,14 +52,14 @@ TEST_F(CheckTest, SolveGroupsAcceptedWordsByLength) {
 // The game counts the words of the level it opens by walking the dictionary, the tool by its
 // index: both must find the same words, or a level the tool passes is refused by the game.
 TEST_F(CheckTest, TheGameCountsTheWordsTheToolFinds) {
-  const std::vector<WordModel> entries = ReadDictionary(FixturePath("dictionary.json"));
+  const std::vector<content::WordModel> entries = ReadDictionary(FixturePath("dictionary.json"));
   for (std::size_t i = 0; i < levels.levelModels.size(); ++i) {
     const Brisola::LevelModel& level = levels.levelModels[i];
-    if (!Content::LevelProblems(level).empty()) continue;
+    if (!content::LevelProblems(level).empty()) continue;
     std::map<int, int> found;
     for (const auto& [length, words] : SolveLevel(level, dictionary).words)
       found[length] = static_cast<int>(words.size());
-    EXPECT_EQ(Content::WordsSpelled(level, entries), found) << "level " << i + 1;
+    EXPECT_EQ(content::WordsSpelled(level, entries), found) << "level " << i + 1;
   }
 }
 
@@ -146,10 +146,10 @@ TEST_F(CheckTest, AMeaningOverTheLimitIsAProblemNamingItsEntry) {
 // The first entry of a word is the meaning the game shows, so it is the one held to the rules;
 // words of lengths without a row are shown too, as bonus words.
 TEST_F(CheckTest, EveryAcceptedWordKeepsThePersianRulesAndTheNeverAskList) {
-  const LevelModels list = {{{{"C", "A", "T"}, {2, 3}}, {{"T", "O", "P"}, {3}}}};
-  const std::vector<WordModel> words = {{"cat", "گربه"}, {"act", "عمل كردن"}, {"at", "در"},
-                                        {"ta", "ta"},    {"top", "بالا"},     {"pot", "قابلمه"},
-                                        {"act", "عمل"},  {"to", "به"}};
+  const content::LevelModels list = {{{{"C", "A", "T"}, {2, 3}}, {{"T", "O", "P"}, {3}}}};
+  const std::vector<content::WordModel> words = {
+      {"cat", "گربه"}, {"act", "عمل كردن"}, {"at", "در"},   {"ta", "ta"},
+      {"top", "بالا"}, {"pot", "قابلمه"},   {"act", "عمل"}, {"to", "به"}};
   std::vector<std::pair<int, std::string>> found;
   for (const LevelProblem& p : CheckAnswers(list, words, {"pot", "cat", "to"}))
     found.emplace_back(p.level, p.problem);

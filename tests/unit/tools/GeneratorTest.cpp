@@ -178,9 +178,9 @@ TEST_F(GeneratorTest, KeptLevelsOpenTheGrownListUnchanged) {
               0)
         << err.str();
   }
-  const LevelModels grown = ReadLevelList(list);
+  const content::LevelModels grown = ReadLevelList(list);
   ASSERT_EQ(grown.levelModels.size(), 20u);
-  const LevelModels before = Make(7, 2, 5).levels;
+  const content::LevelModels before = Make(7, 2, 5).levels;
   std::set<std::pair<std::vector<std::string>, std::vector<std::int32_t>>> seen;
   for (std::size_t i = 0; i < grown.levelModels.size(); ++i) {
     const Brisola::LevelModel& level = grown.levelModels[i];

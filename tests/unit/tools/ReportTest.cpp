@@ -12,7 +12,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
 }
 
 TEST(ReportTest, ChartHasALinePerMeasureAndATickPerSeason) {
-  LevelModels levels;
+  content::LevelModels levels;
   for (int i = 0; i < 30; ++i)
     levels.levelModels.push_back(
         {std::vector<std::string>(3 + i / 6, "A"), std::vector<std::int32_t>(2 + i / 10, 3)});

@@ -43,7 +43,7 @@ TEST(ResourcesTest, CommittedContentRegeneratesByteForByte) {
 // those may never change, whatever the vocabulary or the generator become.
 TEST(ResourcesTest, FirstShippedLevelsStayAsTheyWere) {
   const std::string root = QW_SOURCE_DIR;
-  LevelModels levels = ReadLevelList(root + "/resources/wengine.json");
+  content::LevelModels levels = ReadLevelList(root + "/resources/wengine.json");
   ASSERT_GE(levels.levelModels.size(), 500u);
   levels.levelModels.resize(500);
   EXPECT_EQ(platform::ToHex(platform::Sha1(LevelListJson(levels))),
@@ -75,7 +75,8 @@ TEST(ResourcesTest, CommittedDictionaryPageIsWhatTheToolMakes) {
 TEST(ResourcesTest, ShippedSeasonsHoldExactlyTheShippedLevels) {
   const std::string root = QW_SOURCE_DIR;
   const std::size_t levels = ReadLevelList(root + "/resources/wengine.json").levelModels.size();
-  const SeasonList::SeasonData seasons = ReadSeasonList(root + "/resources/SeasonList.json");
+  const content::SeasonList::SeasonData seasons =
+      ReadSeasonList(root + "/resources/SeasonList.json");
   EXPECT_EQ(CheckSeasons(levels, seasons), "");
   EXPECT_EQ(static_cast<std::size_t>(seasons.seasonCount * seasons.levelInSeasonCount), levels)
       << "levels past the last season are never reached on the map";
@@ -85,12 +86,12 @@ TEST(ResourcesTest, ShippedSeasonsHoldExactlyTheShippedLevels) {
 // dictionary: none of the shipped levels may be refused.
 TEST(ResourcesTest, TheGameAcceptsEveryShippedLevel) {
   const std::string root = QW_SOURCE_DIR;
-  const LevelModels levels =
-      Content::ParseLevelList(platform::ReadFile(root + "/resources/wengine.json"), "wengine");
-  const std::vector<WordModel> dictionary =
-      DictionaryData::Parse(platform::ReadFile(root + "/resources/dictionary.json"), "dictionary");
+  const content::LevelModels levels =
+      content::ParseLevelList(platform::ReadFile(root + "/resources/wengine.json"), "wengine");
+  const std::vector<content::WordModel> dictionary = content::DictionaryData::Parse(
+      platform::ReadFile(root + "/resources/dictionary.json"), "dictionary");
   for (std::size_t i = 0; i < levels.levelModels.size(); ++i)
-    EXPECT_NO_THROW(Content::CheckWinnable(levels.levelModels[i], static_cast<int>(i + 1),
+    EXPECT_NO_THROW(content::CheckWinnable(levels.levelModels[i], static_cast<int>(i + 1),
                                            "wengine", dictionary, "dictionary"));
 }
 
@@ -100,13 +101,13 @@ TEST(ResourcesTest, TheGameAcceptsEveryShippedLevel) {
 // level 10).
 TEST(ResourcesTest, ShippedLevelsAskOnlyForWordsFitToShow) {
   const std::string root = QW_SOURCE_DIR;
-  const LevelModels levels = ReadLevelList(root + "/resources/wengine.json");
+  const content::LevelModels levels = ReadLevelList(root + "/resources/wengine.json");
   const std::vector<LevelProblem> problems =
       CheckAnswers(levels, ReadDictionary(root + "/resources/dictionary.json"),
                    ReadNeverAsk(root + "/data/never-ask.txt"));
   for (const LevelProblem& p : problems) ADD_FAILURE() << "level " << p.level << ": " << p.problem;
   const PersianNeverAsk neverAskFa = PersianNeverAsk::Read(root + "/data/never-ask-fa.txt");
-  for (const WordModel& w : ReadDictionary(root + "/resources/dictionary.json"))
+  for (const content::WordModel& w : ReadDictionary(root + "/resources/dictionary.json"))
     EXPECT_EQ(neverAskFa.Hit(w.persian), "") << w.english;
   for (std::size_t i = 0; i < 10; ++i) {
     const auto& phrases = levels.levelModels[i].phrases;

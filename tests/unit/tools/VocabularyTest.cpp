@@ -97,8 +97,8 @@ TEST(VocabularyTest, BuildWritesWhatTheGameReads) {
       0)
       << err.str();
 
-  const auto words =
-      DictionaryData::Parse(platform::ReadFile(folder / "dictionary.json"), "dictionary.json");
+  const auto words = content::DictionaryData::Parse(platform::ReadFile(folder / "dictionary.json"),
+                                                    "dictionary.json");
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[0].english, "cat");
   EXPECT_EQ(words[0].persian, "گربه");

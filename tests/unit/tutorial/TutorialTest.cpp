@@ -17,6 +17,9 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "support/GameProcess.h"
+#include "support/RemoteSwitches.h"
+#include "support/WholeGameFixture.h"
 #include "tutorial/RemoteConfigTutorialStages.h"
 #include "tutorial/StageButtonClick.h"
 #include "tutorial/TutorialFlags.h"
@@ -25,23 +28,20 @@
 #include "tutorial/TutorialStages.h"
 #include "tutorial/TutorialWinPanel.h"
 #include "unit/TestFolder.h"
-#include "support/GameProcess.h"
-#include "support/RemoteSwitches.h"
-#include "support/WholeGameFixture.h"
 
 namespace {
 
 // A stage that counts how it is opened and closed.
-class ProbeStage : public TutorialStage {
+class ProbeStage : public tutorial::TutorialStage {
  public:
   void Enable() override { ++opened; }
   void Disable() override { ++closed; }
   int opened = 0, closed = 0;
 };
 
-class ProbeStages : public TutorialStages {
+class ProbeStages : public tutorial::TutorialStages {
  public:
-  using TutorialStages::StartStages;
+  using tutorial::TutorialStages::StartStages;
   int sounds = 0;
 
  protected:
@@ -102,9 +102,9 @@ TEST(TutorialStages, ForceSetStageClosesTheOpenStageAndJumpsWithoutSound) {
   EXPECT_EQ(s.probes[1]->opened, 1);
 }
 
-class StartedRemoteStages : public RemoteConfigTutorialStages {
+class StartedRemoteStages : public tutorial::RemoteConfigTutorialStages {
  public:
-  using RemoteConfigTutorialStages::StartStages;
+  using tutorial::RemoteConfigTutorialStages::StartStages;
 };
 
 TEST(RemoteConfigTutorialStages, TheRemoteSwitchPicksTheStagesAsTheTutorialStarts) {
@@ -133,7 +133,7 @@ TEST(StageButtonClick, EitherTargetCompletesItOnceAndTheTargetStaysInItsPlace) {
   platform::GameObject* target = row->CreateChild("Target");
   auto& first = target->AddComponent<platform::Button>();
   auto& second = root.CreateChild("Other")->AddComponent<platform::Button>();
-  auto& stage = root.CreateChild("Stage")->AddComponent<StageButtonClick>();
+  auto& stage = root.CreateChild("Stage")->AddComponent<tutorial::StageButtonClick>();
   stage.SetTargetObject(target);
   stage.SetTargetButton(&first);
   stage.SetTargetButton(&second);
@@ -151,9 +151,9 @@ TEST(StageButtonClick, EitherTargetCompletesItOnceAndTheTargetStaysInItsPlace) {
   EXPECT_EQ(ownClicks, 1) << "the target still does its own job";
 }
 
-class WatchedSpotlight : public TutorialSpotlight {
+class WatchedSpotlight : public tutorial::TutorialSpotlight {
  public:
-  using TutorialSpotlight::LateUpdate;
+  using tutorial::TutorialSpotlight::LateUpdate;
 };
 
 TEST(TutorialSpotlight, ALessonWhoseTargetGoesEndsAndIsStoredOnceItHasBeenGoneAWhile) {
@@ -171,7 +171,7 @@ TEST(TutorialSpotlight, ALessonWhoseTargetGoesEndsAndIsStoredOnceItHasBeenGoneAW
   lesson->EnsureRectTransform().Stretch();
   auto& spotlight = lesson->CreateChild("Dim")->AddComponent<WatchedSpotlight>();
   spotlight.gameObject().EnsureRectTransform().Stretch();
-  auto& stage = lesson->CreateChild("Stage")->AddComponent<StageButtonClick>();
+  auto& stage = lesson->CreateChild("Stage")->AddComponent<tutorial::StageButtonClick>();
   stage.spotlight = &spotlight;
   stage.SetTargetObject(target);
   stage.SetTargetButton(&button);
@@ -179,7 +179,7 @@ TEST(TutorialSpotlight, ALessonWhoseTargetGoesEndsAndIsStoredOnceItHasBeenGoneAW
   stages.stages = {&stage};
   int finished = 0;
   stages.onFinished.AddListener([&] { ++finished; });
-  TutorialFlags::MarkShownWhen(stages.onFinished, "tutLost");
+  tutorial::TutorialFlags::MarkShownWhen(stages.onFinished, "tutLost");
   stages.StartStages();
   auto run = [&](float seconds) {
     for (float t = 0; t < seconds; t += 0.1f) {
@@ -251,15 +251,15 @@ class PlacedTutorials : public WholeGameFixture {
   LevelMap::LevelDataHandler* handler = nullptr;
 };
 
-class StartedWinPanel : public TutorialWinPanel {
+class StartedWinPanel : public tutorial::TutorialWinPanel {
  public:
-  using TutorialWinPanel::Start;
+  using tutorial::TutorialWinPanel::Start;
 };
 
 TEST_F(PlacedTutorials, TheInstallerShowsOnlyTheFirstMatchOnceAndRemovesOneSeen) {
   handler->SetLevelNumber(3);
   platform::GameObject root("Tutorials");
-  auto& installer = root.AddComponent<TutorialInstaller>();
+  auto& installer = root.AddComponent<tutorial::TutorialInstaller>();
   installer.Construct(*handler);
   platform::GameObject* first = root.CreateChild("First");
   platform::GameObject* second = root.CreateChild("Second");

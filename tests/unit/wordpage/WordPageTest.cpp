@@ -7,12 +7,7 @@
 
 #include "events/SceneNames.h"
 #include "events/WordEvents.h"
-#include "wordpage/ButtonTab.h"
-#include "wordpage/FavoriteListTab.h"
 #include "menus/ListWindow.h"
-#include "wordpage/WordListLevel.h"
-#include "wordpage/WordListTab.h"
-#include "words/WordListWord.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/engine/StateDump.h"
@@ -25,10 +20,15 @@
 #include "platform/ui/Text.h"
 #include "shell/PersianNumbers.h"
 #include "shell/SaveSystem.h"
-#include "unit/TestFolder.h"
 #include "support/WholeGameFixture.h"
+#include "unit/TestFolder.h"
+#include "wordpage/ButtonTab.h"
+#include "wordpage/FavoriteListTab.h"
+#include "wordpage/WordListLevel.h"
+#include "wordpage/WordListTab.h"
 #include "words/FoundWordManager.h"
 #include "words/SingleWordModalFactory.h"
+#include "words/WordListWord.h"
 
 namespace {
 
@@ -44,24 +44,28 @@ class WordPageTest : public WholeGameFixture {
     std::filesystem::remove_all(dir);
   }
 
-  void Open(const std::vector<Word>& found) {
+  void Open(const std::vector<events::Word>& found) {
     std::filesystem::create_directories(dir);
-    SaveSystem::SetPersistentDataPath(dir);
-    SaveSystem::SaveToFile(FoundWords{found}, FoundWordManager::FolderName,
-                           FoundWordManager::FileName);
+    shell::SaveSystem::SetPersistentDataPath(dir);
+    shell::SaveSystem::SaveToFile(words::FoundWords{found}, words::FoundWordManager::FolderName,
+                                  words::FoundWordManager::FileName);
     OpenGame(FixtureResources(), false,
              [](platform::IKeyValueStore& s) { s.SetInt("LastUnlockedLevelNumber", 7); });
     // The dictionary pages are made elsewhere; this one notes which word it was asked for.
     engine->project().BindFactory<void(std::string)>(
         [this](platform::di::Container&, std::string word) { opened.push_back(word); });
-    engine->scenes().LoadNow(SceneNames::kMainMenu);
+    engine->scenes().LoadNow(events::SceneNames::kMainMenu);
     Frames(1);
   }
 
   platform::Scene& Scene() { return *engine->scenes().ActiveScene(); }
   platform::GameObject* Find(const std::string& name) { return Scene().FindDeep(name); }
-  WordListTab& Words() { return *Find("WordListPanel")->GetComponent<WordListTab>(); }
-  FavoriteListTab& Favorites() { return *Find("FavoritePanel")->GetComponent<FavoriteListTab>(); }
+  wordpage::WordListTab& Words() {
+    return *Find("WordListPanel")->GetComponent<wordpage::WordListTab>();
+  }
+  wordpage::FavoriteListTab& Favorites() {
+    return *Find("FavoritePanel")->GetComponent<wordpage::FavoriteListTab>();
+  }
   nlohmann::json State() { return platform::StateDump::Capture(*engine)["state"]["words"]; }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
   void Tap(const std::string& node) {
@@ -79,7 +83,7 @@ class WordPageTest : public WholeGameFixture {
   }
   void Star(const std::string& word, bool on) {
     engine->scenes().active()->container().Resolve<platform::SignalBus>().Fire(
-        GameEvents::ClickOnStar{Word{word, 0, false}, on});
+        GameEvents::ClickOnStar{events::Word{word, 0, false}, on});
   }
 
   // The groups the list holds nodes for, top to bottom.
@@ -139,7 +143,7 @@ TEST_F(WordPageTest, WordsAreGroupedByTheirFirstLevelInAscendingOrderAndInTheOrd
   EXPECT_FALSE(Words().notFoundText->activeSelf());
 
   Seconds(1.1f);  // out and in again
-  EXPECT_EQ(Words().text->text(), "۳ از " + Persian::Number(kDictionarySize));
+  EXPECT_EQ(Words().text->text(), "۳ از " + shell::Persian::Number(kDictionarySize));
   EXPECT_EQ(Words().text->alpha(), 1.0f);
 }
 
@@ -151,7 +155,7 @@ TEST_F(WordPageTest, NothingFoundShowsTheNotFoundLinesAndZeroCounters) {
   Seconds(0.6f);
   Tap("FavoritesTab");
   Seconds(1.1f);
-  EXPECT_EQ(Words().text->text(), "۰ از " + Persian::Number(kDictionarySize));
+  EXPECT_EQ(Words().text->text(), "۰ از " + shell::Persian::Number(kDictionarySize));
   EXPECT_TRUE(Favorites().notFoundText->activeSelf());
   EXPECT_TRUE(Favorites().Items().empty());
   EXPECT_EQ(Favorites().text->text(), "۰");
@@ -160,7 +164,9 @@ TEST_F(WordPageTest, NothingFoundShowsTheNotFoundLinesAndZeroCounters) {
 TEST_F(WordPageTest, TheTabsSlideTheirPanelsAndTheUnderlineFollows) {
   Open({{"cat", 1, false}});
   auto x = [this](const char* panel) { return Find(panel)->rectTransform()->anchoredPosition().x; };
-  auto label = [this](const char* tab) { return Find(tab)->GetComponent<ButtonTab>()->text; };
+  auto label = [this](const char* tab) {
+    return Find(tab)->GetComponent<wordpage::ButtonTab>()->text;
+  };
   // The tabs read right to left: the starred tab's panel waits on its tab's side, the left.
   EXPECT_EQ(x("WordListPanel"), 0);
   EXPECT_EQ(x("FavoritePanel"), -720);
@@ -228,7 +234,7 @@ TEST_F(WordPageTest, AListedWordsStarStarsItWhereItStands) {
   WordList::Word* dog = ShownGroups()[0]->Items()[0];
   ASSERT_EQ(dog->text->text(), "DOG");
   auto stored = [&] {
-    for (const Word& w : engine->project().Resolve<FoundWordManager>().GetFromFile())
+    for (const events::Word& w : engine->project().Resolve<words::FoundWordManager>().GetFromFile())
       if (w.name == "dog") return w.isFavorite;
     return false;
   };
@@ -257,7 +263,7 @@ TEST_F(WordPageTest, TappingAListedWordOpensItsPageAndReportsTheList) {
 // 3,000 words over 500 levels: the list is laid out whole, but only the groups near the view
 // have nodes, reused as the list scrolls; what the list says stays the whole store.
 TEST_F(WordPageTest, ALongListMakesOnlyTheGroupsNearTheViewAndReusesThem) {
-  std::vector<Word> found;
+  std::vector<events::Word> found;
   for (int level = 1; level <= 500; ++level)
     for (int i = 0; i < 6; ++i)
       found.push_back({"w" + std::to_string(level) + "x" + std::to_string(i), level, i == 0});
@@ -270,7 +276,7 @@ TEST_F(WordPageTest, ALongListMakesOnlyTheGroupsNearTheViewAndReusesThem) {
   EXPECT_EQ(levels[499]["words"][5], "w500x5");
 
   auto& scroll = *Find("WordListPanel")->GetComponent<platform::ScrollRect>();
-  auto& window = *Find("WordListPanel")->GetComponent<ListWindow>();
+  auto& window = *Find("WordListPanel")->GetComponent<menus::ListWindow>();
   const std::size_t madeAtStart = Words().GroupsMade();
   EXPECT_LT(madeAtStart, 12u);
   std::size_t mostMade = madeAtStart;
@@ -285,7 +291,7 @@ TEST_F(WordPageTest, ALongListMakesOnlyTheGroupsNearTheViewAndReusesThem) {
       if (!window.Shown(row)) continue;  // a row in the margin, made a frame or two later
       auto* group = window.Shown(row)->GetComponent<WordList::Level::Level>();
       ASSERT_EQ(group->Index(), row + 1);
-      ASSERT_EQ(group->text->text(), "مرحله " + Persian::Number(row + 1));
+      ASSERT_EQ(group->text->text(), "مرحله " + shell::Persian::Number(row + 1));
       ASSERT_EQ(group->Items().size(), 6u);
       ASSERT_EQ(group->Items()[0]->text->text(), "W" + std::to_string(row + 1) + "X0");
       ASSERT_TRUE(group->Items()[0]->GetWord().isFavorite);

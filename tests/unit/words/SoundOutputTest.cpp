@@ -181,9 +181,10 @@ TEST_F(SoundOutputTest, TheShippedEffectsAndMusicDecode) {
   platform::Resources shipped(fs::path(QW_SOURCE_DIR) / "resources", nullptr);
   platform::sdl::SdlAudio audio(shipped);
   ASSERT_TRUE(audio.Open());
-  for (const Sound& sound : WordsInstaller::DefaultSounds())
-    for (const PlayableClip& clip : sound.source) EXPECT_TRUE(audio.Load(clip.clip)) << clip.clip;
-  audio.PlayMusic(WordsInstaller::DefaultMusic().clip, true);
+  for (const words::Sound& sound : words::WordsInstaller::DefaultSounds())
+    for (const words::PlayableClip& clip : sound.source)
+      EXPECT_TRUE(audio.Load(clip.clip)) << clip.clip;
+  audio.PlayMusic(words::WordsInstaller::DefaultMusic().clip, true);
   EXPECT_TRUE(audio.MusicPlaying());
 }
 

@@ -65,8 +65,9 @@ class SoundTest : public ::testing::Test {
   void SetUp() override {
     dir = FreshTestFolder("qw-sound");
     std::filesystem::remove_all(dir);
-    for (const Sound& sound : WordsInstaller::DefaultSounds()) AddClip(sound.source[0].clip);
-    AddClip(WordsInstaller::DefaultMusic().clip);
+    for (const words::Sound& sound : words::WordsInstaller::DefaultSounds())
+      AddClip(sound.source[0].clip);
+    AddClip(words::WordsInstaller::DefaultMusic().clip);
     AddClip("audio/cat");
     AddClip("audio/con_1");
     store = std::make_unique<platform::SqliteKeyValueStore>(dir / "player.db");
@@ -96,22 +97,22 @@ class SoundTest : public ::testing::Test {
     haptics = std::make_shared<CountingHaptics>();
     speech = std::make_shared<FakeSpeech>();
     engine->InstallProject([&](platform::di::Container& c) {
-      EventsInstaller::BindProject(c);
+      events::EventsInstaller::BindProject(c);
       c.Bind<platform::IAudio>().FromInstance(audio);
       c.Bind<platform::IHaptics>().FromInstance(haptics);
       if (withSpeech) c.Bind<platform::ISpeech>().FromInstance(speech);
-      WordsInstaller::BindSound(c);
+      words::WordsInstaller::BindSound(c);
     });
     engine->scenes().Register("Level", [](platform::SceneContext& context) {
-      WordsInstaller::BindWordSoundPlayer(context.container());
-      WordsInstaller::BindVibration(context.container());
+      words::WordsInstaller::BindWordSoundPlayer(context.container());
+      words::WordsInstaller::BindVibration(context.container());
     });
     Frames(1);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
   }
-  SoundManager& sound() { return engine->project().Resolve<SoundManager>(); }
+  words::SoundManager& sound() { return engine->project().Resolve<words::SoundManager>(); }
   platform::SignalBus& bus() { return engine->project().Resolve<platform::SignalBus>(); }
   std::vector<std::string> Effects() const {
     std::vector<std::string> out;
@@ -159,7 +160,8 @@ TEST_F(SoundTest, WordClipNames) {
   const std::pair<const char*, const char*> cases[] = {
       {"CAT", "audio/cat"},   {"con", "audio/con_1"}, {"CON", "audio/con_1"},
       {"Con", "audio/con_1"}, {"CONE", "audio/cone"}, {"icon", "audio/icon"}};
-  for (const auto& [word, clip] : cases) EXPECT_EQ(SoundManager::WordClipName(word), clip) << word;
+  for (const auto& [word, clip] : cases)
+    EXPECT_EQ(words::SoundManager::WordClipName(word), clip) << word;
 }
 
 TEST_F(SoundTest, PronunciationLowersTheMusicForOneSecond) {
@@ -189,7 +191,7 @@ TEST_F(SoundTest, MusicStartsOnceAndLoops) {
   sound().PlayMusic();
   EXPECT_EQ(audio->musicStarts, 1);
   EXPECT_TRUE(audio->musicLoops);
-  EXPECT_EQ(audio->music, WordsInstaller::DefaultMusic().clip);
+  EXPECT_EQ(audio->music, words::WordsInstaller::DefaultMusic().clip);
 }
 
 TEST_F(SoundTest, LevelEventsPlayTheirEffectsAndVibrate) {
