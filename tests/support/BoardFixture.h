@@ -39,6 +39,7 @@
 #include "scenes/Composition.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/Widgets.h"
+#include "support/LetterSprites.h"
 #include "unit/TestFolder.h"
 
 // The game's project and a scene holding only the board, bound the way the game binds it, over
@@ -57,11 +58,7 @@ class BoardFixture : public ::testing::Test {
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get()},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      auto sprite = std::make_shared<platform::Sprite>();
-      sprite->name = std::string("Image/") + letter;
-      engine->resources().AddSprite(sprite->name, sprite);
-    }
+    AddLetterSprites(engine->resources());
     scenes::Composition::StartUp startUp;
     startUp.playerStore = playerStore.get();
     startUp.analytics = analytics.get();

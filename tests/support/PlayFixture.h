@@ -47,6 +47,7 @@
 #include "scenes/Widgets.h"
 #include "services/analytics/EventTracker.h"
 #include "shell/CustomLifeCycle.h"
+#include "support/LetterSprites.h"
 #include "unit/TestFolder.h"
 
 namespace play_test {
@@ -125,11 +126,7 @@ class PlayFixture : public ::testing::Test {
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), nullptr, nullptr, &images},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      auto sprite = std::make_shared<platform::Sprite>();
-      sprite->name = std::string("Image/") + letter;
-      engine->resources().AddSprite(sprite->name, sprite);
-    }
+    AddLetterSprites(engine->resources());
     analytics = std::make_unique<RecordingAnalytics>();
     scenes::Composition::StartUp startUp;
     startUp.playerStore = playerStore.get();

@@ -59,6 +59,7 @@
 #include "scenes/WordPageMaterial.h"
 #include "services/analytics/EventTracker.h"
 #include "shell/SaveSystem.h"
+#include "support/LetterSprites.h"
 #include "unit/TestFolder.h"
 #include "words/FoundWordManager.h"
 
@@ -86,11 +87,7 @@ class RowsLevel : public ::testing::Test {
     engine = std::make_unique<platform::Engine>(
         platform::EngineServices{app.get(), nullptr, nullptr, &images},
         std::string(QW_SOURCE_DIR) + "/tests/fixtures/game/resources");
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      auto sprite = std::make_shared<platform::Sprite>();
-      sprite->name = std::string("Image/") + letter;
-      engine->resources().AddSprite(sprite->name, sprite);
-    }
+    AddLetterSprites(engine->resources());
     scenes::Composition::StartUp startUp;
     startUp.playerStore = playerStore.get();
     startUp.analytics = &analytics;
