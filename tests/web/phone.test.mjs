@@ -134,7 +134,7 @@ test("a phone plays level 1 by touch, keeps the win over a reload, opens a word'
     await until(page, log, "HI is found and the lesson's second part shows", (s) =>
       JSON.stringify(s.state.level?.submittedWords) === '["HI"]' &&
       s.state.tutorial?.name === "TutorialLevel1Part2");
-    await shot(page, "3-lesson-part-2");
+    await shot(page, "3-lesson-him");
     // The found word is spoken: espeak-ng renders it into the player's folder between frames.
     await page.waitForFunction(() => FS.analyzePath("/player/speech/hi.wav").exists, null, { timeout: 10000 });
     assert.ok((await page.evaluate(() => FS.stat("/player/speech/hi.wav").size)) > 4000);
